@@ -1,0 +1,12 @@
+# Copies data/ into the program folder, file by file, only where the target is absent.
+file(GLOB_RECURSE _files RELATIVE "${SORGENTE}" "${SORGENTE}/*")
+foreach(_f IN LISTS _files)
+  if(_f MATCHES "(^|/)README")
+    continue()
+  endif()
+  if(NOT EXISTS "${DESTINAZIONE}/${_f}")
+    get_filename_component(_dir "${DESTINAZIONE}/${_f}" DIRECTORY)
+    file(MAKE_DIRECTORY "${_dir}")
+    file(COPY "${SORGENTE}/${_f}" DESTINATION "${_dir}")
+  endif()
+endforeach()

@@ -1,0 +1,24 @@
+#pragma once
+// The number and text layouts the program's lists and reports use, with Italian
+// conventions (decimal comma) whatever the system locale.
+#include <string>
+
+namespace Formato {
+
+// "@@@@": right-aligned in `larghezza` characters with blanks on the left; a longer text is never cut.
+std::string Chiocciole(const std::string& testo, int larghezza);
+// Left-aligned, padded with blanks on the right; a longer text is never cut.
+std::string ASinistra(const std::string& testo, int larghezza);
+// "00", "000": a whole number with at least `cifre` digits.
+std::string Zeri(long n, int cifre);
+// "#0.0" (minIntere 1), "000.0" (minIntere 3), "00.0" (minIntere 2): rounded half away from zero,
+// decimal comma.
+std::string Decimale(double x, int minIntere, int decimali);
+// "##0.00%": the value times 100 with two decimals and a percent sign.
+std::string Percentuale(double x);
+// A number with a leading blank, the place of the sign (" 12", "-3").
+std::string ConSegno(long n);
+// Text of `larghezza` characters centred the way the printed headings are.
+int ColonnaCentrata(int lunghezzaTesto, int larghezzaRiga = 80);
+
+} // namespace Formato

@@ -1,0 +1,48 @@
+#include "support/FinestreDiProva.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace Prova {
+
+void Premi(QWidget* finestra, const QString& nome) { Controllo<QAbstractButton>(finestra, nome)->click(); }
+
+void Scrivi(QWidget* finestra, const QString& nome, const QString& testo)
+{
+    auto* c = Controllo(finestra, nome);
+    if (auto* e = qobject_cast<QLineEdit*>(c)) {
+        e->setText(testo);
+        emit e->textEdited(testo);
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(c)) {
+        t->setPlainText(testo);
+    } else if (auto* t2 = qobject_cast<QTextEdit*>(c)) {
+        t2->setPlainText(testo);
+    } else {
+        throw std::runtime_error("controllo senza testo: " + nome.toStdString());
+    }
+}
+
+QString Testo(QWidget* finestra, const QString& nome)
+{
+    auto* c = Controllo(finestra, nome);
+    if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(c)) return e->text();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(c)) return t->toPlainText();
+    if (auto* t2 = qobject_cast<QTextEdit*>(c)) return t2->toPlainText();
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->text();
+    if (auto* cb = qobject_cast<QComboBox*>(c)) return cb->currentText();
+    return c->windowTitle();
+}
+
+void ElaboraEventi()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+} // namespace Prova
