@@ -1,16 +1,110 @@
 #pragma once
-// Small window helpers shared by every window: twips, colours stored as BGR integers.
+// Window helpers shared by every window: the program's list of open windows with one
+// instance per window class, remembered positions in twips, colours stored as BGR
+// integers.
 #include <QColor>
-#include <QPoint>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <string>
+#include <typeindex>
+
+namespace Lotto {
+// The one main window; other windows reach its restriction panel and wheel images through it.
+inline QPointer<QWidget> FinestraPrincipale;
+// The window the look service and the search settings procedures work on.
+inline QPointer<QWidget> FinestraCorrente;
+} // namespace Lotto
 
 namespace Finestre {
 
+// ---- twips and colours
 // 15 twips per pixel at 96 dpi, scaled by the screen's logical dpi.
 int PixelDaTwips(int twips);
 int TwipsDaPixel(int pixel);
-
+// Screen size in twips (the primary screen's available area).
+int LarghezzaSchermoTwips();
+int AltezzaSchermoTwips();
 // Colours in the settings file are blue * 65536 + green * 256 + red.
 QColor ColoreDaBGR(long bgr);
 long BGRDaColore(const QColor& c);
+
+// ---- positions
+// Places the window at <chiave>Left / <chiave>Top of section "Forms" (default 1000
+// twips) and writes them back when it closes, unless minimised. A stored position
+// outside the screen is replaced by the centre of the screen.
+void RicordaPosizione(QWidget* finestra, const std::string& chiave, int predefinitoLeft = 1000,
+                      int predefinitoTop = 1000);
+// Moves a window to the given twips, centring it when that lies outside the screen.
+void Posiziona(QWidget* finestra, int leftTwips, int topTwips);
+void Centra(QWidget* finestra);
+
+// ---- the program's windows
+// Every window of the program, in the order it was opened (the main window first).
+QList<QWidget*> Aperte();
+// Adds a window to the list (done by Mostra/Nuova; the main window adds itself).
+void Registra(QWidget* finestra);
+
+namespace Dettaglio {
+QWidget* Cerca(std::type_index tipo);
+void Ricorda(std::type_index tipo, QWidget* finestra);
+void Prepara(QWidget* finestra, QWidget* owner);
+void Porta(QWidget* finestra);
+} // namespace Dettaglio
+
+// The open instance of a window class, or nullptr.
+template <class T>
+T* Istanza()
+{
+    return static_cast<T*>(Dettaglio::Cerca(typeid(T)));
+}
+
+// Shows the one instance of T (created on first use, owned by `owner`, modeless):
+// a later request brings the same instance to the front with its state.
+// Closing a window destroys it; the next request creates it again.
+template <class T>
+T* Mostra(QWidget* owner)
+{
+    T* f = Istanza<T>();
+    if (!f) {
+        f = new T(owner);
+        Dettaglio::Prepara(f, owner);
+        Dettaglio::Ricorda(typeid(T), f);
+    }
+    Dettaglio::Porta(f);
+    return f;
+}
+
+// The one instance of T, created hidden when absent (not shown).
+template <class T>
+T* Carica(QWidget* owner)
+{
+    T* f = Istanza<T>();
+    if (!f) {
+        f = new T(owner);
+        Dettaglio::Prepara(f, owner);
+        Dettaglio::Ricorda(typeid(T), f);
+    }
+    return f;
+}
+
+// A new window each time (the consultation window).
+template <class T>
+T* Nuova(QWidget* owner)
+{
+    T* f = new T(owner);
+    Dettaglio::Prepara(f, owner);
+    Dettaglio::Porta(f);
+    return f;
+}
+
+// A modal dialog: created, run to its end, destroyed. Returns its result code.
+template <class T>
+int Modale(QWidget* owner)
+{
+    T f(owner);
+    Registra(&f);
+    return f.exec();
+}
 
 } // namespace Finestre

@@ -1,0 +1,71 @@
+#pragma once
+// A printed document as the printing windows compose it: pages of lines, each line
+// made of pieces placed at a character column of the fixed-pitch printer font (column
+// 1 at the left margin) or at an absolute horizontal position in twips. The platform's
+// printer draws it; tests read it back as text.
+#include <string>
+#include <vector>
+
+namespace Stampa {
+
+struct Pezzo {
+    int colonna = 1;          // 1-based character column, used when xTwips < 0
+    int xTwips = -1;          // absolute position from the left margin
+    std::string testo;
+    bool grassetto = false;
+    long colore = 0;          // BGR, 0 = black
+};
+
+struct Riga {
+    std::vector<Pezzo> pezzi;   // empty: an empty line
+};
+
+struct Pagina {
+    std::vector<Riga> righe;
+};
+
+struct Documento {
+    std::string titolo;                  // print job name
+    std::string font = "Courier New";
+    int punti = 12;
+    std::vector<Pagina> pagine;
+
+    // Each line of a page as text: pieces laid at their columns over blanks (pieces at
+    // absolute positions are placed at the column they fall in). Trailing blanks dropped.
+    std::vector<std::string> Testo(std::size_t pagina) const;
+    // Width of one character of the font in twips (fixed pitch: 0.6 em).
+    int LarghezzaCarattere() const { return punti * 12; }
+    // Height of a printed line in twips.
+    int AltezzaRiga() const { return punti * 20 * 115 / 100; }
+};
+
+// Builds a document line by line, the way the program has always driven the printer:
+// font and bold set before a line, each Print a line, NewPage, EndDoc.
+class Foglio {
+public:
+    explicit Foglio(std::string titolo = {}, std::string font = "Courier New", int punti = 12);
+
+    void Font(const std::string& nome, int punti);
+    void Grassetto(bool g) { grassetto_ = g; }
+    bool Grassetto() const { return grassetto_; }
+    void Colore(long bgr) { colore_ = bgr; }
+
+    // One printed line with pieces at columns (1-based).
+    void Riga(std::vector<Pezzo> pezzi);
+    // One printed line: `testo` at `colonna`.
+    void Riga(int colonna, const std::string& testo);
+    void RigaVuota();
+    void NuovaPagina();
+    // Ends the document (a trailing empty page is dropped).
+    Documento Chiudi();
+
+    std::size_t PaginaCorrente() const { return doc_.pagine.size(); }
+    std::size_t RigheNellaPagina() const { return doc_.pagine.back().righe.size(); }
+
+private:
+    Documento doc_;
+    bool grassetto_ = false;
+    long colore_ = 0;
+};
+
+} // namespace Stampa

@@ -1,0 +1,69 @@
+#include "support/ServiziDiProva.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "app/platform/Finestre.h"
+#include "support/FinestreDiProva.h"
+
+namespace Prova {
+
+namespace {
+template <class T>
+std::optional<T> Prossima(std::deque<std::optional<T>>& q)
+{
+    if (q.empty()) return std::nullopt;
+    auto v = q.front();
+    q.pop_front();
+    return v;
+}
+} // namespace
+
+std::optional<std::string> DialoghiDiProva::ApriFile(QWidget*, const std::string& titolo, const std::string& filtro,
+                                                     const std::string& cartella)
+{
+    chiamate.push_back({"apri", titolo, filtro, cartella});
+    return Prossima(fileDaAprire);
+}
+
+std::optional<std::string> DialoghiDiProva::SalvaFile(QWidget*, const std::string& titolo, const std::string& filtro,
+                                                      const std::string& nome)
+{
+    chiamate.push_back({"salva", titolo, filtro, nome});
+    return Prossima(fileDaSalvare);
+}
+
+std::optional<long> DialoghiDiProva::ScegliColore(QWidget*, long iniziale)
+{
+    chiamate.push_back({"colore", "", "", std::to_string(iniziale)});
+    return Prossima(colori);
+}
+
+std::optional<int> DialoghiDiProva::ImpostaStampante(QWidget*)
+{
+    chiamate.push_back({"stampante", "", "", ""});
+    return Prossima(copie);
+}
+
+bool StampaDiProva::Stampa(const ::Stampa::Documento& doc)
+{
+    if (guasta) return false;
+    documenti.push_back(doc);
+    return true;
+}
+
+AmbienteFinestre::AmbienteFinestre() = default;
+
+AmbienteFinestre::~AmbienteFinestre()
+{
+    // Close whatever the test left open, the main window last.
+    QList<QPointer<QWidget>> aperte;
+    for (QWidget* w : Finestre::Aperte()) aperte.push_back(w);
+    for (auto it = aperte.rbegin(); it != aperte.rend(); ++it)
+        if (QWidget* w = it->data()) delete w;
+    Lotto::FinestraPrincipale = nullptr;
+    Lotto::FinestraCorrente = nullptr;
+    ElaboraEventi();
+}
+
+} // namespace Prova
