@@ -1,38 +1,32 @@
-// Stellvoro 2: start-up (Lotto::Main).
+// Stellvoro 2: start-up. The program has no command line and reads no environment.
 #include <QApplication>
-#include <QLabel>
-#include <QVBoxLayout>
-#include <QWidget>
 
-#include "app/Lotto.h"
-#include "app/ModGestioneIni.h"
-#include "app/modSettaggi.h"
+#include "app/frmMain.h"
+#include "app/platform/Finestre.h"
 #include "app/platform/MessaggiQt.h"
-#include "archive/Archivi.h"
-#include "archive/SuperEnalotto.h"
+
+namespace Lotto {
+// Creates the main window and shows it; the window's own loading does the rest.
+int Main()
+{
+    auto* principale = new frmMain;
+    if (!principale->AvvioRiuscito()) {
+        delete principale;
+        return 1;
+    }
+    principale->setAttribute(Qt::WA_DeleteOnClose);
+    FinestraPrincipale = principale;
+    principale->show();
+    return QApplication::exec();
+}
+} // namespace Lotto
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Stellvoro 2");
+    QApplication::setApplicationVersion(STELLVORO_VERSIONE);
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     Piattaforma::InstallaServiziQt();
-
-    Lotto::PercorsoApplicazione = QCoreApplication::applicationDirPath().toStdString();
-    ModGestioneIni::FileImpostazioni().FileName(Lotto::PercorsoApplicazione + "/Stellvoro.ini");
-    Lotto::InizializzaRuote();
-    if (const auto errore = Archivi::ApriArchivi(Lotto::PercorsoApplicazione); !errore.empty()) {
-        Piattaforma::MsgBox(errore, Piattaforma::vbCritical, "Errore");
-        return 1;
-    }
-    modSettaggi::CaricaPrimeEstrazioniRuote();
-
-    QWidget finestra;
-    finestra.setWindowTitle("  Stellvoro 2 - Tris metodologie");
-    auto* layout = new QVBoxLayout(&finestra);
-    const auto& ultima = Archivi::ArchivioEstrazioni().Leggi(Lotto::NumeroEstrazioni);
-    layout->addWidget(new QLabel(QString("Ultima estrazione memorizzata : n.%1 del %2")
-                                     .arg(ultima.NumeroAnno)
-                                     .arg(QString::fromStdString(ultima.DataTesto()))));
-    finestra.show();
-    return app.exec();
+    return Lotto::Main();
 }

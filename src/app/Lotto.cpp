@@ -194,6 +194,9 @@ bool FileExists(const std::string& Path)
     return !Path.empty() && std::filesystem::is_regular_file(Path, ec);
 }
 
-void NotificaArchivioAggiornato() {}
+void NotificaArchivioAggiornato()
+{
+    if (AvvisoArchivioAggiornato) AvvisoArchivioAggiornato();
+}
 
 } // namespace Lotto

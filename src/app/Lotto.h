@@ -36,6 +36,8 @@ inline bool SommeDistanzeAperta = false;
 inline bool StopRicercaAutomatica = false;
 inline bool RicercaAutomaticaInCorso = false;
 inline std::string PercorsoApplicazione;   // program folder, no trailing separator
+// Called after every archive write (the main window refreshes its last-draw labels).
+inline std::function<void()> AvvisoArchivioAggiornato;
 // FinestraPrincipale, FinestraCorrente and Guida are window-side (see app/platform/Finestre.h).
 
 // Clears the state above (start of a run, and tests).

@@ -8,6 +8,9 @@
 
 namespace Stampa {
 
+// Shown when the printer fails in the middle of a job (the job is abandoned).
+inline constexpr const char* MessaggioErroreStampa = "Errore durante la stampa: la stampa è stata interrotta.";
+
 struct Pezzo {
     int colonna = 1;          // 1-based character column, used when xTwips < 0
     int xTwips = -1;          // absolute position from the left margin

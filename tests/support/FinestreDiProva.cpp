@@ -1,6 +1,7 @@
 #include "support/FinestreDiProva.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -10,7 +11,15 @@
 
 namespace Prova {
 
-void Premi(QWidget* finestra, const QString& nome) { Controllo<QAbstractButton>(finestra, nome)->click(); }
+void Premi(QWidget* finestra, const QString& nome)
+{
+    // A menu entry or a button.
+    if (auto* a = finestra->findChild<QAction*>(nome)) {
+        a->trigger();
+        return;
+    }
+    Controllo<QAbstractButton>(finestra, nome)->click();
+}
 
 void Scrivi(QWidget* finestra, const QString& nome, const QString& testo)
 {

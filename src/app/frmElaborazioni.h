@@ -1,0 +1,28 @@
+#pragma once
+// The progress window of the long searches: names the job and carries Stop, which only
+// raises the two stop flags; the running search notices them, closes this window and stops.
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class frmElaborazioni;
+}
+
+class frmElaborazioni : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmElaborazioni(QWidget* owner = nullptr);
+    ~frmElaborazioni() override;
+
+    void ImpostaDescrizione(const QString& testo);
+    void cmdStop_Click();
+    // The search closes the window when it ends or stops (the user cannot while it runs).
+    void ChiudiDaProgramma();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    std::unique_ptr<Ui::frmElaborazioni> ui;
+    bool chiusuraDaProgramma_ = false;
+};

@@ -1,0 +1,253 @@
+#include "app/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <cstdlib>
+
+#include "app/CMouse.h"
+#include "app/Lotto.h"
+#include "app/ModGestioneIni.h"
+#include "app/Piattaforma.h"
+#include "app/modSettaggi.h"
+#include "app/platform/Finestre.h"
+#include "app/platform/Immagini.h"
+#include "app/platform/IstanzaUnica.h"
+#include "app/platform/Servizi.h"
+#include "app/platform/modSettaggiFinestre.h"
+#include "archive/Archivi.h"
+#include "archive/SuperEnalotto.h"
+#include "ui_frmMain.h"
+
+using Piattaforma::MsgBox;
+
+namespace {
+QString cartellaDiProva;
+
+// Twips of the smallest main window: below this the panels do not fit.
+constexpr int LarghezzaMinima = 9300;
+constexpr int AltezzaMinima = 8145;
+} // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>())
+{
+    ui->setupUi(this);
+    setMouseTracking(true);
+    centralWidget()->setMouseTracking(true);
+    setMinimumSize(Finestre::PixelDaTwips(LarghezzaMinima), Finestre::PixelDaTwips(AltezzaMinima));
+    setWindowIcon(QIcon(Immagini::Ruota(0, true, 64)));
+
+    ui->cmdStellvoro->setIcon(Immagini::Icona("costruttore"));
+    ui->cmdAmboEnucleato->setIcon(Immagini::Icona("ambo"));
+    ui->cmdPrecursori->setIcon(Immagini::Icona("precursori"));
+    ui->cmdScarica_0->setIcon(Immagini::Icona("scarica"));
+    ui->cmdScarica_1->setIcon(Immagini::Icona("scarica"));
+
+    // The wheel pictures the search windows copy: hidden, held here.
+    for (int i = 0; i <= 11; ++i)
+        for (bool gialla : {false, true}) {
+            auto* l = new QLabel(this);
+            l->setObjectName(QString(gialla ? "picRuotaGialla_%1" : "picRuota_%1").arg(i));
+            l->setPixmap(Immagini::Ruota(i, gialla));
+            l->hide();
+        }
+
+    CollegaMenu();
+    Form_Load();
+}
+
+frmMain::~frmMain()
+{
+    if (Lotto::FinestraPrincipale == this) Lotto::FinestraPrincipale = nullptr;
+}
+
+void frmMain::CollegaMenu()
+{
+    connect(ui->mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
+    connect(ui->mnuStrumentiWeb, &QAction::triggered, this, &frmMain::mnuStrumentiWeb_Click);
+    connect(ui->mnuStrumentiPannello, &QAction::triggered, this, &frmMain::mnuStrumentiPannello_Click);
+    connect(ui->cmdStellvoro, &QToolButton::clicked, this, &frmMain::cmdStellvoro_Click);
+    connect(ui->cmdAmboEnucleato, &QToolButton::clicked, this, &frmMain::cmdAmboEnucleato_Click);
+
+    // Windows of procedures that this version does not have yet: their entries are shown
+    // but cannot be chosen.
+    for (QObject* o : {static_cast<QObject*>(ui->cmdStellvoro), static_cast<QObject*>(ui->cmdAmboEnucleato),
+                       static_cast<QObject*>(ui->cmdPrecursori), static_cast<QObject*>(ui->cmdNuovaProcedura),
+                       static_cast<QObject*>(ui->Command1), static_cast<QObject*>(ui->cmdProcedura)})
+        static_cast<QWidget*>(o)->setEnabled(false);
+    for (QAction* a : {ui->mnuEstrazioniConsulta, ui->mnuUtilitySommaCinquine, ui->mnuUtilityPuntiIncogniti,
+                       ui->mnuRicercaQuaterna, ui->mnuAmbateAmbiTerniMulti})
+        a->setEnabled(false);
+    for (QLabel* l : {ui->Label2_0, ui->Label2_1, ui->Label2_2}) l->setEnabled(false);
+}
+
+// ------------------------------------------------------------------ start-up
+
+void frmMain::Form_Load()
+{
+    Lotto::FinestraPrincipale = this;
+    Lotto::PercorsoApplicazione =
+        (cartellaDiProva.isEmpty() ? QCoreApplication::applicationDirPath() : cartellaDiProva).toStdString();
+    ModGestioneIni::FileImpostazioni().FileName(Lotto::PercorsoApplicazione + "/Stellvoro.ini");
+    if (Lotto::GuidaCreata) return;
+    Lotto::GuidaCreata = true;
+
+    Lotto::InizializzaRuote();
+
+    // Position: centred by default, and centred again when the stored place is off the screen.
+    const int larghezzaSchermo = Finestre::LarghezzaSchermoTwips();
+    const int altezzaSchermo = Finestre::AltezzaSchermoTwips();
+    const long sinistra = std::labs(larghezzaSchermo - 14800L) / 2;
+    const long alto = std::labs(altezzaSchermo - 8300L) / 2;
+    long left = ModGestioneIni::LeggiNumero("Forms", "MainLeft", sinistra);
+    long top = ModGestioneIni::LeggiNumero("Forms", "MainTop", alto);
+    if (left > larghezzaSchermo - 1000 || top > altezzaSchermo - 1000) {
+        left = sinistra;
+        top = alto;
+    }
+    move(Finestre::PixelDaTwips(static_cast<int>(left)), Finestre::PixelDaTwips(static_cast<int>(top)));
+
+    if (!IstanzaUnica::Acquisisci(QString::fromStdString(Lotto::PercorsoApplicazione))) {
+        MsgBox("Non è possible avviare più di una istanza del programma !");
+        Archivi::ChiudiArchivi();
+        return;
+    }
+    if (!ApriArchivi()) return;
+
+    modSettaggi::CaricaPrimeEstrazioniRuote();
+    Finestre::Registra(this);
+    avvioRiuscito_ = true;
+
+    // Any window that stores a draw refreshes the labels at once.
+    Lotto::AvvisoArchivioAggiornato = [this] { MostraUltimeEstrazioni(); };
+
+    ui->cmdScarica_0->setToolTip("Aggiorna l'archivio estrazioni via internet");
+    ui->cmdCambiaImpostazioniRestrizione->setToolTip(
+        "Permette di impostare i parametri di esclusione per le ricerche statistiche");
+    MostraUltimeEstrazioni();
+}
+
+bool frmMain::ApriArchivi()
+{
+    const std::string errore = Archivi::ApriArchivi(Lotto::PercorsoApplicazione);
+    if (errore.empty()) return true;
+    MsgBox(errore, Piattaforma::vbCritical, "Errore");
+    Lotto::FinestraCorrente = nullptr;
+    Lotto::FinestraPrincipale = nullptr;
+    Archivi::ChiudiArchivi();
+    IstanzaUnica::Rilascia();
+    return false;
+}
+
+void frmMain::MostraUltimeEstrazioni()
+{
+    const auto& lotto = Archivi::ArchivioEstrazioni();
+    if (Lotto::NumeroEstrazioni >= 1 && Lotto::NumeroEstrazioni <= lotto.Numero()) {
+        const auto& r = lotto.Leggi(Lotto::NumeroEstrazioni);
+        ui->lblUltimaEstrazione_0->setText(QString("n.%1 del %2").arg(r.NumeroAnno).arg(QString::fromStdString(r.DataTesto())));
+    }
+    const auto& super = Archivi::ArchivioSuper();
+    if (SuperEnalotto::NumeroEstrazioni >= 1 && SuperEnalotto::NumeroEstrazioni <= super.Numero()) {
+        const auto& r = super.Leggi(SuperEnalotto::NumeroEstrazioni);
+        ui->lblUltimaEstrazione_1->setText(QString("n.%1 del %2").arg(r.NumeroAnno).arg(QString::fromStdString(r.DataTesto())));
+    }
+}
+
+void frmMain::Form_Activate()
+{
+    if (!avvioRiuscito_) return;
+    MostraUltimeEstrazioni();
+    Lotto::FinestraCorrente = this;
+    modSettaggi::ApplicaColori(this);
+}
+
+void frmMain::ImpostaCartellaProgramma(const QString& cartella) { cartellaDiProva = cartella; }
+
+void frmMain::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    Form_Activate();
+}
+
+bool frmMain::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    return QMainWindow::event(e);
+}
+
+void frmMain::mouseMoveEvent(QMouseEvent* e)
+{
+    // A pointer left as an hourglass by another window is cleared here.
+    CMouse::ImpostaPuntatore(CMouse::vbDefault);
+    QMainWindow::mouseMoveEvent(e);
+}
+
+// ------------------------------------------------------------------ shutdown
+
+void frmMain::closeEvent(QCloseEvent* e)
+{
+    // While a search runs the user cannot close the program; the program itself can.
+    if (Lotto::ElaborazioneInCorso && !chiusuraDaProgramma_) {
+        e->ignore();
+        return;
+    }
+    Form_Unload();
+    e->accept();
+}
+
+void frmMain::Form_Unload()
+{
+    if (chiuso_) return;
+    chiuso_ = true;
+    // Every other window first, newest first.
+    const auto aperte = Finestre::Aperte();
+    for (int i = static_cast<int>(aperte.size()) - 1; i >= 0; --i)
+        if (aperte[i] != this && aperte[i]) aperte[i]->close();
+    Lotto::FinestraCorrente = nullptr;
+    Piattaforma::Guida().Chiudi();
+    if (avvioRiuscito_ && !isMinimized()) {
+        ModGestioneIni::Scrivi("Forms", "MainLeft", std::to_string(Finestre::TwipsDaPixel(x())));
+        ModGestioneIni::Scrivi("Forms", "MainTop", std::to_string(Finestre::TwipsDaPixel(y())));
+    }
+    Lotto::AvvisoArchivioAggiornato = nullptr;
+    Archivi::ChiudiArchivi();
+    IstanzaUnica::Rilascia();
+}
+
+// ------------------------------------------------------------------ menus and buttons
+
+void frmMain::mnuFileExit_Click()
+{
+    chiusuraDaProgramma_ = true;
+    close();
+    chiusuraDaProgramma_ = false;
+}
+
+void frmMain::mnuStrumentiWeb_Click()
+{
+    auto& desktop = Piattaforma::Desktop();
+    const std::string url = ModGestioneIni::Leggi("Options", "Url", "http://aggiornamenti.stellvoro.example/");
+    if (!desktop.ApriIndirizzo(url)) MsgBox("Url non valida", Piattaforma::vbExclamation);
+}
+
+void frmMain::mnuStrumentiPannello_Click()
+{
+    const auto aperte = Finestre::Aperte();
+    for (int i = static_cast<int>(aperte.size()) - 1; i >= 1; --i) {
+        QWidget* f = aperte[i];
+        if (!f) {
+            MsgBox("Errore nel pannello impostazioni");
+            return;
+        }
+        if (f == this || f->isMinimized() || !f->isVisible()) continue;
+        Finestre::Centra(f);
+    }
+}
+
+void frmMain::cmdStellvoro_Click() {}
+
+void frmMain::cmdAmboEnucleato_Click() {}

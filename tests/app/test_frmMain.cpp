@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLockFile>
+
+#include "app/Lotto.h"
+#include "app/ModGestioneIni.h"
+#include "app/frmAnalisi.h"
+#include "app/frmElaborazioni.h"
+#include "app/frmMain.h"
+#include "app/platform/Finestre.h"
+#include "archive/Archivi.h"
+#include "support/FinestreDiProva.h"
+#include "support/ServiziDiProva.h"
+
+namespace {
+
+class FinestraPrincipaleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Lotto::Azzera();
+        frmMain::ImpostaCartellaProgramma(QString::fromStdString(amb.cartella.Percorso().string()));
+    }
+    void TearDown() override { frmMain::ImpostaCartellaProgramma({}); }
+
+    void ArchiviNormali()
+    {
+        amb.cartella.Lotto({{"11/04/2006", Prova::RuoteCampione(1)}, {"13/04/2006", Prova::RuoteCampione(2)},
+                            {"15/04/2006", Prova::RuoteCampione(3)}});
+        amb.cartella.Super({Prova::CreaRecordSuper("13/04/2006", {1, 2, 3, 4, 5, 6}, 7, 8, 44),
+                            Prova::CreaRecordSuper("15/04/2006", {11, 12, 13, 14, 15, 16}, 17, 18, 45)});
+    }
+    frmMain* Avvia()
+    {
+        auto* f = new frmMain;
+        if (f->AvvioRiuscito()) f->show();
+        return f;
+    }
+    Prova::AmbienteFinestre amb;
+};
+
+TEST_F(FinestraPrincipaleTest, MostraLeUltimeEstrazioniELeRestrizioni)
+{
+    ArchiviNormali();
+    // The record numbers within the year are those stored: 3 and 45.
+    frmMain* f = Avvia();
+    ASSERT_TRUE(f->AvvioRiuscito());
+    EXPECT_EQ(Prova::Testo(f, "lblUltimaEstrazione_0"), "n.3 del 15/04/2006");
+    EXPECT_EQ(Prova::Testo(f, "lblUltimaEstrazione_1"), "n.45 del 15/04/2006");
+    EXPECT_TRUE(Prova::Controllo(f, "Picture2")->isVisible());
+    EXPECT_EQ(Prova::Testo(f, "Label1"), "Restrizioni attive in ricerche statistiche:");
+    EXPECT_EQ(Lotto::FinestraPrincipale, f);
+    EXPECT_EQ(Lotto::NumeroEstrazioni, 3);
+    EXPECT_EQ(Prova::Controllo(f, "cmdScarica_0")->toolTip(), "Aggiorna l'archivio estrazioni via internet");
+    EXPECT_TRUE(f->findChild<QLabel*>("picRuotaGialla_11"));
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    delete f;
+}
+
+TEST_F(FinestraPrincipaleTest, ArchiviMancantiFermanoIlProgramma)
+{
+    Prova::ScriviFile(amb.cartella.Archivi() / "Estrazioni.ind", "");
+    Prova::ScriviFile(amb.cartella.Archivi() / "anni.ind", "20061      \r");
+    frmMain* f = Avvia();
+    EXPECT_FALSE(f->AvvioRiuscito());
+    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Archivi Estrazioni.ind  SuperEnalotto.ind  mancanti! " +
+                                               (amb.cartella.Archivi() / "SuperEnalotto.ind").string());
+    EXPECT_EQ(amb.messaggi.Ultimo().titolo, "Errore");
+    EXPECT_EQ(amb.messaggi.Ultimo().stile, Piattaforma::vbCritical);
+    EXPECT_FALSE(Lotto::FinestraPrincipale);
+    delete f;
+}
+
+TEST_F(FinestraPrincipaleTest, SecondaIstanzaRifiutata)
+{
+    ArchiviNormali();
+    QLockFile altra(QString::fromStdString((amb.cartella.Percorso() / "Stellvoro.lock").string()));
+    ASSERT_TRUE(altra.tryLock(0));
+    frmMain* f = Avvia();
+    EXPECT_FALSE(f->AvvioRiuscito());
+    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Non è possible avviare più di una istanza del programma !");
+    EXPECT_EQ(amb.messaggi.Ultimo().stile, Piattaforma::vbOKOnly);
+    EXPECT_EQ(Lotto::NumeroEstrazioni, 0) << "no archive opened";
+    delete f;
+}
+
+TEST_F(FinestraPrincipaleTest, PosizioneRicordataEFuoriSchermoCentrata)
+{
+    ArchiviNormali();
+    amb.cartella.Impostazioni("[Forms]\r\nMainLeft=999999\r\nMainTop=120\r\n");
+    frmMain* f = Avvia();
+    const int larghezza = Finestre::LarghezzaSchermoTwips();
+    EXPECT_LT(Finestre::TwipsDaPixel(f->x()), larghezza - 1000);
+    f->move(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(900));
+    f->close();
+    EXPECT_EQ(ModGestioneIni::Leggi("Forms", "MainLeft", ""), "1500");
+    EXPECT_EQ(ModGestioneIni::Leggi("Forms", "MainTop", ""), "900");
+    EXPECT_EQ(Archivi::ArchivioEstrazioni().Numero(), 0) << "files closed at shutdown";
+    delete f;
+}
+
+TEST_F(FinestraPrincipaleTest, ChiusuraRifiutataDuranteUnaRicerca)
+{
+    ArchiviNormali();
+    frmMain* f = Avvia();
+    auto* elaborazioni = Finestre::Mostra<frmElaborazioni>(f);
+    Lotto::ElaborazioneInCorso = true;
+    EXPECT_FALSE(f->close());              // the close box: refused
+    EXPECT_FALSE(elaborazioni->close());
+    EXPECT_TRUE(f->isVisible());
+    Prova::Premi(elaborazioni, "cmdStop");  // Stop only raises the flags
+    EXPECT_TRUE(Lotto::StopRichiesto);
+    EXPECT_TRUE(Lotto::StopRicercaAutomatica);
+    EXPECT_TRUE(elaborazioni->isVisible());
+    elaborazioni->ChiudiDaProgramma();      // the search closes it
+    Prova::ElaboraEventi();
+    EXPECT_FALSE(Finestre::Istanza<frmElaborazioni>());
+    Lotto::ElaborazioneInCorso = false;
+    EXPECT_TRUE(f->close());
+    delete f;
+}
+
+TEST_F(FinestraPrincipaleTest, ColoriDelleImpostazioni)
+{
+    ArchiviNormali();
+    amb.cartella.Impostazioni("[Settings]\r\nColoreForm=255\r\nColoreEtichette=65280\r\nColoreListe=16711680\r\n");
+    frmMain* f = Avvia();
+    EXPECT_EQ(f->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(Prova::Controllo(f, "fraPulsanti")->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(Prova::Controllo(f, "lblUltimaEstrazione_0")->palette().color(QPalette::Window), QColor(0, 255, 0));
+    delete f;
+}
+
+TEST_F(FinestraPrincipaleTest, LeEtichetteSeguonoLeScrittureInArchivio)
+{
+    ArchiviNormali();
+    frmMain* f = Avvia();
+    const auto r = Prova::CreaRecord({"18/04/2006", Prova::RuoteCampione(9)}, 4);
+    ASSERT_EQ(Archivi::ArchivioEstrazioni().Aggiungi(r), Archivi::Esito::Ok);
+    EXPECT_EQ(Prova::Testo(f, "lblUltimaEstrazione_0"), "n.4 del 18/04/2006");
+    delete f;
+}
+
+TEST_F(FinestraPrincipaleTest, RipristinaPannelliCentraSoloLeFinestreNormali)
+{
+    ArchiviNormali();
+    frmMain* f = Avvia();
+    const QPoint principale = f->pos();
+    auto* analisi = Finestre::Mostra<frmAnalisi>(f);
+    auto* elaborazioni = Finestre::Mostra<frmElaborazioni>(f);
+    analisi->move(0, 0);
+    elaborazioni->move(0, 0);
+    elaborazioni->showMinimized();
+    Prova::Premi(f, "mnuStrumentiPannello");
+    EXPECT_NE(analisi->pos(), QPoint(0, 0));
+    EXPECT_EQ(elaborazioni->pos(), QPoint(0, 0));
+    EXPECT_EQ(f->pos(), principale);
+    delete f;
+}
+
+} // namespace
