@@ -34,7 +34,8 @@ void ScansioneCompleta(benchmark::State& state)
         std::int32_t n = 0;
         for (const auto& r : records) {
             ++n;
-            for (int i = 0; i < 55; ++i) ultima[static_cast<std::size_t>(i / 5 + 1)][r.Ruote[static_cast<std::size_t>(i)]] = n;
+            for (std::size_t ruota = 0; ruota < 11; ++ruota)
+                for (std::size_t p = 0; p < 5; ++p) ultima[ruota + 1][r.Ruote[ruota * 5 + p]] = n;
         }
         benchmark::DoNotOptimize(ultima);
     }

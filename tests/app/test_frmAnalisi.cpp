@@ -5,6 +5,10 @@
 #include "app/frmAnalisi.h"
 #include "app/ModGestioneIni.h"
 #include "app/platform/Finestre.h"
+#include "app/platform/Servizi.h"
+#include "app/Stampa.h"
+#include <unistd.h>
+#include <filesystem>
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
@@ -71,3 +75,30 @@ TEST_F(AnalisiTest, UnaSolaIstanzaEPosizioneRicordata)
 }
 
 } // namespace
+
+// The printer surface draws a document to a real PDF page: not blank, one page per page.
+TEST(StampaPdf, PaginaNonVuota)
+{
+    Stampa::Foglio f("prova", "Courier New", 12);
+    for (int i = 0; i < 30; ++i) f.Riga(5, "Riga di prova numero " + std::to_string(i));
+    f.NuovaPagina();
+    f.Riga(1, "Seconda pagina");
+    const auto pdf = std::filesystem::temp_directory_path() / ("stellvoro-prova-" + std::to_string(::getpid()) + ".pdf");
+    ASSERT_TRUE(Piattaforma::ScriviPdf(f.Chiudi(), QString::fromStdString(pdf.string())));
+    const std::string byte = Prova::LeggiFile(pdf);
+    EXPECT_EQ(byte.substr(0, 5), "%PDF-");
+    EXPECT_NE(byte.find("/Count 2"), std::string::npos);
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") == 0) {
+        const auto png = pdf.string() + "-1";
+        ASSERT_EQ(std::system(("pdftoppm -r 30 -gray -f 1 -l 1 '" + pdf.string() + "' '" + png + "'").c_str()), 0);
+        // pdftoppm writes <root>-1.pgm (or -01 by page count); any non-white pixel means ink.
+        std::string immagine = Prova::LeggiFile(png + "-1.pgm");
+        if (immagine.empty()) immagine = Prova::LeggiFile(png + "-01.pgm");
+        ASSERT_FALSE(immagine.empty());
+        const auto corpo = immagine.substr(immagine.size() / 4);
+        EXPECT_NE(corpo.find_first_not_of('\xff'), std::string::npos);
+        std::filesystem::remove(png + "-1.pgm");
+        std::filesystem::remove(png + "-01.pgm");
+    }
+    std::filesystem::remove(pdf);
+}
