@@ -21,6 +21,8 @@
 #include "app/platform/modSettaggiFinestre.h"
 #include "archive/Archivi.h"
 #include "archive/SuperEnalotto.h"
+#include "archive/frmInputEstrazioni.h"
+#include "archive/frmInputEstrazioniSuperEnalotto.h"
 #include "ui_frmMain.h"
 
 using Piattaforma::MsgBox;
@@ -72,6 +74,11 @@ void frmMain::CollegaMenu()
     connect(ui->mnuStrumentiPannello, &QAction::triggered, this, &frmMain::mnuStrumentiPannello_Click);
     connect(ui->cmdStellvoro, &QToolButton::clicked, this, &frmMain::cmdStellvoro_Click);
     connect(ui->cmdAmboEnucleato, &QToolButton::clicked, this, &frmMain::cmdAmboEnucleato_Click);
+
+    // Windows opened by the hub: one instance each, modeless, owned by the main window.
+    auto apri = [this](QAction* a, auto mostra) { connect(a, &QAction::triggered, this, mostra); };
+    apri(ui->mnuEstrazioniInserisci, [this] { Finestre::Mostra<frmInputEstrazioni>(this); });
+    apri(ui->mnuEstrazioniInserisciSuper, [this] { Finestre::Mostra<frmInputEstrazioniSuperEnalotto>(this); });
 
     // Windows of procedures that this version does not have yet: their entries are shown
     // but cannot be chosen.
