@@ -21,8 +21,14 @@
 #include "app/platform/modSettaggiFinestre.h"
 #include "archive/Archivi.h"
 #include "archive/SuperEnalotto.h"
+#include "app/frmAnalisi.h"
+#include "archive/frm10Estrazioni10eLotto.h"
+#include "archive/frm10EstrazioniSuperEnaLotto.h"
 #include "archive/frmInputEstrazioni.h"
 #include "archive/frmInputEstrazioniSuperEnalotto.h"
+#include "archive/frmStampaEstrazioni.h"
+#include "archive/frmStampaEstrazioni10eLotto.h"
+#include "archive/frmStampaEstrazioniSuperEnalotto.h"
 #include "ui_frmMain.h"
 
 using Piattaforma::MsgBox;
@@ -79,6 +85,16 @@ void frmMain::CollegaMenu()
     auto apri = [this](QAction* a, auto mostra) { connect(a, &QAction::triggered, this, mostra); };
     apri(ui->mnuEstrazioniInserisci, [this] { Finestre::Mostra<frmInputEstrazioni>(this); });
     apri(ui->mnuEstrazioniInserisciSuper, [this] { Finestre::Mostra<frmInputEstrazioniSuperEnalotto>(this); });
+    apri(ui->mnuEstrazioniStampa, [this] { Finestre::Mostra<frmStampaEstrazioni>(this); });
+    apri(ui->mnuEstrazioniStampa10elotto, [this] { Finestre::Mostra<frmStampaEstrazioni10eLotto>(this); });
+    apri(ui->mnuEstrazioniStampaSuper, [this] { Finestre::Mostra<frmStampaEstrazioniSuperEnalotto>(this); });
+    apri(ui->mnuEstrazioniConsulta10elotto, [this] { Finestre::Mostra<frm10Estrazioni10eLotto>(this); });
+    apri(ui->mnuEstrazioniConsultaSuper, [this] { Finestre::Mostra<frm10EstrazioniSuperEnaLotto>(this); });
+    // Clearing a browser's selection switches off the analysis window's highlight,
+    // creating that window (hidden) when it is not loaded.
+    frm10EstrazioniComune::SelezioneAnnullata = [](QWidget*) {
+        Finestre::Carica<frmAnalisi>(Lotto::FinestraPrincipale)->ImpostaEvidenziazione(false);
+    };
 
     // Windows of procedures that this version does not have yet: their entries are shown
     // but cannot be chosen.

@@ -64,6 +64,7 @@ struct RispostaRete {
     std::string tipo;          // Content-Type
     std::string corpo;         // body bytes
     std::string errore;        // what went wrong, when not riuscita
+    int codice = 0;            // the transfer's error number (0: none)
 };
 class ServizioRete {
 public:

@@ -1,11 +1,14 @@
 #include "app/platform/ServiziQt.h"
 
+#include <algorithm>
+
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
@@ -128,9 +131,14 @@ bool DisegnaDocumento(QPagedPaintDevice& dispositivo, const ::Stampa::Documento&
     const double dpi = dispositivo.logicalDpiX();
     const double twip = dpi / 1440.0;   // device pixels per twip
     QFont normale(QString::fromStdString(doc.font));
-    normale.setStyleHint(QFont::TypeWriter);
-    normale.setFixedPitch(true);
     normale.setPointSizeF(doc.punti);
+    // Text placed by columns wants a fixed-pitch font; a proportional one (Arial) is drawn
+    // as it is, its characters placed by absolute positions.
+    const bool griglia = QFontInfo(normale).fixedPitch() || doc.font.rfind("Courier", 0) == 0;
+    if (griglia) {
+        normale.setStyleHint(QFont::TypeWriter);
+        normale.setFixedPitch(true);
+    }
     QFont grassetto = normale;
     grassetto.setBold(true);
     const double larghezza = doc.LarghezzaCarattere() * twip;
@@ -139,10 +147,32 @@ bool DisegnaDocumento(QPagedPaintDevice& dispositivo, const ::Stampa::Documento&
     const double spostamento = metriche.ascent();
     // Fit the character cell of the fixed-pitch font to the column grid.
     const double naturale = metriche.horizontalAdvance('M');
-    if (naturale > 0) {
+    if (griglia && naturale > 0) {
         normale.setLetterSpacing(QFont::AbsoluteSpacing, larghezza - naturale);
         grassetto.setLetterSpacing(QFont::AbsoluteSpacing, larghezza - QFontMetricsF(grassetto, &dispositivo).horizontalAdvance('M'));
     }
+    auto lunghezza = [](const std::string& t) {
+        return static_cast<double>(std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    };
+    // The layouts are made for a line of 80 columns: when the page is narrower, or a page
+    // holds more lines than fit, the whole document is scaled down to fit, and the line
+    // is centred on the page, so that centred headings stay centred.
+    double largo = 80 * larghezza;
+    std::size_t righe = 0;
+    for (const auto& pagina : doc.pagine) {
+        righe = std::max(righe, pagina.righe.size());
+        for (const auto& riga : pagina.righe)
+            for (const auto& p : riga.pezzi) {
+                const double x = p.xTwips >= 0 ? p.xTwips * twip : (std::max(1, p.colonna) - 1) * larghezza;
+                largo = std::max(largo, x + lunghezza(p.testo) * larghezza);
+            }
+    }
+    const double pagina = dispositivo.width(), alto = dispositivo.height();
+    double scala = 1.0;
+    if (largo > pagina) scala = pagina / largo;
+    if (righe > 0 && righe * altezza * scala > alto) scala = alto / (righe * altezza);
+    painter.translate(std::max(0.0, (pagina - largo * scala) / 2), 0);
+    painter.scale(scala, scala);
     for (std::size_t i = 0; i < doc.pagine.size(); ++i) {
         if (i > 0 && !dispositivo.newPage()) {
             painter.end();
@@ -150,11 +180,24 @@ bool DisegnaDocumento(QPagedPaintDevice& dispositivo, const ::Stampa::Documento&
         }
         double y = 0;
         for (const auto& riga : doc.pagine[i].righe) {
+            // In a proportional font a piece that starts where the previous one ends goes on
+            // right after it (a bold name after its caption).
+            int colonnaSeguente = -1;
+            double xSeguente = 0;
             for (const auto& p : riga.pezzi) {
-                painter.setFont(p.grassetto ? grassetto : normale);
-                painter.setPen(Finestre::ColoreDaBGR(p.colore));
-                const double x = p.xTwips >= 0 ? p.xTwips * twip : (std::max(1, p.colonna) - 1) * larghezza;
-                painter.drawText(QPointF(x, y + spostamento), QString::fromStdString(p.testo));
+                const QFont& font = p.grassetto ? grassetto : normale;
+                if (painter.font() != font) painter.setFont(font);
+                const QColor colore = Finestre::ColoreDaBGR(p.colore);
+                if (painter.pen().color() != colore) painter.setPen(colore);
+                const QString testo = QString::fromStdString(p.testo);
+                double x = p.xTwips >= 0 ? p.xTwips * twip : (std::max(1, p.colonna) - 1) * larghezza;
+                if (!griglia && p.xTwips < 0 && p.colonna == colonnaSeguente) x = xSeguente;
+                painter.drawText(QPointF(x, y + spostamento), testo);
+                colonnaSeguente = -1;
+                if (!griglia && p.xTwips < 0) {
+                    colonnaSeguente = std::max(1, p.colonna) + static_cast<int>(lunghezza(p.testo));
+                    xSeguente = x + QFontMetricsF(font, &dispositivo).horizontalAdvance(testo);
+                }
             }
             y += altezza;
         }
@@ -234,7 +277,7 @@ RispostaRete ReteQt::Scarica(const std::string& indirizzo, int timeoutMs, std::s
     controllo.start(50);
     QElapsedTimer tempo;
     tempo.start();
-    ciclo.exec();
+    if (!risposta->isFinished()) ciclo.exec();
     controllo.stop();
     r.stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     r.tipo = risposta->header(QNetworkRequest::ContentTypeHeader).toString().toStdString();
@@ -246,8 +289,15 @@ RispostaRete ReteQt::Scarica(const std::string& indirizzo, int timeoutMs, std::s
         if (risposta->error() == QNetworkReply::OperationCanceledError && !r.annullata && r.errore.empty())
             r.scaduta = true;
         if (r.errore.empty()) r.errore = risposta->errorString().toStdString();
-        // An HTTP error status still carries a page (404 and the like).
-        if (r.stato > 0 && !r.annullata) {
+        r.codice = static_cast<int>(risposta->error());
+        // An HTTP error status still carries a page (404 and the like). A transfer cut short
+        // (cancelled, timed out, too large, connection lost) is no response, whatever its
+        // status: its partial body must not pass for the file.
+        const int e = static_cast<int>(risposta->error());
+        const bool statoHttp = (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError) ||
+                               (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError) ||
+                               e == QNetworkReply::ProxyAuthenticationRequiredError;
+        if (r.stato > 0 && !r.annullata && statoHttp) {
             const QByteArray corpo = risposta->readAll();
             r.corpo.assign(corpo.constData(), static_cast<std::size_t>(corpo.size()));
             r.riuscita = true;
