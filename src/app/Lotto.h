@@ -38,7 +38,8 @@ inline bool RicercaAutomaticaInCorso = false;
 inline std::string PercorsoApplicazione;   // program folder, no trailing separator
 // Called after every archive write (the main window refreshes its last-draw labels).
 inline std::function<void()> AvvisoArchivioAggiornato;
-// FinestraPrincipale, FinestraCorrente and Guida are window-side (see app/platform/Finestre.h).
+// FinestraPrincipale and FinestraCorrente are window-side (app/platform/Finestre.h), and so is
+// the help object Guida (app/platform/cHtmlHelp.h).
 
 // Clears the state above (start of a run, and tests).
 void Azzera();
