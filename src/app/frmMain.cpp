@@ -21,7 +21,21 @@
 #include "app/platform/modSettaggiFinestre.h"
 #include "archive/Archivi.h"
 #include "archive/SuperEnalotto.h"
+#include "app/Impostazioni.h"
+#include "app/frmAboutMe.h"
 #include "app/frmAnalisi.h"
+#include "app/frmColori.h"
+#include "app/frmEsclusioni.h"
+#include "app/frmOpzioni.h"
+#include "app/frmUrl.h"
+#include "app/platform/Collegamenti.h"
+#include "app/platform/cHtmlHelp.h"
+#include "app/platform/modSettaggiRestrizioniFinestre.h"
+#include "archive/frmAggiornaInternet.h"
+#include "archive/frmAggiornaSuperInternet.h"
+#include "archive/frmAggiornamenti.h"
+#include "archive/frmAggiornamentiSuper.h"
+#include "archive/frmEsportazione.h"
 #include "archive/frm10Estrazioni10eLotto.h"
 #include "archive/frm10EstrazioniSuperEnaLotto.h"
 #include "archive/frmInputEstrazioni.h"
@@ -85,6 +99,19 @@ void frmMain::CollegaMenu()
     auto apri = [this](QAction* a, auto mostra) { connect(a, &QAction::triggered, this, mostra); };
     apri(ui->mnuEstrazioniInserisci, [this] { Finestre::Mostra<frmInputEstrazioni>(this); });
     apri(ui->mnuEstrazioniInserisciSuper, [this] { Finestre::Mostra<frmInputEstrazioniSuperEnalotto>(this); });
+    apri(ui->mnuEstrazioniAggiorna, [this] { Finestre::Mostra<frmAggiornamenti>(this); });
+    apri(ui->mnuEstrazioniAggiornaInt, [this] { Finestre::Mostra<frmAggiornaInternet>(this); });
+    apri(ui->mnuEstrazioniEsporta, [this] { Finestre::Mostra<frmEsportazione>(this); });
+    apri(ui->mnuEstrazioniAggiornaSuper, [this] { Finestre::Mostra<frmAggiornamentiSuper>(this); });
+    apri(ui->mnuEstrazioniAggiornaIntSuper, [this] { Finestre::Mostra<frmAggiornaSuperInternet>(this); });
+    connect(ui->cmdScarica_0, &QToolButton::clicked, this, [this] { Finestre::Mostra<frmAggiornaInternet>(this); });
+    connect(ui->cmdScarica_1, &QToolButton::clicked, this, [this] { Finestre::Mostra<frmAggiornaSuperInternet>(this); });
+    apri(ui->mnuStrumentiRestrizioni, [] { Finestre::Modale<frmOpzioni>(nullptr); });
+    connect(ui->cmdCambiaImpostazioniRestrizione, &QPushButton::clicked, this, [] { Finestre::Modale<frmOpzioni>(nullptr); });
+    apri(ui->mnuStrumentiOpzioni, [this] { Finestre::Mostra<frmEsclusioni>(this); });
+    apri(ui->mnuStrumentiUrl, [] { Finestre::Modale<frmUrl>(nullptr); });
+    apri(ui->mnuColori, [this] { Finestre::Mostra<frmColori>(this); });
+    apri(ui->mnuHelpAbout, [this] { Finestre::Modale<frmAboutMe>(this); });
     apri(ui->mnuEstrazioniStampa, [this] { Finestre::Mostra<frmStampaEstrazioni>(this); });
     apri(ui->mnuEstrazioniStampa10elotto, [this] { Finestre::Mostra<frmStampaEstrazioni10eLotto>(this); });
     apri(ui->mnuEstrazioniStampaSuper, [this] { Finestre::Mostra<frmStampaEstrazioniSuperEnalotto>(this); });
@@ -119,6 +146,7 @@ void frmMain::Form_Load()
     if (Lotto::GuidaCreata) return;
     Lotto::GuidaCreata = true;
 
+    Lotto::CreaGuida(this);
     Lotto::InizializzaRuote();
 
     // Position: centred by default, and centred again when the stored place is off the screen.
@@ -137,6 +165,8 @@ void frmMain::Form_Load()
     if (!IstanzaUnica::Acquisisci(QString::fromStdString(Lotto::PercorsoApplicazione))) {
         MsgBox("Non è possible avviare più di una istanza del programma !");
         Archivi::ChiudiArchivi();
+        Lotto::RilasciaGuida();
+        Lotto::FinestraPrincipale = nullptr;
         return;
     }
     if (!ApriArchivi()) return;
@@ -144,6 +174,9 @@ void frmMain::Form_Load()
     modSettaggi::CaricaPrimeEstrazioniRuote();
     Finestre::Registra(this);
     avvioRiuscito_ = true;
+
+    modSettaggi::CaricaRestrizioni();
+    modSettaggi::MostraRestrizioni();
 
     // Any window that stores a draw refreshes the labels at once.
     Lotto::AvvisoArchivioAggiornato = [this] { MostraUltimeEstrazioni(); };
@@ -162,6 +195,7 @@ bool frmMain::ApriArchivi()
     Lotto::FinestraCorrente = nullptr;
     Lotto::FinestraPrincipale = nullptr;
     Archivi::ChiudiArchivi();
+    Lotto::RilasciaGuida();
     IstanzaUnica::Rilascia();
     return false;
 }
@@ -231,7 +265,7 @@ void frmMain::Form_Unload()
     for (int i = static_cast<int>(aperte.size()) - 1; i >= 0; --i)
         if (aperte[i] != this && aperte[i]) aperte[i]->close();
     Lotto::FinestraCorrente = nullptr;
-    Piattaforma::Guida().Chiudi();
+    Lotto::RilasciaGuida();
     if (avvioRiuscito_ && !isMinimized()) {
         ModGestioneIni::Scrivi("Forms", "MainLeft", std::to_string(Finestre::TwipsDaPixel(x())));
         ModGestioneIni::Scrivi("Forms", "MainTop", std::to_string(Finestre::TwipsDaPixel(y())));
@@ -252,9 +286,8 @@ void frmMain::mnuFileExit_Click()
 
 void frmMain::mnuStrumentiWeb_Click()
 {
-    auto& desktop = Piattaforma::Desktop();
-    const std::string url = ModGestioneIni::Leggi("Options", "Url", "http://aggiornamenti.stellvoro.example/");
-    if (!desktop.ApriIndirizzo(url)) MsgBox("Url non valida", Piattaforma::vbExclamation);
+    if (!VerifyConnection::IsConnected()) OnOffLine::SetOffline(false);
+    ApriBrowser::OpenBrowser(Impostazioni::Url());
 }
 
 void frmMain::mnuStrumentiPannello_Click()
