@@ -49,11 +49,6 @@ void frmOpzioni::Form_Load()
         cboMese[k]->setCurrentIndex(0);
     }
     Finestre::RicordaPosizione(this, "Opzioni");
-    // The boxes of a restriction that is off stay readable on the window's colour.
-    QPalette p = palette();
-    for (auto ruolo : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, ruolo, QColor(90, 90, 90));
-    setPalette(p);
     Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
     AbilitaListe(false);

@@ -5,6 +5,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLockFile>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 
 #include "app/Lotto.h"
 #include "app/ModGestioneIni.h"
@@ -161,6 +164,97 @@ TEST_F(FinestraPrincipaleTest, RipristinaPannelliCentraSoloLeFinestreNormali)
     EXPECT_NE(analisi->pos(), QPoint(0, 0));
     EXPECT_EQ(elaborazioni->pos(), QPoint(0, 0));
     EXPECT_EQ(f->pos(), principale);
+    delete f;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FinestraPrincipaleTest, IlMenuApreUnaSolaIstanzaPerFinestra)
+{
+    ArchiviNormali();
+    frmMain* f = Avvia();
+    struct Caso { const char* comando; const char* finestra; };
+    const Caso casi[] = {
+        {"mnuEstrazioniInserisci", "frmInputEstrazioni"},
+        {"mnuEstrazioniAggiorna", "frmAggiornamenti"},
+        {"mnuEstrazioniAggiornaInt", "frmAggiornaInternet"},
+        {"cmdScarica_0", "frmAggiornaInternet"},
+        {"mnuEstrazioniEsporta", "frmEsportazione"},
+        {"mnuEstrazioniStampa", "frmStampaEstrazioni"},
+        {"mnuEstrazioniConsulta10elotto", "frm10Estrazioni10eLotto"},
+        {"mnuEstrazioniStampa10elotto", "frmStampaEstrazioni10eLotto"},
+        {"mnuEstrazioniInserisciSuper", "frmInputEstrazioniSuperEnalotto"},
+        {"mnuEstrazioniConsultaSuper", "frm10EstrazioniSuperEnaLotto"},
+        {"mnuEstrazioniAggiornaSuper", "frmAggiornamentiSuper"},
+        {"mnuEstrazioniAggiornaIntSuper", "frmAggiornaSuperInternet"},
+        {"cmdScarica_1", "frmAggiornaSuperInternet"},
+        {"mnuEstrazioniStampaSuper", "frmStampaEstrazioniSuperEnalotto"},
+        {"mnuStrumentiOpzioni", "frmEsclusioni"},
+        {"mnuColori", "frmColori"},
+    };
+    for (const auto& c : casi) {
+        Prova::Premi(f, c.comando);
+        Prova::Premi(f, c.comando);
+        int quante = 0;
+        for (QWidget* w : Finestre::Aperte())
+            if (w->objectName() == c.finestra) {
+                ++quante;
+                EXPECT_TRUE(w->isVisible()) << c.finestra;
+                EXPECT_EQ(w->parentWidget(), f) << c.finestra << " is owned by the main window";
+            }
+        EXPECT_EQ(quante, 1) << c.comando;
+    }
+    f->mnuFileExit_Click();   // shutdown closes every other window
+    Prova::ElaboraEventi();
+    EXPECT_EQ(Finestre::Aperte().size(), 1);
+    delete f;
+}
+
+TEST_F(FinestraPrincipaleTest, FinestreModaliDelMenu)
+{
+    ArchiviNormali();
+    frmMain* f = Avvia();
+    const char* comandi[] = {"mnuStrumentiRestrizioni", "cmdCambiaImpostazioniRestrizione", "mnuStrumentiUrl",
+                             "mnuHelpAbout"};
+    for (const char* c : comandi) {
+        QString vista;
+        // The dialog blocks until closed: close it from inside its own loop.
+        QTimer::singleShot(0, [&vista] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                vista = d->objectName();
+                d->reject();
+            }
+        });
+        Prova::Premi(f, c);
+        EXPECT_FALSE(vista.isEmpty()) << c;
+    }
+    delete f;
+}
+
+TEST_F(FinestraPrincipaleTest, PannelloRestrizioniAllAvvio)
+{
+    ArchiviNormali();
+    amb.cartella.Impostazioni("[Restrizioni]\r\nPeriodo=Y\r\nDal=01novembre\r\nAl=31gennaio\r\n");
+    frmMain* f = Avvia();
+    EXPECT_FALSE(Prova::Controllo(f, "lblNessuna")->isVisible());
+    EXPECT_TRUE(Prova::Controllo(f, "lblRestrizioni_3")->isVisible());
+    EXPECT_EQ(Prova::Testo(f, "lblRestrizioni_3"), "-  Periodo dell'anno definito");
+    EXPECT_FALSE(Prova::Controllo(f, "lblRestrizioni_1")->isVisible());
+    delete f;
+}
+
+TEST_F(FinestraPrincipaleTest, SitoWebConIndirizzoPredefinito)
+{
+    ArchiviNormali();
+    frmMain* f = Avvia();
+    Prova::Premi(f, "mnuStrumentiWeb");
+    EXPECT_EQ(amb.desktop.indirizzi, std::vector<std::string>{"http://aggiornamenti.stellvoro.example/"});
+    amb.cartella.Impostazioni("[Options]\r\nUrl=file:///etc/passwd\r\n");
+    Prova::Premi(f, "mnuStrumentiWeb");
+    EXPECT_EQ(amb.desktop.indirizzi.size(), 1u) << "only http and https addresses reach the desktop";
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Url non valida");
     delete f;
 }
 

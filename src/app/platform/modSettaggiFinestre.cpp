@@ -32,6 +32,9 @@ void Sfondo(QWidget* w, QPalette::ColorRole ruolo, const QColor& c)
     QPalette p = w->palette();
     p.setColor(ruolo, c);
     if (ruolo == QPalette::Window) p.setColor(QPalette::Button, c);
+    // Greyed-out text stays readable on any chosen colour: a darker or lighter shade of it.
+    const QColor spento = c.lightness() > 110 ? c.darker(215) : c.lighter(190);
+    for (auto r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(QPalette::Disabled, r, spento);
     w->setPalette(p);
     if (ruolo == QPalette::Window) w->setAutoFillBackground(true);
 }
