@@ -1,5 +1,7 @@
 #include "app/Ansi.h"
 
+#include "app/FileSicuro.h"
+
 #include <array>
 #include <fstream>
 #include <sstream>
@@ -146,26 +148,7 @@ bool ScriviRighe(const std::filesystem::path& file, const std::vector<std::strin
         byte += DaUtf8(r);
         byte += "\r\n";
     }
-    std::filesystem::path provvisorio = file;
-    provvisorio += ".tmp~";
-    {
-        std::ofstream out(provvisorio, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(byte.data(), static_cast<std::streamsize>(byte.size()));
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(provvisorio, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(provvisorio, file, ec);
-    if (ec) {
-        std::filesystem::remove(provvisorio, ec);
-        return false;
-    }
-    return true;
+    return FileSicuro::ScriviSostituendo(file, byte);
 }
 
 bool LeggiFile(const std::filesystem::path& file, std::string& contenuto)

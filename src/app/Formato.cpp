@@ -5,26 +5,23 @@
 
 namespace Formato {
 
-namespace {
-// Characters shown, counting a UTF-8 sequence as one.
-int Lunghezza(const std::string& s)
+int Caratteri(const std::string& s)
 {
     int n = 0;
     for (unsigned char c : s)
         if ((c & 0xC0) != 0x80) ++n;
     return n;
 }
-} // namespace
 
 std::string Chiocciole(const std::string& testo, int larghezza)
 {
-    const int l = Lunghezza(testo);
+    const int l = Caratteri(testo);
     return l >= larghezza ? testo : std::string(static_cast<std::size_t>(larghezza - l), ' ') + testo;
 }
 
 std::string ASinistra(const std::string& testo, int larghezza)
 {
-    const int l = Lunghezza(testo);
+    const int l = Caratteri(testo);
     return l >= larghezza ? testo : testo + std::string(static_cast<std::size_t>(larghezza - l), ' ');
 }
 

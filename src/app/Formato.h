@@ -5,6 +5,8 @@
 
 namespace Formato {
 
+// Characters shown by a UTF-8 text (a multi-byte sequence counts as one).
+int Caratteri(const std::string& testo);
 // "@@@@": right-aligned in `larghezza` characters with blanks on the left; a longer text is never cut.
 std::string Chiocciole(const std::string& testo, int larghezza);
 // Left-aligned, padded with blanks on the right; a longer text is never cut.

@@ -1,15 +1,11 @@
 #include "app/Stampa.h"
 
+#include "app/Formato.h"
+
 namespace Stampa {
 
 namespace {
-std::size_t Caratteri(const std::string& s)
-{
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
+std::size_t Caratteri(const std::string& s) { return static_cast<std::size_t>(Formato::Caratteri(s)); }
 // Byte offset of character `i` of a UTF-8 string (its size when beyond the end).
 std::size_t Offset(const std::string& s, std::size_t i)
 {

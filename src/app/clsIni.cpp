@@ -1,5 +1,7 @@
 #include "app/clsIni.h"
 
+#include "app/FileSicuro.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -158,27 +160,7 @@ bool clsIni::Scrivi(const std::string& Key, const std::optional<std::string>& Va
     }
 
     // Written beside the old file and renamed over it: a crash never leaves half a file.
-    std::ostringstream testo;
-    for (const auto& r : righe) testo << r << "\r\n";
-    const std::string tmp = fileName_ + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        const std::string s = testo.str();
-        out.write(s.data(), static_cast<std::streamsize>(s.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, fileName_, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    std::string testo;
+    for (const auto& r : righe) testo += r + "\r\n";
+    return FileSicuro::ScriviSostituendo(fileName_, testo);
 }

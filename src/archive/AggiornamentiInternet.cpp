@@ -1,5 +1,7 @@
 #include "archive/AggiornamentiInternet.h"
 
+#include "app/FileSicuro.h"
+
 #include <algorithm>
 
 #include "app/Impostazioni.h"
@@ -74,7 +76,7 @@ std::string MessaggioRisposta(Risposta r)
 
 bool ScriviCopiaLocale(const std::filesystem::path& percorso, const std::string& byte)
 {
-    return Esportazione::ScriviSostituendo(percorso, byte);
+    return FileSicuro::ScriviSostituendo(percorso, byte);
 }
 
 } // namespace Aggiornamenti

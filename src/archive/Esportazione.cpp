@@ -1,5 +1,7 @@
 #include "archive/Esportazione.h"
 
+#include "app/FileSicuro.h"
+
 #include <atomic>
 #include <fstream>
 #include <system_error>
@@ -64,32 +66,6 @@ bool DestinazioneProtetta(const std::filesystem::path& destinazione, const std::
     return false;
 }
 
-bool ScriviSostituendo(const std::filesystem::path& destinazione, const std::string& byte)
-{
-    static std::atomic<int> contatore{0};
-    std::error_code ec;
-    const auto temporaneo = destinazione.parent_path() /
-                            ("." + destinazione.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(contatore++));
-    {
-        std::ofstream out(temporaneo, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(byte.data(), static_cast<std::streamsize>(byte.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temporaneo, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporaneo, destinazione, ec);
-    if (ec) {
-        std::filesystem::remove(temporaneo, ec);
-        return false;
-    }
-    return true;
-}
-
 Risultato Esporta(const Archivi::ArchivioLotto& archivio, const std::filesystem::path& destinazione,
                   const std::filesystem::path& cartellaProgramma)
 {
@@ -108,7 +84,7 @@ Risultato Esporta(const Archivi::ArchivioLotto& archivio, const std::filesystem:
     const auto& tutti = archivio.Records();
     const auto* primo = reinterpret_cast<const char*>(tutti.data() + (PrimoRecordEsportato - 1));
     const std::string byte(primo, static_cast<std::size_t>(quanti) * sizeof(Archivi::RecordEstrazione));
-    if (!ScriviSostituendo(destinazione, byte)) {
+    if (!FileSicuro::ScriviSostituendo(destinazione, byte)) {
         r.esito = Esito::ErroreScrittura;
         r.messaggio = MessaggioErroreScrittura(destinazione.string());
         return r;

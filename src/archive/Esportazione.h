@@ -50,8 +50,5 @@ struct Risultato {
 Risultato Esporta(const Archivi::ArchivioLotto& archivio, const std::filesystem::path& destinazione,
                   const std::filesystem::path& cartellaProgramma);
 
-// Writes `byte` to a temporary file beside `destinazione`, then renames it over it.
-// False when anything failed; the temporary file is then removed.
-bool ScriviSostituendo(const std::filesystem::path& destinazione, const std::string& byte);
 
 } // namespace Esportazione

@@ -1,5 +1,7 @@
 #include "archive/InserimentoEstrazioni.h"
 
+#include "app/Formato.h"
+
 #include <algorithm>
 
 #include "app/Lotto.h"
@@ -105,13 +107,6 @@ std::vector<std::string> RunDiCifre(const std::string& testo, int massimo, int c
     return run;
 }
 
-std::size_t Caratteri(const std::string& testo)
-{
-    std::size_t n = 0;
-    for (unsigned char c : testo)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
 
 // ---------------------------------------------------------------- Lotto
 
@@ -321,7 +316,7 @@ void Scheda::Correggi()
 
 void Scheda::Inserisci()
 {
-    if (Caratteri(TestoIncollato) < 10) return;
+    if (Formato::Caratteri(TestoIncollato) < 10) return;
     const auto run = RunDiCifre(TestoIncollato, static_cast<int>(Caselle.size()), gioco_->CifreMassimeIncolla());
     for (std::size_t i = 0; i < run.size(); ++i) {
         Caselle[i] = run[i];

@@ -66,8 +66,6 @@ int ValoreCasella(const std::string& testo);
 // Runs of digits, in order, at most `massimo`; cifreMassime > 0 cuts a run after that
 // many digits (the next digit starts a new run).
 std::vector<std::string> RunDiCifre(const std::string& testo, int massimo, int cifreMassime);
-// Characters of a UTF-8 text.
-std::size_t Caratteri(const std::string& testo);
 
 // ---- the two games
 class Gioco {

@@ -126,13 +126,7 @@ bool Vuoto(const Stampa::Documento& d)
 
 namespace {
 
-int Lunghezza(const std::string& s)
-{
-    int n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
+int Lunghezza(const std::string& s) { return Formato::Caratteri(s); }
 
 // The page heading of the Lotto and 10eLotto listings: the two titles centred in bold,
 // the page number at column 65. Like a printer's tab, column 65 moves to the next line

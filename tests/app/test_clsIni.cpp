@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/ModGestioneIni.h"
 #include "support/ArchivioDiProva.h"
 
@@ -57,7 +59,8 @@ TEST_F(IniTest, ScritturaConservaIlRestoDelFile)
     EXPECT_EQ(Contenuto(),
               "; commento\r\n[Settings]\r\ncoloreform=12566463\r\nColoreListe=9033978\r\n\r\n"
               "[Restrizioni]\r\nGiorno=N\r\n[Forms]\r\nMainTop=300\r\n");
-    EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+    for (const auto& e : std::filesystem::directory_iterator(cartella.Percorso()))   // no temporary file left
+        EXPECT_TRUE(e.path().filename() == "Stellvoro.ini" || e.path().filename() == "Archivi") << e.path();
 }
 
 TEST_F(IniTest, ValoreConACapoNonSpezzaIlFile)

@@ -2,6 +2,8 @@
 // the numbers out of a pasted text, and the form's navigation bounds.
 #include <gtest/gtest.h>
 
+#include "app/Formato.h"
+
 #include "app/Lotto.h"
 #include "archive/InserimentoEstrazioni.h"
 #include "support/ArchivioDiProva.h"
@@ -66,8 +68,8 @@ TEST(TestoIncollato, ValoreECaratteri)
     EXPECT_EQ(ValoreCasella("91"), 91);
     EXPECT_EQ(ValoreCasella("12a"), 12);
     EXPECT_GT(ValoreCasella("99999999999999999999"), 90);   // no overflow
-    EXPECT_EQ(Caratteri("martedì"), 7u);
-    EXPECT_EQ(Caratteri("àààààààà1"), 9u);   // fewer than 10 characters though 17 bytes
+    EXPECT_EQ(Formato::Caratteri("martedì"), 7);
+    EXPECT_EQ(Formato::Caratteri("àààààààà1"), 9);   // fewer than 10 characters though 17 bytes
 }
 
 // A record written by the form is byte for byte the layout of the archive.
