@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <cstdlib>
 
-#include "app/CMouse.h"
+#include "app/platform/CMouse.h"
 #include "app/Lotto.h"
 #include "app/ModGestioneIni.h"
 #include "app/Piattaforma.h"
@@ -156,7 +156,9 @@ void frmMain::Form_Load()
     const long alto = std::labs(altezzaSchermo - 8300L) / 2;
     long left = ModGestioneIni::LeggiNumero("Forms", "MainLeft", sinistra);
     long top = ModGestioneIni::LeggiNumero("Forms", "MainTop", alto);
-    if (left > larghezzaSchermo - 1000 || top > altezzaSchermo - 1000) {
+    // Far off the screen, on either side (a monitor no longer there, a damaged file): the defaults.
+    if (left > larghezzaSchermo - 1000 || top > altezzaSchermo - 1000 || top < 0 ||
+        left < -(Finestre::TwipsDaPixel(width()) - 1000)) {
         left = sinistra;
         top = alto;
     }

@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/CMouse.h"
+#include "app/platform/CMouse.h"
 #include "app/Lotto.h"
 #include "app/Piattaforma.h"
 #include "app/platform/Finestre.h"

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "app/CMouse.h"
+#include "app/platform/CMouse.h"
 
 TEST(CMouse, RipristinaIlPuntatoreCheTrova)
 {

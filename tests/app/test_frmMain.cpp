@@ -96,10 +96,19 @@ TEST_F(FinestraPrincipaleTest, SecondaIstanzaRifiutata)
 TEST_F(FinestraPrincipaleTest, PosizioneRicordataEFuoriSchermoCentrata)
 {
     ArchiviNormali();
-    amb.cartella.Impostazioni("[Forms]\r\nMainLeft=999999\r\nMainTop=120\r\n");
-    frmMain* f = Avvia();
     const int larghezza = Finestre::LarghezzaSchermoTwips();
-    EXPECT_LT(Finestre::TwipsDaPixel(f->x()), larghezza - 1000);
+    const std::pair<const char*, const char*> fuori[] = {{"999999", "120"}, {"-999999", "120"}, {"500", "-5000"}};
+    for (const auto& [left, top] : fuori) {
+        Lotto::Azzera();
+        amb.cartella.Impostazioni(std::string("[Forms]\r\nMainLeft=") + left + "\r\nMainTop=" + top + "\r\n");
+        frmMain* f = Avvia();
+        EXPECT_LT(Finestre::TwipsDaPixel(f->x()), larghezza - 1000) << left;
+        EXPECT_GE(f->x(), 0) << left;
+        EXPECT_GE(f->y(), 0) << top;
+        delete f;
+    }
+    Lotto::Azzera();
+    frmMain* f = Avvia();
     f->move(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(900));
     f->close();
     EXPECT_EQ(ModGestioneIni::Leggi("Forms", "MainLeft", ""), "1500");

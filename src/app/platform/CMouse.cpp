@@ -1,4 +1,4 @@
-#include "app/CMouse.h"
+#include "app/platform/CMouse.h"
 
 #include <QApplication>
 #include <QCursor>
