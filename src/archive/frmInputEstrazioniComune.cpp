@@ -19,6 +19,7 @@
 #include "app/Lotto.h"
 #include "app/Piattaforma.h"
 #include "app/platform/Finestre.h"
+#include "app/platform/Immagini.h"
 #include "app/platform/Servizi.h"
 #include "app/platform/modSettaggiFinestre.h"
 
@@ -84,21 +85,22 @@ void frmInputEstrazioniComune::Form_Load()
     cmdCancella_ = Trova<QPushButton>(this, "cmdCancella");
 
     // Buttons with our icons, and their handlers.
-    struct Pulsante { const char* nome; QStyle::StandardPixmap icona; void (frmInputEstrazioniComune::*gestore)(); };
+    struct Pulsante { const char* nome; QIcon icona; void (frmInputEstrazioniComune::*gestore)(); };
+    auto standard = [this](QStyle::StandardPixmap p) { return style()->standardIcon(p); };
     const Pulsante pulsanti[] = {
-        {"cmdNuova", QStyle::SP_FileIcon, &frmInputEstrazioniComune::cmdNuova_Click},
-        {"cmdCorreggi", QStyle::SP_FileDialogDetailedView, &frmInputEstrazioniComune::cmdCorreggi_Click},
-        {"cmdMemorizza", QStyle::SP_DialogSaveButton, &frmInputEstrazioniComune::cmdMemorizza_Click},
-        {"cmdInserisci", QStyle::SP_ArrowDown, &frmInputEstrazioniComune::cmdInserisci_Click},
-        {"cmdCancella", QStyle::SP_DialogResetButton, &frmInputEstrazioniComune::cmdCancella_Click},
-        {"cmdPrecedente", QStyle::SP_ArrowLeft, &frmInputEstrazioniComune::cmdPrecedente_Click},
-        {"cmdSuccessiva", QStyle::SP_ArrowRight, &frmInputEstrazioniComune::cmdSuccessiva_Click},
-        {"cmdAiuto", QStyle::SP_DialogHelpButton, &frmInputEstrazioniComune::cmdAiuto_Click},
-        {"cmdEsci", QStyle::SP_DialogCloseButton, &frmInputEstrazioniComune::cmdEsci_Click},
+        {"cmdNuova", standard(QStyle::SP_FileIcon), &frmInputEstrazioniComune::cmdNuova_Click},
+        {"cmdCorreggi", standard(QStyle::SP_FileDialogDetailedView), &frmInputEstrazioniComune::cmdCorreggi_Click},
+        {"cmdMemorizza", Immagini::Icona("salva"), &frmInputEstrazioniComune::cmdMemorizza_Click},
+        {"cmdInserisci", standard(QStyle::SP_ArrowDown), &frmInputEstrazioniComune::cmdInserisci_Click},
+        {"cmdCancella", Immagini::Icona("annulla"), &frmInputEstrazioniComune::cmdCancella_Click},
+        {"cmdPrecedente", standard(QStyle::SP_ArrowLeft), &frmInputEstrazioniComune::cmdPrecedente_Click},
+        {"cmdSuccessiva", standard(QStyle::SP_ArrowRight), &frmInputEstrazioniComune::cmdSuccessiva_Click},
+        {"cmdAiuto", Immagini::Icona("aiuto"), &frmInputEstrazioniComune::cmdAiuto_Click},
+        {"cmdEsci", Immagini::Icona("esci"), &frmInputEstrazioniComune::cmdEsci_Click},
     };
     for (const auto& p : pulsanti)
         if (auto* b = Trova<QPushButton>(this, p.nome)) {
-            b->setIcon(style()->standardIcon(p.icona));
+            b->setIcon(p.icona);
             connect(b, &QPushButton::clicked, this, p.gestore);
         }
     if (Slider1_) connect(Slider1_, &QSlider::valueChanged, this, [this] { Slider1_Change(); });

@@ -60,6 +60,9 @@ TEST_F(FinestraPrincipaleTest, MostraLeUltimeEstrazioniELeRestrizioni)
     EXPECT_EQ(Lotto::NumeroEstrazioni, 3);
     EXPECT_EQ(Prova::Controllo(f, "cmdScarica_0")->toolTip(), "Aggiorna l'archivio estrazioni via internet");
     EXPECT_TRUE(f->findChild<QLabel*>("picRuotaGialla_11"));
+    f->resize(Finestre::PixelDaTwips(5000), Finestre::PixelDaTwips(5000));   // below the smallest size
+    EXPECT_GE(f->width(), Finestre::PixelDaTwips(9300));
+    EXPECT_GE(f->height(), Finestre::PixelDaTwips(8145));
     EXPECT_TRUE(amb.messaggi.Vuoto());
     delete f;
 }
