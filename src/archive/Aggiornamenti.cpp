@@ -217,4 +217,27 @@ bool MostraEsito(const EsitoUnione& u)
     return riuscita;
 }
 
+// ---------------------------------------------------------------- either game
+
+Stato FileGioco::stato() const
+{
+    return std::visit([](const auto& f) { return f.stato; }, file);
+}
+
+const std::string& FileGioco::dataUltima() const
+{
+    return std::visit([](const auto& f) -> const std::string& { return f.dataUltima; }, file);
+}
+
+FileGioco LeggiFile(Gioco gioco, const std::filesystem::path& percorso, const Calendario::Data& ultimaLocale)
+{
+    if (gioco == Gioco::Lotto) return {LeggiFileLotto(percorso, ultimaLocale)};
+    return {LeggiFileSuper(percorso, ultimaLocale)};
+}
+
+EsitoUnione Unisci(const FileGioco& file)
+{
+    return std::visit([](const auto& f) { return Unisci(f); }, file.file);
+}
+
 } // namespace Aggiornamenti

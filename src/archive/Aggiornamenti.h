@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/Calendario.h"
@@ -84,6 +85,14 @@ FileSuper GiudicaSuper(const std::string& byte, const Calendario::Data& ultimaLo
 FileLotto LeggiFileLotto(const std::filesystem::path& percorso, const Calendario::Data& ultimaLocale);
 FileSuper LeggiFileSuper(const std::filesystem::path& percorso, const Calendario::Data& ultimaLocale);
 
+// An update file of either game, as the update windows hold it between opening and merging.
+struct FileGioco {
+    std::variant<FileLotto, FileSuper> file;
+    Stato stato() const;
+    const std::string& dataUltima() const;
+};
+FileGioco LeggiFile(Gioco gioco, const std::filesystem::path& percorso, const Calendario::Data& ultimaLocale);
+
 // Largest update file accepted, from disk or from the web.
 inline constexpr std::size_t MassimoByte = 16u * 1024u * 1024u;
 
@@ -100,5 +109,6 @@ EsitoUnione Unisci(const FileSuper& file);
 // Shows the outcome of a merge: the completion message (information icon, title
 // "Aggiornamento archivi") or the failure (critical icon). True when the merge succeeded.
 bool MostraEsito(const EsitoUnione& esito);
+EsitoUnione Unisci(const FileGioco& file);
 
 } // namespace Aggiornamenti

@@ -79,8 +79,7 @@ void frmAggiornaDaInternet::Stato(const char* testo) { lblStatus->setText(QStrin
 
 void frmAggiornaDaInternet::ChiudiFile()
 {
-    fileLotto_.reset();
-    fileSuper_.reset();
+    file_.reset();
     cmdAggiorna->setEnabled(false);
 }
 
@@ -179,18 +178,9 @@ void frmAggiornaDaInternet::cmdApri_Click()
     ChiudiFile();
     const auto copia = Aggiornamenti::CopiaLocale(gioco_);
     UltimaDataLocale = Aggiornamenti::UltimaData(gioco_);
-    Aggiornamenti::Stato stato;
-    std::string dataUltima;
-    if (gioco_ == Gioco::Lotto) {
-        fileLotto_ = Aggiornamenti::LeggiFileLotto(copia, UltimaDataLocale);
-        stato = fileLotto_->stato;
-        dataUltima = fileLotto_->dataUltima;
-    } else {
-        fileSuper_ = Aggiornamenti::LeggiFileSuper(copia, UltimaDataLocale);
-        stato = fileSuper_->stato;
-        dataUltima = fileSuper_->dataUltima;
-    }
-    switch (stato) {
+    file_ = Aggiornamenti::LeggiFile(gioco_, copia, UltimaDataLocale);
+    const std::string dataUltima = file_->dataUltima();
+    switch (file_->stato()) {
     case Aggiornamenti::Stato::NonLeggibile:
         ChiudiFile();
         Stato(Aggiornamenti::StatoErroreApertura);
@@ -223,11 +213,11 @@ void frmAggiornaDaInternet::cmdApri_Click()
 
 void frmAggiornaDaInternet::cmdAggiorna_Click()
 {
-    if (annullato_ || unioneInCorso_ || !cmdAggiorna->isEnabled() || !(fileLotto_ || fileSuper_)) return;
+    if (annullato_ || unioneInCorso_ || !cmdAggiorna->isEnabled() || !file_) return;
     unioneInCorso_ = true;
     cmdAggiorna->setEnabled(false);
     UltimaDataLocale = Aggiornamenti::UltimaData(gioco_);
-    const auto esito = gioco_ == Gioco::Lotto ? Aggiornamenti::Unisci(*fileLotto_) : Aggiornamenti::Unisci(*fileSuper_);
+    const auto esito = Aggiornamenti::Unisci(*file_);
     MostraUltima();
     const bool riuscita = Aggiornamenti::MostraEsito(esito);
     unioneInCorso_ = false;

@@ -52,8 +52,7 @@ private:
     void ErroreScaricamento(int numero, const std::string& descrizione, long indiceMassimo);
 
     Aggiornamenti::Gioco gioco_;
-    std::optional<Aggiornamenti::FileLotto> fileLotto_;
-    std::optional<Aggiornamenti::FileSuper> fileSuper_;
+    std::optional<Aggiornamenti::FileGioco> file_;
     bool annullato_ = false;
     bool scaricamentoInCorso_ = false;
     bool unioneInCorso_ = false;

@@ -67,8 +67,7 @@ void frmAggiornamentiDaFile::MostraUltima()
 
 void frmAggiornamentiDaFile::ChiudiFile()
 {
-    fileLotto_.reset();
-    fileSuper_.reset();
+    file_.reset();
     // Aggiorna works only on an accepted open file.
     cmdAggiorna->setEnabled(false);
 }
@@ -83,18 +82,9 @@ void frmAggiornamentiDaFile::cmdApri_Click()
     if (!percorso || percorso->empty()) return;
 
     UltimaDataLocale = Aggiornamenti::UltimaData(gioco_);
-    Stato stato;
-    std::string dataUltima;
-    if (gioco_ == Gioco::Lotto) {
-        fileLotto_ = Aggiornamenti::LeggiFileLotto(*percorso, UltimaDataLocale);
-        stato = fileLotto_->stato;
-        dataUltima = fileLotto_->dataUltima;
-    } else {
-        fileSuper_ = Aggiornamenti::LeggiFileSuper(*percorso, UltimaDataLocale);
-        stato = fileSuper_->stato;
-        dataUltima = fileSuper_->dataUltima;
-    }
-    switch (stato) {
+    file_ = Aggiornamenti::LeggiFile(gioco_, *percorso, UltimaDataLocale);
+    const std::string dataUltima = file_->dataUltima();
+    switch (file_->stato()) {
     case Stato::Corrotto:
     case Stato::NonLeggibile:
         ChiudiFile();
@@ -124,7 +114,7 @@ void frmAggiornamentiDaFile::cmdAggiorna_Click()
     unioneInCorso_ = true;
     cmdAggiorna->setEnabled(false);
     UltimaDataLocale = Aggiornamenti::UltimaData(gioco_);
-    const auto esito = gioco_ == Gioco::Lotto ? Aggiornamenti::Unisci(*fileLotto_) : Aggiornamenti::Unisci(*fileSuper_);
+    const auto esito = Aggiornamenti::Unisci(*file_);
     MostraUltima();
     const bool riuscita = Aggiornamenti::MostraEsito(esito);
     unioneInCorso_ = false;

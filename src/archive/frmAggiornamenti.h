@@ -39,11 +39,10 @@ protected:
 private:
     void MostraUltima();
     void ChiudiFile();
-    bool FileAperto() const { return fileLotto_.has_value() || fileSuper_.has_value(); }
+    bool FileAperto() const { return file_.has_value(); }
 
     Aggiornamenti::Gioco gioco_;
-    std::optional<Aggiornamenti::FileLotto> fileLotto_;
-    std::optional<Aggiornamenti::FileSuper> fileSuper_;
+    std::optional<Aggiornamenti::FileGioco> file_;
     bool unioneInCorso_ = false;
 
     QLabel* lblNumero = nullptr;
