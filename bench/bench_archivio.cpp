@@ -5,7 +5,7 @@
 #include <array>
 #include <filesystem>
 
-#include "archive/Archivi.h"
+#include "core/archive/Archivi.h"
 
 namespace {
 

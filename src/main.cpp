@@ -1,9 +1,9 @@
 // Stellvoro 2: start-up. The program has no command line and reads no environment.
 #include <QApplication>
 
-#include "app/frmMain.h"
-#include "app/platform/Finestre.h"
-#include "app/platform/MessaggiQt.h"
+#include "ui/app/frmMain.h"
+#include "ui/kit/Finestre.h"
+#include "ui/platform/MessaggiQt.h"
 
 namespace Lotto {
 // Creates the main window and shows it; the window's own loading does the rest.

@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <unistd.h>
 
-#include "app/Lotto.h"
-#include "app/ModGestioneIni.h"
-#include "app/modSettaggi.h"
-#include "archive/Archivi.h"
-#include "archive/SuperEnalotto.h"
+#include "core/app/Lotto.h"
+#include "core/base/ModGestioneIni.h"
+#include "core/app/modSettaggi.h"
+#include "core/archive/Archivi.h"
+#include "core/archive/SuperEnalotto.h"
 
 namespace Prova {
 

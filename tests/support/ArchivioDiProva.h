@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/Record.h"
+#include "core/archive/Record.h"
 
 namespace Prova {
 

@@ -54,4 +54,12 @@ void ElaboraEventi()
     QApplication::processEvents();
 }
 
+void Anteprima(QWidget* finestra, const QString& nome)
+{
+    const QString cartella = qEnvironmentVariable("STELLVORO_ANTEPRIME");
+    if (cartella.isEmpty()) return;
+    ElaboraEventi();
+    finestra->grab().save(cartella + "/" + nome + ".png");
+}
+
 } // namespace Prova

@@ -20,5 +20,8 @@ void Scrivi(QWidget* finestra, const QString& nome, const QString& testo);
 QString Testo(QWidget* finestra, const QString& nome);
 // Lets pending events run (deferred deletes, posted events).
 void ElaboraEventi();
+// A picture of the window for a look, as <nome>.png in the folder named by the
+// environment variable STELLVORO_ANTEPRIME; nothing when it is not set.
+void Anteprima(QWidget* finestra, const QString& nome);
 
 } // namespace Prova

@@ -4,7 +4,7 @@
 
 namespace Prova {
 
-int MessaggiDiProva::Mostra(const Piattaforma::Messaggio& m)
+int MessaggiDiProva::Mostra(const Messaggi::Messaggio& m)
 {
     messaggi_.push_back(m);
     if (!risposte_.empty()) {
@@ -12,7 +12,8 @@ int MessaggiDiProva::Mostra(const Piattaforma::Messaggio& m)
         risposte_.pop_front();
         return r;
     }
-    using namespace Piattaforma;
+    using namespace Messaggi;
+using namespace Messaggi;
     const int predefinito = m.Predefinito();
     switch (m.Pulsanti()) {
     case vbOKCancel: return predefinito == 1 ? vbCancel : vbOK;
@@ -24,7 +25,7 @@ int MessaggiDiProva::Mostra(const Piattaforma::Messaggio& m)
     }
 }
 
-const Piattaforma::Messaggio& MessaggiDiProva::Ultimo() const
+const Messaggi::Messaggio& MessaggiDiProva::Ultimo() const
 {
     if (messaggi_.empty()) throw std::logic_error("nessun messaggio mostrato");
     return messaggi_.back();

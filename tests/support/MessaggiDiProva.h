@@ -5,26 +5,26 @@
 #include <string>
 #include <vector>
 
-#include "app/Piattaforma.h"
+#include "core/base/Messaggi.h"
 
 namespace Prova {
 
-class MessaggiDiProva final : public Piattaforma::ServizioMessaggi {
+class MessaggiDiProva final : public Messaggi::ServizioMessaggi {
 public:
-    MessaggiDiProva() { Piattaforma::ImpostaServizioMessaggi(this); }
-    ~MessaggiDiProva() override { Piattaforma::ImpostaServizioMessaggi(nullptr); }
+    MessaggiDiProva() { Messaggi::ImpostaServizioMessaggi(this); }
+    ~MessaggiDiProva() override { Messaggi::ImpostaServizioMessaggi(nullptr); }
 
-    int Mostra(const Piattaforma::Messaggio& m) override;
+    int Mostra(const Messaggi::Messaggio& m) override;
 
     void Rispondi(int risposta) { risposte_.push_back(risposta); }
-    const std::vector<Piattaforma::Messaggio>& Tutti() const { return messaggi_; }
-    const Piattaforma::Messaggio& Ultimo() const;
+    const std::vector<Messaggi::Messaggio>& Tutti() const { return messaggi_; }
+    const Messaggi::Messaggio& Ultimo() const;
     std::vector<std::string> Testi() const;
     bool Vuoto() const { return messaggi_.empty(); }
     void Svuota() { messaggi_.clear(); }
 
 private:
-    std::vector<Piattaforma::Messaggio> messaggi_;
+    std::vector<Messaggi::Messaggio> messaggi_;
     std::deque<int> risposte_;
 };
 

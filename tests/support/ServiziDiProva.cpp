@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "app/platform/Finestre.h"
+#include "ui/kit/Finestre.h"
 #include "support/FinestreDiProva.h"
 
 namespace Prova {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/Servizi.h"
+#include "ui/platform/Servizi.h"
 #include "support/ArchivioDiProva.h"
 #include "support/MessaggiDiProva.h"
 

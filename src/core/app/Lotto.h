@@ -1,0 +1,86 @@
+#pragma once
+// Module Lotto: the program-wide state shared by every window, the wheel tables and
+// the conversions between a draw's date and its record number.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/base/Calendario.h"
+
+namespace Lotto {
+
+// Archive selectors passed by callers of the date services. 0..3 all mean the one
+// Lotto archive; 21 means SuperEnalotto.
+constexpr int ArchivioGenerale = 0;
+constexpr int ArchivioPrecursori = 1;
+constexpr int ArchivioAmboEnucleato = 2;
+constexpr int ArchivioCostruttore = 3;
+constexpr int ArchivioSuperEnalotto = 21;
+
+// ---- program-wide state (one user-interface thread)
+inline std::array<std::string, 12> NomiRuote;
+inline std::array<std::string, 12> SigleRuote;
+inline std::int32_t NumeroEstrazioni = 0;
+inline std::int32_t InizioRicerca = 0;
+inline std::int32_t FineRicerca = 0;
+inline bool StopRichiesto = false;
+inline bool ElaborazioneInCorso = false;
+inline bool ErroreData = false;
+inline std::int32_t EstrazioneTrovata = 0;
+inline Calendario::Data DataTrovata{};
+inline bool CercaPrecedente = false;
+inline bool GuidaCreata = false;
+inline bool SommeDistanzeAperta = false;
+inline bool StopRicercaAutomatica = false;
+inline bool RicercaAutomaticaInCorso = false;
+inline std::string PercorsoApplicazione;   // program folder, no trailing separator
+// Called after every archive write (the main window refreshes its last-draw labels).
+inline std::function<void()> AvvisoArchivioAggiornato;
+// FinestraPrincipale and FinestraCorrente are window-side (app/platform/Finestre.h), and so is
+// the help object Guida (app/platform/cHtmlHelp.h).
+
+// Clears the state above (start of a run, and tests).
+void Azzera();
+
+void InizializzaRuote();
+
+// Validates a typed date "dd/MM/yyyy" and finds its draw: the draw on that date, else the
+// next one (the previous one when CercaPrecedente). Sets ErroreData, EstrazioneTrovata and
+// DataTrovata; shows its own messages. Archivio 21 = SuperEnalotto.
+void CercaEstrazione(const std::string& Data, int Archivio = ArchivioGenerale);
+
+// The steps both games' lookups share: format and calendar checks, the bounds
+// (primaData, the date of record `ultimo`), then the search from record primoScansione.
+void CercaInArchivio(const std::string& testo, Calendario::Data primaData, std::int32_t primoScansione,
+                     std::int32_t ultimo, const std::function<Calendario::Data(std::int32_t)>& dataRecord);
+
+// "dd/MM/yyyy" of a record, the number clamped to the archive.
+std::string DataEstrazione(std::int32_t NumeroRecord, int Archivio = ArchivioGenerale);
+
+int Cadenza(int n);
+int Decina(int n);
+bool FileExists(const std::string& Path);
+void NotificaArchivioAggiornato();
+
+// Hoare quicksort around the middle element, ascending by the values' own order.
+template <class T>
+void QuickSortVariant(std::vector<T>& a, std::int32_t lo, std::int32_t hi)
+{
+    std::int32_t i = lo, j = hi;
+    const T pivot = a[static_cast<std::size_t>((lo + hi) / 2)];
+    while (i <= j) {
+        while (a[static_cast<std::size_t>(i)] < pivot && i < hi) ++i;
+        while (pivot < a[static_cast<std::size_t>(j)] && j > lo) --j;
+        if (i <= j) {
+            std::swap(a[static_cast<std::size_t>(i)], a[static_cast<std::size_t>(j)]);
+            ++i;
+            --j;
+        }
+    }
+    if (lo < j) QuickSortVariant(a, lo, j);
+    if (i < hi) QuickSortVariant(a, i, hi);
+}
+
+} // namespace Lotto

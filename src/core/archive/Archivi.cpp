@@ -1,0 +1,256 @@
+#include "core/archive/Archivi.h"
+
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "core/app/Lotto.h"
+#include "core/archive/SuperEnalotto.h"
+
+namespace Archivi {
+
+namespace {
+// Damaged bytes must never index outside a 1..90 table: a number above 90 reads as
+// "no number".
+void Normalizza(RecordEstrazione& r)
+{
+    for (auto& n : r.Ruote)
+        if (n > 90) n = 0;
+}
+void Normalizza(RecordSuperEnalotto& r)
+{
+    for (auto& n : r.Numeri)
+        if (n > 90) n = 0;
+    if (r.Jolly > 90) r.Jolly = 0;
+    if (r.Superstar > 90) r.Superstar = 0;
+}
+void Normalizza(RecordAnno&) {}
+} // namespace
+
+template <class T>
+bool FileRecord<T>::Apri(const std::filesystem::path& percorso)
+{
+    Chiudi();
+    percorso_ = percorso;
+    std::error_code ec;
+    if (!std::filesystem::exists(percorso, ec)) {
+        std::ofstream crea(percorso, std::ios::binary);
+        if (!crea) return false;
+    }
+    std::ifstream in(percorso, std::ios::binary);
+    if (!in) return false;
+    const auto lunghezza = std::filesystem::file_size(percorso, ec);
+    if (ec) return false;
+    const std::size_t n = static_cast<std::size_t>(lunghezza / Lunghezza);
+    record_.resize(n);
+    if (n > 0 && !in.read(reinterpret_cast<char*>(record_.data()), static_cast<std::streamsize>(n * Lunghezza))) {
+        record_.clear();
+        return false;
+    }
+    for (auto& r : record_) Normalizza(r);
+    aperto_ = true;
+    return true;
+}
+
+template <class T>
+void FileRecord<T>::Chiudi()
+{
+    record_.clear();
+    aperto_ = false;
+}
+
+template <class T>
+bool FileRecord<T>::ScriviByte(std::uintmax_t offset, const char* dati, std::size_t n)
+{
+    if (guasto_) {
+        guasto_ = false;
+        return false;
+    }
+    std::fstream f(percorso_, std::ios::in | std::ios::out | std::ios::binary);
+    if (!f) return false;
+    f.seekp(static_cast<std::streamoff>(offset));
+    f.write(dati, static_cast<std::streamsize>(n));
+    f.flush();
+    return static_cast<bool>(f);
+}
+
+template <class T>
+Esito FileRecord<T>::Aggiungi(const std::vector<T>& nuovi)
+{
+    if (!aperto_) return Esito::NonAperto;
+    if (nuovi.empty()) return Esito::Ok;
+    const std::uintmax_t vecchia = record_.size() * Lunghezza;
+    if (!ScriviByte(vecchia, reinterpret_cast<const char*>(nuovi.data()), nuovi.size() * Lunghezza)) {
+        std::error_code ec;
+        // Whatever part of the write reached the disk goes: never a partial record.
+        if (std::filesystem::exists(percorso_, ec) && std::filesystem::file_size(percorso_, ec) != vecchia)
+            std::filesystem::resize_file(percorso_, vecchia, ec);
+        return Esito::ErroreScrittura;
+    }
+    record_.insert(record_.end(), nuovi.begin(), nuovi.end());
+    for (auto it = record_.end() - static_cast<std::ptrdiff_t>(nuovi.size()); it != record_.end(); ++it)
+        Normalizza(*it);
+    return Esito::Ok;
+}
+
+template <class T>
+Esito FileRecord<T>::Scrivi(std::int32_t n, const T& r)
+{
+    if (!aperto_) return Esito::NonAperto;
+    if (n < 1 || n > Numero()) return Esito::NumeroNonValido;
+    if (!ScriviByte(static_cast<std::uintmax_t>(n - 1) * Lunghezza, reinterpret_cast<const char*>(&r), Lunghezza))
+        return Esito::ErroreScrittura;
+    record_[static_cast<std::size_t>(n - 1)] = r;
+    Normalizza(record_[static_cast<std::size_t>(n - 1)]);
+    return Esito::Ok;
+}
+
+template <class T>
+Esito FileRecord<T>::Tronca(std::int32_t n)
+{
+    if (!aperto_) return Esito::NonAperto;
+    if (n < 0 || n > Numero()) return Esito::NumeroNonValido;
+    std::error_code ec;
+    std::filesystem::resize_file(percorso_, static_cast<std::uintmax_t>(n) * Lunghezza, ec);
+    if (ec) return Esito::ErroreScrittura;
+    record_.resize(static_cast<std::size_t>(n));
+    return Esito::Ok;
+}
+
+template class FileRecord<RecordEstrazione>;
+template class FileRecord<RecordAnno>;
+template class FileRecord<RecordSuperEnalotto>;
+
+// ---------------------------------------------------------------- Lotto
+
+void ArchivioLotto::Chiudi()
+{
+    estrazioni_.Chiudi();
+    anni_.Chiudi();
+}
+
+std::int32_t ArchivioLotto::PrimoRecordAnno(int anno) const
+{
+    for (const auto& a : anni_.Records())
+        if (a.AnnoNumero() == anno) {
+            const auto p = a.PrimoRecordNumero();
+            return p >= 1 ? p : 1;
+        }
+    return 1;
+}
+
+namespace {
+template <class R>
+Esito ControllaSequenza(const std::vector<R>& esistenti, const std::vector<R>& nuovi)
+{
+    std::optional<Calendario::Data> ultima;
+    if (!esistenti.empty()) ultima = esistenti.back().DataCalendario();
+    for (const auto& r : nuovi) {
+        if (!ControllaRecord(r).empty()) return Esito::RecordNonValido;
+        const auto d = r.DataCalendario();
+        if (ultima && !(*ultima < *d)) return Esito::DataNonSuccessiva;
+        ultima = d;
+    }
+    return Esito::Ok;
+}
+} // namespace
+
+Esito ArchivioLotto::Aggiungi(const std::vector<RecordEstrazione>& nuovi)
+{
+    if (!estrazioni_.Aperto() || !anni_.Aperto()) return Esito::NonAperto;
+    if (auto e = ControllaSequenza(estrazioni_.Records(), nuovi); e != Esito::Ok) return e;
+
+    const std::int32_t primo = estrazioni_.Numero() + 1;
+    std::vector<RecordAnno> indice;
+    for (std::size_t i = 0; i < nuovi.size(); ++i)
+        if (nuovi[i].NumeroAnno == 1)
+            indice.push_back(RecordAnno::Crea(nuovi[i].DataCalendario()->anno, primo + static_cast<std::int32_t>(i)));
+
+    if (auto e = estrazioni_.Aggiungi(nuovi); e != Esito::Ok) return e;
+    if (auto e = anni_.Aggiungi(indice); e != Esito::Ok) {
+        estrazioni_.Tronca(primo - 1);  // the draws go too: archive and index stay in step
+        return e;
+    }
+    Lotto::NumeroEstrazioni = estrazioni_.Numero();
+    Lotto::NotificaArchivioAggiornato();
+    return Esito::Ok;
+}
+
+Esito ArchivioLotto::Correggi(std::int32_t n, const RecordEstrazione& r)
+{
+    if (!ControllaRecord(r).empty()) return Esito::RecordNonValido;
+    const auto e = estrazioni_.Scrivi(n, r);
+    if (e == Esito::Ok) Lotto::NotificaArchivioAggiornato();
+    return e;
+}
+
+// ---------------------------------------------------------------- SuperEnalotto
+
+Esito ArchivioSuperEnalotto::Aggiungi(const std::vector<RecordSuperEnalotto>& nuovi)
+{
+    if (!file_.Aperto()) return Esito::NonAperto;
+    if (auto e = ControllaSequenza(file_.Records(), nuovi); e != Esito::Ok) return e;
+    if (auto e = file_.Aggiungi(nuovi); e != Esito::Ok) return e;
+    SuperEnalotto::NumeroEstrazioni = file_.Numero();
+    Lotto::NotificaArchivioAggiornato();
+    return Esito::Ok;
+}
+
+Esito ArchivioSuperEnalotto::Correggi(std::int32_t n, const RecordSuperEnalotto& r)
+{
+    if (!ControllaRecord(r).empty()) return Esito::RecordNonValido;
+    const auto e = file_.Scrivi(n, r);
+    if (e == Esito::Ok) Lotto::NotificaArchivioAggiornato();
+    return e;
+}
+
+// ---------------------------------------------------------------- the open archives
+
+ArchivioLotto& ArchivioEstrazioni()
+{
+    static ArchivioLotto a;
+    return a;
+}
+
+ArchivioSuperEnalotto& ArchivioSuper()
+{
+    static ArchivioSuperEnalotto a;
+    return a;
+}
+
+std::string ApriArchivi(const std::filesystem::path& cartellaProgramma)
+{
+    const auto cartella = cartellaProgramma / "Archivi";
+    const auto percorsoSuper = cartella / FileSuperEnalotto;
+    auto& lotto = ArchivioEstrazioni();
+    auto& super = ArchivioSuper();
+    ChiudiArchivi();
+
+    std::string testo;
+    std::error_code ec;
+    const bool aperti = std::filesystem::is_directory(cartella, ec) && lotto.ApriEstrazioni(cartella / FileEstrazioni) &&
+                        lotto.ApriAnni(cartella / FileAnni) && super.Apri(percorsoSuper);
+    if (aperti) {
+        testo = "Archivi ";
+        if (lotto.Numero() == 0) testo += "Estrazioni.ind ";
+        if (lotto.Anni().Numero() == 0) testo += " Anni.ind ";
+        if (super.Numero() == 0) testo += " SuperEnalotto.ind ";
+    }
+    if (!aperti || lotto.Numero() == 0 || lotto.Anni().Numero() == 0 || super.Numero() == 0) {
+        ChiudiArchivi();
+        return testo + " mancanti! " + percorsoSuper.string();
+    }
+    Lotto::NumeroEstrazioni = lotto.Numero();
+    SuperEnalotto::NumeroEstrazioni = super.Numero();
+    return {};
+}
+
+void ChiudiArchivi()
+{
+    ArchivioEstrazioni().Chiudi();
+    ArchivioSuper().Chiudi();
+    Lotto::NumeroEstrazioni = 0;
+    SuperEnalotto::NumeroEstrazioni = 0;
+}
+
+} // namespace Archivi

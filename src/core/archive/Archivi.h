@@ -1,0 +1,120 @@
+#pragma once
+// The archive files: fixed-length records read once into memory and kept in step
+// with the file on every write (append at the end, correct in place; nothing is
+// ever inserted or deleted).
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/archive/Record.h"
+
+namespace Archivi {
+
+enum class Esito {
+    Ok,
+    RecordNonValido,      // bad date, weekday digit or numbers
+    DataNonSuccessiva,    // an appended draw must come after the archive's last draw
+    NumeroNonValido,      // record number outside 1..count
+    ErroreScrittura,      // the file could not be written; nothing changed
+    NonAperto,
+};
+
+// One random-access file of records of type T, mirrored in memory.
+template <class T>
+class FileRecord {
+public:
+    static constexpr std::size_t Lunghezza = sizeof(T);
+
+    // Opens the file, creating it empty when absent (its folder must exist), and
+    // reads every whole record. False when the file cannot be opened or created.
+    bool Apri(const std::filesystem::path& percorso);
+    void Chiudi();
+    bool Aperto() const { return aperto_; }
+    const std::filesystem::path& Percorso() const { return percorso_; }
+
+    std::int32_t Numero() const { return static_cast<std::int32_t>(record_.size()); }
+    // Record n, 1-based; n must lie in 1..Numero().
+    const T& Leggi(std::int32_t n) const { return record_[static_cast<std::size_t>(n - 1)]; }
+    const std::vector<T>& Records() const { return record_; }
+
+    // Writes through to the file. On failure the file is put back to its previous
+    // length (never a partial record) and memory is unchanged.
+    Esito Aggiungi(const std::vector<T>& nuovi);
+    Esito Aggiungi(const T& r) { return Aggiungi(std::vector<T>{r}); }
+    Esito Scrivi(std::int32_t n, const T& r);
+    // Drops records after n (used only to undo a companion write that failed).
+    Esito Tronca(std::int32_t n);
+
+    // Test seam: the next write fails as a full disk would.
+    static void SimulaGuastoProssimaScrittura() { guasto_ = true; }
+
+private:
+    bool ScriviByte(std::uintmax_t offset, const char* dati, std::size_t n);
+
+    std::filesystem::path percorso_;
+    std::vector<T> record_;
+    bool aperto_ = false;
+    static inline bool guasto_ = false;
+};
+
+// The Lotto archive "Estrazioni.ind" with its year index "anni.ind".
+class ArchivioLotto {
+public:
+    bool ApriEstrazioni(const std::filesystem::path& p) { return estrazioni_.Apri(p); }
+    bool ApriAnni(const std::filesystem::path& p) { return anni_.Apri(p); }
+    void Chiudi();
+
+    std::int32_t Numero() const { return estrazioni_.Numero(); }
+    const RecordEstrazione& Leggi(std::int32_t n) const { return estrazioni_.Leggi(n); }
+    const std::vector<RecordEstrazione>& Records() const { return estrazioni_.Records(); }
+    const FileRecord<RecordEstrazione>& Estrazioni() const { return estrazioni_; }
+    const FileRecord<RecordAnno>& Anni() const { return anni_; }
+
+    // First record of a year by the year index, 1 when the year has no entry.
+    std::int32_t PrimoRecordAnno(int anno) const;
+
+    // Appends draws after the last one. Each must be a sound record dated after the
+    // one before it; a draw with NumeroAnno 1 adds its year to the index. All or nothing.
+    Esito Aggiungi(const std::vector<RecordEstrazione>& nuovi);
+    Esito Aggiungi(const RecordEstrazione& r) { return Aggiungi(std::vector<RecordEstrazione>{r}); }
+    // Rewrites record n in place; the year index is never touched.
+    Esito Correggi(std::int32_t n, const RecordEstrazione& r);
+
+private:
+    FileRecord<RecordEstrazione> estrazioni_;
+    FileRecord<RecordAnno> anni_;
+};
+
+class ArchivioSuperEnalotto {
+public:
+    bool Apri(const std::filesystem::path& p) { return file_.Apri(p); }
+    void Chiudi() { file_.Chiudi(); }
+    std::int32_t Numero() const { return file_.Numero(); }
+    const RecordSuperEnalotto& Leggi(std::int32_t n) const { return file_.Leggi(n); }
+    const std::vector<RecordSuperEnalotto>& Records() const { return file_.Records(); }
+    const FileRecord<RecordSuperEnalotto>& File() const { return file_; }
+
+    Esito Aggiungi(const std::vector<RecordSuperEnalotto>& nuovi);
+    Esito Aggiungi(const RecordSuperEnalotto& r) { return Aggiungi(std::vector<RecordSuperEnalotto>{r}); }
+    Esito Correggi(std::int32_t n, const RecordSuperEnalotto& r);
+
+private:
+    FileRecord<RecordSuperEnalotto> file_;
+};
+
+// The archives open for the whole run.
+ArchivioLotto& ArchivioEstrazioni();
+ArchivioSuperEnalotto& ArchivioSuper();
+
+inline constexpr const char* FileEstrazioni = "Estrazioni.ind";
+inline constexpr const char* FileAnni = "anni.ind";
+inline constexpr const char* FileSuperEnalotto = "SuperEnalotto.ind";
+
+// Opens the three archives in <cartellaProgramma>/Archivi and sets the draw counts.
+// Empty text when all three hold records; otherwise the message to show
+// ("Archivi Estrazioni.ind  mancanti! <path>").
+std::string ApriArchivi(const std::filesystem::path& cartellaProgramma);
+void ChiudiArchivi();
+
+} // namespace Archivi

@@ -1,0 +1,28 @@
+#pragma once
+// Module SuperEnalotto: reading SuperEnalotto draws and the date lookup of that archive.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/archive/Record.h"
+
+namespace SuperEnalotto {
+
+// The first record the lookup and the printing use, and its date.
+constexpr std::int32_t PrimoRecordUtile = 3966;
+inline constexpr const char* DataInizioGestione = "04/01/1947";
+
+inline std::int32_t NumeroEstrazioni = 0;
+inline Archivi::RecordSuperEnalotto Record{};
+inline std::array<std::int32_t, 9> NumeriEstratti{};   // 1..6 numbers, 7 Jolly, 8 Superstar
+inline std::string NumeroConcorso;
+inline std::string DataConcorso;
+
+// Reads record n into the module variables. 0 = a number missing; 1 = six numbers;
+// 2 = with Jolly; 3 = with Superstar; 4 = with both.
+int LeggiEstrazione(std::int32_t n);
+
+// The SuperEnalotto twin of Lotto::CercaEstrazione (same messages and results).
+void CercaEstrazione(const std::string& Data);
+
+} // namespace SuperEnalotto

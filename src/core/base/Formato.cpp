@@ -1,0 +1,62 @@
+#include "core/base/Formato.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace Formato {
+
+int Caratteri(const std::string& s)
+{
+    int n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string Chiocciole(const std::string& testo, int larghezza)
+{
+    const int l = Caratteri(testo);
+    return l >= larghezza ? testo : std::string(static_cast<std::size_t>(larghezza - l), ' ') + testo;
+}
+
+std::string ASinistra(const std::string& testo, int larghezza)
+{
+    const int l = Caratteri(testo);
+    return l >= larghezza ? testo : testo + std::string(static_cast<std::size_t>(larghezza - l), ' ');
+}
+
+std::string Zeri(long n, int cifre)
+{
+    char buf[32];
+    if (n < 0) std::snprintf(buf, sizeof buf, "-%0*ld", cifre, -n);
+    else std::snprintf(buf, sizeof buf, "%0*ld", cifre, n);
+    return buf;
+}
+
+std::string Decimale(double x, int minIntere, int decimali)
+{
+    const double scala = std::pow(10.0, decimali);
+    const double arrotondato = std::round(std::fabs(x) * scala + 1e-9) / scala;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%0*.*f", minIntere + (decimali > 0 ? decimali + 1 : 0), decimali, arrotondato);
+    std::string s = buf;
+    for (auto& c : s)
+        if (c == '.') c = ',';
+    if (x < 0 && arrotondato != 0.0) s.insert(s.begin(), '-');
+    return s;
+}
+
+std::string Percentuale(double x) { return Decimale(x * 100.0, 1, 2) + "%"; }
+
+std::string ConSegno(long n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+
+int ColonnaCentrata(int lunghezzaTesto, int larghezzaRiga)
+{
+    // (larghezza - lunghezza) / 2 rounded to the nearest whole number, halves to the even one.
+    const int doppio = larghezzaRiga - lunghezzaTesto;
+    if (doppio % 2 == 0) return doppio / 2;
+    const int basso = (doppio - 1) / 2;
+    return basso % 2 == 0 ? basso : basso + 1;
+}
+
+} // namespace Formato

@@ -1,0 +1,80 @@
+#include "core/base/Stampa.h"
+
+#include "core/base/Formato.h"
+
+namespace Stampa {
+
+namespace {
+std::size_t Caratteri(const std::string& s) { return static_cast<std::size_t>(Formato::Caratteri(s)); }
+// Byte offset of character `i` of a UTF-8 string (its size when beyond the end).
+std::size_t Offset(const std::string& s, std::size_t i)
+{
+    std::size_t n = 0;
+    for (std::size_t b = 0; b < s.size(); ++b)
+        if ((static_cast<unsigned char>(s[b]) & 0xC0) != 0x80) {
+            if (n == i) return b;
+            ++n;
+        }
+    return s.size();
+}
+} // namespace
+
+std::vector<std::string> Documento::Testo(std::size_t pagina) const
+{
+    std::vector<std::string> righe;
+    if (pagina >= pagine.size()) return righe;
+    for (const auto& r : pagine[pagina].righe) {
+        std::string s;
+        for (const auto& p : r.pezzi) {
+            const int colonna = p.xTwips >= 0 ? p.xTwips / LarghezzaCarattere() + 1 : p.colonna;
+            const std::size_t inizio = static_cast<std::size_t>(colonna > 1 ? colonna - 1 : 0);
+            const std::size_t lunghezza = Caratteri(s);
+            if (lunghezza < inizio) s.append(inizio - lunghezza, ' ');
+            // A piece overwrites what lies under it, as ink on paper would.
+            const std::size_t da = Offset(s, inizio);
+            const std::size_t a = Offset(s, inizio + Caratteri(p.testo));
+            s.replace(da, a - da, p.testo);
+        }
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        righe.push_back(s);
+    }
+    return righe;
+}
+
+Foglio::Foglio(std::string titolo, std::string font, int punti)
+{
+    doc_.titolo = std::move(titolo);
+    doc_.font = std::move(font);
+    doc_.punti = punti;
+    doc_.pagine.emplace_back();
+}
+
+void Foglio::Font(const std::string& nome, int punti)
+{
+    doc_.font = nome;
+    doc_.punti = punti;
+}
+
+void Foglio::Riga(std::vector<Pezzo> pezzi)
+{
+    for (auto& p : pezzi) {
+        p.grassetto = p.grassetto || grassetto_;
+        if (p.colore == 0) p.colore = colore_;
+    }
+    doc_.pagine.back().righe.push_back({std::move(pezzi)});
+}
+
+void Foglio::Riga(int colonna, const std::string& testo) { Riga(std::vector<Pezzo>{Pezzo{colonna, -1, testo}}); }
+
+void Foglio::RigaVuota() { doc_.pagine.back().righe.push_back({}); }
+
+void Foglio::NuovaPagina() { doc_.pagine.emplace_back(); }
+
+Documento Foglio::Chiudi()
+{
+    Documento d = doc_;
+    if (d.pagine.size() > 1 && d.pagine.back().righe.empty()) d.pagine.pop_back();
+    return d;
+}
+
+} // namespace Stampa

@@ -1,0 +1,311 @@
+#include "ui/app/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <cstdlib>
+
+#include "ui/platform/CMouse.h"
+#include "core/app/Lotto.h"
+#include "core/base/ModGestioneIni.h"
+#include "core/base/Messaggi.h"
+#include "core/app/modSettaggi.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/Immagini.h"
+#include "ui/platform/IstanzaUnica.h"
+#include "ui/platform/Servizi.h"
+#include "ui/kit/modSettaggiFinestre.h"
+#include "core/archive/Archivi.h"
+#include "core/archive/SuperEnalotto.h"
+#include "core/app/Impostazioni.h"
+#include "ui/app/frmAboutMe.h"
+#include "ui/kit/frmAnalisi.h"
+#include "ui/app/frmColori.h"
+#include "ui/app/frmEsclusioni.h"
+#include "ui/app/frmOpzioni.h"
+#include "ui/app/frmUrl.h"
+#include "ui/platform/Collegamenti.h"
+#include "ui/platform/cHtmlHelp.h"
+#include "ui/app/modSettaggiRestrizioniFinestre.h"
+#include "ui/archive/frmAggiornaInternet.h"
+#include "ui/archive/frmAggiornaSuperInternet.h"
+#include "ui/archive/frmAggiornamenti.h"
+#include "ui/archive/frmAggiornamentiSuper.h"
+#include "ui/archive/frmEsportazione.h"
+#include "ui/archive/frm10Estrazioni10eLotto.h"
+#include "ui/archive/frm10EstrazioniSuperEnaLotto.h"
+#include "ui/archive/frmInputEstrazioni.h"
+#include "ui/archive/frmInputEstrazioniSuperEnalotto.h"
+#include "ui/archive/frmStampaEstrazioni.h"
+#include "ui/archive/frmStampaEstrazioni10eLotto.h"
+#include "ui/archive/frmStampaEstrazioniSuperEnalotto.h"
+#include "ui_frmMain.h"
+
+using Messaggi::MsgBox;
+
+namespace {
+QString cartellaDiProva;
+
+// Twips of the smallest main window: below this the panels do not fit.
+constexpr int LarghezzaMinima = 9300;
+constexpr int AltezzaMinima = 8145;
+} // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>())
+{
+    ui->setupUi(this);
+    setMouseTracking(true);
+    centralWidget()->setMouseTracking(true);
+    setMinimumSize(Finestre::PixelDaTwips(LarghezzaMinima), Finestre::PixelDaTwips(AltezzaMinima));
+    setWindowIcon(QIcon(Immagini::Ruota(0, true, 64)));
+
+    ui->cmdStellvoro->setIcon(Immagini::Icona("costruttore"));
+    ui->cmdAmboEnucleato->setIcon(Immagini::Icona("ambo"));
+    ui->cmdPrecursori->setIcon(Immagini::Icona("precursori"));
+    ui->cmdScarica_0->setIcon(Immagini::Icona("scarica"));
+    ui->cmdScarica_1->setIcon(Immagini::Icona("scarica"));
+
+    // The wheel pictures the search windows copy: hidden, held here.
+    for (int i = 0; i <= 11; ++i)
+        for (bool gialla : {false, true}) {
+            auto* l = new QLabel(this);
+            l->setObjectName(QString(gialla ? "picRuotaGialla_%1" : "picRuota_%1").arg(i));
+            l->setPixmap(Immagini::Ruota(i, gialla));
+            l->hide();
+        }
+
+    CollegaMenu();
+    Form_Load();
+}
+
+frmMain::~frmMain()
+{
+    if (Lotto::FinestraPrincipale == this) Lotto::FinestraPrincipale = nullptr;
+}
+
+void frmMain::CollegaMenu()
+{
+    connect(ui->mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
+    connect(ui->mnuStrumentiWeb, &QAction::triggered, this, &frmMain::mnuStrumentiWeb_Click);
+    connect(ui->mnuStrumentiPannello, &QAction::triggered, this, &frmMain::mnuStrumentiPannello_Click);
+    connect(ui->cmdStellvoro, &QToolButton::clicked, this, &frmMain::cmdStellvoro_Click);
+    connect(ui->cmdAmboEnucleato, &QToolButton::clicked, this, &frmMain::cmdAmboEnucleato_Click);
+
+    // Windows opened by the hub: one instance each, modeless, owned by the main window.
+    auto apri = [this](QAction* a, auto mostra) { connect(a, &QAction::triggered, this, mostra); };
+    apri(ui->mnuEstrazioniInserisci, [this] { Finestre::Mostra<frmInputEstrazioni>(this); });
+    apri(ui->mnuEstrazioniInserisciSuper, [this] { Finestre::Mostra<frmInputEstrazioniSuperEnalotto>(this); });
+    apri(ui->mnuEstrazioniAggiorna, [this] { Finestre::Mostra<frmAggiornamenti>(this); });
+    apri(ui->mnuEstrazioniAggiornaInt, [this] { Finestre::Mostra<frmAggiornaInternet>(this); });
+    apri(ui->mnuEstrazioniEsporta, [this] { Finestre::Mostra<frmEsportazione>(this); });
+    apri(ui->mnuEstrazioniAggiornaSuper, [this] { Finestre::Mostra<frmAggiornamentiSuper>(this); });
+    apri(ui->mnuEstrazioniAggiornaIntSuper, [this] { Finestre::Mostra<frmAggiornaSuperInternet>(this); });
+    connect(ui->cmdScarica_0, &QToolButton::clicked, this, [this] { Finestre::Mostra<frmAggiornaInternet>(this); });
+    connect(ui->cmdScarica_1, &QToolButton::clicked, this, [this] { Finestre::Mostra<frmAggiornaSuperInternet>(this); });
+    apri(ui->mnuStrumentiRestrizioni, [] { Finestre::Modale<frmOpzioni>(nullptr); });
+    connect(ui->cmdCambiaImpostazioniRestrizione, &QPushButton::clicked, this, [] { Finestre::Modale<frmOpzioni>(nullptr); });
+    apri(ui->mnuStrumentiOpzioni, [this] { Finestre::Mostra<frmEsclusioni>(this); });
+    apri(ui->mnuStrumentiUrl, [] { Finestre::Modale<frmUrl>(nullptr); });
+    apri(ui->mnuColori, [this] { Finestre::Mostra<frmColori>(this); });
+    apri(ui->mnuHelpAbout, [this] { Finestre::Modale<frmAboutMe>(this); });
+    apri(ui->mnuEstrazioniStampa, [this] { Finestre::Mostra<frmStampaEstrazioni>(this); });
+    apri(ui->mnuEstrazioniStampa10elotto, [this] { Finestre::Mostra<frmStampaEstrazioni10eLotto>(this); });
+    apri(ui->mnuEstrazioniStampaSuper, [this] { Finestre::Mostra<frmStampaEstrazioniSuperEnalotto>(this); });
+    apri(ui->mnuEstrazioniConsulta10elotto, [this] { Finestre::Mostra<frm10Estrazioni10eLotto>(this); });
+    apri(ui->mnuEstrazioniConsultaSuper, [this] { Finestre::Mostra<frm10EstrazioniSuperEnaLotto>(this); });
+    // Clearing a browser's selection switches off the analysis window's highlight,
+    // creating that window (hidden) when it is not loaded.
+    frm10EstrazioniComune::SelezioneAnnullata = [](QWidget*) {
+        Finestre::Carica<frmAnalisi>(Lotto::FinestraPrincipale)->ImpostaEvidenziazione(false);
+    };
+
+    // Windows of procedures that this version does not have yet: their entries are shown
+    // but cannot be chosen.
+    for (QObject* o : {static_cast<QObject*>(ui->cmdStellvoro), static_cast<QObject*>(ui->cmdAmboEnucleato),
+                       static_cast<QObject*>(ui->cmdPrecursori), static_cast<QObject*>(ui->cmdNuovaProcedura),
+                       static_cast<QObject*>(ui->Command1), static_cast<QObject*>(ui->cmdProcedura)})
+        static_cast<QWidget*>(o)->setEnabled(false);
+    for (QAction* a : {ui->mnuEstrazioniConsulta, ui->mnuUtilitySommaCinquine, ui->mnuUtilityPuntiIncogniti,
+                       ui->mnuRicercaQuaterna, ui->mnuAmbateAmbiTerniMulti})
+        a->setEnabled(false);
+    for (QLabel* l : {ui->Label2_0, ui->Label2_1, ui->Label2_2}) l->setEnabled(false);
+}
+
+// ------------------------------------------------------------------ start-up
+
+void frmMain::Form_Load()
+{
+    Lotto::FinestraPrincipale = this;
+    Lotto::PercorsoApplicazione =
+        (cartellaDiProva.isEmpty() ? QCoreApplication::applicationDirPath() : cartellaDiProva).toStdString();
+    ModGestioneIni::FileImpostazioni().FileName(Lotto::PercorsoApplicazione + "/Stellvoro.ini");
+    if (Lotto::GuidaCreata) return;
+    Lotto::GuidaCreata = true;
+
+    Lotto::CreaGuida(this);
+    Lotto::InizializzaRuote();
+
+    // Position: centred by default, and centred again when the stored place is off the screen.
+    const int larghezzaSchermo = Finestre::LarghezzaSchermoTwips();
+    const int altezzaSchermo = Finestre::AltezzaSchermoTwips();
+    const long sinistra = std::labs(larghezzaSchermo - 14800L) / 2;
+    const long alto = std::labs(altezzaSchermo - 8300L) / 2;
+    long left = ModGestioneIni::LeggiNumero("Forms", "MainLeft", sinistra);
+    long top = ModGestioneIni::LeggiNumero("Forms", "MainTop", alto);
+    // Far off the screen, on either side (a monitor no longer there, a damaged file): the defaults.
+    if (left > larghezzaSchermo - 1000 || top > altezzaSchermo - 1000 || top < 0 ||
+        left < -(Finestre::TwipsDaPixel(width()) - 1000)) {
+        left = sinistra;
+        top = alto;
+    }
+    move(Finestre::PixelDaTwips(static_cast<int>(left)), Finestre::PixelDaTwips(static_cast<int>(top)));
+
+    if (!IstanzaUnica::Acquisisci(QString::fromStdString(Lotto::PercorsoApplicazione))) {
+        MsgBox("Non è possible avviare più di una istanza del programma !");
+        Archivi::ChiudiArchivi();
+        Lotto::RilasciaGuida();
+        Lotto::FinestraPrincipale = nullptr;
+        return;
+    }
+    if (!ApriArchivi()) return;
+
+    modSettaggi::CaricaPrimeEstrazioniRuote();
+    Finestre::Registra(this);
+    avvioRiuscito_ = true;
+
+    modSettaggi::CaricaRestrizioni();
+    modSettaggi::MostraRestrizioni();
+
+    // Any window that stores a draw refreshes the labels at once.
+    Lotto::AvvisoArchivioAggiornato = [this] { MostraUltimeEstrazioni(); };
+
+    ui->cmdScarica_0->setToolTip("Aggiorna l'archivio estrazioni via internet");
+    ui->cmdCambiaImpostazioniRestrizione->setToolTip(
+        "Permette di impostare i parametri di esclusione per le ricerche statistiche");
+    MostraUltimeEstrazioni();
+}
+
+bool frmMain::ApriArchivi()
+{
+    const std::string errore = Archivi::ApriArchivi(Lotto::PercorsoApplicazione);
+    if (errore.empty()) return true;
+    MsgBox(errore, Messaggi::vbCritical, "Errore");
+    Lotto::FinestraCorrente = nullptr;
+    Lotto::FinestraPrincipale = nullptr;
+    Archivi::ChiudiArchivi();
+    Lotto::RilasciaGuida();
+    IstanzaUnica::Rilascia();
+    return false;
+}
+
+void frmMain::MostraUltimeEstrazioni()
+{
+    const auto& lotto = Archivi::ArchivioEstrazioni();
+    if (Lotto::NumeroEstrazioni >= 1 && Lotto::NumeroEstrazioni <= lotto.Numero()) {
+        const auto& r = lotto.Leggi(Lotto::NumeroEstrazioni);
+        ui->lblUltimaEstrazione_0->setText(QString("n.%1 del %2").arg(r.NumeroAnno).arg(QString::fromStdString(r.DataTesto())));
+    }
+    const auto& super = Archivi::ArchivioSuper();
+    if (SuperEnalotto::NumeroEstrazioni >= 1 && SuperEnalotto::NumeroEstrazioni <= super.Numero()) {
+        const auto& r = super.Leggi(SuperEnalotto::NumeroEstrazioni);
+        ui->lblUltimaEstrazione_1->setText(QString("n.%1 del %2").arg(r.NumeroAnno).arg(QString::fromStdString(r.DataTesto())));
+    }
+}
+
+void frmMain::Form_Activate()
+{
+    if (!avvioRiuscito_) return;
+    MostraUltimeEstrazioni();
+    Lotto::FinestraCorrente = this;
+    modSettaggi::ApplicaColori(this);
+}
+
+void frmMain::ImpostaCartellaProgramma(const QString& cartella) { cartellaDiProva = cartella; }
+
+void frmMain::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    Form_Activate();
+}
+
+bool frmMain::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    return QMainWindow::event(e);
+}
+
+void frmMain::mouseMoveEvent(QMouseEvent* e)
+{
+    // A pointer left as an hourglass by another window is cleared here.
+    CMouse::ImpostaPuntatore(CMouse::vbDefault);
+    QMainWindow::mouseMoveEvent(e);
+}
+
+// ------------------------------------------------------------------ shutdown
+
+void frmMain::closeEvent(QCloseEvent* e)
+{
+    // While a search runs the user cannot close the program; the program itself can.
+    if (Lotto::ElaborazioneInCorso && !chiusuraDaProgramma_) {
+        e->ignore();
+        return;
+    }
+    Form_Unload();
+    e->accept();
+}
+
+void frmMain::Form_Unload()
+{
+    if (chiuso_) return;
+    chiuso_ = true;
+    // Every other window first, newest first.
+    const auto aperte = Finestre::Aperte();
+    for (int i = static_cast<int>(aperte.size()) - 1; i >= 0; --i)
+        if (aperte[i] != this && aperte[i]) aperte[i]->close();
+    Lotto::FinestraCorrente = nullptr;
+    Lotto::RilasciaGuida();
+    if (avvioRiuscito_ && !isMinimized()) {
+        ModGestioneIni::Scrivi("Forms", "MainLeft", std::to_string(Finestre::TwipsDaPixel(x())));
+        ModGestioneIni::Scrivi("Forms", "MainTop", std::to_string(Finestre::TwipsDaPixel(y())));
+    }
+    Lotto::AvvisoArchivioAggiornato = nullptr;
+    Archivi::ChiudiArchivi();
+    IstanzaUnica::Rilascia();
+}
+
+// ------------------------------------------------------------------ menus and buttons
+
+void frmMain::mnuFileExit_Click()
+{
+    chiusuraDaProgramma_ = true;
+    close();
+    chiusuraDaProgramma_ = false;
+}
+
+void frmMain::mnuStrumentiWeb_Click()
+{
+    if (!VerifyConnection::IsConnected()) OnOffLine::SetOffline(false);
+    ApriBrowser::OpenBrowser(Impostazioni::Url());
+}
+
+void frmMain::mnuStrumentiPannello_Click()
+{
+    const auto aperte = Finestre::Aperte();
+    for (int i = static_cast<int>(aperte.size()) - 1; i >= 1; --i) {
+        QWidget* f = aperte[i];
+        if (!f) {
+            MsgBox("Errore nel pannello impostazioni");
+            return;
+        }
+        if (f == this || f->isMinimized() || !f->isVisible()) continue;
+        Finestre::Centra(f);
+    }
+}
+
+void frmMain::cmdStellvoro_Click() {}
+
+void frmMain::cmdAmboEnucleato_Click() {}

@@ -1,0 +1,272 @@
+#include "ui/archive/frmAggiornaInternet.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "core/app/Lotto.h"
+#include "core/base/Messaggi.h"
+#include "ui/platform/Collegamenti.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/Immagini.h"
+#include "ui/platform/Servizi.h"
+#include "ui/kit/modSettaggiFinestre.h"
+#include "core/archive/AggiornamentiInternet.h"
+#include "ui_frmAggiornaInternet.h"
+
+using namespace Piattaforma;
+using namespace Messaggi;
+using Aggiornamenti::Gioco;
+using Aggiornamenti::Risposta;
+
+// ------------------------------------------------------------------ shared part
+
+frmAggiornaDaInternet::frmAggiornaDaInternet(QWidget* owner, Gioco gioco) : QWidget(owner), gioco_(gioco)
+{
+    setWindowFlag(Qt::Window, true);
+}
+
+void frmAggiornaDaInternet::Form_Load()
+{
+    lblNumero = findChild<QLabel*>("lblNumero");
+    lblAnno = findChild<QLabel*>("lblAnno");
+    lblUltima = findChild<QLabel*>("lblUltima");
+    lblStatus = findChild<QLabel*>("lblStatus");
+    cmdScarica = findChild<QAbstractButton*>("cmdScarica");
+    cmdAnnulla = findChild<QAbstractButton*>("cmdAnnulla");
+    cmdEsci = findChild<QAbstractButton*>("cmdEsci");
+    cmdApri = findChild<QAbstractButton*>("cmdApri");
+    cmdAggiorna = findChild<QAbstractButton*>("cmdAggiorna");
+    cmdHelp = findChild<QAbstractButton*>("cmdHelp");
+
+    cmdScarica->setIcon(Immagini::Icona("scarica"));
+    cmdAnnulla->setIcon(Immagini::Icona("stop"));
+    cmdEsci->setIcon(Immagini::Icona("esci"));
+    connect(cmdScarica, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdScarica_Click);
+    connect(cmdAnnulla, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdAnnulla_Click);
+    connect(cmdEsci, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdEsci_Click);
+    connect(cmdApri, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdApri_Click);
+    connect(cmdAggiorna, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdAggiorna_Click);
+    if (cmdHelp) {
+        cmdHelp->setIcon(Immagini::Icona("aiuto"));
+        connect(cmdHelp, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdHelp_Click);
+    }
+    cmdApri->setVisible(false);
+    cmdAggiorna->setVisible(false);
+    cmdAggiorna->setEnabled(false);
+    cmdAnnulla->setEnabled(true);
+    lblStatus->clear();
+
+    MostraUltima();
+    UltimaDataLocale = Aggiornamenti::UltimaData(gioco_);
+    Lotto::FinestraCorrente = this;
+    modSettaggi::ApplicaColori(this);
+    cmdScarica->setToolTip("Aggiorna l'archivio estrazioni via internet");
+    cmdAnnulla->setToolTip("Interrompe la connessione");
+    cmdEsci->setToolTip("Esci senza modificare nulla");
+    if (cmdHelp) cmdHelp->setToolTip("Spiegazioni dettagliate sul form attuale");
+}
+
+void frmAggiornaDaInternet::MostraUltima()
+{
+    const auto u = Aggiornamenti::Ultima(gioco_);
+    lblNumero->setText(QString::fromStdString(u.numero));
+    lblAnno->setText(QString::fromStdString(u.anno));
+    lblUltima->setText(QString::fromStdString(u.data));
+}
+
+void frmAggiornaDaInternet::Stato(const char* testo) { lblStatus->setText(QString::fromUtf8(testo)); }
+
+void frmAggiornaDaInternet::ChiudiFile()
+{
+    file_.reset();
+    cmdAggiorna->setEnabled(false);
+}
+
+void frmAggiornaDaInternet::ErroreScaricamento(int numero, const std::string& descrizione, long indiceMassimo)
+{
+    if (gioco_ == Gioco::Lotto) {
+        Stato(Aggiornamenti::StatoErroreConnessioneLotto);
+    } else {
+        MsgBox(Aggiornamenti::MessaggioErroreSuper(numero, descrizione, passaggio_, nomeFile_, indiceMassimo));
+        Stato(Aggiornamenti::StatoErroreConnessioneSuper);
+    }
+    cmdAnnulla->setEnabled(false);
+}
+
+void frmAggiornaDaInternet::cmdScarica_Click()
+{
+    // One download at a time: a press while one runs (or while its merge runs) is ignored.
+    if (scaricamentoInCorso_ || unioneInCorso_) return;
+    scaricamentoInCorso_ = true;
+    struct Fine {
+        frmAggiornaDaInternet* f;
+        ~Fine()
+        {
+            f->scaricamentoInCorso_ = false;
+            // Closing was asked for while the transfer ran: now it can.
+            if (f->chiusuraRichiesta_) f->close();
+        }
+    } fine{this};
+
+    passaggio_ = 0;
+    nomeFile_.clear();
+    ChiudiFile();
+    passaggio_ = 2;
+    // Forcing the on-line state is a courtesy: if it fails, the download itself tells
+    // whether the server can be reached.
+    try {
+        if (!VerifyConnection::IsConnected()) OnOffLine::SetOffline(false);
+    } catch (...) {
+    }
+    passaggio_ = 3;
+    annullato_ = false;
+
+    cmdAnnulla->setEnabled(true);
+    passaggio_ = 7;
+    const std::string indirizzo = Aggiornamenti::IndirizzoAggiornamento(gioco_);
+    Stato(Aggiornamenti::StatoConnessione);
+    const RispostaRete r = Rete().Scarica(indirizzo, Aggiornamenti::TempoMassimoRete, Aggiornamenti::MassimoByte,
+                                          [this] { return annullato_; });
+    if (annullato_ || r.annullata) {
+        // Whatever arrived, a cancelled download goes no further.
+        Stato(Aggiornamenti::StatoAnnullato);
+        return;
+    }
+    // The highest index of the bytes received, as the failure message gives the size.
+    const long indiceMassimo = r.corpo.empty() ? 0 : static_cast<long>(r.corpo.size()) - 1;
+    if (!r.riuscita) {
+        ErroreScaricamento(r.codice, r.scaduta ? Aggiornamenti::DescrizioneTempoScaduto : r.errore, indiceMassimo);
+        return;
+    }
+    passaggio_ = 8;
+    Stato(Aggiornamenti::StatoFinito);
+
+    const Risposta giudizio = Aggiornamenti::GiudicaRisposta(gioco_, r.stato, r.corpo);
+    if (giudizio == Risposta::TroppoCorta) {
+        ErroreScaricamento(0, "", indiceMassimo);
+        return;
+    }
+    passaggio_ = 9;
+    // The local copy is replaced by every download before its content is judged.
+    const auto copia = Aggiornamenti::CopiaLocale(gioco_);
+    nomeFile_ = copia.string();
+    passaggio_ = 10;
+    if (!Aggiornamenti::ScriviCopiaLocale(copia, r.corpo)) {
+        ErroreScaricamento(0, Aggiornamenti::DescrizioneCopiaNonScritta, indiceMassimo);
+        return;
+    }
+    passaggio_ = 11;
+    if (giudizio != Risposta::File) {
+        MsgBox(Aggiornamenti::MessaggioRisposta(giudizio), vbCritical, Aggiornamenti::TitoloAggiornamento);
+        return;
+    }
+    passaggio_ = 12;
+    if (r.corpo.size() % Aggiornamenti::LunghezzaRecord(gioco_) != 0) {
+        Aggiornamenti::SegnalaFileCorrotto(nomeFile_);
+        return;
+    }
+    passaggio_ = 13;
+    cmdAnnulla->setEnabled(false);
+    cmdApri->click();
+}
+
+void frmAggiornaDaInternet::cmdApri_Click()
+{
+    if (annullato_ || unioneInCorso_) return;
+    Stato(Aggiornamenti::StatoFineConnessione);
+    ChiudiFile();
+    const auto copia = Aggiornamenti::CopiaLocale(gioco_);
+    UltimaDataLocale = Aggiornamenti::UltimaData(gioco_);
+    file_ = Aggiornamenti::LeggiFile(gioco_, copia, UltimaDataLocale);
+    const std::string dataUltima = file_->dataUltima();
+    switch (file_->stato()) {
+    case Aggiornamenti::Stato::NonLeggibile:
+        ChiudiFile();
+        Stato(Aggiornamenti::StatoErroreApertura);
+        MsgBox(Aggiornamenti::MessaggioErroreApertura);
+        return;
+    case Aggiornamenti::Stato::Corrotto:
+        ChiudiFile();
+        Aggiornamenti::SegnalaFileCorrotto(copia.string());
+        return;
+    case Aggiornamenti::Stato::Discontinuo:
+        ChiudiFile();
+        MsgBox(Aggiornamenti::MessaggioDiscontinuita, vbCritical, Aggiornamenti::TitoloAggiornamento);
+        return;
+    case Aggiornamenti::Stato::NienteDiNuovo:
+        ChiudiFile();
+        MsgBox(Aggiornamenti::MessaggioNienteDiNuovo);
+        return;
+    case Aggiornamenti::Stato::Utilizzabile:
+        break;
+    }
+    if (MsgBox(Aggiornamenti::DomandaAllineamento(gioco_, dataUltima), vbYesNo + vbInformation + vbDefaultButton2,
+               Aggiornamenti::TitoloConferma) != vbYes) {
+        ChiudiFile();
+        return;
+    }
+    Stato(Aggiornamenti::StatoFineConnessione);
+    cmdAggiorna->setEnabled(true);
+    cmdAggiorna->click();
+}
+
+void frmAggiornaDaInternet::cmdAggiorna_Click()
+{
+    if (annullato_ || unioneInCorso_ || !cmdAggiorna->isEnabled() || !file_) return;
+    unioneInCorso_ = true;
+    cmdAggiorna->setEnabled(false);
+    UltimaDataLocale = Aggiornamenti::UltimaData(gioco_);
+    const auto esito = Aggiornamenti::Unisci(*file_);
+    MostraUltima();
+    const bool riuscita = Aggiornamenti::MostraEsito(esito);
+    unioneInCorso_ = false;
+    ChiudiFile();
+    if (!riuscita) return;
+    // Pressed from inside the download handler: it closes the window when it returns.
+    if (scaricamentoInCorso_)
+        chiusuraRichiesta_ = true;
+    else
+        close();
+}
+
+void frmAggiornaDaInternet::cmdAnnulla_Click()
+{
+    annullato_ = true;
+    Stato(Aggiornamenti::StatoAnnullato);
+}
+
+void frmAggiornaDaInternet::cmdEsci_Click() { close(); }
+
+void frmAggiornaDaInternet::cmdHelp_Click() { Guida().MostraArgomento(this, 1050); }
+
+void frmAggiornaDaInternet::closeEvent(QCloseEvent* e)
+{
+    if (unioneInCorso_) {
+        e->ignore();   // the merge needs its file to the end
+        return;
+    }
+    if (scaricamentoInCorso_) {
+        // The download handler is still running inside this window: stop the transfer and
+        // let the handler close the window once it has returned.
+        annullato_ = true;
+        chiusuraRichiesta_ = true;
+        Stato(Aggiornamenti::StatoAnnullato);
+        e->ignore();
+        return;
+    }
+    ChiudiFile();
+    e->accept();
+}
+
+// ------------------------------------------------------------------ Lotto
+
+frmAggiornaInternet::frmAggiornaInternet(QWidget* owner)
+    : frmAggiornaDaInternet(owner, Gioco::Lotto), ui(std::make_unique<Ui::frmAggiornaInternet>())
+{
+    ui->setupUi(this);
+    Form_Load();
+}
+
+frmAggiornaInternet::~frmAggiornaInternet() = default;

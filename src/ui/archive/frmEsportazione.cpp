@@ -1,0 +1,81 @@
+#include "ui/archive/frmEsportazione.h"
+
+#include <QToolButton>
+#include <filesystem>
+
+#include "core/app/Lotto.h"
+#include "core/base/Messaggi.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/Immagini.h"
+#include "ui/platform/Servizi.h"
+#include "ui/kit/modSettaggiFinestre.h"
+#include "core/archive/Aggiornamenti.h"
+#include "core/archive/Archivi.h"
+#include "core/archive/Esportazione.h"
+#include "ui_frmEsportazione.h"
+
+using namespace Piattaforma;
+using namespace Messaggi;
+
+frmEsportazione::frmEsportazione(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmEsportazione>())
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::Window, true);
+    ui->cmdEsporta->setIcon(Immagini::Icona("salva"));
+    ui->cmdHelp->setIcon(Immagini::Icona("aiuto"));
+    ui->cmdEsci->setIcon(Immagini::Icona("esci"));
+    connect(ui->cmdEsporta, &QToolButton::clicked, this, &frmEsportazione::cmdEsporta_Click);
+    connect(ui->cmdHelp, &QToolButton::clicked, this, &frmEsportazione::cmdHelp_Click);
+    connect(ui->cmdEsci, &QToolButton::clicked, this, &frmEsportazione::cmdEsci_Click);
+    Form_Load();
+}
+
+frmEsportazione::~frmEsportazione() = default;
+
+void frmEsportazione::Form_Load()
+{
+    const auto u = Aggiornamenti::Ultima(Aggiornamenti::Gioco::Lotto);
+    ui->lblNumero->setText(QString::fromStdString(u.numero));
+    ui->lblAnno->setText(QString::fromStdString(u.anno));
+    ui->lblUltima->setText(QString::fromStdString(u.data));
+    Lotto::FinestraCorrente = this;
+    modSettaggi::ApplicaColori(this);
+    ui->cmdEsporta->setToolTip("Salva il file delle estrazioni");
+}
+
+void frmEsportazione::cmdEsporta_Click()
+{
+    const auto& archivio = Archivi::ArchivioEstrazioni();
+    // Nothing after record 7773: no file at all rather than an empty one that every
+    // update window would refuse.
+    if (Esportazione::RecordDaEsportare(archivio) == 0) {
+        MsgBox(Esportazione::MessaggioNienteDaEsportare, vbExclamation, Esportazione::TitoloEsportazione);
+        return;
+    }
+    const auto scelta = Dialoghi().SalvaFile(this, Esportazione::TitoloSalva, Esportazione::FiltroSalva, "");
+    if (!scelta || scelta->empty()) return;
+    const std::filesystem::path destinazione(*scelta);
+    const std::filesystem::path cartella(Lotto::PercorsoApplicazione);
+
+    if (Esportazione::DestinazioneProtetta(destinazione, cartella)) {
+        MsgBox(Esportazione::MessaggioDestinazioneProtetta(*scelta), vbCritical, Esportazione::TitoloEsportazione);
+        return;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(destinazione, ec) &&
+        MsgBox(Esportazione::DomandaSovrascrivi(*scelta), vbYesNo + vbExclamation + vbDefaultButton2, "Conferma") != vbYes)
+        return;
+
+    const auto r = Esportazione::Esporta(archivio, destinazione, cartella);
+    if (r.esito != Esportazione::Esito::Ok) {
+        MsgBox(r.messaggio, vbCritical, r.esito == Esportazione::Esito::ErroreScrittura ? "Errore"
+                                                                                         : Esportazione::TitoloEsportazione);
+        return;
+    }
+    MsgBox(r.messaggio, vbInformation, Esportazione::TitoloEsportazione);
+    close();
+}
+
+void frmEsportazione::cmdHelp_Click() { Guida().MostraArgomento(this, 1060); }
+
+void frmEsportazione::cmdEsci_Click() { close(); }

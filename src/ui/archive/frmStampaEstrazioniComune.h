@@ -1,0 +1,55 @@
+#pragma once
+// The one design of the three draw-printing windows: a period chosen with two date
+// pickers, an optional restriction to one month of every year or to the first draw on
+// or after one day of every year, the printer dialog with its copies. The windows differ
+// only in their game (StampaEstrazioni::Gioco):
+//
+//                       Lotto                 SuperEnalotto            10eLotto
+//   draws read          Lotto record          its own archive          Lotto record, derived
+//   period lookup       Lotto archive         SuperEnalotto archive    Lotto archive
+//   pickers on loading  first / last draw     record 3966 / last       record 3966 / last
+//   wheel, detailed     yes                   no                       no
+//   layout              StampaEstrazioni::Componi for the game
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/base/Stampa.h"
+#include "core/archive/StampaEstrazioni.h"
+
+namespace Ui {
+class frmStampaEstrazioniComune;
+}
+
+class frmStampaEstrazioniComune : public QWidget {
+    Q_OBJECT
+public:
+    ~frmStampaEstrazioniComune() override;
+
+    StampaEstrazioni::Gioco QualeGioco() const { return gioco_; }
+
+    void chkMeseDi_Click();
+    void chkData_Click();
+    void cmdHelp_Click();
+    void cmdStampa_Click();
+
+    // The two heading texts of the last print run.
+    std::array<std::string, 2> TitoloStampa;
+
+    // Sends a document to the printer `lavori` times, one job each. On a failure the
+    // rest is abandoned and the user is told; false then.
+    static bool Invia(const Stampa::Documento& doc, int lavori);
+
+protected:
+    frmStampaEstrazioniComune(StampaEstrazioni::Gioco gioco, const QString& nome, const QString& titolo,
+                              QWidget* owner);
+
+private:
+    void Form_Load();
+    // Moves a picker to the draw the lookup finds; false when the lookup refuses the date.
+    bool Periodo(bool fine);
+
+    std::unique_ptr<Ui::frmStampaEstrazioniComune> ui;
+    StampaEstrazioni::Gioco gioco_;
+};

@@ -1,0 +1,143 @@
+#include "ui/kit/Finestre.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QScreen>
+#include <QWindow>
+#include <cmath>
+
+#include "core/base/ModGestioneIni.h"
+
+namespace Finestre {
+
+namespace {
+double TwipsPerPixel()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const double dpi = s ? s->logicalDotsPerInch() : 96.0;
+    return 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+QRect AreaSchermo()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1280, 800);
+}
+
+QList<QPointer<QWidget>>& Lista()
+{
+    static QList<QPointer<QWidget>> l;
+    return l;
+}
+
+QHash<std::type_index, QPointer<QWidget>>& Istanze()
+{
+    static QHash<std::type_index, QPointer<QWidget>> h;
+    return h;
+}
+
+// Saves the position when the window closes (it is destroyed right after).
+class CustodePosizione final : public QObject {
+public:
+    CustodePosizione(QWidget* w, std::string chiave) : QObject(w), chiave_(std::move(chiave)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close || e->type() == QEvent::Hide) {
+            auto* w = static_cast<QWidget*>(o);
+            if (!w->isMinimized() && w->isVisible()) {
+                const QPoint p = w->pos();
+                ModGestioneIni::Scrivi("Forms", chiave_ + "Left", std::to_string(TwipsDaPixel(p.x())));
+                ModGestioneIni::Scrivi("Forms", chiave_ + "Top", std::to_string(TwipsDaPixel(p.y())));
+            }
+        }
+        return false;
+    }
+
+private:
+    std::string chiave_;
+};
+} // namespace
+
+int PixelDaTwips(int twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel())); }
+int TwipsDaPixel(int pixel) { return static_cast<int>(std::lround(pixel * TwipsPerPixel())); }
+int LarghezzaSchermoTwips() { return TwipsDaPixel(AreaSchermo().width()); }
+int AltezzaSchermoTwips() { return TwipsDaPixel(AreaSchermo().height()); }
+
+QColor ColoreDaBGR(long bgr)
+{
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+}
+long BGRDaColore(const QColor& c) { return static_cast<long>(c.blue()) * 65536L + c.green() * 256L + c.red(); }
+
+void Centra(QWidget* f)
+{
+    const QRect a = AreaSchermo();
+    const QSize s = f->frameGeometry().size().isValid() ? f->frameGeometry().size() : f->size();
+    f->move(a.x() + (a.width() - s.width()) / 2, a.y() + (a.height() - s.height()) / 2);
+}
+
+void Posiziona(QWidget* f, int left, int top)
+{
+    const int w = LarghezzaSchermoTwips(), h = AltezzaSchermoTwips();
+    const int larghezza = TwipsDaPixel(f->width());
+    // Outside the screen (a setting from another monitor, a damaged file): centred.
+    if (left > w - 1000 || top > h - 1000 || left < -(larghezza - 1000) || top < 0) {
+        Centra(f);
+        return;
+    }
+    f->move(PixelDaTwips(left), PixelDaTwips(top));
+}
+
+void RicordaPosizione(QWidget* f, const std::string& chiave, int predefinitoLeft, int predefinitoTop)
+{
+    const long left = ModGestioneIni::LeggiNumero("Forms", chiave + "Left", predefinitoLeft);
+    const long top = ModGestioneIni::LeggiNumero("Forms", chiave + "Top", predefinitoTop);
+    Posiziona(f, static_cast<int>(left), static_cast<int>(top));
+    f->installEventFilter(new CustodePosizione(f, chiave));
+}
+
+QList<QWidget*> Aperte()
+{
+    QList<QWidget*> l;
+    for (const auto& p : Lista())
+        if (p) l.push_back(p.data());
+    return l;
+}
+
+void Registra(QWidget* f)
+{
+    auto& l = Lista();
+    l.removeIf([](const QPointer<QWidget>& p) { return p.isNull(); });
+    if (!l.contains(f)) l.push_back(f);
+}
+
+namespace Dettaglio {
+QWidget* Cerca(std::type_index tipo)
+{
+    auto it = Istanze().find(tipo);
+    return it == Istanze().end() ? nullptr : it->data();
+}
+
+void Ricorda(std::type_index tipo, QWidget* f) { Istanze()[tipo] = f; }
+
+void Prepara(QWidget* f, QWidget* owner)
+{
+    // Owned windows stay in front of their owner and follow it when minimised.
+    if (owner && f->parentWidget() != owner) f->setParent(owner);
+    f->setWindowFlag(Qt::Window, true);
+    f->setAttribute(Qt::WA_DeleteOnClose, true);
+    Registra(f);
+}
+
+void Porta(QWidget* f)
+{
+    if (f->isMinimized()) f->showNormal();
+    f->show();
+    f->raise();
+    f->activateWindow();
+}
+} // namespace Dettaglio
+
+} // namespace Finestre

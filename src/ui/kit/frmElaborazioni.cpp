@@ -1,0 +1,46 @@
+#include "ui/kit/frmElaborazioni.h"
+
+#include <QCloseEvent>
+
+#include "core/app/Lotto.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/Immagini.h"
+#include "ui/kit/modSettaggiFinestre.h"
+#include "ui_frmElaborazioni.h"
+
+frmElaborazioni::frmElaborazioni(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmElaborazioni>())
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::Window, true);
+    ui->cmdStop->setIcon(Immagini::Icona("stop"));
+    Lotto::FinestraCorrente = this;
+    modSettaggi::ApplicaColori(this);
+    ui->cmdStop->setToolTip("Annulla la ricerca in corso");
+    connect(ui->cmdStop, &QToolButton::clicked, this, &frmElaborazioni::cmdStop_Click);
+}
+
+frmElaborazioni::~frmElaborazioni() = default;
+
+void frmElaborazioni::ImpostaDescrizione(const QString& testo) { ui->lblDescrizioneJob->setText(testo); }
+
+void frmElaborazioni::cmdStop_Click()
+{
+    Lotto::StopRichiesto = true;
+    Lotto::StopRicercaAutomatica = true;
+}
+
+void frmElaborazioni::closeEvent(QCloseEvent* e)
+{
+    // The user cannot close it under a running search; the search closes it itself.
+    if (Lotto::ElaborazioneInCorso && !chiusuraDaProgramma_) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+void frmElaborazioni::ChiudiDaProgramma()
+{
+    chiusuraDaProgramma_ = true;
+    close();
+}

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "core/app/Lotto.h"
+#include "core/archive/SuperEnalotto.h"
+#include "support/ArchivioDiProva.h"
+#include "support/MessaggiDiProva.h"
+
+namespace {
+
+TEST(SuperEnalotto, CodiciDiLettura)
+{
+    Prova::CartellaProgramma c;
+    c.Lotto({{"03/12/2005", Prova::RuoteCampione(1)}});
+    c.Super({Prova::CreaRecordSuper("01/12/2005", {5, 15, 25, 35, 45, 55}, 0, 0, 141),
+             Prova::CreaRecordSuper("03/12/2005", {5, 15, 25, 35, 45, 55}, 60, 0, 142),
+             Prova::CreaRecordSuper("06/12/2005", {5, 15, 25, 35, 45, 55}, 0, 55, 143),
+             Prova::CreaRecordSuper("08/12/2005", {5, 15, 25, 35, 45, 55}, 60, 55, 144),
+             Prova::CreaRecordSuper("10/12/2005", {5, 15, 0, 35, 45, 55}, 60, 55, 145)});
+    ASSERT_EQ(c.Apri(), "");
+    EXPECT_EQ(SuperEnalotto::LeggiEstrazione(1), 1);
+    EXPECT_EQ(SuperEnalotto::LeggiEstrazione(2), 2);
+    EXPECT_EQ(SuperEnalotto::LeggiEstrazione(3), 3);
+    EXPECT_EQ(SuperEnalotto::NumeriEstratti[7], 0);
+    EXPECT_EQ(SuperEnalotto::NumeriEstratti[8], 55);
+    EXPECT_EQ(SuperEnalotto::LeggiEstrazione(4), 4);
+    EXPECT_EQ(SuperEnalotto::NumeroConcorso, "144");
+    EXPECT_EQ(SuperEnalotto::DataConcorso, "08/12/2005");
+    EXPECT_EQ(SuperEnalotto::LeggiEstrazione(5), 0);
+    EXPECT_EQ(SuperEnalotto::NumeriEstratti[1], 5);
+    EXPECT_EQ(SuperEnalotto::NumeriEstratti[2], 15);
+    for (int i = 3; i <= 8; ++i) EXPECT_EQ(SuperEnalotto::NumeriEstratti[i], 0) << i;
+    EXPECT_EQ(SuperEnalotto::LeggiEstrazione(0), 0);   // outside the archive: nothing read
+    EXPECT_EQ(SuperEnalotto::LeggiEstrazione(6), 0);
+}
+
+TEST(SuperEnalotto, CercaEstrazioneSullArchivioSpedito)
+{
+    Prova::CartellaProgramma c;
+    c.ArchiviSpediti();
+    ASSERT_EQ(c.Apri(), "");
+    Prova::MessaggiDiProva messaggi;
+    SuperEnalotto::CercaEstrazione("03/01/1947");
+    EXPECT_TRUE(Lotto::ErroreData);
+    EXPECT_EQ(messaggi.Ultimo().testo, "La data non può essere inferiore alla data inizio gestione archivi (04/01/1947)");
+
+    Lotto::CercaPrecedente = false;
+    SuperEnalotto::CercaEstrazione("04/01/1947");
+    EXPECT_FALSE(Lotto::ErroreData);
+    EXPECT_EQ(Lotto::EstrazioneTrovata, 3966);
+
+    SuperEnalotto::CercaEstrazione("04/12/1997");   // the day after the first real draw
+    EXPECT_EQ(Lotto::DataEstrazione(Lotto::EstrazioneTrovata, Lotto::ArchivioSuperEnalotto), "06/12/1997");
+    Lotto::CercaPrecedente = true;
+    Lotto::CercaEstrazione("04/12/1997", Lotto::ArchivioSuperEnalotto);
+    EXPECT_EQ(Lotto::DataTrovata.Testo(), "03/12/1997");
+    EXPECT_EQ(SuperEnalotto::Record.Numeri[0], 20);
+}
+
+TEST(SuperEnalotto, ArchivioTroppoCortoRifiutaLaData)
+{
+    Prova::CartellaProgramma c;
+    c.Lotto({{"03/12/2005", Prova::RuoteCampione(1)}});
+    c.Super({Prova::CreaRecordSuper("03/12/2005", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
+    ASSERT_EQ(c.Apri(), "");
+    Prova::MessaggiDiProva messaggi;
+    SuperEnalotto::CercaEstrazione("03/12/2005");
+    EXPECT_TRUE(Lotto::ErroreData);
+    EXPECT_EQ(messaggi.Tutti().size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "core/app/Lotto.h"
+#include "core/base/ModGestioneIni.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/modSettaggiFinestre.h"
+#include "support/FinestreDiProva.h"
+#include "support/ServiziDiProva.h"
+
+namespace {
+
+// A search window as the search windows of the program are made: the wheel boxes,
+// the period controls, a couple of buttons.
+class FinestraRicerca : public QWidget {
+public:
+    explicit FinestraRicerca(bool singola)
+    {
+        setObjectName("frmRicercaDiProva");
+        auto* l = new QVBoxLayout(this);
+        for (int i = 0; i < 12; ++i) {
+            ruote[static_cast<std::size_t>(i)] = new QCheckBox(QString::number(i), this);
+            ruote[static_cast<std::size_t>(i)]->setObjectName(QString("chkRuota_%1").arg(i));
+            l->addWidget(ruote[static_cast<std::size_t>(i)]);
+            QObject::connect(ruote[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i, singola] {
+                if (singola)
+                    modSettaggi::SalvaParametriRicercaRuota(this, i, Lotto::ArchivioPrecursori);
+                else
+                    modSettaggi::SalvaParametriRicerca(this, i);
+            });
+        }
+        for (const char* n : {"DTPickerDa", "DTPickerA"}) {
+            auto* d = new QDateEdit(this);
+            d->setObjectName(n);
+            l->addWidget(d);
+        }
+        auto* t = new QLineEdit(this);
+        t->setObjectName("txtDataInizio");
+        l->addWidget(t);
+        auto* lbl = new QLabel("etichetta", this);
+        lbl->setObjectName("lblEtichetta");
+        l->addWidget(lbl);
+        auto* lista = new QListWidget(this);
+        lista->setObjectName("lstRisultati");
+        l->addWidget(lista);
+        for (const char* n : {"cmdOk", "cmdCalcola", "cmdHelp"}) {
+            auto* b = new QPushButton(n, this);
+            b->setObjectName(n);
+            l->addWidget(b);
+        }
+    }
+    std::array<QCheckBox*, 12> ruote{};
+};
+
+class ImpostazioniFinestreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::vector<Prova::Estrazione> e;
+        for (int i = 0; i < 20; ++i) e.push_back({Calendario::Data{7, 1, 2006}.Aggiungi(7 * i).Testo(), Prova::RuoteCampione(i)});
+        amb.cartella.Lotto(e).Super({Prova::CreaRecordSuper("07/01/2006", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
+        ASSERT_EQ(amb.cartella.Apri(), "");
+    }
+    void Ini(const std::string& testo) { amb.cartella.Impostazioni(testo); }
+    std::string Leggi(const char* chiave) { return ModGestioneIni::Leggi("Settings", chiave, "?"); }
+    std::string Spunte(const FinestraRicerca& f)
+    {
+        std::string s;
+        for (auto* c : f.ruote) s += c->isChecked() ? '1' : '0';
+        return s;
+    }
+    Prova::AmbienteFinestre amb;
+};
+
+TEST_F(ImpostazioniFinestreTest, CaricaRuoteConNazionale)
+{
+    struct Caso { const char* valore; const char* spunte; };
+    const Caso casi[] = {
+        {"YYYYYYYYYYY", "100000000001"},
+        {"NNNNNNNNNNY", "000000000001"},
+        {"NYNNYNNNNNN", "001001000000"},
+        {"YYYYYYYYYYN", "100000000000"},
+    };
+    for (const auto& c : casi) {
+        Ini(std::string("[Settings]\r\nRuoteConNz=") + c.valore + "\r\nInizioRicerca=3\r\nFineRicerca=99\r\n");
+        FinestraRicerca f(false);
+        Lotto::FinestraCorrente = &f;
+        modSettaggi::CaricaParametriRicerca(Lotto::ArchivioCostruttore);
+        EXPECT_EQ(Spunte(f), c.spunte) << c.valore;
+        EXPECT_EQ(Leggi("RuoteConNz"), c.valore) << "loading saves nothing";
+        EXPECT_EQ(Lotto::InizioRicerca, 3);
+        EXPECT_EQ(Lotto::FineRicerca, 99);   // kept, though the archive is shorter
+        EXPECT_EQ(Prova::Testo(&f, "txtDataInizio"), "21/01/2006");
+        EXPECT_EQ(f.findChild<QDateEdit*>("DTPickerA")->date(), QDate(2006, 5, 20));   // the last draw
+    }
+}
+
+TEST_F(ImpostazioniFinestreTest, ClicSulleRuoteMultiple)
+{
+    Ini("[Settings]\r\nRuoteConNz=NYNNNNNNNNN\r\n");
+    FinestraRicerca f(false);
+    Lotto::FinestraCorrente = &f;
+    modSettaggi::CaricaParametriRicerca(Lotto::ArchivioCostruttore);
+    f.ruote[0]->click();   // all wheels: boxes 1..10 cleared
+    EXPECT_EQ(Spunte(f), "100000000000");
+    EXPECT_EQ(Leggi("RuoteConNz"), "YYYYYYYYYYN");
+    f.ruote[11]->click();
+    EXPECT_EQ(Leggi("RuoteConNz"), "YYYYYYYYYYY");
+    f.ruote[3]->click();   // a single wheel clears box 0
+    EXPECT_EQ(Spunte(f), "000100000001");
+    EXPECT_EQ(Leggi("RuoteConNz"), "NNYNNNNNNNY");
+    f.ruote[3]->click();
+    f.ruote[11]->click();  // the last ticked box unticked
+    EXPECT_EQ(Leggi("RuoteConNz"), "YYYYYYYYYYN");
+}
+
+TEST_F(ImpostazioniFinestreTest, ClicSullaRuotaSingola)
+{
+    Ini("[Settings]\r\nRuota=YNNNNNNNNNN\r\n");
+    FinestraRicerca f(true);
+    Lotto::FinestraCorrente = &f;
+    modSettaggi::CaricaParametriRicercaRuota(Lotto::ArchivioPrecursori);
+    EXPECT_EQ(Spunte(f), "010000000000");
+    f.ruote[4]->click();   // Genova
+    EXPECT_EQ(Spunte(f), "000010000000");
+    EXPECT_EQ(Leggi("Ruota"), "NNNYNNNNNNN");
+    f.ruote[0]->click();   // box 0 changes nothing
+    EXPECT_EQ(Leggi("Ruota"), "NNNYNNNNNNN");
+    f.ruote[7]->click();
+    EXPECT_EQ(Leggi("Ruota"), "NNNNNNYNNNN");
+    EXPECT_EQ(f.findChild<QDateEdit*>("DTPickerDa")->minimumDate(), QDate(1871, 1, 7));
+}
+
+TEST_F(ImpostazioniFinestreTest, ColoriSuggerimentiEPulsantePredefinito)
+{
+    Ini("[Settings]\r\nColoreForm=255\r\nColoreEtichette=65280\r\nColoreListe=16711680\r\n");
+    FinestraRicerca f(false);
+    modSettaggi::ApplicaColori(&f);
+    EXPECT_EQ(f.palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(f.ruote[2]->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(f.findChild<QLabel*>("lblEtichetta")->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(f.findChild<QListWidget*>("lstRisultati")->palette().color(QPalette::Base), QColor(0, 0, 255));
+    EXPECT_EQ(f.findChild<QLineEdit*>("txtDataInizio")->palette().color(QPalette::Base), QColor(0, 0, 255));
+    EXPECT_TRUE(f.findChild<QPushButton*>("cmdCalcola")->isDefault());   // the later of the two
+    EXPECT_FALSE(f.findChild<QPushButton*>("cmdOk")->isDefault());
+    EXPECT_EQ(f.ruote[0]->toolTip(), "Tutte le ruote (esclusa Nazionale)");
+    EXPECT_EQ(f.ruote[11]->toolTip(), "Ruota Nazionale");
+    EXPECT_EQ(f.findChild<QPushButton*>("cmdHelp")->toolTip(), "Spiegazioni dettagliate sul form attuale");
+}
+
+TEST_F(ImpostazioniFinestreTest, CaselleSoloCifre)
+{
+    QLineEdit e;
+    modSettaggi::FiltraCifre(&e);
+    e.show();
+    QTest::keyClicks(&e, "a7b");
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    QTest::keyClicks(&e, "12");
+    EXPECT_EQ(e.text(), "12");
+    EXPECT_EQ(modSettaggi::FilterDigits('a'), 0);
+    EXPECT_EQ(modSettaggi::FilterDigits(8), 8);
+    EXPECT_EQ(modSettaggi::FilterDigits('7'), '7');
+}
+
+TEST_F(ImpostazioniFinestreTest, PosizioneFuoriSchermoCentrata)
+{
+    Ini("[Forms]\r\nProvaLeft=99999999\r\nProvaTop=300\r\n");
+    QWidget w;
+    w.resize(200, 100);
+    Finestre::RicordaPosizione(&w, "Prova");
+    const int schermo = Finestre::LarghezzaSchermoTwips();
+    EXPECT_LT(Finestre::TwipsDaPixel(w.x()), schermo);
+    EXPECT_GT(w.x(), 0);
+    Ini("[Forms]\r\nProvaLeft=1500\r\nProvaTop=300\r\n");
+    QWidget v;
+    Finestre::RicordaPosizione(&v, "Prova");
+    EXPECT_EQ(v.pos(), QPoint(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(300)));
+    v.show();
+    v.move(Finestre::PixelDaTwips(3000), Finestre::PixelDaTwips(600));
+    v.close();
+    EXPECT_EQ(ModGestioneIni::Leggi("Forms", "ProvaLeft", ""), "3000");
+    EXPECT_EQ(ModGestioneIni::Leggi("Forms", "ProvaTop", ""), "600");
+}
+
+} // namespace
