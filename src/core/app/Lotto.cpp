@@ -72,11 +72,9 @@ bool LeggibileComeData(const std::string& t)
     return g >= 1 && m >= 1;
 }
 
-void Rifiuta()
-{
-    ErroreData = true;
-    ElaborazioneInCorso = false;
-}
+// A refused date only stops the caller: a search running meanwhile (started from
+// another window) keeps its ElaborazioneInCorso.
+void Rifiuta() { ErroreData = true; }
 
 const char* MessaggioFormato =
     "Inserire la data nel formato GG/MM/AAAA !\r"

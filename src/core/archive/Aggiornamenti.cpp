@@ -34,8 +34,10 @@ std::string DomandaAllineamento(Gioco gioco, const std::string& data)
 
 std::string MessaggioErroreScrittura(Gioco gioco)
 {
-    const auto& f = gioco == Gioco::Lotto ? Archivi::ArchivioEstrazioni().Estrazioni().Percorso()
-                                          : Archivi::ArchivioSuper().File().Percorso();
+    const auto& lotto = Archivi::ArchivioEstrazioni();
+    const auto& super = Archivi::ArchivioSuper();
+    auto f = gioco == Gioco::Lotto ? lotto.FileNonScritto() : super.FileNonScritto();
+    if (f.empty()) f = gioco == Gioco::Lotto ? lotto.Estrazioni().Percorso() : super.File().Percorso();
     return "Errore di scrittura dell'archivio " + f.string() + " - Aggiornamento non effettuato";
 }
 

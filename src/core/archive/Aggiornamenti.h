@@ -40,7 +40,8 @@ void SegnalaFileCorrotto(const std::string& percorso);
 std::string MessaggioAggiornamentoEffettuato(Gioco gioco, const std::string& data);
 // "E' disponibile l'aggiornamento estrazioni al <data>. Confermi allineamento archivio locale ?"
 std::string DomandaAllineamento(Gioco gioco, const std::string& data);
-// The archive file could not be written: nothing was appended.
+// An archive file could not be written: nothing was appended. The message names the
+// file that failed (the draws or, for the Lotto, the year index).
 std::string MessaggioErroreScrittura(Gioco gioco);
 
 // ---- the last draw of an open archive, as the update windows show it

@@ -6,6 +6,7 @@
 
 #include "core/app/Lotto.h"
 #include "core/archive/SuperEnalotto.h"
+#include "core/base/FileSicuro.h"
 
 namespace Archivi {
 
@@ -47,7 +48,12 @@ bool FileRecord<T>::Apri(const std::filesystem::path& percorso)
         record_.clear();
         return false;
     }
+    in.close();
     for (auto& r : record_) Normalizza(r);
+    // A partial record at the end is what a write cut short leaves: it holds nothing
+    // readable, and appends must start on a record boundary. When the file cannot be
+    // cut (read-only) the next append overwrites it all the same.
+    if (lunghezza % Lunghezza != 0) std::filesystem::resize_file(percorso, n * Lunghezza, ec);
     aperto_ = true;
     return true;
 }
@@ -117,6 +123,21 @@ Esito FileRecord<T>::Tronca(std::int32_t n)
     return Esito::Ok;
 }
 
+template <class T>
+Esito FileRecord<T>::Sostituisci(const std::vector<T>& tutti)
+{
+    if (!aperto_) return Esito::NonAperto;
+    if (guasto_) {
+        guasto_ = false;
+        return Esito::ErroreScrittura;
+    }
+    const std::string_view byte(reinterpret_cast<const char*>(tutti.data()), tutti.size() * Lunghezza);
+    if (!FileSicuro::ScriviSostituendo(percorso_, byte)) return Esito::ErroreScrittura;
+    record_ = tutti;
+    for (auto& r : record_) Normalizza(r);
+    return Esito::Ok;
+}
+
 template class FileRecord<RecordEstrazione>;
 template class FileRecord<RecordAnno>;
 template class FileRecord<RecordSuperEnalotto>;
@@ -127,6 +148,44 @@ void ArchivioLotto::Chiudi()
 {
     estrazioni_.Chiudi();
     anni_.Chiudi();
+}
+
+namespace {
+// Appends to `indice` the entries of the draws from `da` on, the first numbered `primo`;
+// `anno` is the year of the draw before them (0 when none) and follows the scan.
+void VociAnni(std::vector<RecordAnno>& indice, const RecordEstrazione* da, const RecordEstrazione* a,
+              std::int32_t primo, int& anno)
+{
+    for (; da != a; ++da, ++primo) {
+        const auto d = da->DataCalendario();
+        if (!d || d->anno == anno) continue;
+        anno = d->anno;
+        indice.push_back(RecordAnno::Crea(anno, primo));
+    }
+}
+
+bool Uguali(const std::vector<RecordAnno>& a, const std::vector<RecordAnno>& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(RecordAnno)) == 0);
+}
+} // namespace
+
+std::vector<RecordAnno> IndiceAnni(const std::vector<RecordEstrazione>& estrazioni)
+{
+    std::vector<RecordAnno> indice;
+    int anno = 0;
+    VociAnni(indice, estrazioni.data(), estrazioni.data() + estrazioni.size(), 1, anno);
+    return indice;
+}
+
+bool ArchivioLotto::ControllaIndiceAnni()
+{
+    if (!estrazioni_.Aperto() || !anni_.Aperto()) return false;
+    auto giusto = IndiceAnni(estrazioni_.Records());
+    if (Uguali(giusto, anni_.Records())) return true;
+    if (anni_.Sostituisci(giusto) == Esito::Ok) return true;
+    anni_.ImpostaInMemoria(std::move(giusto));
+    return false;
 }
 
 std::int32_t ArchivioLotto::PrimoRecordAnno(int anno) const
@@ -161,16 +220,26 @@ Esito ArchivioLotto::Aggiungi(const std::vector<RecordEstrazione>& nuovi)
     if (auto e = ControllaSequenza(estrazioni_.Records(), nuovi); e != Esito::Ok) return e;
 
     const std::int32_t primo = estrazioni_.Numero() + 1;
-    std::vector<RecordAnno> indice;
-    for (std::size_t i = 0; i < nuovi.size(); ++i)
-        if (nuovi[i].NumeroAnno == 1)
-            indice.push_back(RecordAnno::Crea(nuovi[i].DataCalendario()->anno, primo + static_cast<std::int32_t>(i)));
+    std::vector<RecordAnno> indice = anni_.Records();
+    const std::size_t voci = indice.size();
+    int anno = 0;
+    for (auto it = estrazioni_.Records().rbegin(); it != estrazioni_.Records().rend() && anno == 0; ++it)
+        if (const auto d = it->DataCalendario()) anno = d->anno;
+    VociAnni(indice, nuovi.data(), nuovi.data() + nuovi.size(), primo, anno);
 
-    if (auto e = estrazioni_.Aggiungi(nuovi); e != Esito::Ok) return e;
-    if (auto e = anni_.Aggiungi(indice); e != Esito::Ok) {
-        estrazioni_.Tronca(primo - 1);  // the draws go too: archive and index stay in step
+    nonScritto_.clear();
+    if (auto e = estrazioni_.Aggiungi(nuovi); e != Esito::Ok) {
+        nonScritto_ = estrazioni_.Percorso();
         return e;
     }
+    // The index is written whole after the draws: a kill in between leaves an index
+    // short of the new years, which the next opening rebuilds.
+    if (indice.size() != voci)
+        if (auto e = anni_.Sostituisci(indice); e != Esito::Ok) {
+            nonScritto_ = anni_.Percorso();
+            estrazioni_.Tronca(primo - 1);  // the draws go too: archive and index stay in step
+            return e;
+        }
     Lotto::NumeroEstrazioni = estrazioni_.Numero();
     Lotto::NotificaArchivioAggiornato();
     return Esito::Ok;
@@ -179,8 +248,10 @@ Esito ArchivioLotto::Aggiungi(const std::vector<RecordEstrazione>& nuovi)
 Esito ArchivioLotto::Correggi(std::int32_t n, const RecordEstrazione& r)
 {
     if (!ControllaRecord(r).empty()) return Esito::RecordNonValido;
+    nonScritto_.clear();
     const auto e = estrazioni_.Scrivi(n, r);
     if (e == Esito::Ok) Lotto::NotificaArchivioAggiornato();
+    if (e == Esito::ErroreScrittura) nonScritto_ = estrazioni_.Percorso();
     return e;
 }
 
@@ -190,7 +261,11 @@ Esito ArchivioSuperEnalotto::Aggiungi(const std::vector<RecordSuperEnalotto>& nu
 {
     if (!file_.Aperto()) return Esito::NonAperto;
     if (auto e = ControllaSequenza(file_.Records(), nuovi); e != Esito::Ok) return e;
-    if (auto e = file_.Aggiungi(nuovi); e != Esito::Ok) return e;
+    nonScritto_.clear();
+    if (auto e = file_.Aggiungi(nuovi); e != Esito::Ok) {
+        if (e == Esito::ErroreScrittura) nonScritto_ = file_.Percorso();
+        return e;
+    }
     SuperEnalotto::NumeroEstrazioni = file_.Numero();
     Lotto::NotificaArchivioAggiornato();
     return Esito::Ok;
@@ -199,8 +274,10 @@ Esito ArchivioSuperEnalotto::Aggiungi(const std::vector<RecordSuperEnalotto>& nu
 Esito ArchivioSuperEnalotto::Correggi(std::int32_t n, const RecordSuperEnalotto& r)
 {
     if (!ControllaRecord(r).empty()) return Esito::RecordNonValido;
+    nonScritto_.clear();
     const auto e = file_.Scrivi(n, r);
     if (e == Esito::Ok) Lotto::NotificaArchivioAggiornato();
+    if (e == Esito::ErroreScrittura) nonScritto_ = file_.Percorso();
     return e;
 }
 
@@ -230,6 +307,10 @@ std::string ApriArchivi(const std::filesystem::path& cartellaProgramma)
     std::error_code ec;
     const bool aperti = std::filesystem::is_directory(cartella, ec) && lotto.ApriEstrazioni(cartella / FileEstrazioni) &&
                         lotto.ApriAnni(cartella / FileAnni) && super.Apri(percorsoSuper);
+    // The index is derived from the draws, so an index that is missing or out of
+    // step is rebuilt rather than refused; but only when the program can start: with
+    // no draws or no SuperEnalotto archive there is nothing to index, and nothing is written.
+    if (aperti && lotto.Numero() > 0 && super.Numero() > 0) lotto.ControllaIndiceAnni();
     if (aperti) {
         testo = "Archivi ";
         if (lotto.Numero() == 0) testo += "Estrazioni.ind ";

@@ -27,7 +27,9 @@ public:
     static constexpr std::size_t Lunghezza = sizeof(T);
 
     // Opens the file, creating it empty when absent (its folder must exist), and
-    // reads every whole record. False when the file cannot be opened or created.
+    // reads every whole record. A trailing partial record (a write cut short) is cut
+    // off the file too, so that the next append lands on a record boundary. False
+    // when the file cannot be opened or created.
     bool Apri(const std::filesystem::path& percorso);
     void Chiudi();
     bool Aperto() const { return aperto_; }
@@ -45,6 +47,12 @@ public:
     Esito Scrivi(std::int32_t n, const T& r);
     // Drops records after n (used only to undo a companion write that failed).
     Esito Tronca(std::int32_t n);
+    // Replaces the whole file with `tutti`: written beside it and renamed over it, so
+    // a failure or a kill leaves the old file whole. Memory follows only on success.
+    Esito Sostituisci(const std::vector<T>& tutti);
+    // Memory only, for a file rebuilt at open that could not be written back: the
+    // file is left as it is until the next Sostituisci (never Aggiungi or Scrivi then).
+    void ImpostaInMemoria(std::vector<T> tutti) { record_ = std::move(tutti); }
 
     // Test seam: the next write fails as a full disk would.
     static void SimulaGuastoProssimaScrittura() { guasto_ = true; }
@@ -58,12 +66,22 @@ private:
     static inline bool guasto_ = false;
 };
 
+// The year index as the draws give it: one entry per year, for the first draw dated
+// in that year, in archive order (a draw whose date cannot be read adds nothing).
+std::vector<RecordAnno> IndiceAnni(const std::vector<RecordEstrazione>& estrazioni);
+
 // The Lotto archive "Estrazioni.ind" with its year index "anni.ind".
 class ArchivioLotto {
 public:
     bool ApriEstrazioni(const std::filesystem::path& p) { return estrazioni_.Apri(p); }
     bool ApriAnni(const std::filesystem::path& p) { return anni_.Apri(p); }
     void Chiudi();
+
+    // Once both files are open: a year index that disagrees with the draws (a run
+    // killed between the draws' write and the index's, a damaged file) is rebuilt
+    // from them and written back whole; a sound index is not written. False when it
+    // had to be rebuilt but could not be written (it is used rebuilt all the same).
+    bool ControllaIndiceAnni();
 
     std::int32_t Numero() const { return estrazioni_.Numero(); }
     const RecordEstrazione& Leggi(std::int32_t n) const { return estrazioni_.Leggi(n); }
@@ -75,15 +93,21 @@ public:
     std::int32_t PrimoRecordAnno(int anno) const;
 
     // Appends draws after the last one. Each must be a sound record dated after the
-    // one before it; a draw with NumeroAnno 1 adds its year to the index. All or nothing.
+    // one before it; a draw that opens a new year adds its year to the index, which
+    // is written whole after the draws. All or nothing.
     Esito Aggiungi(const std::vector<RecordEstrazione>& nuovi);
     Esito Aggiungi(const RecordEstrazione& r) { return Aggiungi(std::vector<RecordEstrazione>{r}); }
     // Rewrites record n in place; the year index is never touched.
     Esito Correggi(std::int32_t n, const RecordEstrazione& r);
 
+    // The file whose write failed in the last Aggiungi or Correggi that returned
+    // ErroreScrittura (empty when none did).
+    const std::filesystem::path& FileNonScritto() const { return nonScritto_; }
+
 private:
     FileRecord<RecordEstrazione> estrazioni_;
     FileRecord<RecordAnno> anni_;
+    std::filesystem::path nonScritto_;
 };
 
 class ArchivioSuperEnalotto {
@@ -99,8 +123,12 @@ public:
     Esito Aggiungi(const RecordSuperEnalotto& r) { return Aggiungi(std::vector<RecordSuperEnalotto>{r}); }
     Esito Correggi(std::int32_t n, const RecordSuperEnalotto& r);
 
+    // As for the Lotto archive; here it can only be the one file.
+    const std::filesystem::path& FileNonScritto() const { return nonScritto_; }
+
 private:
     FileRecord<RecordSuperEnalotto> file_;
+    std::filesystem::path nonScritto_;
 };
 
 // The archives open for the whole run.
@@ -111,7 +139,8 @@ inline constexpr const char* FileEstrazioni = "Estrazioni.ind";
 inline constexpr const char* FileAnni = "anni.ind";
 inline constexpr const char* FileSuperEnalotto = "SuperEnalotto.ind";
 
-// Opens the three archives in <cartellaProgramma>/Archivi and sets the draw counts.
+// Opens the three archives in <cartellaProgramma>/Archivi, brings the year index in
+// step with the draws, and sets the draw counts.
 // Empty text when all three hold records; otherwise the message to show
 // ("Archivi Estrazioni.ind  mancanti! <path>").
 std::string ApriArchivi(const std::filesystem::path& cartellaProgramma);

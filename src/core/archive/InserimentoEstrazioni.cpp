@@ -3,6 +3,7 @@
 #include "core/base/Formato.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/app/Lotto.h"
 #include "core/base/ModGestioneIni.h"
@@ -19,6 +20,11 @@ constexpr const char* MsgDataUltimaNonValida =
     "La data dell'ultima estrazione in archivio non è valida: impossibile proporre la prossima estrazione !";
 
 std::string Anno(const Calendario::Data& d) { return std::to_string(d.anno); }
+
+std::string NomeDi(const std::filesystem::path& p, const char* altrimenti)
+{
+    return p.empty() ? std::string(altrimenti) : p.filename().string();
+}
 } // namespace
 
 // ---------------------------------------------------------------- messages
@@ -112,6 +118,10 @@ std::vector<std::string> RunDiCifre(const std::string& testo, int massimo, int c
 
 std::int32_t GiocoLotto::Numero() const { return Archivi::ArchivioEstrazioni().Numero(); }
 std::string GiocoLotto::Identita() const { return Archivi::ArchivioEstrazioni().Estrazioni().Percorso().string(); }
+std::string GiocoLotto::FileNonScritto() const
+{
+    return NomeDi(Archivi::ArchivioEstrazioni().FileNonScritto(), Archivi::FileEstrazioni);
+}
 
 std::optional<Calendario::Data> GiocoLotto::DataRecord(std::int32_t n) const
 {
@@ -177,6 +187,10 @@ Archivi::Esito GiocoLotto::Scrivi(bool nuova, std::int32_t n, const DatiRecord& 
 
 std::int32_t GiocoSuperEnalotto::Numero() const { return Archivi::ArchivioSuper().Numero(); }
 std::string GiocoSuperEnalotto::Identita() const { return Archivi::ArchivioSuper().File().Percorso().string(); }
+std::string GiocoSuperEnalotto::FileNonScritto() const
+{
+    return NomeDi(Archivi::ArchivioSuper().FileNonScritto(), Archivi::FileSuperEnalotto);
+}
 
 std::optional<Calendario::Data> GiocoSuperEnalotto::DataRecord(std::int32_t n) const
 {
@@ -436,7 +450,7 @@ EsitoMemorizza Scheda::Memorizza()
         MsgBox("Estrazione non valida: l'estrazione non è stata memorizzata.", vbCritical, TitoloErrore);
         return {};
     default:
-        MsgBox(MsgErroreScrittura(gioco_->NomeFile()), vbCritical, TitoloErrore);
+        MsgBox(MsgErroreScrittura(gioco_->FileNonScritto()), vbCritical, TitoloErrore);
         return {};
     }
 

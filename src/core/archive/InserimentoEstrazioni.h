@@ -76,7 +76,9 @@ public:
     virtual int CifreMassimeIncolla() const = 0; // 0: runs of any length
     virtual std::int32_t Numero() const = 0;     // records in the archive
     virtual std::string Identita() const = 0;    // the archive file (a new archive: fresh fields)
-    virtual std::string NomeFile() const = 0;
+    // The name of the file whose write failed in the last store (the draws' file when
+    // unknown): the year index has its own.
+    virtual std::string FileNonScritto() const = 0;
 
     // Record n (1..Numero()).
     virtual std::optional<Calendario::Data> DataRecord(std::int32_t n) const = 0;
@@ -109,7 +111,7 @@ public:
     int CifreMassimeIncolla() const override { return 0; }
     std::int32_t Numero() const override;
     std::string Identita() const override;
-    std::string NomeFile() const override { return Archivi::FileEstrazioni; }
+    std::string FileNonScritto() const override;
     std::optional<Calendario::Data> DataRecord(std::int32_t n) const override;
     int NumeroAnnoRecord(std::int32_t n) const override;
     char GiornoSettimanaRecord(std::int32_t n) const override;
@@ -131,7 +133,7 @@ public:
     int CifreMassimeIncolla() const override { return 2; }
     std::int32_t Numero() const override;
     std::string Identita() const override;
-    std::string NomeFile() const override { return Archivi::FileSuperEnalotto; }
+    std::string FileNonScritto() const override;
     std::optional<Calendario::Data> DataRecord(std::int32_t n) const override;
     int NumeroAnnoRecord(std::int32_t n) const override;
     char GiornoSettimanaRecord(std::int32_t n) const override;

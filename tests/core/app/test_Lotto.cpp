@@ -63,18 +63,20 @@ TEST_F(CercaEstrazioneTest, RifiutiConIlorMessaggi)
         {"19/04/2006", "La data non può essere superiore alla data ultima estrazione inserita (18/04/2006)"},
     };
     Lotto::EstrazioneTrovata = 3;
-    for (const auto& c : casi) {
-        messaggi.Svuota();
-        Lotto::ElaborazioneInCorso = true;
-        Lotto::CercaEstrazione(c.data);
-        EXPECT_TRUE(Lotto::ErroreData) << c.data;
-        EXPECT_FALSE(Lotto::ElaborazioneInCorso) << c.data;
-        EXPECT_EQ(Lotto::EstrazioneTrovata, 3) << "a refusal keeps the previous result";
-        ASSERT_EQ(messaggi.Tutti().size(), 1u) << c.data;
-        EXPECT_EQ(messaggi.Ultimo().testo, c.messaggio);
-        EXPECT_EQ(messaggi.Ultimo().stile, Messaggi::vbExclamation);
-        EXPECT_EQ(messaggi.Ultimo().titolo, "");
-    }
+    for (const auto& c : casi)
+        for (const bool inCorso : {true, false}) {
+            messaggi.Svuota();
+            Lotto::ElaborazioneInCorso = inCorso;
+            Lotto::CercaEstrazione(c.data);
+            EXPECT_TRUE(Lotto::ErroreData) << c.data;
+            EXPECT_EQ(Lotto::ElaborazioneInCorso, inCorso) << c.data << ": a refusal leaves a running search alone";
+            EXPECT_EQ(Lotto::EstrazioneTrovata, 3) << "a refusal keeps the previous result";
+            ASSERT_EQ(messaggi.Tutti().size(), 1u) << c.data;
+            EXPECT_EQ(messaggi.Ultimo().testo, c.messaggio);
+            EXPECT_EQ(messaggi.Ultimo().stile, Messaggi::vbExclamation);
+            EXPECT_EQ(messaggi.Ultimo().titolo, "");
+        }
+    Lotto::ElaborazioneInCorso = false;
 }
 
 TEST_F(CercaEstrazioneTest, VentinoveFebbraioBisestileSuperaIlControlloDelCalendario)

@@ -144,6 +144,37 @@ TEST_F(GiudizioTest, ScritturaFallitaNonCambiaNulla)
     EXPECT_EQ(Lotto::NumeroEstrazioni, 20);
 }
 
+TEST_F(GiudizioTest, ErroreDiScritturaNominaIlFileCheNonSiScrive)
+{
+    // A local archive ending in 2005, so that the merge adds 2006 to the year index.
+    cartella.Lotto(Prova::Primi(tutte, 3));
+    ASSERT_EQ(cartella.Apri(), "");
+    const auto file = Aggiornamenti::GiudicaLotto(Prova::RecordLotto(piena, 3, 30), Ultima());
+    ASSERT_TRUE(file.Utilizzabile());
+    const auto estrazioni = cartella.Archivi() / "Estrazioni.ind", anni = cartella.Archivi() / "anni.ind";
+    const std::string prima = Prova::LeggiFile(estrazioni), indice = Prova::LeggiFile(anni);
+
+    Archivi::FileRecord<Archivi::RecordEstrazione>::SimulaGuastoProssimaScrittura();
+    auto u = Aggiornamenti::Unisci(file);
+    EXPECT_EQ(u.esito, Archivi::Esito::ErroreScrittura);
+    EXPECT_EQ(u.messaggio, "Errore di scrittura dell'archivio " + estrazioni.string() + " - Aggiornamento non effettuato");
+
+    // The index cannot be replaced (a folder in its place): the message names it, and
+    // the draws already written are taken back.
+    fs::remove(anni);
+    fs::create_directory(anni);
+    u = Aggiornamenti::Unisci(file);
+    EXPECT_EQ(u.esito, Archivi::Esito::ErroreScrittura);
+    EXPECT_EQ(u.messaggio, "Errore di scrittura dell'archivio " + anni.string() + " - Aggiornamento non effettuato");
+    EXPECT_EQ(Prova::LeggiFile(estrazioni), prima);
+    EXPECT_EQ(Lotto::NumeroEstrazioni, 3);
+
+    fs::remove(anni);
+    Prova::ScriviFile(anni, indice);
+    EXPECT_EQ(Aggiornamenti::Unisci(file).esito, Archivi::Esito::Ok);
+    EXPECT_EQ(Prova::LeggiFile(anni), Prova::BytesLotto(tutte).anni);
+}
+
 // ---------------------------------------------------------------- SuperEnalotto
 
 TEST(GiudizioSuperTest, LunghezzeNumeriEUnione)

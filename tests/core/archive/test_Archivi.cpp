@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
+#include <optional>
+
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
+#include "core/archive/InserimentoEstrazioni.h"
 #include "core/archive/SuperEnalotto.h"
 #include "support/ArchivioDiProva.h"
 
@@ -136,6 +141,137 @@ TEST_F(ArchiviTest, ByteDanneggiatiSiLeggonoComeNumeroAssente)
     EXPECT_EQ(Archivi::ArchivioEstrazioni().Leggi(3).Numero(1, 1), 0);
 }
 
+// ---------------------------------------------------------------- opening repairs
+
+// 03/12/2005 .. 04/02/2006: the index the draws give.
+const std::string IndiceGiusto = "20051      \r20066      \r";
+
+TEST_F(ArchiviTest, IndiceAnniFuoriPassoRicostruitoAllApertura)
+{
+    struct Caso { const char* nome; std::optional<std::string> anni; };
+    const Caso casi[] = {
+        {"manca l'ultimo anno (interruzione tra le due scritture)", std::string("20051      \r")},
+        {"vuoto", std::string()},
+        {"assente", std::nullopt},
+        {"primo record errato", std::string("20052      \r20066      \r")},
+        {"una voce in piu'", IndiceGiusto + "20079      \r"},
+        {"record finale parziale", IndiceGiusto + "2007"},
+    };
+    for (const auto& c : casi) {
+        const auto percorso = cartella.Archivi() / "anni.ind";
+        std::filesystem::remove(percorso);
+        if (c.anni) Prova::ScriviFile(percorso, *c.anni);
+        ASSERT_EQ(cartella.Apri(), "") << c.nome;
+        EXPECT_EQ(Bytes("anni.ind"), IndiceGiusto) << c.nome;
+        EXPECT_EQ(Archivi::ArchivioEstrazioni().PrimoRecordAnno(2006), 6) << c.nome;
+
+        // The next draw is the 6th of 2006, and stays so when its date is moved a day.
+        auto& scheda = InserimentoEstrazioni::SchedaLotto();
+        scheda.Carica();
+        ASSERT_TRUE(scheda.Nuova("NNYNYNY")) << c.nome;
+        EXPECT_EQ(scheda.DataMostrata.Testo(), "07/02/2006");
+        EXPECT_EQ(scheda.NumeroAnno, 6) << c.nome;
+        scheda.Successiva();
+        scheda.Successiva();
+        EXPECT_EQ(scheda.NumeroAnno, 6) << c.nome;
+        scheda.Precedente();
+        EXPECT_EQ(scheda.NumeroAnno, 6) << c.nome;
+    }
+}
+
+TEST_F(ArchiviTest, IndiceNonRiscrivibileSiUsaRicostruitoESiScriveAllaProssimaAggiunta)
+{
+    Prova::ScriviFile(cartella.Archivi() / "anni.ind", "20051      \r");
+    Archivi::FileRecord<Archivi::RecordAnno>::SimulaGuastoProssimaScrittura();
+    ASSERT_EQ(cartella.Apri(), "");
+    EXPECT_EQ(Bytes("anni.ind"), "20051      \r");   // left as it was on disk
+    auto& a = Archivi::ArchivioEstrazioni();
+    EXPECT_EQ(a.PrimoRecordAnno(2006), 6);   // but used rebuilt
+    EXPECT_EQ(a.Anni().Numero(), 2);
+
+    ASSERT_EQ(a.Aggiungi(Prova::CreaRecord({"06/01/2007", Prova::RuoteCampione(50)}, 1)), Esito::Ok);
+    EXPECT_EQ(Bytes("anni.ind"), IndiceGiusto + "200711     \r");
+}
+
+TEST(ApriArchivi, RecordFinaleParzialeTagliatoEAggiuntaAllineata)
+{
+    struct Caso { const char* file; std::size_t lunghezza; };
+    const Caso casi[] = {{"Estrazioni.ind", 66}, {"SuperEnalotto.ind", 20}, {"anni.ind", 12}};
+    for (const auto& c : casi) {
+        Prova::CartellaProgramma cartella;
+        cartella.Lotto(DieciEstrazioni())
+            .Super({Prova::CreaRecordSuper("03/12/2005", {1, 2, 3, 4, 5, 6}, 7, 0, 100),
+                    Prova::CreaRecordSuper("10/12/2005", {1, 2, 3, 4, 5, 6}, 7, 0, 101)});
+        const auto percorso = cartella.Archivi() / c.file;
+        const std::string sano = Prova::LeggiFile(percorso);
+        Prova::ScriviFile(percorso, sano + sano.substr(0, c.lunghezza - 1));
+        ASSERT_EQ(cartella.Apri(), "") << c.file;
+        EXPECT_EQ(Prova::LeggiFile(percorso), sano) << c.file;
+    }
+
+    // The next append starts on a record boundary.
+    Prova::CartellaProgramma cartella;
+    cartella.Lotto(DieciEstrazioni()).Super({Prova::CreaRecordSuper("03/12/2005", {1, 2, 3, 4, 5, 6}, 7, 0, 100)});
+    const auto percorso = cartella.Archivi() / "Estrazioni.ind";
+    const std::string sano = Prova::LeggiFile(percorso);
+    Prova::ScriviFile(percorso, sano + std::string(40, '\x07'));
+    ASSERT_EQ(cartella.Apri(), "");
+    EXPECT_EQ(Lotto::NumeroEstrazioni, 10);
+    const auto r = Prova::CreaRecord({"11/02/2006", Prova::RuoteCampione(51)}, 6);
+    ASSERT_EQ(Archivi::ArchivioEstrazioni().Aggiungi(r), Esito::Ok);
+    EXPECT_EQ(Prova::LeggiFile(percorso), sano + std::string(reinterpret_cast<const char*>(&r), sizeof r));
+}
+
+TEST(ApriArchivi, ArchiviSaniNonSonoRiscritti)
+{
+    for (const bool spediti : {false, true}) {
+        Prova::CartellaProgramma cartella;
+        if (spediti)
+            cartella.ArchiviSpediti();
+        else
+            cartella.Lotto(DieciEstrazioni()).Super({Prova::CreaRecordSuper("03/12/2005", {1, 2, 3, 4, 5, 6}, 7, 0, 100)});
+        const auto vecchio = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+        std::map<std::string, std::string> prima;
+        for (const char* f : {"Estrazioni.ind", "anni.ind", "SuperEnalotto.ind"}) {
+            prima[f] = Prova::LeggiFile(cartella.Archivi() / f);
+            std::filesystem::last_write_time(cartella.Archivi() / f, vecchio);
+        }
+        ASSERT_EQ(cartella.Apri(), "");
+        for (const auto& [f, byte] : prima) {
+            EXPECT_EQ(Prova::LeggiFile(cartella.Archivi() / f), byte) << f << " spediti=" << spediti;
+            EXPECT_EQ(std::filesystem::last_write_time(cartella.Archivi() / f), vecchio) << f << " spediti=" << spediti;
+        }
+        EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(cartella.Archivi()), {}).size(), 3u)
+            << "no temporary file left";
+    }
+}
+
+// ---------------------------------------------------------------- write errors name their file
+
+TEST_F(ArchiviTest, ErroreDiScritturaNominaIlFileCheNonSiScrive)
+{
+    auto& a = Archivi::ArchivioEstrazioni();
+    const std::string lotto = Bytes("Estrazioni.ind");
+    // anni.ind cannot be replaced: a folder stands in its place (root ignores permissions).
+    std::filesystem::remove(cartella.Archivi() / "anni.ind");
+    std::filesystem::create_directory(cartella.Archivi() / "anni.ind");
+
+    const auto nuovoAnno = Prova::CreaRecord({"06/01/2007", Prova::RuoteCampione(50)}, 1);
+    EXPECT_EQ(a.Aggiungi(nuovoAnno), Esito::ErroreScrittura);
+    EXPECT_EQ(a.FileNonScritto(), cartella.Archivi() / "anni.ind");
+    EXPECT_EQ(Bytes("Estrazioni.ind"), lotto);
+    EXPECT_EQ(Lotto::NumeroEstrazioni, 10);
+    EXPECT_EQ(a.Anni().Numero(), 2);
+
+    // A draw of the same year needs no index entry: stored.
+    EXPECT_EQ(a.Aggiungi(Prova::CreaRecord({"11/02/2006", Prova::RuoteCampione(51)}, 6)), Esito::Ok);
+    EXPECT_EQ(a.FileNonScritto(), std::filesystem::path());
+
+    Archivi::FileRecord<Archivi::RecordEstrazione>::SimulaGuastoProssimaScrittura();
+    EXPECT_EQ(a.Aggiungi(nuovoAnno), Esito::ErroreScrittura);
+    EXPECT_EQ(a.FileNonScritto(), cartella.Archivi() / "Estrazioni.ind");
+}
+
 TEST(ApriArchivi, MessaggiDegliArchiviMancanti)
 {
     {
@@ -152,11 +288,22 @@ TEST(ApriArchivi, MessaggiDegliArchiviMancanti)
         EXPECT_EQ(c.Apri(), " mancanti! " + (c.Archivi() / "SuperEnalotto.ind").string());
     }
     {
+        // Without draws there is nothing to index: an empty index is named too, and
+        // nothing is written.
+        Prova::CartellaProgramma c;
+        c.Lotto({});
+        c.Super({Prova::CreaRecordSuper("03/12/2005", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
+        EXPECT_EQ(c.Apri(), "Archivi Estrazioni.ind  Anni.ind  mancanti! " + (c.Archivi() / "SuperEnalotto.ind").string());
+        EXPECT_EQ(Prova::LeggiFile(c.Archivi() / "anni.ind"), "");
+    }
+    {
+        // With draws, an empty index is rebuilt from them (see IndiceAnniFuoriPasso...).
         Prova::CartellaProgramma c;
         c.Lotto({{"03/12/2005", Prova::RuoteCampione(1)}});
         c.Super({Prova::CreaRecordSuper("03/12/2005", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
         Prova::ScriviFile(c.Archivi() / "anni.ind", "");
-        EXPECT_EQ(c.Apri(), "Archivi  Anni.ind  mancanti! " + (c.Archivi() / "SuperEnalotto.ind").string());
+        EXPECT_EQ(c.Apri(), "");
+        EXPECT_EQ(Prova::LeggiFile(c.Archivi() / "anni.ind"), "20051      \r");
     }
 }
 

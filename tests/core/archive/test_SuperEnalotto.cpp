@@ -68,4 +68,20 @@ TEST(SuperEnalotto, ArchivioTroppoCortoRifiutaLaData)
     EXPECT_EQ(messaggi.Tutti().size(), 1u);
 }
 
+TEST(SuperEnalotto, DataRifiutataNonToccaLaRicercaInCorso)
+{
+    Prova::CartellaProgramma c;
+    c.ArchiviSpediti();
+    ASSERT_EQ(c.Apri(), "");
+    Prova::MessaggiDiProva messaggi;
+    for (const char* data : {"03/01/1947", "31/04/2006", "1/1/2000", "01/01/2100"})
+        for (const bool inCorso : {true, false}) {
+            Lotto::ElaborazioneInCorso = inCorso;
+            SuperEnalotto::CercaEstrazione(data);
+            EXPECT_TRUE(Lotto::ErroreData) << data;
+            EXPECT_EQ(Lotto::ElaborazioneInCorso, inCorso) << data;
+        }
+    Lotto::ElaborazioneInCorso = false;
+}
+
 } // namespace

@@ -22,9 +22,13 @@ QString Titolo(QWidget* v) { return Pagina(v)->document()->metaInformation(QText
 TEST(GuidaCompilata, OgniArgomentoApreLaSuaPagina)
 {
     ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(Collezione))) << Collezione;
-    struct Caso { int argomento; const char* pagina; const char* titolo; const char* contiene; };
+    struct Caso { int argomento; const char* pagina; const char* titolo; const char* contiene; const char* manca = ""; };
     const Caso casi[] = {
         {1010, "inserimento.html", "Inserimento e modifica delle estrazioni", "Memorizza estrazione"},
+        // the entry window refuses repeated numbers: the help names the refusal, not a question
+        {1010, "inserimento.html", "Inserimento e modifica delle estrazioni",
+         "Ci sono numeri uguali su stessa ruota: correggere l'estrazione prima di memorizzarla !",
+         "uguali su stessa ruota. Memorizzi ugualmente"},
         {1020, "consultazione.html", "Consultazione delle estrazioni", "Ritardi alla sortita"},
         {1030, "somme-distanze.html", "Somme e distanze", "Verifica valori uguali"},
         {1040, "aggiornamento-superenalotto-file.html", "Aggiornamento SuperEnalotto da file", "Discontinuità di memorizzazione"},
@@ -46,6 +50,9 @@ TEST(GuidaCompilata, OgniArgomentoApreLaSuaPagina)
         const QString testo = Pagina(v)->toPlainText();
         EXPECT_GT(testo.size(), 1200) << c.argomento;
         EXPECT_TRUE(testo.contains(QString::fromUtf8(c.contiene))) << c.argomento;
+        if (*c.manca) {
+            EXPECT_FALSE(testo.contains(QString::fromUtf8(c.manca))) << c.argomento;
+        }
         v->resize(980, 680);
         // The contents are read by the help engine in the background: wait for them before the picture.
         auto* sommario = Prova::Controllo<QTreeView>(v, "trvSommario");
