@@ -522,6 +522,45 @@ TEST_F(InputEstrazioniTest, ScritturaFallitaLasciaTuttoComEra)
     EXPECT_EQ(Anni(), anni + "200710     \r");
 }
 
+TEST_F(InputEstrazioniTest, IndiceAnniRimastoIndietroRicostruitoAllApertura)
+{
+    // A merge killed after the draws of 2007 were written and before the index was:
+    // the index is rebuilt at open, and the numbering in the year holds when the date moves.
+    amb.cartella.Lotto(MarGioSab({12, 12, 2006}, 12)).Super({Prova::CreaRecordSuper("07/01/2006", {1, 2, 3, 4, 5, 6}, 7, 8, 1)});
+    Prova::ScriviFile(amb.cartella.Archivi() / "anni.ind", "20061      \r");
+    ASSERT_EQ(amb.cartella.Apri(), "");
+    EXPECT_EQ(Anni(), std::string("20061      \r") + "200710     \r");
+    auto* f = Finestre::Mostra<frmInputEstrazioni>(nullptr);
+    Premi(f, "cmdNuova");
+    EXPECT_EQ(Data(f), "09/01/2007");
+    EXPECT_EQ(Testo(f, "lblNumeroAnnoEstraz"), "4");
+    Premi(f, "cmdSuccessiva");
+    Premi(f, "cmdPrecedente");
+    EXPECT_EQ(Testo(f, "lblNumeroAnnoEstraz"), "4");
+}
+
+TEST_F(InputEstrazioniTest, IndiceAnniNonScrivibileNominatoNelMessaggio)
+{
+    auto* f = Apri(MarGioSab({11, 12, 2007}, 9));   // .. Saturday 29/12/2007
+    const std::string prima = Lotto();
+    // The index cannot be written (a folder in its place): the first draw of 2008 is
+    // refused naming anni.ind, and the draws are left as they were.
+    std::filesystem::remove(amb.cartella.Archivi() / "anni.ind");
+    std::filesystem::create_directory(amb.cartella.Archivi() / "anni.ind");
+    Premi(f, "cmdNuova");
+    ASSERT_EQ(Data(f), "01/01/2008");
+    EXPECT_EQ(Testo(f, "lblNumeroAnnoEstraz"), "1");
+    ScriviNumeri(f, Numeri(4));
+    Premi(f, "cmdMemorizza");
+    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
+    EXPECT_EQ(amb.messaggi.Ultimo().testo,
+              "Errore durante la scrittura dell'archivio anni.ind: l'estrazione non è stata memorizzata e "
+              "l'archivio è rimasto com'era.");
+    EXPECT_EQ(Lotto(), prima);
+    EXPECT_EQ(::Lotto::NumeroEstrazioni, 9);
+    EXPECT_TRUE(InModifica(f));
+}
+
 // ---------------------------------------------------------------- browsing, help, reopening
 
 TEST_F(InputEstrazioniTest, NavigazioneEFinestraRiaperta)
