@@ -118,7 +118,7 @@ std::optional<int> DialoghiQt::ImpostaStampante(QWidget* owner)
     d.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     const int copie = std::max(1, p.copyCount());
-    p.setCopyCount(1);   // the program prints each copy as a job of its own
+    p.setCopyCount(1);   // the program lays the copies into the one job itself
     return copie;
 }
 

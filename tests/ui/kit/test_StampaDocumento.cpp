@@ -27,12 +27,17 @@ struct Fogli {
     int quanti = 0;
     double largo = 0, alto = 0;
 };
-Fogli ScriviEConta(const Stampa::Documento& doc)
+Fogli ScriviEConta(const Stampa::Documento& doc, const QString& nome)
 {
     QTemporaryDir cartella;
     const QString pdf = cartella.filePath("prova.pdf");
     Fogli r;
     if (!Piattaforma::ScriviPdf(doc, pdf)) return r;
+    const QString anteprime = qEnvironmentVariable("STELLVORO_ANTEPRIME");
+    if (!anteprime.isEmpty()) {
+        QFile::remove(anteprime + "/" + nome + ".pdf");
+        QFile::copy(pdf, anteprime + "/" + nome + ".pdf");
+    }
     QFile f(pdf);
     if (!f.open(QIODevice::ReadOnly)) return r;
     const QString testo = QString::fromLatin1(f.readAll());
@@ -89,18 +94,20 @@ TEST_F(StampaDocumentoTest, SuCarta)
         const char* nome;
         Stampa::Documento doc;
         int fogli;
+        const char* file;
     };
     auto orizzontale = Righe(30, Stampa::Impaginazione::Pagine);
     orizzontale.orizzontale = true;
     const Caso casi[] = {
-        {"a laid-out page too long for a sheet is scaled onto it", Righe(150, Stampa::Impaginazione::Pagine), 1},
-        {"a flowing page breaks onto further sheets", Righe(150, Stampa::Impaginazione::Flusso), 3},
-        {"three copies of it", Stampa::Copie(Righe(150, Stampa::Impaginazione::Flusso), 3), 9},
-        {"a flowing page that fits", Righe(40, Stampa::Impaginazione::Flusso), 1},
-        {"landscape", orizzontale, 1},
+        {"a laid-out page too long for a sheet is scaled onto it", Righe(150, Stampa::Impaginazione::Pagine), 1,
+         "kit-pagine"},
+        {"a flowing page breaks onto further sheets", Righe(150, Stampa::Impaginazione::Flusso), 3, "kit-flusso"},
+        {"three copies of it", Stampa::Copie(Righe(150, Stampa::Impaginazione::Flusso), 3), 9, "kit-copie"},
+        {"a flowing page that fits", Righe(40, Stampa::Impaginazione::Flusso), 1, "kit-breve"},
+        {"landscape", orizzontale, 1, "kit-orizzontale"},
     };
     for (const auto& c : casi) {
-        const auto f = ScriviEConta(c.doc);
+        const auto f = ScriviEConta(c.doc, c.file);
         EXPECT_EQ(f.quanti, c.fogli) << c.nome;
         EXPECT_EQ(f.largo > f.alto, c.doc.orizzontale) << c.nome << " " << f.largo << "x" << f.alto;
     }
