@@ -4,11 +4,6 @@
 
 namespace Aiuto {
 
-namespace {
-// Lines of Arial 10 on a sheet, margins included.
-constexpr std::size_t RighePerPagina = 60;
-} // namespace
-
 std::optional<std::vector<std::string>> Sezione(const std::string& testo, const std::string& sezione)
 {
     const auto righe = Ansi::Righe(testo);
@@ -42,23 +37,18 @@ std::vector<std::string> RigheDaSalvare(const std::string& titolo, const std::ve
     return testo;
 }
 
-Stampa::Documento Documento(const std::string& titolo, const std::vector<std::string>& righe, int copie)
+Stampa::Documento Documento(const std::string& titolo, const std::vector<std::string>& righe)
 {
     Stampa::Foglio f(titolo, "Arial", 10);
-    for (int c = 0; c < copie; ++c) {
-        if (c > 0) f.NuovaPagina();
-        f.RigaVuota();
-        f.Grassetto(true);
-        f.Riga(1, titolo);
-        f.Grassetto(false);
-        f.RigaVuota();
-        for (const auto& r : righe) {
-            // The text runs on to a new page where the sheet ends.
-            if (f.RigheNellaPagina() >= RighePerPagina) f.NuovaPagina();
-            r.empty() ? f.RigaVuota() : f.Riga(1, r);
-        }
-    }
-    return f.Chiudi();
+    f.RigaVuota();
+    f.Grassetto(true);
+    f.Riga(1, titolo);
+    f.Grassetto(false);
+    f.RigaVuota();
+    for (const auto& r : righe) r.empty() ? f.RigaVuota() : f.Riga(1, r);
+    auto d = f.Chiudi();
+    d.impaginazione = Stampa::Impaginazione::Flusso;
+    return d;
 }
 
 } // namespace Aiuto

@@ -36,8 +36,8 @@ std::string Titolo(const std::string& sezione);
 // The saved help text: the caption, a line of ten blanks, then the lines.
 std::vector<std::string> RigheDaSalvare(const std::string& titolo, const std::vector<std::string>& righe);
 
-// The printout: for each copy an empty line, the caption in bold, an empty line and
-// the lines, in Arial 10; a new page between copies.
-Stampa::Documento Documento(const std::string& titolo, const std::vector<std::string>& righe, int copie);
+// The printout: an empty line, the caption in bold, an empty line and the lines, in
+// Arial 10; the text flows on to further sheets.
+Stampa::Documento Documento(const std::string& titolo, const std::vector<std::string>& righe);
 
 } // namespace Aiuto

@@ -228,7 +228,7 @@ std::vector<std::vector<bool>> Evidenzia(int famiglia, const std::string& cifra,
 }
 
 Stampa::Documento StampaRighe(Gioco g, const std::vector<RigaStampa>& righe, const std::string& descrizione,
-                              const std::string& cifra, int copie)
+                              const std::string& cifra)
 {
     using Stampa::Pezzo;
     const bool super = g == Gioco::SuperEnalotto;
@@ -237,34 +237,31 @@ Stampa::Documento StampaRighe(Gioco g, const std::vector<RigaStampa>& righe, con
     auto numero = [](int colonna, const std::string& testo, bool evidenziato) {
         return Pezzo{colonna, -1, Formato::Chiocciole(testo, 2), evidenziato, evidenziato ? RossoBGR : 0};
     };
-    for (int c = 0; c < copie; ++c) {
-        if (c > 0) f.NuovaPagina();
+    f.RigaVuota();
+    f.Riga(3, super ? "Stellvoro - Stampa estrazioni Superenalotto" : "Stellvoro - Stampa estrazioni 10eLotto");
+    f.RigaVuota();
+    if (descrizione != NessunaSelezione)
+        f.Riga({Pezzo{3, -1, "In evidenza "}, Pezzo{15, -1, descrizione + " " + cifra, true, RossoBGR}});
+    f.RigaVuota();
+    if (super) {
+        f.Riga(1, "  N.   Data         Sestina             Jolly     Superstar");
         f.RigaVuota();
-        f.Riga(3, super ? "Stellvoro - Stampa estrazioni Superenalotto" : "Stellvoro - Stampa estrazioni 10eLotto");
-        f.RigaVuota();
-        if (descrizione != NessunaSelezione)
-            f.Riga({Pezzo{3, -1, "In evidenza "}, Pezzo{15, -1, descrizione + " " + cifra, true, RossoBGR}});
-        f.RigaVuota();
+    }
+    for (const auto& r : righe) {
+        auto acceso = [&](std::size_t i) { return i < r.evidenziati.size() && r.evidenziati[i]; };
+        auto testo = [&](std::size_t i) { return i < r.numeri.size() ? r.numeri[i] : std::string("-"); };
+        std::vector<Pezzo> pezzi;
         if (super) {
-            f.Riga(1, "  N.   Data         Sestina             Jolly     Superstar");
-            f.RigaVuota();
+            pezzi.push_back(Pezzo{3, -1, r.numeroAnno});
+            pezzi.push_back(Pezzo{8, -1, r.data});
+            for (std::size_t i = 0; i < 6; ++i) pezzi.push_back(numero(21 + 3 * static_cast<int>(i), testo(i), acceso(i)));
+            pezzi.push_back(numero(43, testo(6), acceso(6)));
+            pezzi.push_back(numero(54, testo(7), acceso(7)));
+        } else {
+            pezzi.push_back(Pezzo{3, -1, r.data});
+            for (std::size_t i = 0; i < 20; ++i) pezzi.push_back(numero(16 + 3 * static_cast<int>(i), testo(i), acceso(i)));
         }
-        for (const auto& r : righe) {
-            auto acceso = [&](std::size_t i) { return i < r.evidenziati.size() && r.evidenziati[i]; };
-            auto testo = [&](std::size_t i) { return i < r.numeri.size() ? r.numeri[i] : std::string("-"); };
-            std::vector<Pezzo> pezzi;
-            if (super) {
-                pezzi.push_back(Pezzo{3, -1, r.numeroAnno});
-                pezzi.push_back(Pezzo{8, -1, r.data});
-                for (std::size_t i = 0; i < 6; ++i) pezzi.push_back(numero(21 + 3 * static_cast<int>(i), testo(i), acceso(i)));
-                pezzi.push_back(numero(43, testo(6), acceso(6)));
-                pezzi.push_back(numero(54, testo(7), acceso(7)));
-            } else {
-                pezzi.push_back(Pezzo{3, -1, r.data});
-                for (std::size_t i = 0; i < 20; ++i) pezzi.push_back(numero(16 + 3 * static_cast<int>(i), testo(i), acceso(i)));
-            }
-            f.Riga(std::move(pezzi));
-        }
+        f.Riga(std::move(pezzi));
     }
     return f.Chiudi();
 }

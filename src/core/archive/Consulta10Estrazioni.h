@@ -101,10 +101,9 @@ struct RigaStampa {
     std::vector<std::string> numeri;
     std::vector<bool> evidenziati;
 };
-// The printout of the shown draws; each copy on a sheet of its own, all in one job.
-// Highlighted numbers print in red bold.
+// The printout of the shown draws, one sheet. Highlighted numbers print in red bold.
 Stampa::Documento StampaRighe(Gioco g, const std::vector<RigaStampa>& righe, const std::string& descrizione,
-                              const std::string& cifra, int copie);
+                              const std::string& cifra);
 
 // Red, as the printer takes colours (blue * 65536 + green * 256 + red).
 constexpr long RossoBGR = 255;

@@ -16,11 +16,6 @@ std::string MessaggioEsportazione(const std::string& percorso, const std::string
     return "Esportazione archivio " + percorso + " al " + data + " effettuata";
 }
 
-std::string DomandaSovrascrivi(const std::string& percorso)
-{
-    return "Il file " + percorso + " è già esistente. Sovrascrivi ?";
-}
-
 std::string MessaggioDestinazioneProtetta(const std::string& percorso)
 {
     return percorso + " è un archivio del programma: scegliere un altro nome";
@@ -34,6 +29,14 @@ std::string MessaggioErroreScrittura(const std::string& percorso)
 std::int32_t RecordDaEsportare(const Archivi::ArchivioLotto& archivio)
 {
     return std::max<std::int32_t>(0, archivio.Numero() - PrimoRecordEsportato + 1);
+}
+
+std::string Contenuto(const Archivi::ArchivioLotto& archivio)
+{
+    const std::int32_t quanti = RecordDaEsportare(archivio);
+    if (quanti == 0) return {};
+    const auto* primo = reinterpret_cast<const char*>(archivio.Records().data() + (PrimoRecordEsportato - 1));
+    return std::string(primo, static_cast<std::size_t>(quanti) * sizeof(Archivi::RecordEstrazione));
 }
 
 namespace {
@@ -81,16 +84,13 @@ Risultato Esporta(const Archivi::ArchivioLotto& archivio, const std::filesystem:
         r.messaggio = MessaggioDestinazioneProtetta(destinazione.string());
         return r;
     }
-    const auto& tutti = archivio.Records();
-    const auto* primo = reinterpret_cast<const char*>(tutti.data() + (PrimoRecordEsportato - 1));
-    const std::string byte(primo, static_cast<std::size_t>(quanti) * sizeof(Archivi::RecordEstrazione));
-    if (!FileSicuro::ScriviSostituendo(destinazione, byte)) {
+    if (!FileSicuro::ScriviSostituendo(destinazione, Contenuto(archivio))) {
         r.esito = Esito::ErroreScrittura;
         r.messaggio = MessaggioErroreScrittura(destinazione.string());
         return r;
     }
     r.records = quanti;
-    r.dataUltima = tutti.back().DataTesto();
+    r.dataUltima = archivio.Records().back().DataTesto();
     r.messaggio = MessaggioEsportazione(destinazione.string(), r.dataUltima);
     return r;
 }

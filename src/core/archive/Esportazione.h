@@ -23,8 +23,6 @@ inline constexpr const char* MessaggioNienteDaEsportare =
 
 // "Esportazione archivio <percorso> al <data> effettuata"
 std::string MessaggioEsportazione(const std::string& percorso, const std::string& data);
-// "Il file <percorso> è già esistente. Sovrascrivi ?"
-std::string DomandaSovrascrivi(const std::string& percorso);
 // "<percorso> è un archivio del programma: scegliere un altro nome"
 std::string MessaggioDestinazioneProtetta(const std::string& percorso);
 // "Errore di scrittura del file <percorso> - Esportazione non effettuata"
@@ -32,6 +30,8 @@ std::string MessaggioErroreScrittura(const std::string& percorso);
 
 // Records that an export would write (0 when the archive ends before record 7773).
 std::int32_t RecordDaEsportare(const Archivi::ArchivioLotto& archivio);
+// The bytes of the update file: the records from 7773 to the last, as stored.
+std::string Contenuto(const Archivi::ArchivioLotto& archivio);
 
 // True when `destinazione` is one of the live archive files in <cartella>/Archivi or a
 // local copy of the web update in <cartella> (also through another spelling or a link).

@@ -141,14 +141,19 @@ std::vector<std::string> Righe(std::string_view t)
     return righe;
 }
 
-bool ScriviRighe(const std::filesystem::path& file, const std::vector<std::string>& righe)
+std::string Testo(const std::vector<std::string>& righe)
 {
     std::string byte;
     for (const auto& r : righe) {
         byte += DaUtf8(r);
         byte += "\r\n";
     }
-    return FileSicuro::ScriviSostituendo(file, byte);
+    return byte;
+}
+
+bool ScriviRighe(const std::filesystem::path& file, const std::vector<std::string>& righe)
+{
+    return FileSicuro::ScriviSostituendo(file, Testo(righe));
 }
 
 bool LeggiFile(const std::filesystem::path& file, std::string& contenuto)

@@ -17,6 +17,9 @@ std::string InUtf8(std::string_view byte);
 // Splits a text into lines at CR LF, LF or a lone CR; a final line end adds no empty line.
 std::vector<std::string> Righe(std::string_view testo);
 
+// The lines (UTF-8 inside) as the bytes of a Windows-1252 text file, each line ended by CR LF.
+std::string Testo(const std::vector<std::string>& righe);
+
 // Writes the lines (UTF-8 inside) as a Windows-1252 file, each line ended by CR LF.
 // The file is written beside its final name and then put in place, so a failure
 // leaves an existing file as it was. False when the file could not be written.

@@ -2,6 +2,8 @@
 
 #include "core/base/Formato.h"
 
+#include <algorithm>
+
 namespace Stampa {
 
 namespace {
@@ -39,6 +41,46 @@ std::vector<std::string> Documento::Testo(std::size_t pagina) const
         righe.push_back(s);
     }
     return righe;
+}
+
+Documento Copie(const Documento& doc, int copie)
+{
+    Documento d = doc;
+    d.pagine.clear();
+    for (int c = 0; c < copie; ++c) d.pagine.insert(d.pagine.end(), doc.pagine.begin(), doc.pagine.end());
+    return d;
+}
+
+Impaginato Impagina(const Documento& doc, double larghezzaTwips, double altezzaTwips)
+{
+    Impaginato r;
+    const double carattere = doc.LarghezzaCarattere();
+    const double riga = doc.AltezzaRiga();
+    r.largo = 80 * carattere;
+    std::size_t righe = 0;
+    for (const auto& pagina : doc.pagine) {
+        righe = std::max(righe, pagina.righe.size());
+        for (const auto& rr : pagina.righe)
+            for (const auto& p : rr.pezzi) {
+                const double x = p.xTwips >= 0 ? p.xTwips : (std::max(1, p.colonna) - 1) * carattere;
+                r.largo = std::max(r.largo, x + static_cast<double>(Caratteri(p.testo)) * carattere);
+            }
+    }
+    if (larghezzaTwips > 0 && r.largo > larghezzaTwips) r.scala = larghezzaTwips / r.largo;
+    const bool flusso = doc.impaginazione == Impaginazione::Flusso;
+    if (!flusso && righe > 0 && righe * riga * r.scala > altezzaTwips) r.scala = altezzaTwips / (righe * riga);
+    // Lines a sheet holds at that scale (always at least one, however small the sheet).
+    const std::size_t perFacciata =
+        std::max<std::size_t>(1, static_cast<std::size_t>(altezzaTwips / (riga * r.scala) + 1e-9));
+    for (std::size_t i = 0; i < doc.pagine.size(); ++i) {
+        const std::size_t n = doc.pagine[i].righe.size();
+        if (!flusso || n <= perFacciata) {
+            r.facciate.push_back({i, 0, n});
+            continue;
+        }
+        for (std::size_t da = 0; da < n; da += perFacciata) r.facciate.push_back({i, da, std::min(n, da + perFacciata)});
+    }
+    return r;
 }
 
 Foglio::Foglio(std::string titolo, std::string font, int punti)

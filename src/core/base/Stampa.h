@@ -27,11 +27,18 @@ struct Pagina {
     std::vector<Riga> righe;
 };
 
+// How a document meets the sheet. A document that lays out its own pages (the line
+// counts of a listing) keeps each page on one sheet, scaled down when it does not fit.
+// A flowing document starts a new sheet when one is full, as a printer would.
+enum class Impaginazione { Pagine, Flusso };
+
 struct Documento {
     std::string titolo;                  // print job name
     std::string font = "Courier New";
     int punti = 12;
     std::vector<Pagina> pagine;
+    Impaginazione impaginazione = Impaginazione::Pagine;
+    bool orizzontale = false;            // landscape sheets
 
     // Each line of a page as text: pieces laid at their columns over blanks (pieces at
     // absolute positions are placed at the column they fall in). Trailing blanks dropped.
@@ -41,6 +48,27 @@ struct Documento {
     // Height of a printed line in twips.
     int AltezzaRiga() const { return punti * 20 * 115 / 100; }
 };
+
+// The document printed `copie` times, each copy starting on a sheet of its own: the
+// pages of one job.
+Documento Copie(const Documento& doc, int copie);
+
+// Where the lines of a document fall on the sheets of a printable area (in twips).
+// Widths are those of the fixed-pitch grid: a piece takes its characters' columns.
+struct Facciata {
+    std::size_t pagina = 0;        // document page
+    std::size_t prima = 0;         // its lines [prima, fine) on this sheet
+    std::size_t fine = 0;
+};
+struct Impaginato {
+    double scala = 1.0;            // the whole document is drawn at this scale
+    double largo = 0;              // width of the widest line before scaling, in twips (at least 80 columns)
+    std::vector<Facciata> facciate;   // in print order
+};
+// The layouts are made for a line of 80 columns: when the sheet is narrower, the whole
+// document is scaled to its width. A page laid out by the document that holds more
+// lines than fit is scaled down to fit too; a flowing page breaks onto further sheets.
+Impaginato Impagina(const Documento& doc, double larghezzaTwips, double altezzaTwips);
 
 // Builds a document line by line, the way the program has always driven the printer:
 // font and bold set before a line, each Print a line, NewPage, EndDoc.

@@ -13,8 +13,8 @@
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/platform/Servizi.h"
+#include "ui/kit/StampaDocumento.h"
 #include "ui/kit/modSettaggiFinestre.h"
-#include "ui/archive/frmStampaEstrazioniComune.h"
 #include "ui_frm10EstrazioniComune.h"
 
 using Consulta10::Gioco;
@@ -369,8 +369,6 @@ void frm10EstrazioniComune::cmdCancella_Click()
 
 void frm10EstrazioniComune::cmdStampa_Click()
 {
-    const auto copie = Piattaforma::Dialoghi().ImpostaStampante(this);
-    if (!copie) return;   // cancelled: nothing is printed
     std::vector<Consulta10::RigaStampa> righe;
     for (int r = 0; r < Consulta10::Righe; ++r) {
         Consulta10::RigaStampa riga;
@@ -384,8 +382,8 @@ void frm10EstrazioniComune::cmdStampa_Click()
         righe.push_back(std::move(riga));
     }
     const auto doc = Consulta10::StampaRighe(gioco_, righe, ui->lblDescrFamiglia->text().toStdString(),
-                                             ui->lblNFamiglia->text().toStdString(), *copie);
-    frmStampaEstrazioniComune::Invia(doc, 1);
+                                             ui->lblNFamiglia->text().toStdString());
+    StampaDocumento::Stampa(this, doc);
 }
 
 void frm10EstrazioniComune::cmdHelp_Click() { Piattaforma::Guida().MostraArgomento(this, ContestoGuida); }

@@ -7,6 +7,7 @@
 #include "core/base/Messaggi.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
+#include "ui/kit/SalvaRisultati.h"
 #include "ui/platform/Servizi.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "core/archive/Aggiornamenti.h"
@@ -52,27 +53,21 @@ void frmEsportazione::cmdEsporta_Click()
         MsgBox(Esportazione::MessaggioNienteDaEsportare, vbExclamation, Esportazione::TitoloEsportazione);
         return;
     }
-    const auto scelta = Dialoghi().SalvaFile(this, Esportazione::TitoloSalva, Esportazione::FiltroSalva, "");
-    if (!scelta || scelta->empty()) return;
-    const std::filesystem::path destinazione(*scelta);
     const std::filesystem::path cartella(Lotto::PercorsoApplicazione);
-
-    if (Esportazione::DestinazioneProtetta(destinazione, cartella)) {
-        MsgBox(Esportazione::MessaggioDestinazioneProtetta(*scelta), vbCritical, Esportazione::TitoloEsportazione);
-        return;
-    }
-    std::error_code ec;
-    if (std::filesystem::exists(destinazione, ec) &&
-        MsgBox(Esportazione::DomandaSovrascrivi(*scelta), vbYesNo + vbExclamation + vbDefaultButton2, "Conferma") != vbYes)
-        return;
-
-    const auto r = Esportazione::Esporta(archivio, destinazione, cartella);
-    if (r.esito != Esportazione::Esito::Ok) {
-        MsgBox(r.messaggio, vbCritical, r.esito == Esportazione::Esito::ErroreScrittura ? "Errore"
-                                                                                         : Esportazione::TitoloEsportazione);
-        return;
-    }
-    MsgBox(r.messaggio, vbInformation, Esportazione::TitoloEsportazione);
+    SalvaRisultati::Richiesta richiesta;
+    richiesta.titolo = Esportazione::TitoloSalva;
+    richiesta.filtro = Esportazione::FiltroSalva;
+    // Never over the program's own archives or the local copies of the web update.
+    richiesta.accetta = [&](const std::string& file) {
+        if (!Esportazione::DestinazioneProtetta(file, cartella)) return true;
+        MsgBox(Esportazione::MessaggioDestinazioneProtetta(file), vbCritical, Esportazione::TitoloEsportazione);
+        return false;
+    };
+    richiesta.messaggioErrore = Esportazione::MessaggioErroreScrittura;
+    SalvaRisultati::Salvataggio salvataggio(std::move(richiesta));
+    if (!salvataggio.Scegli(this) || !salvataggio.Scrivi(Esportazione::Contenuto(archivio))) return;
+    MsgBox(Esportazione::MessaggioEsportazione(salvataggio.File(), archivio.Records().back().DataTesto()), vbInformation,
+           Esportazione::TitoloEsportazione);
     close();
 }
 

@@ -11,6 +11,7 @@
 #include "core/base/Messaggi.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
+#include "ui/kit/StampaDocumento.h"
 #include "ui/platform/Servizi.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "core/archive/SuperEnalotto.h"
@@ -150,7 +151,7 @@ void frmStampaEstrazioniComune::cmdStampa_Click()
         testi.meseData = S(ui->cboMesi1->currentText());
     }
 
-    const auto copie = Piattaforma::Dialoghi().ImpostaStampante(this);
+    const auto copie = StampaDocumento::ScegliStampante(this);
     if (!copie) return;   // cancelled: nothing is printed
 
     if (ui->cboMesi->isEnabled()) {
@@ -178,21 +179,11 @@ void frmStampaEstrazioniComune::cmdStampa_Click()
         }
         // The chart is printed once, whatever the number of copies.
         mouse.SetPointer(CMouse::vbHourglass);
-        Invia(Dettagliata(r.inizio, r.fine, r.ruota, testoRuota), 1);
+        StampaDocumento::Invia(Dettagliata(r.inizio, r.fine, r.ruota, testoRuota));
         return;
     }
     mouse.SetPointer(CMouse::vbHourglass);
     const Stampa::Documento doc = Componi(gioco_, r);
     if (doc.pagine.empty()) return;   // no draw passed: nothing to print
-    Invia(doc, *copie);
-}
-
-bool frmStampaEstrazioniComune::Invia(const Stampa::Documento& doc, int lavori)
-{
-    for (int i = 0; i < lavori; ++i)
-        if (!Piattaforma::Stampante().Stampa(doc)) {
-            MsgBox(Stampa::MessaggioErroreStampa, Messaggi::vbCritical, "Errore");
-            return false;
-        }
-    return true;
+    StampaDocumento::Invia(doc, *copie);
 }

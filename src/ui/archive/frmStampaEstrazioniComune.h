@@ -37,10 +37,6 @@ public:
     // The two heading texts of the last print run.
     std::array<std::string, 2> TitoloStampa;
 
-    // Sends a document to the printer `lavori` times, one job each. On a failure the
-    // rest is abandoned and the user is told; false then.
-    static bool Invia(const Stampa::Documento& doc, int lavori);
-
 protected:
     frmStampaEstrazioniComune(StampaEstrazioni::Gioco gioco, const QString& nome, const QString& titolo,
                               QWidget* owner);

@@ -2,12 +2,11 @@
 
 #include <QListWidget>
 
-#include "core/base/Messaggi.h"
 #include "core/base/Stampa.h"
 #include "core/app/Lotto.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
-#include "ui/platform/Servizi.h"
+#include "ui/kit/StampaDocumento.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui_frmAnalisi.h"
 
@@ -38,19 +37,14 @@ void frmAnalisi::ImpostaRighe(const QString& titolo, const QStringList& righe)
 void frmAnalisi::cmdStampa_Click()
 {
     if (ui->lstAnalisi->count() == 0) return;
-    const auto copie = Piattaforma::Dialoghi().ImpostaStampante(this);
-    if (!copie) return;
     Stampa::Foglio foglio(windowTitle().toStdString(), "Courier New", 12);
     foglio.RigaVuota();
     foglio.Riga(1, windowTitle().toStdString());
     foglio.RigaVuota();
     for (int i = 0; i < ui->lstAnalisi->count(); ++i) foglio.Riga(1, ui->lstAnalisi->item(i)->text().toStdString());
-    const auto documento = foglio.Chiudi();
-    for (int c = 0; c < *copie; ++c)
-        if (!Piattaforma::Stampante().Stampa(documento)) {
-            Messaggi::MsgBox(Stampa::MessaggioErroreStampa, Messaggi::vbCritical, "Errore");
-            return;
-        }
+    auto documento = foglio.Chiudi();
+    documento.impaginazione = Stampa::Impaginazione::Flusso;
+    StampaDocumento::Stampa(this, documento);
 }
 
 void frmAnalisi::cmdOk_Click() { close(); }

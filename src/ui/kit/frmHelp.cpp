@@ -3,13 +3,12 @@
 #include <QListWidget>
 
 #include "core/app/Aiuto.h"
-#include "core/base/Ansi.h"
 #include "core/app/Lotto.h"
 #include "core/base/Messaggi.h"
-#include "core/base/Stampa.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
-#include "ui/platform/Servizi.h"
+#include "ui/kit/SalvaRisultati.h"
+#include "ui/kit/StampaDocumento.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui_frmHelp.h"
 
@@ -57,11 +56,7 @@ void frmHelp::cmdStampaRisultati_Click()
         MsgBox(NullaDaStampare);
         return;
     }
-    const auto copie = Piattaforma::Dialoghi().ImpostaStampante(this);
-    if (!copie) return;
-    const auto documento = Aiuto::Documento(windowTitle().toStdString(), Righe(), *copie);
-    if (!Piattaforma::Stampante().Stampa(documento))
-        MsgBox(Stampa::MessaggioErroreStampa, Messaggi::vbCritical, "Errore");
+    StampaDocumento::Stampa(this, Aiuto::Documento(windowTitle().toStdString(), Righe()));
 }
 
 void frmHelp::cmdPrintToFile_Click()
@@ -70,16 +65,10 @@ void frmHelp::cmdPrintToFile_Click()
         MsgBox(NullaDaStampare);
         return;
     }
-    const auto nome = Piattaforma::Dialoghi().SalvaFile(this, "Salva risultati su file", "File di testo (*.txt)|*.txt",
-                                                        "Help.txt");
-    if (!nome || nome->empty()) return;
-    if (Lotto::FileExists(*nome) &&
-        MsgBox("Il file " + *nome + " è già esistente. Sovrascrivi ?",
-               Messaggi::vbYesNo + Messaggi::vbExclamation + Messaggi::vbDefaultButton2,
-               "Conferma") != Messaggi::vbYes)
-        return;
-    if (!Ansi::ScriviRighe(*nome, Aiuto::RigheDaSalvare(windowTitle().toStdString(), Righe())))
-        MsgBox("Errore durante la scrittura del file " + *nome + " !", Messaggi::vbCritical, "Errore");
+    SalvaRisultati::Richiesta richiesta;
+    richiesta.filtro = "File di testo (*.txt)|*.txt";
+    richiesta.nome = "Help.txt";
+    SalvaRisultati::Salva(this, richiesta, Aiuto::RigheDaSalvare(windowTitle().toStdString(), Righe()));
 }
 
 namespace Lotto {

@@ -118,7 +118,7 @@ std::optional<int> DialoghiQt::ImpostaStampante(QWidget* owner)
     d.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     const int copie = std::max(1, p.copyCount());
-    p.setCopyCount(1);   // the program prints each copy as a job of its own
+    p.setCopyCount(1);   // the program lays the copies into the one job itself
     return copie;
 }
 
@@ -126,6 +126,7 @@ std::optional<int> DialoghiQt::ImpostaStampante(QWidget* owner)
 
 bool DisegnaDocumento(QPagedPaintDevice& dispositivo, const ::Stampa::Documento& doc)
 {
+    dispositivo.setPageOrientation(doc.orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPainter painter;
     if (!painter.begin(&dispositivo)) return false;
     const double dpi = dispositivo.logicalDpiX();
@@ -154,32 +155,25 @@ bool DisegnaDocumento(QPagedPaintDevice& dispositivo, const ::Stampa::Documento&
     auto lunghezza = [](const std::string& t) {
         return static_cast<double>(std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
     };
-    // The layouts are made for a line of 80 columns: when the page is narrower, or a page
-    // holds more lines than fit, the whole document is scaled down to fit, and the line
-    // is centred on the page, so that centred headings stay centred.
-    double largo = 80 * larghezza;
-    std::size_t righe = 0;
-    for (const auto& pagina : doc.pagine) {
-        righe = std::max(righe, pagina.righe.size());
-        for (const auto& riga : pagina.righe)
-            for (const auto& p : riga.pezzi) {
-                const double x = p.xTwips >= 0 ? p.xTwips * twip : (std::max(1, p.colonna) - 1) * larghezza;
-                largo = std::max(largo, x + lunghezza(p.testo) * larghezza);
-            }
-    }
+    // The line is centred on the sheet at the document's scale, so that centred headings
+    // stay centred.
     const double pagina = dispositivo.width(), alto = dispositivo.height();
-    double scala = 1.0;
-    if (largo > pagina) scala = pagina / largo;
-    if (righe > 0 && righe * altezza * scala > alto) scala = alto / (righe * altezza);
-    painter.translate(std::max(0.0, (pagina - largo * scala) / 2), 0);
+    const auto impaginato = ::Stampa::Impagina(doc, pagina / twip, alto / twip);
+    const double scala = impaginato.scala;
+    painter.translate(std::max(0.0, (pagina - impaginato.largo * twip * scala) / 2), 0);
     painter.scale(scala, scala);
-    for (std::size_t i = 0; i < doc.pagine.size(); ++i) {
-        if (i > 0 && !dispositivo.newPage()) {
+    for (std::size_t f = 0; f < impaginato.facciate.size(); ++f) {
+        const auto& facciata = impaginato.facciate[f];
+        if (f > 0 && !dispositivo.newPage()) {
+            // The job is abandoned rather than sent half made.
+            if (auto* stampante = dynamic_cast<QPrinter*>(&dispositivo)) stampante->abort();
             painter.end();
             return false;
         }
         double y = 0;
-        for (const auto& riga : doc.pagine[i].righe) {
+        const auto& righe = doc.pagine[facciata.pagina].righe;
+        for (std::size_t r = facciata.prima; r < facciata.fine; ++r) {
+            const auto& riga = righe[r];
             // In a proportional font a piece that starts where the previous one ends goes on
             // right after it (a bold name after its caption).
             int colonnaSeguente = -1;

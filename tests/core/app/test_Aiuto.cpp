@@ -74,21 +74,18 @@ TEST(Aiuto, TitoloESalvataggio)
 
 TEST(Aiuto, Stampa)
 {
-    const auto doc = Aiuto::Documento("Utility somma cinquine ", {"riga 1", "", "riga 3"}, 2);
+    const auto doc = Aiuto::Documento("Utility somma cinquine ", {"riga 1", "", "riga 3"});
     EXPECT_EQ(doc.font, "Arial");
     EXPECT_EQ(doc.punti, 10);
-    ASSERT_EQ(doc.pagine.size(), 2u);   // one page per copy
-    for (std::size_t p = 0; p < 2; ++p) {
-        EXPECT_EQ(doc.Testo(p), (Righe{"", "Utility somma cinquine", "", "riga 1", "", "riga 3"}));
-        EXPECT_TRUE(doc.pagine[p].righe[1].pezzi.at(0).grassetto);
-        EXPECT_FALSE(doc.pagine[p].righe[3].pezzi.at(0).grassetto);
-    }
-    // A long text runs on to further pages of the same copy.
-    const auto lungo = Aiuto::Documento("T ", Righe(150, "x"), 1);
-    ASSERT_EQ(lungo.pagine.size(), 3u);
-    std::size_t righe = 0;
-    for (const auto& p : lungo.pagine) righe += p.righe.size();
-    EXPECT_EQ(righe, 153u);
+    ASSERT_EQ(doc.pagine.size(), 1u);
+    EXPECT_EQ(doc.Testo(0), (Righe{"", "Utility somma cinquine", "", "riga 1", "", "riga 3"}));
+    EXPECT_TRUE(doc.pagine[0].righe[1].pezzi.at(0).grassetto);
+    EXPECT_FALSE(doc.pagine[0].righe[3].pezzi.at(0).grassetto);
+    // A long text is one flowing page: the printer starts new sheets where one is full.
+    const auto lungo = Aiuto::Documento("T ", Righe(150, "x"));
+    ASSERT_EQ(lungo.pagine.size(), 1u);
+    EXPECT_EQ(lungo.pagine[0].righe.size(), 153u);
+    EXPECT_EQ(lungo.impaginazione, Stampa::Impaginazione::Flusso);
 }
 
 TEST(Aiuto, FileSpeditoConLeCinqueSezioni)

@@ -161,9 +161,8 @@ TEST(Consulta10Stampa, RigheEColori)
 {
     Consulta10::RigaStampa s{"12", "03/01/2006", {"1", "22", "3", "4", "5", "60", "-", "11"},
                              {false, true, false, false, false, false, false, true}};
-    const auto doc = Consulta10::StampaRighe(Gioco::SuperEnalotto, {s}, "Figura", "4", 2);
-    ASSERT_EQ(doc.pagine.size(), 2u);                   // each copy on a sheet of its own
-    EXPECT_EQ(doc.Testo(0), doc.Testo(1));
+    const auto doc = Consulta10::StampaRighe(Gioco::SuperEnalotto, {s}, "Figura", "4");
+    ASSERT_EQ(doc.pagine.size(), 1u);
     const auto righe = doc.Testo(0);
     const std::vector<std::string> attese = {
         "",
@@ -191,7 +190,7 @@ TEST(Consulta10Stampa, RigheEColori)
 
     Consulta10::RigaStampa d{"", "03/01/2006", {}, {}};
     for (int i = 1; i <= 20; ++i) d.numeri.push_back(std::to_string(i * 4));
-    const auto dieci = Consulta10::StampaRighe(Gioco::DieciELotto, {d}, "Nessuna selezione", "", 1).Testo(0);
+    const auto dieci = Consulta10::StampaRighe(Gioco::DieciELotto, {d}, "Nessuna selezione", "").Testo(0);
     ASSERT_EQ(dieci.size(), 5u);
     EXPECT_EQ(dieci[1], "  Stellvoro - Stampa estrazioni 10eLotto");
     EXPECT_EQ(dieci[2], "");

@@ -146,6 +146,22 @@ TEST_F(EsportazioneFinestraTest, NienteDaEsportare)
     EXPECT_FALSE(fs::exists(amb.cartella.Percorso() / "vuoto.bin"));
 }
 
+TEST_F(EsportazioneFinestraTest, ErroreDiScritturaNominaIlFile)
+{
+    Apri(7780);
+    QPointer<frmEsportazione> w = Finestre::Mostra<frmEsportazione>(nullptr);
+    const auto destinazione = (amb.cartella.Percorso() / "manca" / "agg.bin").string();
+    amb.dialoghi.fileDaSalvare.push_back(destinazione);
+    Premi(w, "cmdEsporta");
+    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Errore di scrittura del file " + destinazione + " - Esportazione non effettuata");
+    EXPECT_EQ(amb.messaggi.Ultimo().titolo, "Errore");
+    EXPECT_EQ(amb.messaggi.Ultimo().Icona(), vbCritical);
+    EXPECT_FALSE(fs::exists(destinazione));
+    Prova::ElaboraEventi();
+    EXPECT_FALSE(w.isNull()) << "the window stays for another try";
+}
+
 // ---------------------------------------------------------------- update from a file
 
 // The local archives: 20 Lotto draws from 03/12/2005 (last 15/04/2006), 20 SuperEnalotto

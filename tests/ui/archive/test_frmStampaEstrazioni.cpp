@@ -235,7 +235,7 @@ TEST_F(StampaFinestraTest, AnnullaNonStampaNulla)
     EXPECT_TRUE(amb.messaggi.Vuoto());
 }
 
-TEST_F(StampaFinestraTest, UnLavoroPerCopiaEUnGuastoInterrompe)
+TEST_F(StampaFinestraTest, CopieInUnLavoroEUnGuastoInterrompe)
 {
     Apri(20);
     auto* w = Finestra<frmStampaEstrazioni>();
@@ -243,8 +243,10 @@ TEST_F(StampaFinestraTest, UnLavoroPerCopiaEUnGuastoInterrompe)
     data->click();   // the first draw of each year on or after 1 January
     amb.dialoghi.copie.push_back(2);
     Prova::Premi(w, "cmdStampa");
-    ASSERT_EQ(amb.stampa.documenti.size(), 2u);
-    EXPECT_EQ(amb.stampa.documenti[0].Testo(0), amb.stampa.documenti[1].Testo(0));
+    ASSERT_EQ(amb.stampa.documenti.size(), 1u);   // both copies in one job, each from its own sheet
+    ASSERT_EQ(amb.stampa.documenti[0].pagine.size(), 2u);
+    EXPECT_EQ(amb.stampa.documenti[0].Testo(0), amb.stampa.documenti[0].Testo(1));
+    EXPECT_EQ(amb.stampa.documenti[0].impaginazione, Stampa::Impaginazione::Pagine);
     EXPECT_EQ(A(amb.stampa.documenti[0].Testo(0)[0], 12, 10), DataDi(1));
     EXPECT_EQ(amb.stampa.documenti[0].Testo(0).size(), 13u);   // one draw
     EXPECT_EQ(w->TitoloStampa[1], "Ruota : Tutte - Solo date vicine al 1 Gennaio");
@@ -254,7 +256,7 @@ TEST_F(StampaFinestraTest, UnLavoroPerCopiaEUnGuastoInterrompe)
     amb.dialoghi.copie.push_back(3);
     Prova::Premi(w, "cmdStampa");
     EXPECT_TRUE(amb.stampa.documenti.empty());
-    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);   // said once; the other copies are not tried
+    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);   // said once: the job is abandoned
     EXPECT_EQ(amb.messaggi.Ultimo().testo, Stampa::MessaggioErroreStampa);
     EXPECT_EQ(amb.messaggi.Ultimo().Icona(), Messaggi::vbCritical);
 }

@@ -31,12 +31,15 @@ TEST_F(AnalisiTest, StampaTitoloERighe)
     f->ImpostaRighe("Analisi estrazione del 15/04/2006", {"Ambo 12-34 su Bari", "Terno 1-2-3"});
     amb.dialoghi.copie.push_back(2);
     Prova::Premi(f, "cmdStampa");
-    ASSERT_EQ(amb.stampa.documenti.size(), 2u);   // one job per copy
+    ASSERT_EQ(amb.stampa.documenti.size(), 1u);   // both copies in one job
     const auto& d = amb.stampa.documenti[0];
     EXPECT_EQ(d.font, "Courier New");
     EXPECT_EQ(d.punti, 12);
-    EXPECT_EQ(d.Testo(0), (std::vector<std::string>{"", "Analisi estrazione del 15/04/2006", "", "Ambo 12-34 su Bari",
-                                                     "Terno 1-2-3"}));
+    EXPECT_EQ(d.impaginazione, Stampa::Impaginazione::Flusso);   // a long analysis runs on to more sheets
+    ASSERT_EQ(d.pagine.size(), 2u);
+    for (std::size_t p = 0; p < 2; ++p)
+        EXPECT_EQ(d.Testo(p), (std::vector<std::string>{"", "Analisi estrazione del 15/04/2006", "", "Ambo 12-34 su Bari",
+                                                         "Terno 1-2-3"}));
 }
 
 TEST_F(AnalisiTest, ListaVuotaOAnnullaNonStampano)
@@ -57,7 +60,7 @@ TEST_F(AnalisiTest, GuastoDellaStampanteSegnalato)
     amb.dialoghi.copie.push_back(3);
     amb.stampa.guasta = true;
     Prova::Premi(f, "cmdStampa");
-    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);   // said once, the other copies abandoned
+    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);   // said once: the job is abandoned
     EXPECT_EQ(amb.messaggi.Ultimo().titolo, "Errore");
 }
 

@@ -1,0 +1,63 @@
+#pragma once
+// Saving results to a file, the same way in every window: the save dialog, the question
+// about a file that exists (replace it, or add at its end), the write through a temporary
+// file renamed into place, the error message naming the file. Cancel does nothing; a
+// failed write leaves an existing file as it was.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QWidget;
+
+namespace SalvaRisultati {
+
+// What happens when the chosen file exists.
+enum class SeEsiste {
+    ChiediSovrascrivi,   // "... Sovrascrivi ?": Yes replaces it, anything else ends
+    ChiediAccoda,        // "... aggiunte in calce ?": Yes adds at its end, No replaces it, Cancel ends
+    Sostituisci,         // replaced without a question
+};
+
+struct Richiesta {
+    std::string titolo = "Salva risultati su file";
+    std::string filtro = "File di testo (*.Txt)|*.Txt";
+    std::string nome;                           // proposed in the dialog
+    SeEsiste seEsiste = SeEsiste::ChiediSovrascrivi;
+    // Asked after the dialog and before any question: false refuses the file (the
+    // caller has said why) and ends the command.
+    std::function<bool(const std::string& file)> accetta;
+    // The message of a failed write; empty: MessaggioErrore.
+    std::function<std::string(const std::string& file)> messaggioErrore;
+};
+
+std::string DomandaSovrascrivi(const std::string& file);
+std::string DomandaAccoda(const std::string& file);
+std::string MessaggioErrore(const std::string& file);
+
+// One save: choose the file, then write it.
+class Salvataggio {
+public:
+    explicit Salvataggio(Richiesta richiesta);
+
+    // The dialog and the question; false when the command ends there (nothing is written).
+    bool Scegli(QWidget* owner);
+    const std::string& File() const { return file_; }
+    bool Accoda() const { return accoda_; }
+
+    // Writes the bytes (after the old content when adding at the end). On failure the
+    // error message is shown, the old file is untouched and the result is false.
+    bool Scrivi(std::string_view byte);
+    // The lines as Windows-1252 text, CR LF after each.
+    bool ScriviRighe(const std::vector<std::string>& righe);
+
+private:
+    Richiesta richiesta_;
+    std::string file_;
+    bool accoda_ = false;
+};
+
+// Scegli, then ScriviRighe: true when the file was written.
+bool Salva(QWidget* owner, Richiesta richiesta, const std::vector<std::string>& righe);
+
+} // namespace SalvaRisultati

@@ -1,0 +1,25 @@
+#include "ui/kit/StampaDocumento.h"
+
+#include <algorithm>
+
+#include "core/base/Messaggi.h"
+#include "ui/platform/Servizi.h"
+
+namespace StampaDocumento {
+
+std::optional<int> ScegliStampante(QWidget* owner) { return Piattaforma::Dialoghi().ImpostaStampante(owner); }
+
+bool Invia(const ::Stampa::Documento& doc, int copie)
+{
+    if (Piattaforma::Stampante().Stampa(::Stampa::Copie(doc, std::max(1, copie)))) return true;
+    Messaggi::MsgBox(::Stampa::MessaggioErroreStampa, Messaggi::vbCritical, "Errore");
+    return false;
+}
+
+bool Stampa(QWidget* owner, const ::Stampa::Documento& doc)
+{
+    const auto copie = ScegliStampante(owner);
+    return copie && Invia(doc, *copie);
+}
+
+} // namespace StampaDocumento

@@ -1,0 +1,22 @@
+#pragma once
+// Printing a document, the same way in every window: the printer dialog with its copies,
+// every copy in one job, the failure message when the printer gives up.
+#include <optional>
+
+#include "core/base/Stampa.h"
+
+class QWidget;
+
+namespace StampaDocumento {
+
+// The printer dialog: the number of copies chosen, nullopt when cancelled.
+std::optional<int> ScegliStampante(QWidget* owner);
+
+// Prints `copie` copies of the document as one job, each copy from a sheet of its own.
+// When the printer fails the job is abandoned and the failure is said once; false then.
+bool Invia(const ::Stampa::Documento& doc, int copie = 1);
+
+// The printer dialog, then the document: false when cancelled or failed.
+bool Stampa(QWidget* owner, const ::Stampa::Documento& doc);
+
+} // namespace StampaDocumento

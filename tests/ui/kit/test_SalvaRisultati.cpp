@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "core/base/Messaggi.h"
+#include "ui/kit/SalvaRisultati.h"
+#include "support/ServiziDiProva.h"
+
+namespace {
+
+using namespace Messaggi;
+using SalvaRisultati::SeEsiste;
+
+class SalvaRisultatiTest : public ::testing::Test {
+protected:
+    std::filesystem::path File(const std::string& nome) { return amb.cartella.Percorso() / nome; }
+    Prova::AmbienteFinestre amb;
+    QWidget finestra;
+};
+
+TEST_F(SalvaRisultatiTest, FileNuovoInAnsiConCrLf)
+{
+    SalvaRisultati::Richiesta r;
+    r.nome = "Risultati";
+    amb.dialoghi.fileDaSalvare = {File("r.txt").string()};
+    EXPECT_TRUE(SalvaRisultati::Salva(&finestra, r, {"perché", "", "fine"}));
+    EXPECT_EQ(Prova::LeggiFile(File("r.txt")), "perch\xE9\r\n\r\nfine\r\n");
+    ASSERT_EQ(amb.dialoghi.chiamate.size(), 1u);
+    EXPECT_EQ(amb.dialoghi.chiamate[0].titolo, "Salva risultati su file");
+    EXPECT_EQ(amb.dialoghi.chiamate[0].filtro, "File di testo (*.Txt)|*.Txt");
+    EXPECT_EQ(amb.dialoghi.chiamate[0].predefinito, "Risultati");
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+
+    // Cancel, or an empty name: nothing happens.
+    amb.dialoghi.fileDaSalvare = {std::nullopt, std::string()};
+    EXPECT_FALSE(SalvaRisultati::Salva(&finestra, r, {"x"}));
+    EXPECT_FALSE(SalvaRisultati::Salva(&finestra, r, {"x"}));
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    EXPECT_EQ(Prova::LeggiFile(File("r.txt")), "perch\xE9\r\n\r\nfine\r\n");
+}
+
+TEST_F(SalvaRisultatiTest, FileEsistenteSecondoIlModo)
+{
+    const std::string sovrascrivi = " è già esistente. Sovrascrivi ?";
+    const std::string accoda = " è già esistente. Le informazioni vanno aggiunte in calce ?";
+    struct Caso {
+        SeEsiste modo;
+        int risposta;        // 0: no question expected
+        std::string domanda;
+        int stile;
+        std::string dopo;    // the file afterwards
+    };
+    const int yn = vbYesNo + vbExclamation + vbDefaultButton2, ync = vbYesNoCancel + vbExclamation + vbDefaultButton2;
+    const Caso casi[] = {
+        {SeEsiste::ChiediSovrascrivi, vbNo, sovrascrivi, yn, "vecchio\r\n"},
+        {SeEsiste::ChiediSovrascrivi, vbYes, sovrascrivi, yn, "nuovo\r\n"},
+        {SeEsiste::ChiediAccoda, vbYes, accoda, ync, "vecchio\r\nnuovo\r\n"},
+        {SeEsiste::ChiediAccoda, vbNo, accoda, ync, "nuovo\r\n"},
+        {SeEsiste::ChiediAccoda, vbCancel, accoda, ync, "vecchio\r\n"},
+        {SeEsiste::Sostituisci, 0, "", 0, "nuovo\r\n"},
+    };
+    for (const auto& c : casi) {
+        const auto file = File("esistente.txt");
+        Prova::ScriviFile(file, "vecchio\r\n");
+        amb.messaggi.Svuota();
+        if (c.risposta) amb.messaggi.Rispondi(c.risposta);
+        amb.dialoghi.fileDaSalvare = {file.string()};
+        SalvaRisultati::Richiesta r;
+        r.seEsiste = c.modo;
+        SalvaRisultati::Salva(&finestra, r, {"nuovo"});
+        const std::string caso = c.domanda + " " + std::to_string(c.risposta);
+        EXPECT_EQ(Prova::LeggiFile(file), c.dopo) << caso;
+        if (!c.risposta) {
+            EXPECT_TRUE(amb.messaggi.Vuoto()) << caso;
+            continue;
+        }
+        ASSERT_EQ(amb.messaggi.Tutti().size(), 1u) << caso;
+        EXPECT_EQ(amb.messaggi.Ultimo().testo, "Il file " + file.string() + c.domanda) << caso;
+        EXPECT_EQ(amb.messaggi.Ultimo().stile, c.stile) << caso;
+        EXPECT_EQ(amb.messaggi.Ultimo().titolo, "Conferma") << caso;
+    }
+}
+
+TEST_F(SalvaRisultatiTest, ErroreDiScritturaLasciaIlFileComEra)
+{
+    // A folder that does not exist; a name so long that no temporary file can stand
+    // beside it (the file itself exists).
+    const auto mancante = File("manca") / "r.txt";
+    const auto lungo = File(std::string(240, 'n') + ".txt");
+    Prova::ScriviFile(lungo, "vecchio\r\n");
+    for (const auto modo : {SeEsiste::ChiediSovrascrivi, SeEsiste::ChiediAccoda})
+        for (const auto& file : {mancante, lungo}) {
+            amb.messaggi.Svuota();
+            amb.messaggi.Rispondi(vbYes);
+            amb.dialoghi.fileDaSalvare = {file.string()};
+            SalvaRisultati::Richiesta r;
+            r.seEsiste = modo;
+            EXPECT_FALSE(SalvaRisultati::Salva(&finestra, r, {"nuovo"}));
+            EXPECT_EQ(amb.messaggi.Ultimo().testo, "Errore durante la scrittura del file " + file.string() + " !");
+            EXPECT_EQ(amb.messaggi.Ultimo().titolo, "Errore");
+            EXPECT_EQ(amb.messaggi.Ultimo().Icona(), vbCritical);
+        }
+    EXPECT_EQ(Prova::LeggiFile(lungo), "vecchio\r\n");
+    EXPECT_FALSE(std::filesystem::exists(mancante));
+    for (const auto& voce : std::filesystem::directory_iterator(amb.cartella.Percorso()))
+        EXPECT_EQ(voce.path().filename().string().find(".tmp-"), std::string::npos) << voce.path();
+}
+
+TEST_F(SalvaRisultatiTest, ByteConDestinazioneRifiutataEMessaggioProprio)
+{
+    SalvaRisultati::Richiesta r;
+    std::vector<std::string> chiesti;
+    r.accetta = [&](const std::string& f) {
+        chiesti.push_back(f);
+        return f.find("vietato") == std::string::npos;
+    };
+    r.messaggioErrore = [](const std::string& f) { return "Non scritto: " + f; };
+    const auto vietato = File("vietato.bin");
+    Prova::ScriviFile(vietato, "A");
+    amb.dialoghi.fileDaSalvare = {vietato.string()};
+    SalvaRisultati::Salvataggio s(r);
+    EXPECT_FALSE(s.Scegli(&finestra));
+    EXPECT_TRUE(amb.messaggi.Vuoto()) << "refused before the question";
+    EXPECT_EQ(Prova::LeggiFile(vietato), "A");
+
+    const std::string byte("\x00\x01\r\n\xFF", 5);
+    amb.dialoghi.fileDaSalvare = {File("ok.bin").string(), (File("manca") / "x.bin").string()};
+    ASSERT_TRUE(s.Scegli(&finestra));
+    EXPECT_TRUE(s.Scrivi(byte));
+    EXPECT_EQ(Prova::LeggiFile(File("ok.bin")), byte);
+    ASSERT_TRUE(s.Scegli(&finestra));
+    EXPECT_FALSE(s.Scrivi(byte));
+    EXPECT_EQ(amb.messaggi.Testi(), std::vector<std::string>{"Non scritto: " + (File("manca") / "x.bin").string()});
+    EXPECT_EQ(chiesti.size(), 3u);
+}
+
+} // namespace
