@@ -100,12 +100,11 @@ void ModelloLista::Ordina()
                                    : v[static_cast<std::size_t>(a)] < v[static_cast<std::size_t>(b)];
             });
         } else {
+            // Texts compare without regard to case, folded once rather than at every comparison.
             std::vector<QString> t(n);
-            for (std::size_t i = 0; i < n; ++i) t[i] = QString::fromStdString(Testo(static_cast<int>(i), k));
-            const auto prima = [&](int a, int b) {
-                return QString::compare(t[static_cast<std::size_t>(a)], t[static_cast<std::size_t>(b)],
-                                        Qt::CaseInsensitive) < 0;
-            };
+            for (std::size_t i = 0; i < n; ++i)
+                t[i] = QString::fromStdString(Testo(static_cast<int>(i), k)).toCaseFolded();
+            const auto prima = [&](int a, int b) { return t[static_cast<std::size_t>(a)] < t[static_cast<std::size_t>(b)]; };
             std::stable_sort(ordine_.begin(), ordine_.end(),
                              [&](int a, int b) { return decrescente ? prima(b, a) : prima(a, b); });
         }

@@ -113,7 +113,9 @@ bool RicercaInCorso::Prosegui(std::int64_t fatto, std::int64_t totale)
         MostraAvanzamento(fatto, totale);
         if (ora >= prossimo_) {
             QCoreApplication::processEvents();
-            prossimo_ = std::chrono::steady_clock::now() + Cadenza::Intervallo;
+            // Engines that pace their calls with a Cadenza come every interval from their last
+            // call: a little slack keeps them from missing every other turn.
+            prossimo_ = ora + Cadenza::Intervallo - std::chrono::milliseconds(5);
         }
     }
     // Only Stop, during the events just processed, raises the flag.
@@ -130,3 +132,25 @@ void RicercaInCorso::MostraAvanzamento(std::int64_t fatto, std::int64_t totale)
     if (barra_->maximum() != massimo || barra_->minimum() != 0) barra_->setRange(0, massimo);
     barra_->setValue(static_cast<int>(std::clamp<std::int64_t>(fatto, 0, totale) / scala));
 }
+
+// ------------------------------------------------------------------ RicercheAutomatiche
+
+RicercheAutomatiche::RicercheAutomatiche(QWidget* finestra, const QString& descrizione)
+{
+    if (Lotto::ElaborazioneInCorso || Lotto::RicercaAutomaticaInCorso) return;
+    avviate_ = true;
+    Lotto::StopRicercaAutomatica = false;
+    blocco_ = std::make_unique<BloccoComandi>(finestra);
+    Finestre::Mostra<frmElaborazioni>(finestra)->ImpostaDescrizione(descrizione);
+    Lotto::RicercaAutomaticaInCorso = true;
+}
+
+RicercheAutomatiche::~RicercheAutomatiche()
+{
+    if (!avviate_) return;
+    blocco_.reset();
+    Lotto::RicercaAutomaticaInCorso = false;
+    if (auto* f = Finestre::Istanza<frmElaborazioni>()) f->ChiudiDaProgramma();
+}
+
+bool RicercheAutomatiche::Fermate() const { return avviate_ && Lotto::StopRicercaAutomatica; }
