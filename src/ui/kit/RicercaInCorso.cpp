@@ -73,8 +73,10 @@ BloccoComandi::~BloccoComandi()
 // ------------------------------------------------------------------ RicercaInCorso
 
 RicercaInCorso::RicercaInCorso(QWidget* finestra, const QString& descrizione, QProgressBar* barra)
-    : finestra_(finestra), barra_(barra)
+    : barra_(barra)
 {
+    // A refused run's callback answers stop at once, should an engine be started anyway.
+    avanzamento_ = [this](std::int64_t fatto, std::int64_t totale) { return avviata_ && Prosegui(fatto, totale); };
     if (Lotto::ElaborazioneInCorso) return;
     avviata_ = true;
     Lotto::StopRichiesto = false;
@@ -83,7 +85,6 @@ RicercaInCorso::RicercaInCorso(QWidget* finestra, const QString& descrizione, QP
     mostraElaborazioni_ = !Lotto::RicercaAutomaticaInCorso;
     if (mostraElaborazioni_) Finestre::Mostra<frmElaborazioni>(finestra);
     Descrizione(descrizione);
-    avanzamento_ = [this](std::int64_t fatto, std::int64_t totale) { return Prosegui(fatto, totale); };
     prossimo_ = std::chrono::steady_clock::now() + Cadenza::Intervallo;
 }
 

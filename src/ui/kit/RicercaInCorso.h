@@ -70,7 +70,6 @@ private:
     bool avviata_ = false;
     bool fermata_ = false;
     bool mostraElaborazioni_ = false;
-    QPointer<QWidget> finestra_;
     QPointer<QProgressBar> barra_;
     std::unique_ptr<BloccoComandi> blocco_;
     ::Avanzamento avanzamento_;

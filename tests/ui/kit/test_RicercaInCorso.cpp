@@ -101,7 +101,7 @@ TEST_F(RicercaInCorsoTest, StopDallaFinestraDiAvanzamento)
             if (elaborazioni) durante.descrizione = Prova::Testo(elaborazioni, "lblDescrizioneJob");
             {
                 RicercaInCorso seconda(finestra, "Altra ricerca");
-                durante.secondaAvviata = seconda.Avviata();
+                durante.secondaAvviata = seconda.Avviata() || seconda.Avanzamento()(0, 10);
             }
             durante.chiusaFinestra = finestra->close();
             durante.chiusaElaborazioni = elaborazioni && elaborazioni->close();
@@ -109,6 +109,8 @@ TEST_F(RicercaInCorsoTest, StopDallaFinestraDiAvanzamento)
             durante.annullaAbilitato = Abilitato("cmdAnnulla");
             durante.spentoAbilitato = Abilitato("chkSpento");
             durante.barra = finestra->barra->value();
+            Prova::Anteprima(finestra, "RicercaInCorso");
+            if (elaborazioni) Prova::Anteprima(elaborazioni, "RicercaInCorso_frmElaborazioni");
             if (elaborazioni) Prova::Premi(elaborazioni, "cmdStop");
             stopPremuto = true;
         });
