@@ -125,6 +125,13 @@ TEST_F(ListaTest, OrdiniDaClicSulleIntestazioni)
     }
     EXPECT_TRUE(lista->isColumnHidden(3));
     Prova::Anteprima(lista, "ListaNumerica");
+
+    // A list the user cannot sort keeps its order under a click.
+    const auto prima = Colonna(2);
+    lista->OrdinabileDaClic(false);
+    Clic(2);
+    EXPECT_EQ(Colonna(2), prima);
+    EXPECT_FALSE(lista->header()->isSortIndicatorShown());
 }
 
 TEST_F(ListaTest, RigheNuoveNellOrdineInVigoreERigheSottoInvariate)
