@@ -92,6 +92,7 @@ TEST_F(InputEstrazioniTest, DopoIlSabatoProponeIlMartedi)
     EXPECT_TRUE(Casella(f, 1)->isReadOnly());
     EXPECT_EQ(Casella(f, 3)->toolTip(), " 3' estratto ruota di Bari      ");
     EXPECT_EQ(Casella(f, 55)->toolTip(), " 5' estratto ruota di Nazionale ");
+    Prova::Anteprima(f, "frmInputEstrazioni");
 
     Premi(f, "cmdNuova");
     EXPECT_EQ(Data(f), "30/01/2007");

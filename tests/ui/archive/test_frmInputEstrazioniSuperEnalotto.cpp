@@ -79,6 +79,7 @@ TEST_F(InputSuperEnalottoTest, NuovaEstrazioneConJollyESuperstar)
     EXPECT_EQ(Casella(f, 7)->text(), "66");
     EXPECT_EQ(Casella(f, 8)->text(), "76");
     EXPECT_EQ(Testo(f, "Label1_1"), "Sestina vincente");
+    Prova::Anteprima(f, "frmInputEstrazioniSuperEnalotto");
 
     Premi(f, "cmdNuova");   // after Saturday: Tuesday
     EXPECT_EQ(Data(f), "16/01/2007");
