@@ -48,6 +48,17 @@ QString Testo(QWidget* finestra, const QString& nome)
     return c->windowTitle();
 }
 
+QStringList OrdineTabulazione(QWidget* primo)
+{
+    QStringList nomi;
+    QWidget* w = primo;
+    do {
+        if (w->focusPolicy() & Qt::TabFocus) nomi << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != primo);
+    return nomi;
+}
+
 void ElaboraEventi()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -79,7 +79,6 @@ TEST_F(InputSuperEnalottoTest, NuovaEstrazioneConJollyESuperstar)
     EXPECT_EQ(Casella(f, 7)->text(), "66");
     EXPECT_EQ(Casella(f, 8)->text(), "76");
     EXPECT_EQ(Testo(f, "Label1_1"), "Sestina vincente");
-    Prova::Anteprima(f, "frmInputEstrazioniSuperEnalotto");
 
     Premi(f, "cmdNuova");   // after Saturday: Tuesday
     EXPECT_EQ(Data(f), "16/01/2007");
@@ -251,6 +250,18 @@ TEST_F(InputSuperEnalottoTest, ChiusuraEGuida)
     EXPECT_EQ(amb.messaggi.Ultimo().testo, "Mancano alcuni numeri. Memorizzi ugualmente ?");
 }
 
+// Tab runs through the number boxes first, then the rest of the window.
+TEST_F(InputSuperEnalottoTest, OrdineDiTabulazione)
+{
+    auto* f = Apri(Gennaio());
+    QStringList atteso;
+    for (int i = 1; i <= 8; ++i) atteso << QString("txtEstratto_%1").arg(i);
+    atteso << "txtGiorno" << "txtMese" << "txtAnno" << "cmdPrecedente" << "Slider1" << "cmdSuccessiva" << "cmdNuova"
+           << "cmdCorreggi" << "cmdMemorizza" << "Text1" << "cmdInserisci" << "cmdCancella" << "cmdAiuto" << "cmdEsci";
+    EXPECT_EQ(Prova::OrdineTabulazione(Casella(f, 1)), atteso);
+}
+
+// A look at the window as the user sees it (saved where STELLVORO_ANTEPRIME asks).
 TEST_F(InputSuperEnalottoTest, Aspetto)
 {
     auto* f = Apri(Gennaio());
@@ -259,7 +270,7 @@ TEST_F(InputSuperEnalottoTest, Aspetto)
     f->adjustSize();
     const QPixmap immagine = f->grab();
     EXPECT_GT(immagine.width(), 300);
-    const QString cartella = qEnvironmentVariable("STELLVORO_CATTURE");
+    const QString cartella = qEnvironmentVariable("STELLVORO_ANTEPRIME");
     if (!cartella.isEmpty()) {
         immagine.save(QDir(cartella).filePath("frmInputEstrazioniSuperEnalotto-nuova.png"));
         amb.messaggi.Rispondi(vbYes);
