@@ -48,14 +48,11 @@ QString Testo(QWidget* finestra, const QString& nome)
     return c->windowTitle();
 }
 
-QStringList OrdineTabulazione(QWidget* primo)
+QStringList OrdineTabulazione(QWidget* finestra)
 {
     QStringList nomi;
-    QWidget* w = primo;
-    do {
+    for (QWidget* w = finestra->nextInFocusChain(); w != finestra; w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus) nomi << w->objectName();
-        w = w->nextInFocusChain();
-    } while (w != primo);
     return nomi;
 }
 

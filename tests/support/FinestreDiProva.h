@@ -19,8 +19,9 @@ T* Controllo(QWidget* finestra, const QString& nome)
 void Premi(QWidget* finestra, const QString& nome);
 void Scrivi(QWidget* finestra, const QString& nome, const QString& testo);
 QString Testo(QWidget* finestra, const QString& nome);
-// The names of the controls Tab reaches, in order, from `primo` round to it again.
-QStringList OrdineTabulazione(QWidget* primo);
+// The names of the controls Tab reaches in a window, in order from the first (the one
+// that has the focus when the window opens).
+QStringList OrdineTabulazione(QWidget* finestra);
 // Lets pending events run (deferred deletes, posted events).
 void ElaboraEventi();
 // A picture of the window for a look, as <nome>.png in the folder named by the

@@ -577,7 +577,8 @@ TEST_F(InputEstrazioniTest, ArchivioSpeditoNazionale)
     EXPECT_NE(Casella(f, 55)->text(), "0");
 }
 
-// Tab runs through the number boxes first, then the rest of the window.
+// The first number box has the focus on opening; Tab runs through the boxes, then the
+// rest of the window.
 TEST_F(InputEstrazioniTest, OrdineDiTabulazione)
 {
     auto* f = Apri(MarGioSab({2, 1, 2007}, 12));
@@ -585,7 +586,7 @@ TEST_F(InputEstrazioniTest, OrdineDiTabulazione)
     for (int i = 1; i <= 55; ++i) atteso << QString("txtEstratto_%1").arg(i);
     atteso << "txtGiorno" << "txtMese" << "txtAnno" << "cmdPrecedente" << "Slider1" << "cmdSuccessiva" << "cmdNuova"
            << "cmdCorreggi" << "cmdMemorizza" << "Text1" << "cmdInserisci" << "cmdCancella" << "cmdAiuto" << "cmdEsci";
-    EXPECT_EQ(Prova::OrdineTabulazione(Casella(f, 1)), atteso);
+    EXPECT_EQ(Prova::OrdineTabulazione(f), atteso);
 }
 
 // A look at the window as the user sees it (saved where STELLVORO_ANTEPRIME asks).

@@ -250,7 +250,8 @@ TEST_F(InputSuperEnalottoTest, ChiusuraEGuida)
     EXPECT_EQ(amb.messaggi.Ultimo().testo, "Mancano alcuni numeri. Memorizzi ugualmente ?");
 }
 
-// Tab runs through the number boxes first, then the rest of the window.
+// The first number box has the focus on opening; Tab runs through the boxes, then the
+// rest of the window.
 TEST_F(InputSuperEnalottoTest, OrdineDiTabulazione)
 {
     auto* f = Apri(Gennaio());
@@ -258,7 +259,7 @@ TEST_F(InputSuperEnalottoTest, OrdineDiTabulazione)
     for (int i = 1; i <= 8; ++i) atteso << QString("txtEstratto_%1").arg(i);
     atteso << "txtGiorno" << "txtMese" << "txtAnno" << "cmdPrecedente" << "Slider1" << "cmdSuccessiva" << "cmdNuova"
            << "cmdCorreggi" << "cmdMemorizza" << "Text1" << "cmdInserisci" << "cmdCancella" << "cmdAiuto" << "cmdEsci";
-    EXPECT_EQ(Prova::OrdineTabulazione(Casella(f, 1)), atteso);
+    EXPECT_EQ(Prova::OrdineTabulazione(f), atteso);
 }
 
 // A look at the window as the user sees it (saved where STELLVORO_ANTEPRIME asks).
