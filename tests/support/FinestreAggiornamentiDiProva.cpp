@@ -1,15 +1,15 @@
 #include "support/FinestreAggiornamentiDiProva.h"
 
-#include <QDir>
 #include <QPixmap>
 
 namespace Prova {
 
 void Fotografa(QWidget* finestra, const char* nome)
 {
-    const QString cartella = qEnvironmentVariable("STELLVORO_FOTO");
+    // Like Anteprima, without running pending events: it is also called while a message
+    // is up in the middle of a handler.
+    const QString cartella = qEnvironmentVariable("STELLVORO_ANTEPRIME");
     if (cartella.isEmpty() || !finestra) return;
-    QDir().mkpath(cartella);
     finestra->grab().save(cartella + "/" + nome + ".png");
 }
 

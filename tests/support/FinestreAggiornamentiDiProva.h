@@ -10,8 +10,8 @@
 
 namespace Prova {
 
-// Saves a picture of the window in $STELLVORO_FOTO/<nome>.png when that variable is set
-// (to look at the windows while working on them; tests never depend on it).
+// A picture of the window for a look, in the folder named by STELLVORO_ANTEPRIME as
+// Anteprima does; nothing when it is not set (tests never depend on it).
 void Fotografa(QWidget* finestra, const char* nome);
 
 // A message service that records like MessaggiDiProva and runs an action on each message

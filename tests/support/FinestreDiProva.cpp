@@ -48,6 +48,14 @@ QString Testo(QWidget* finestra, const QString& nome)
     return c->windowTitle();
 }
 
+QStringList OrdineTabulazione(QWidget* finestra)
+{
+    QStringList nomi;
+    for (QWidget* w = finestra->nextInFocusChain(); w != finestra; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) nomi << w->objectName();
+    return nomi;
+}
+
 void ElaboraEventi()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -13,75 +13,74 @@
 #include "ui/platform/Servizi.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "core/archive/AggiornamentiInternet.h"
-#include "ui_frmAggiornaInternet.h"
+#include "ui_frmAggiornaDaInternet.h"
 
 using namespace Piattaforma;
 using namespace Messaggi;
 using Aggiornamenti::Gioco;
 using Aggiornamenti::Risposta;
 
-// ------------------------------------------------------------------ shared part
-
-frmAggiornaDaInternet::frmAggiornaDaInternet(QWidget* owner, Gioco gioco) : QWidget(owner), gioco_(gioco)
+frmAggiornaDaInternet::frmAggiornaDaInternet(QWidget* owner, Gioco gioco, const QString& nome,
+                                             const QString& titolo, bool aiuto)
+    : QWidget(owner), gioco_(gioco), ui(std::make_unique<Ui::frmAggiornaDaInternet>())
 {
+    ui->setupUi(this);
+    setObjectName(nome);
+    setWindowTitle(titolo);
     setWindowFlag(Qt::Window, true);
+    if (!aiuto) {
+        delete ui->cmdHelp;
+        ui->cmdHelp = nullptr;
+    }
+    Form_Load();
 }
+
+frmAggiornaDaInternet::~frmAggiornaDaInternet() = default;
 
 void frmAggiornaDaInternet::Form_Load()
 {
-    lblNumero = findChild<QLabel*>("lblNumero");
-    lblAnno = findChild<QLabel*>("lblAnno");
-    lblUltima = findChild<QLabel*>("lblUltima");
-    lblStatus = findChild<QLabel*>("lblStatus");
-    cmdScarica = findChild<QAbstractButton*>("cmdScarica");
-    cmdAnnulla = findChild<QAbstractButton*>("cmdAnnulla");
-    cmdEsci = findChild<QAbstractButton*>("cmdEsci");
-    cmdApri = findChild<QAbstractButton*>("cmdApri");
-    cmdAggiorna = findChild<QAbstractButton*>("cmdAggiorna");
-    cmdHelp = findChild<QAbstractButton*>("cmdHelp");
-
-    cmdScarica->setIcon(Immagini::Icona("scarica"));
-    cmdAnnulla->setIcon(Immagini::Icona("stop"));
-    cmdEsci->setIcon(Immagini::Icona("esci"));
-    connect(cmdScarica, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdScarica_Click);
-    connect(cmdAnnulla, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdAnnulla_Click);
-    connect(cmdEsci, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdEsci_Click);
-    connect(cmdApri, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdApri_Click);
-    connect(cmdAggiorna, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdAggiorna_Click);
-    if (cmdHelp) {
-        cmdHelp->setIcon(Immagini::Icona("aiuto"));
-        connect(cmdHelp, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdHelp_Click);
+    ui->cmdScarica->setIcon(Immagini::Icona("scarica"));
+    ui->cmdAnnulla->setIcon(Immagini::Icona("stop"));
+    ui->cmdEsci->setIcon(Immagini::Icona("esci"));
+    connect(ui->cmdScarica, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdScarica_Click);
+    connect(ui->cmdAnnulla, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdAnnulla_Click);
+    connect(ui->cmdEsci, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdEsci_Click);
+    connect(ui->cmdApri, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdApri_Click);
+    connect(ui->cmdAggiorna, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdAggiorna_Click);
+    if (ui->cmdHelp) {
+        ui->cmdHelp->setIcon(Immagini::Icona("aiuto"));
+        connect(ui->cmdHelp, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdHelp_Click);
     }
-    cmdApri->setVisible(false);
-    cmdAggiorna->setVisible(false);
-    cmdAggiorna->setEnabled(false);
-    cmdAnnulla->setEnabled(true);
-    lblStatus->clear();
+    ui->cmdApri->setVisible(false);
+    ui->cmdAggiorna->setVisible(false);
+    ui->cmdAggiorna->setEnabled(false);
+    ui->cmdAnnulla->setEnabled(true);
+    ui->lblStatus->clear();
 
     MostraUltima();
     UltimaDataLocale = Aggiornamenti::UltimaData(gioco_);
     Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
-    cmdScarica->setToolTip("Aggiorna l'archivio estrazioni via internet");
-    cmdAnnulla->setToolTip("Interrompe la connessione");
-    cmdEsci->setToolTip("Esci senza modificare nulla");
-    if (cmdHelp) cmdHelp->setToolTip("Spiegazioni dettagliate sul form attuale");
+    ui->cmdScarica->setToolTip("Aggiorna l'archivio estrazioni via internet");
+    ui->cmdAnnulla->setToolTip("Interrompe la connessione");
+    ui->cmdEsci->setToolTip("Esci senza modificare nulla");
+    if (ui->cmdHelp) ui->cmdHelp->setToolTip("Spiegazioni dettagliate sul form attuale");
 }
 
 void frmAggiornaDaInternet::MostraUltima()
 {
     const auto u = Aggiornamenti::Ultima(gioco_);
-    lblNumero->setText(QString::fromStdString(u.numero));
-    lblAnno->setText(QString::fromStdString(u.anno));
-    lblUltima->setText(QString::fromStdString(u.data));
+    ui->lblNumero->setText(QString::fromStdString(u.numero));
+    ui->lblAnno->setText(QString::fromStdString(u.anno));
+    ui->lblUltima->setText(QString::fromStdString(u.data));
 }
 
-void frmAggiornaDaInternet::Stato(const char* testo) { lblStatus->setText(QString::fromUtf8(testo)); }
+void frmAggiornaDaInternet::Stato(const char* testo) { ui->lblStatus->setText(QString::fromUtf8(testo)); }
 
 void frmAggiornaDaInternet::ChiudiFile()
 {
     file_.reset();
-    cmdAggiorna->setEnabled(false);
+    ui->cmdAggiorna->setEnabled(false);
 }
 
 void frmAggiornaDaInternet::ErroreScaricamento(int numero, const std::string& descrizione, long indiceMassimo)
@@ -92,7 +91,7 @@ void frmAggiornaDaInternet::ErroreScaricamento(int numero, const std::string& de
         MsgBox(Aggiornamenti::MessaggioErroreSuper(numero, descrizione, passaggio_, nomeFile_, indiceMassimo));
         Stato(Aggiornamenti::StatoErroreConnessioneSuper);
     }
-    cmdAnnulla->setEnabled(false);
+    ui->cmdAnnulla->setEnabled(false);
 }
 
 void frmAggiornaDaInternet::cmdScarica_Click()
@@ -123,7 +122,7 @@ void frmAggiornaDaInternet::cmdScarica_Click()
     passaggio_ = 3;
     annullato_ = false;
 
-    cmdAnnulla->setEnabled(true);
+    ui->cmdAnnulla->setEnabled(true);
     passaggio_ = 7;
     const std::string indirizzo = Aggiornamenti::IndirizzoAggiornamento(gioco_);
     Stato(Aggiornamenti::StatoConnessione);
@@ -168,8 +167,8 @@ void frmAggiornaDaInternet::cmdScarica_Click()
         return;
     }
     passaggio_ = 13;
-    cmdAnnulla->setEnabled(false);
-    cmdApri->click();
+    ui->cmdAnnulla->setEnabled(false);
+    ui->cmdApri->click();
 }
 
 void frmAggiornaDaInternet::cmdApri_Click()
@@ -208,15 +207,15 @@ void frmAggiornaDaInternet::cmdApri_Click()
         return;
     }
     Stato(Aggiornamenti::StatoFineConnessione);
-    cmdAggiorna->setEnabled(true);
-    cmdAggiorna->click();
+    ui->cmdAggiorna->setEnabled(true);
+    ui->cmdAggiorna->click();
 }
 
 void frmAggiornaDaInternet::cmdAggiorna_Click()
 {
-    if (annullato_ || unioneInCorso_ || !cmdAggiorna->isEnabled() || !file_) return;
+    if (annullato_ || unioneInCorso_ || !ui->cmdAggiorna->isEnabled() || !file_) return;
     unioneInCorso_ = true;
-    cmdAggiorna->setEnabled(false);
+    ui->cmdAggiorna->setEnabled(false);
     UltimaDataLocale = Aggiornamenti::UltimaData(gioco_);
     const auto esito = Aggiornamenti::Unisci(*file_);
     MostraUltima();
@@ -259,14 +258,3 @@ void frmAggiornaDaInternet::closeEvent(QCloseEvent* e)
     ChiudiFile();
     e->accept();
 }
-
-// ------------------------------------------------------------------ Lotto
-
-frmAggiornaInternet::frmAggiornaInternet(QWidget* owner)
-    : frmAggiornaDaInternet(owner, Gioco::Lotto), ui(std::make_unique<Ui::frmAggiornaInternet>())
-{
-    ui->setupUi(this);
-    Form_Load();
-}
-
-frmAggiornaInternet::~frmAggiornaInternet() = default;

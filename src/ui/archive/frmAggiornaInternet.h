@@ -1,6 +1,14 @@
 #pragma once
 // Update of an archive from the web: the Lotto window frmAggiornaInternet here, the
-// SuperEnalotto twin in frmAggiornaSuperInternet.h; both are built on frmAggiornaDaInternet.
+// SuperEnalotto twin in frmAggiornaSuperInternet.h; both are built on frmAggiornaDaInternet
+// and its one form. The windows differ only in their game, caption and help button:
+//
+//                  Lotto                                   SuperEnalotto
+//   update file    the Lotto address of the settings       the SuperEnalotto address
+//   failure        the status line only                    a message with the step, then the status
+//   caption        "Aggiormanemto estrazioni lotto da      "Aggiormanemto estrazioni Superenalotto
+//                  Internet"                               da Internet"
+//   cmdHelp        none                                    help topic 1050
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -9,11 +17,8 @@
 #include "core/base/Calendario.h"
 #include "core/archive/Aggiornamenti.h"
 
-class QAbstractButton;
-class QLabel;
-
 namespace Ui {
-class frmAggiornaInternet;
+class frmAggiornaDaInternet;
 }
 
 // One press of "Scarica aggiornamento dal web..." downloads the game's update file from
@@ -24,6 +29,8 @@ class frmAggiornaInternet;
 class frmAggiornaDaInternet : public QWidget {
     Q_OBJECT
 public:
+    ~frmAggiornaDaInternet() override;
+
     void cmdScarica_Click();
     void cmdApri_Click();
     void cmdAggiorna_Click();
@@ -40,11 +47,12 @@ public:
     Calendario::Data UltimaDataLocale{};
 
 protected:
-    frmAggiornaDaInternet(QWidget* owner, Aggiornamenti::Gioco gioco);
-    void Form_Load();
+    frmAggiornaDaInternet(QWidget* owner, Aggiornamenti::Gioco gioco, const QString& nome, const QString& titolo,
+                          bool aiuto);
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void Form_Load();
     void MostraUltima();
     void ChiudiFile();
     void Stato(const char* testo);
@@ -60,25 +68,18 @@ private:
     int passaggio_ = 0;
     std::string nomeFile_;
 
-    QLabel* lblNumero = nullptr;
-    QLabel* lblAnno = nullptr;
-    QLabel* lblUltima = nullptr;
-    QLabel* lblStatus = nullptr;
-    QAbstractButton* cmdScarica = nullptr;
-    QAbstractButton* cmdAnnulla = nullptr;
-    QAbstractButton* cmdEsci = nullptr;
-    QAbstractButton* cmdApri = nullptr;       // hidden: only the window's own code presses it
-    QAbstractButton* cmdAggiorna = nullptr;   // hidden as well
-    QAbstractButton* cmdHelp = nullptr;       // SuperEnalotto window only
+    // cmdApri and cmdAggiorna are hidden: only the window's own code presses them.
+    // ui->cmdHelp: null without the help button.
+    std::unique_ptr<Ui::frmAggiornaDaInternet> ui;
 };
 
 // "Aggiormanemto estrazioni lotto da Internet"
 class frmAggiornaInternet final : public frmAggiornaDaInternet {
     Q_OBJECT
 public:
-    explicit frmAggiornaInternet(QWidget* owner = nullptr);
-    ~frmAggiornaInternet() override;
-
-private:
-    std::unique_ptr<Ui::frmAggiornaInternet> ui;
+    explicit frmAggiornaInternet(QWidget* owner = nullptr)
+        : frmAggiornaDaInternet(owner, Aggiornamenti::Gioco::Lotto, "frmAggiornaInternet",
+                                "Aggiormanemto estrazioni lotto da Internet", false)
+    {
+    }
 };

@@ -10,67 +10,68 @@
 #include "ui/kit/Immagini.h"
 #include "ui/platform/Servizi.h"
 #include "ui/kit/modSettaggiFinestre.h"
-#include "ui_frmAggiornamenti.h"
+#include "ui_frmAggiornamentiDaFile.h"
 
 using namespace Piattaforma;
 using namespace Messaggi;
 using Aggiornamenti::Gioco;
 using Aggiornamenti::Stato;
 
-// ------------------------------------------------------------------ shared part
-
-frmAggiornamentiDaFile::frmAggiornamentiDaFile(QWidget* owner, Gioco gioco) : QWidget(owner), gioco_(gioco)
+frmAggiornamentiDaFile::frmAggiornamentiDaFile(QWidget* owner, Gioco gioco, const QString& nome,
+                                               const QString& titolo, bool aiuto)
+    : QWidget(owner), gioco_(gioco), ui(std::make_unique<Ui::frmAggiornamentiDaFile>())
 {
+    ui->setupUi(this);
+    setObjectName(nome);
+    setWindowTitle(titolo);
     setWindowFlag(Qt::Window, true);
+    if (!aiuto) {
+        delete ui->cmdHelp;
+        ui->cmdHelp = nullptr;
+    }
+    Form_Load();
 }
+
+frmAggiornamentiDaFile::~frmAggiornamentiDaFile() = default;
 
 void frmAggiornamentiDaFile::Form_Load()
 {
-    lblNumero = findChild<QLabel*>("lblNumero");
-    lblAnno = findChild<QLabel*>("lblAnno");
-    lblUltima = findChild<QLabel*>("lblUltima");
-    lblFile = findChild<QLabel*>("lblFile");
-    cmdApri = findChild<QAbstractButton*>("cmdApri");
-    cmdAggiorna = findChild<QAbstractButton*>("cmdAggiorna");
-    cmdEsci = findChild<QAbstractButton*>("cmdEsci");
-    cmdHelp = findChild<QAbstractButton*>("cmdHelp");
-
-    cmdApri->setIcon(Immagini::Icona("apri"));
-    cmdAggiorna->setIcon(Immagini::Icona("ok"));
-    cmdEsci->setIcon(Immagini::Icona("esci"));
-    connect(cmdApri, &QAbstractButton::clicked, this, &frmAggiornamentiDaFile::cmdApri_Click);
-    connect(cmdAggiorna, &QAbstractButton::clicked, this, &frmAggiornamentiDaFile::cmdAggiorna_Click);
-    connect(cmdEsci, &QAbstractButton::clicked, this, &frmAggiornamentiDaFile::cmdEsci_Click);
-    if (cmdHelp) {
-        cmdHelp->setIcon(Immagini::Icona("aiuto"));
-        connect(cmdHelp, &QAbstractButton::clicked, this, &frmAggiornamentiDaFile::cmdHelp_Click);
+    ui->cmdApri->setIcon(Immagini::Icona("apri"));
+    ui->cmdAggiorna->setIcon(Immagini::Icona("ok"));
+    ui->cmdEsci->setIcon(Immagini::Icona("esci"));
+    connect(ui->cmdApri, &QAbstractButton::clicked, this, &frmAggiornamentiDaFile::cmdApri_Click);
+    connect(ui->cmdAggiorna, &QAbstractButton::clicked, this, &frmAggiornamentiDaFile::cmdAggiorna_Click);
+    connect(ui->cmdEsci, &QAbstractButton::clicked, this, &frmAggiornamentiDaFile::cmdEsci_Click);
+    if (ui->cmdHelp) {
+        ui->cmdHelp->setIcon(Immagini::Icona("aiuto"));
+        connect(ui->cmdHelp, &QAbstractButton::clicked, this, &frmAggiornamentiDaFile::cmdHelp_Click);
     }
-    cmdAggiorna->setEnabled(false);
-    lblFile->clear();
+    ui->cmdAggiorna->setEnabled(false);
+    ui->lblFile->clear();
 
     MostraUltima();
     UltimaDataLocale = Aggiornamenti::UltimaData(gioco_);
     Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
-    cmdApri->setToolTip("Apre un archivio aggiornamento estrazioni precedentemente esportato");
-    cmdEsci->setToolTip("Esci senza modificare nulla");
-    cmdAggiorna->setToolTip("Aggiorna l'archivio estrazioni con i dati del file selezionato");
-    if (cmdHelp) cmdHelp->setToolTip("Spiegazioni dettagliate sul form attuale");
+    ui->cmdApri->setToolTip("Apre un archivio aggiornamento estrazioni precedentemente esportato");
+    ui->cmdEsci->setToolTip("Esci senza modificare nulla");
+    ui->cmdAggiorna->setToolTip("Aggiorna l'archivio estrazioni con i dati del file selezionato");
+    if (ui->cmdHelp) ui->cmdHelp->setToolTip("Spiegazioni dettagliate sul form attuale");
 }
 
 void frmAggiornamentiDaFile::MostraUltima()
 {
     const auto u = Aggiornamenti::Ultima(gioco_);
-    lblNumero->setText(QString::fromStdString(u.numero));
-    lblAnno->setText(QString::fromStdString(u.anno));
-    lblUltima->setText(QString::fromStdString(u.data));
+    ui->lblNumero->setText(QString::fromStdString(u.numero));
+    ui->lblAnno->setText(QString::fromStdString(u.anno));
+    ui->lblUltima->setText(QString::fromStdString(u.data));
 }
 
 void frmAggiornamentiDaFile::ChiudiFile()
 {
     file_.reset();
     // Aggiorna works only on an accepted open file.
-    cmdAggiorna->setEnabled(false);
+    ui->cmdAggiorna->setEnabled(false);
 }
 
 void frmAggiornamentiDaFile::cmdApri_Click()
@@ -89,31 +90,31 @@ void frmAggiornamentiDaFile::cmdApri_Click()
     case Stato::Corrotto:
     case Stato::NonLeggibile:
         ChiudiFile();
-        lblFile->clear();
+        ui->lblFile->clear();
         Aggiornamenti::SegnalaFileCorrotto(*percorso);
         return;
     case Stato::Discontinuo:
         ChiudiFile();
-        lblFile->clear();
+        ui->lblFile->clear();
         MsgBox(Aggiornamenti::MessaggioDiscontinuita, vbCritical, Aggiornamenti::TitoloAggiornamento);
         return;
     case Stato::NienteDiNuovo:
         // Nothing to add: no message, and nothing for Aggiorna to do.
         ChiudiFile();
-        lblFile->setText(QString::fromStdString(dataUltima));
+        ui->lblFile->setText(QString::fromStdString(dataUltima));
         return;
     case Stato::Utilizzabile:
-        lblFile->setText(QString::fromStdString(dataUltima));
-        cmdAggiorna->setEnabled(true);
+        ui->lblFile->setText(QString::fromStdString(dataUltima));
+        ui->cmdAggiorna->setEnabled(true);
         return;
     }
 }
 
 void frmAggiornamentiDaFile::cmdAggiorna_Click()
 {
-    if (!cmdAggiorna->isEnabled() || unioneInCorso_ || !FileAperto()) return;
+    if (!ui->cmdAggiorna->isEnabled() || unioneInCorso_ || !FileAperto()) return;
     unioneInCorso_ = true;
-    cmdAggiorna->setEnabled(false);
+    ui->cmdAggiorna->setEnabled(false);
     UltimaDataLocale = Aggiornamenti::UltimaData(gioco_);
     const auto esito = Aggiornamenti::Unisci(*file_);
     MostraUltima();
@@ -141,14 +142,3 @@ void frmAggiornamentiDaFile::closeEvent(QCloseEvent* e)
     ChiudiFile();
     e->accept();
 }
-
-// ------------------------------------------------------------------ Lotto
-
-frmAggiornamenti::frmAggiornamenti(QWidget* owner)
-    : frmAggiornamentiDaFile(owner, Gioco::Lotto), ui(std::make_unique<Ui::frmAggiornamenti>())
-{
-    ui->setupUi(this);
-    Form_Load();
-}
-
-frmAggiornamenti::~frmAggiornamenti() = default;

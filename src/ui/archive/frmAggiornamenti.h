@@ -1,6 +1,12 @@
 #pragma once
 // Update of an archive from an update file: the Lotto window frmAggiornamenti here, the
-// SuperEnalotto twin in frmAggiornamentiSuper.h; both are built on frmAggiornamentiDaFile.
+// SuperEnalotto twin in frmAggiornamentiSuper.h; both are built on frmAggiornamentiDaFile
+// and its one form. The windows differ only in their game, caption and help button:
+//
+//                    Lotto                                SuperEnalotto
+//   archive          Lotto archive and its year index     SuperEnalotto archive
+//   caption          "Aggiormanemto estrazioni da file"   "Agg. estrazioni Superenalotto da file"
+//   cmdHelp          none                                 help topic 1040
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -8,11 +14,8 @@
 #include "core/base/Calendario.h"
 #include "core/archive/Aggiornamenti.h"
 
-class QAbstractButton;
-class QLabel;
-
 namespace Ui {
-class frmAggiornamenti;
+class frmAggiornamentiDaFile;
 }
 
 // Open a file, check it against the archive, merge it. Apri reads the whole file and
@@ -21,6 +24,8 @@ class frmAggiornamenti;
 class frmAggiornamentiDaFile : public QWidget {
     Q_OBJECT
 public:
+    ~frmAggiornamentiDaFile() override;
+
     void cmdApri_Click();
     void cmdAggiorna_Click();
     void cmdEsci_Click();
@@ -31,12 +36,12 @@ public:
     Calendario::Data UltimaDataLocale{};
 
 protected:
-    frmAggiornamentiDaFile(QWidget* owner, Aggiornamenti::Gioco gioco);
-    // Runs once the derived window has built its controls.
-    void Form_Load();
+    frmAggiornamentiDaFile(QWidget* owner, Aggiornamenti::Gioco gioco, const QString& nome, const QString& titolo,
+                           bool aiuto);
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void Form_Load();
     void MostraUltima();
     void ChiudiFile();
     bool FileAperto() const { return file_.has_value(); }
@@ -45,23 +50,16 @@ private:
     std::optional<Aggiornamenti::FileGioco> file_;
     bool unioneInCorso_ = false;
 
-    QLabel* lblNumero = nullptr;
-    QLabel* lblAnno = nullptr;
-    QLabel* lblUltima = nullptr;
-    QLabel* lblFile = nullptr;
-    QAbstractButton* cmdApri = nullptr;
-    QAbstractButton* cmdAggiorna = nullptr;
-    QAbstractButton* cmdEsci = nullptr;
-    QAbstractButton* cmdHelp = nullptr;   // SuperEnalotto window only
+    std::unique_ptr<Ui::frmAggiornamentiDaFile> ui;   // ui->cmdHelp: null without the help button
 };
 
 // "Aggiormanemto estrazioni da file": the Lotto archive and its year index.
 class frmAggiornamenti final : public frmAggiornamentiDaFile {
     Q_OBJECT
 public:
-    explicit frmAggiornamenti(QWidget* owner = nullptr);
-    ~frmAggiornamenti() override;
-
-private:
-    std::unique_ptr<Ui::frmAggiornamenti> ui;
+    explicit frmAggiornamenti(QWidget* owner = nullptr)
+        : frmAggiornamentiDaFile(owner, Aggiornamenti::Gioco::Lotto, "frmAggiornamenti",
+                                 "Aggiormanemto estrazioni da file", false)
+    {
+    }
 };

@@ -1,5 +1,6 @@
 #include "ui/archive/frmInputEstrazioni.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -7,7 +8,6 @@
 
 #include "core/base/Formato.h"
 #include "core/app/Lotto.h"
-#include "ui_frmInputEstrazioni.h"
 
 namespace {
 
@@ -39,26 +39,45 @@ QPixmap TesseraRuota(const QString& nome, const QFont& font)
 } // namespace
 
 frmInputEstrazioni::frmInputEstrazioni(QWidget* owner)
-    : frmInputEstrazioniComune(owner, InserimentoEstrazioni::SchedaLotto()), ui(std::make_unique<Ui::frmInputEstrazioni>())
+    : frmInputEstrazioniComune(owner, InserimentoEstrazioni::SchedaLotto(), "frmInputEstrazioni",
+                               "Stellvoro 2 - Inserimento/modifica estrazioni lotto", Disposizione::Accanto, true)
 {
-    ui->setupUi(this);
-    for (int w = 1; w <= 10; ++w)
-        if (auto* img = findChild<QLabel*>(QString("imgRuota_%1").arg(w)))
-            img->setPixmap(TesseraRuota(QString::fromStdString(Lotto::NomiRuote[static_cast<std::size_t>(w)]).trimmed(),
-                                        font()));
-    Form_Load();
-
-    // Tool tips of the number boxes: " 1' estratto ruota di Bari      ".
-    for (int w = 1; w <= 11; ++w)
-        for (int p = 1; p <= 5; ++p)
-            if (QLineEdit* c = Casella((w - 1) * 5 + p))
-                c->setToolTip(QString::fromStdString(Formato::ConSegno(p) + "' estratto ruota di " +
-                                                     Lotto::NomiRuote[static_cast<std::size_t>(w)]));
-}
-
-frmInputEstrazioni::~frmInputEstrazioni() = default;
-
-void frmInputEstrazioni::MostraConteggio()
-{
-    ui->lblTotaleEstrazioni->setText(QString::number(Scheda().Archivio().Numero()));
+    // A row per wheel: its tile (the last, Nazionale, a plain label), then its five
+    // boxes; the positions above.
+    QGridLayout* g = GrigliaNumeri();
+    QWidget* riquadro = g->parentWidget();
+    auto etichetta = [&](const QString& nome, const QString& testo) {
+        auto* l = new QLabel(testo, riquadro);
+        l->setObjectName(nome);
+        l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    for (int p = 1; p <= 5; ++p)
+        g->addWidget(etichetta(QString("lblPosizione_%1").arg(p), QString("%1°").arg(p)), 0, p);
+    std::vector<QLineEdit*> caselle;
+    for (int w = 1; w <= 11; ++w) {
+        const QString ruota = QString::fromStdString(Lotto::NomiRuote[static_cast<std::size_t>(w)]);
+        QLabel* tessera = nullptr;
+        if (w <= 10) {
+            tessera = etichetta(QString("imgRuota_%1").arg(w), QString());
+            tessera->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            tessera->setMinimumSize(84, 24);
+            tessera->setPixmap(TesseraRuota(ruota.trimmed(), font()));
+        } else {
+            tessera = etichetta("Label3", "Nazionale");
+        }
+        g->addWidget(tessera, w, 0);
+        for (int p = 1; p <= 5; ++p) {
+            auto* c = new QLineEdit(riquadro);
+            c->setObjectName(QString("txtEstratto_%1").arg((w - 1) * 5 + p));
+            c->setFixedWidth(34);
+            // Tool tip: " 1' estratto ruota di Bari      ".
+            c->setToolTip(QString::fromStdString(Formato::ConSegno(p) + "' estratto ruota di ") + ruota);
+            g->addWidget(c, w, p);
+            caselle.push_back(c);
+        }
+    }
+    g->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 12, 0);
+    Form_Load(std::move(caselle));
 }

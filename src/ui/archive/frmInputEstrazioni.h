@@ -1,24 +1,11 @@
 #pragma once
 // Lotto draw entry and correction: browse the stored draws, propose the next one,
 // type or paste its 55 numbers, store it or correct a stored one.
-#include <memory>
-
 #include "ui/archive/frmInputEstrazioniComune.h"
-
-namespace Ui {
-class frmInputEstrazioni;
-}
 
 class frmInputEstrazioni : public frmInputEstrazioniComune {
     Q_OBJECT
 
 public:
     explicit frmInputEstrazioni(QWidget* owner = nullptr);
-    ~frmInputEstrazioni() override;
-
-protected:
-    void MostraConteggio() override;
-
-private:
-    std::unique_ptr<Ui::frmInputEstrazioni> ui;
 };

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "ui/kit/Immagini.h"
 #include "ui/platform/Servizi.h"
 #include "ui/kit/modSettaggiFinestre.h"
+#include "ui_frmInputEstrazioniComune.h"
 
 using namespace InserimentoEstrazioni;
 using namespace Piattaforma;
@@ -51,61 +53,77 @@ void Colora(QWidget* w, const QColor& c)
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-template <class T>
-T* Trova(QWidget* f, const QString& nome)
-{
-    return f->findChild<T*>(nome);
-}
-
 } // namespace
 
-frmInputEstrazioniComune::frmInputEstrazioniComune(QWidget* owner, InserimentoEstrazioni::Scheda& scheda) : QWidget(owner), scheda_(scheda)
+frmInputEstrazioniComune::frmInputEstrazioniComune(QWidget* owner, InserimentoEstrazioni::Scheda& scheda,
+                                                   const QString& nome, const QString& titolo,
+                                                   Disposizione disposizione, bool conteggio)
+    : QWidget(owner), ui(std::make_unique<Ui::frmInputEstrazioniComune>()), scheda_(scheda)
 {
+    ui->setupUi(this);
+    setObjectName(nome);
+    setWindowTitle(titolo);
+    cmdMemorizza_ = ui->cmdMemorizza;
+    if (disposizione == Disposizione::Sopra) {
+        ui->layoutPrincipale->setDirection(QBoxLayout::TopToBottom);
+        ui->layoutDataNavigazione->setDirection(QBoxLayout::LeftToRight);
+        ui->layoutDataNavigazione->setAlignment(ui->layoutNavigazione, Qt::AlignTop);
+        ui->layoutModifica->setDirection(QBoxLayout::LeftToRight);
+        ui->Text1->setMaximumHeight(60);
+        resize(560, 330);
+    }
+    if (!conteggio) {
+        delete ui->lblEstrazioniArchivio;
+        delete ui->lblTotaleEstrazioni;
+        ui->lblEstrazioniArchivio = ui->lblTotaleEstrazioni = nullptr;
+    }
 }
 
-void frmInputEstrazioniComune::Form_Load()
+frmInputEstrazioniComune::~frmInputEstrazioniComune() = default;
+
+QGridLayout* frmInputEstrazioniComune::GrigliaNumeri() const { return ui->layoutNumeri; }
+
+void frmInputEstrazioniComune::Form_Load(std::vector<QLineEdit*> caselle)
 {
     txtEstratto_.assign(1, nullptr);
-    for (int i = 1;; ++i) {
-        auto* c = Trova<QLineEdit>(this, QString("txtEstratto_%1").arg(i));
-        if (!c) break;
-        txtEstratto_.push_back(c);
-    }
-    Text1_ = Trova<QPlainTextEdit>(this, "Text1");
-    txtGiorno_ = Trova<QLineEdit>(this, "txtGiorno");
-    txtMese_ = Trova<QLineEdit>(this, "txtMese");
-    txtAnno_ = Trova<QLineEdit>(this, "txtAnno");
-    lblGiornoEstraz_ = Trova<QLabel>(this, "lblGiornoEstraz");
-    lblNumeroAnnoEstraz_ = Trova<QLabel>(this, "lblNumeroAnnoEstraz");
-    lblAnnoEstrazione_ = Trova<QLabel>(this, "lblAnnoEstrazione");
-    Slider1_ = Trova<QSlider>(this, "Slider1");
-    cmdNuova_ = Trova<QPushButton>(this, "cmdNuova");
-    cmdMemorizza_ = Trova<QPushButton>(this, "cmdMemorizza");
-    cmdCorreggi_ = Trova<QPushButton>(this, "cmdCorreggi");
-    cmdInserisci_ = Trova<QPushButton>(this, "cmdInserisci");
-    cmdCancella_ = Trova<QPushButton>(this, "cmdCancella");
+    txtEstratto_.insert(txtEstratto_.end(), caselle.begin(), caselle.end());
 
     // Buttons with our icons, and their handlers.
-    struct Pulsante { const char* nome; QIcon icona; void (frmInputEstrazioniComune::*gestore)(); };
+    struct Pulsante { QPushButton* pulsante; QIcon icona; void (frmInputEstrazioniComune::*gestore)(); };
     auto standard = [this](QStyle::StandardPixmap p) { return style()->standardIcon(p); };
     const Pulsante pulsanti[] = {
-        {"cmdNuova", standard(QStyle::SP_FileIcon), &frmInputEstrazioniComune::cmdNuova_Click},
-        {"cmdCorreggi", standard(QStyle::SP_FileDialogDetailedView), &frmInputEstrazioniComune::cmdCorreggi_Click},
-        {"cmdMemorizza", Immagini::Icona("salva"), &frmInputEstrazioniComune::cmdMemorizza_Click},
-        {"cmdInserisci", standard(QStyle::SP_ArrowDown), &frmInputEstrazioniComune::cmdInserisci_Click},
-        {"cmdCancella", Immagini::Icona("annulla"), &frmInputEstrazioniComune::cmdCancella_Click},
-        {"cmdPrecedente", standard(QStyle::SP_ArrowLeft), &frmInputEstrazioniComune::cmdPrecedente_Click},
-        {"cmdSuccessiva", standard(QStyle::SP_ArrowRight), &frmInputEstrazioniComune::cmdSuccessiva_Click},
-        {"cmdAiuto", Immagini::Icona("aiuto"), &frmInputEstrazioniComune::cmdAiuto_Click},
-        {"cmdEsci", Immagini::Icona("esci"), &frmInputEstrazioniComune::cmdEsci_Click},
+        {ui->cmdNuova, standard(QStyle::SP_FileIcon), &frmInputEstrazioniComune::cmdNuova_Click},
+        {ui->cmdCorreggi, standard(QStyle::SP_FileDialogDetailedView), &frmInputEstrazioniComune::cmdCorreggi_Click},
+        {ui->cmdMemorizza, Immagini::Icona("salva"), &frmInputEstrazioniComune::cmdMemorizza_Click},
+        {ui->cmdInserisci, standard(QStyle::SP_ArrowDown), &frmInputEstrazioniComune::cmdInserisci_Click},
+        {ui->cmdCancella, Immagini::Icona("annulla"), &frmInputEstrazioniComune::cmdCancella_Click},
+        {ui->cmdPrecedente, standard(QStyle::SP_ArrowLeft), &frmInputEstrazioniComune::cmdPrecedente_Click},
+        {ui->cmdSuccessiva, standard(QStyle::SP_ArrowRight), &frmInputEstrazioniComune::cmdSuccessiva_Click},
+        {ui->cmdAiuto, Immagini::Icona("aiuto"), &frmInputEstrazioniComune::cmdAiuto_Click},
+        {ui->cmdEsci, Immagini::Icona("esci"), &frmInputEstrazioniComune::cmdEsci_Click},
     };
-    for (const auto& p : pulsanti)
-        if (auto* b = Trova<QPushButton>(this, p.nome)) {
-            b->setIcon(p.icona);
-            connect(b, &QPushButton::clicked, this, p.gestore);
-        }
-    if (Slider1_) connect(Slider1_, &QSlider::valueChanged, this, [this] { Slider1_Change(); });
-    if (txtGiorno_) connect(txtGiorno_, &QLineEdit::textChanged, this, [this] { txtGiorno_Change(); });
+    for (const auto& p : pulsanti) {
+        p.pulsante->setIcon(p.icona);
+        connect(p.pulsante, &QPushButton::clicked, this, p.gestore);
+    }
+    connect(ui->Slider1, &QSlider::valueChanged, this, [this] { Slider1_Change(); });
+    connect(ui->txtGiorno, &QLineEdit::textChanged, this, [this] { txtGiorno_Change(); });
+
+    // The boxes are made after the form and would come last: Tab starts from the first box
+    // and runs through them, then through the form's controls in their order. (Qt leaves
+    // a pair already in order alone, wherever the ring starts: so the boxes first go after
+    // txtGiorno, which then moves after the last box.)
+    const std::initializer_list<QWidget*> modulo{ui->txtGiorno, ui->txtMese, ui->txtAnno, ui->cmdPrecedente,
+                                                ui->Slider1, ui->cmdSuccessiva, ui->cmdNuova, ui->cmdCorreggi,
+                                                ui->cmdMemorizza, ui->Text1, ui->cmdInserisci, ui->cmdCancella,
+                                                ui->cmdAiuto, ui->cmdEsci};
+    QWidget* precedente = *modulo.begin();
+    auto segue = [&precedente](QWidget* w) {
+        setTabOrder(precedente, w);
+        precedente = w;
+    };
+    for (QLineEdit* c : caselle) segue(c);
+    for (QWidget* w : modulo) segue(w);
 
     // Number boxes: digits only, two of them when typed; a value above 90 is refused
     // when the box is left.
@@ -118,11 +136,9 @@ void frmInputEstrazioniComune::Form_Load()
         c->setReadOnly(true);
         c->installEventFilter(this);
     }
-    for (QLineEdit* d : {txtGiorno_, txtMese_, txtAnno_})
-        if (d) d->setReadOnly(true);
-    if (Text1_) Text1_->setReadOnly(true);
-    for (QPushButton* b : {cmdMemorizza_, cmdInserisci_, cmdCancella_})
-        if (b) b->setEnabled(false);
+    for (QLineEdit* d : {ui->txtGiorno, ui->txtMese, ui->txtAnno}) d->setReadOnly(true);
+    ui->Text1->setReadOnly(true);
+    for (QPushButton* b : {ui->cmdMemorizza, ui->cmdInserisci, ui->cmdCancella}) b->setEnabled(false);
 
     Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
@@ -137,14 +153,17 @@ void frmInputEstrazioniComune::Form_Load()
 void frmInputEstrazioniComune::ImpostaSlider()
 {
     scheda_.ImpostaSlider();
-    if (Slider1_) {
-        // The range alone must not move the current draw.
-        const bool prima = MostraInCorso_;
-        MostraInCorso_ = true;
-        Slider1_->setRange(1, std::max<int>(1, scheda_.Archivio().Numero()));
-        MostraInCorso_ = prima;
-    }
+    // The range alone must not move the current draw.
+    const bool prima = MostraInCorso_;
+    MostraInCorso_ = true;
+    ui->Slider1->setRange(1, std::max<int>(1, scheda_.Archivio().Numero()));
+    MostraInCorso_ = prima;
     MostraConteggio();
+}
+
+void frmInputEstrazioniComune::MostraConteggio()
+{
+    if (ui->lblTotaleEstrazioni) ui->lblTotaleEstrazioni->setText(QString::number(scheda_.Archivio().Numero()));
 }
 
 void frmInputEstrazioniComune::MostraEstrazione()
@@ -160,7 +179,7 @@ void frmInputEstrazioniComune::LeggiControlli()
 {
     for (int i = 1; i <= NumeroCaselle(); ++i)
         scheda_.Caselle[static_cast<std::size_t>(i - 1)] = Casella(i)->text().toStdString();
-    if (Text1_) scheda_.TestoIncollato = Text1_->toPlainText().toStdString();
+    scheda_.TestoIncollato = ui->Text1->toPlainText().toStdString();
 }
 
 void frmInputEstrazioniComune::Aggiorna()
@@ -169,18 +188,18 @@ void frmInputEstrazioniComune::Aggiorna()
         const QString t = Q(scheda_.Caselle[static_cast<std::size_t>(i - 1)]);
         if (Casella(i)->text() != t) Casella(i)->setText(t);
     }
-    if (Text1_ && Text1_->toPlainText() != Q(scheda_.TestoIncollato)) Text1_->setPlainText(Q(scheda_.TestoIncollato));
+    if (ui->Text1->toPlainText() != Q(scheda_.TestoIncollato)) ui->Text1->setPlainText(Q(scheda_.TestoIncollato));
     const auto& d = scheda_.DataMostrata;
-    if (txtMese_) txtMese_->setText(Q(Formato::Zeri(d.mese, 2)));
-    if (txtAnno_) txtAnno_->setText(Q(Formato::Zeri(d.anno, 4)));
-    if (txtGiorno_) txtGiorno_->setText(Q(Formato::Zeri(d.giorno, 2)));
-    if (lblGiornoEstraz_) lblGiornoEstraz_->setText(Q(scheda_.GiornoEtichetta()));
-    if (lblNumeroAnnoEstraz_) lblNumeroAnnoEstraz_->setText(Q(scheda_.NumeroAnnoTesto()));
-    if (lblAnnoEstrazione_) lblAnnoEstrazione_->setText(Q(scheda_.AnnoEtichetta));
-    if (Slider1_ && scheda_.EstrazioneCorrente >= 1) {
+    ui->txtMese->setText(Q(Formato::Zeri(d.mese, 2)));
+    ui->txtAnno->setText(Q(Formato::Zeri(d.anno, 4)));
+    ui->txtGiorno->setText(Q(Formato::Zeri(d.giorno, 2)));
+    ui->lblGiornoEstraz->setText(Q(scheda_.GiornoEtichetta()));
+    ui->lblNumeroAnnoEstraz->setText(Q(scheda_.NumeroAnnoTesto()));
+    ui->lblAnnoEstrazione->setText(Q(scheda_.AnnoEtichetta));
+    if (scheda_.EstrazioneCorrente >= 1) {
         const bool prima = MostraInCorso_;
         MostraInCorso_ = true;
-        Slider1_->setValue(scheda_.EstrazioneCorrente);
+        ui->Slider1->setValue(scheda_.EstrazioneCorrente);
         MostraInCorso_ = prima;
     }
 }
@@ -191,17 +210,15 @@ void frmInputEstrazioniComune::ModoConsulta()
         Casella(i)->setReadOnly(true);
         Colora(Casella(i), Chiuso());
     }
-    if (Text1_) {
-        Text1_->setReadOnly(true);
-        Colora(Text1_, Chiuso());
-        Text1_->clear();
-    }
-    cmdNuova_->setEnabled(true);
-    cmdCorreggi_->setEnabled(true);
-    cmdMemorizza_->setEnabled(false);
-    cmdInserisci_->setEnabled(false);
-    cmdCancella_->setEnabled(false);
-    for (QLineEdit* d : {txtGiorno_, txtMese_, txtAnno_}) Colora(d, Chiuso());
+    ui->Text1->setReadOnly(true);
+    Colora(ui->Text1, Chiuso());
+    ui->Text1->clear();
+    ui->cmdNuova->setEnabled(true);
+    ui->cmdCorreggi->setEnabled(true);
+    ui->cmdMemorizza->setEnabled(false);
+    ui->cmdInserisci->setEnabled(false);
+    ui->cmdCancella->setEnabled(false);
+    for (QLineEdit* d : {ui->txtGiorno, ui->txtMese, ui->txtAnno}) Colora(d, Chiuso());
 }
 
 // ---------------------------------------------------------------- handlers
@@ -214,18 +231,16 @@ void frmInputEstrazioniComune::cmdNuova_Click()
         Casella(i)->setReadOnly(false);
         Colora(Casella(i), Bianco());
     }
-    if (Text1_) {
-        Text1_->setReadOnly(false);
-        Colora(Text1_, Bianco());
-    }
-    cmdCorreggi_->setEnabled(false);
-    cmdMemorizza_->setEnabled(true);
-    cmdInserisci_->setEnabled(true);
-    cmdCancella_->setEnabled(true);
-    for (QLineEdit* d : {txtGiorno_, txtMese_, txtAnno_}) Colora(d, Bianco());
+    ui->Text1->setReadOnly(false);
+    Colora(ui->Text1, Bianco());
+    ui->cmdCorreggi->setEnabled(false);
+    ui->cmdMemorizza->setEnabled(true);
+    ui->cmdInserisci->setEnabled(true);
+    ui->cmdCancella->setEnabled(true);
+    for (QLineEdit* d : {ui->txtGiorno, ui->txtMese, ui->txtAnno}) Colora(d, Bianco());
     Aggiorna();
-    if (Slider1_) Slider1_->setEnabled(false);
-    cmdNuova_->setEnabled(false);
+    ui->Slider1->setEnabled(false);
+    ui->cmdNuova->setEnabled(false);
     if (NumeroCaselle() >= 1) Casella(1)->setFocus();
 }
 
@@ -238,19 +253,19 @@ void frmInputEstrazioniComune::cmdCorreggi_Click()
         Casella(i)->setReadOnly(false);
         Colora(Casella(i), Bianco());
     }
-    for (QLineEdit* d : {txtGiorno_, txtMese_, txtAnno_}) Colora(d, Bianco());
-    if (Slider1_) Slider1_->setEnabled(false);
-    cmdMemorizza_->setEnabled(true);
+    for (QLineEdit* d : {ui->txtGiorno, ui->txtMese, ui->txtAnno}) Colora(d, Bianco());
+    ui->Slider1->setEnabled(false);
+    ui->cmdMemorizza->setEnabled(true);
     if (NumeroCaselle() >= 1) Casella(1)->setFocus();
-    cmdNuova_->setEnabled(false);
-    cmdCorreggi_->setEnabled(false);
+    ui->cmdNuova->setEnabled(false);
+    ui->cmdCorreggi->setEnabled(false);
 }
 
 void frmInputEstrazioniComune::cmdInserisci_Click()
 {
     // An empty paste box takes what the clipboard holds, as CTRL-V would.
-    if (Text1_ && !Text1_->isReadOnly() && Text1_->toPlainText().isEmpty())
-        Text1_->setPlainText(QGuiApplication::clipboard()->text());
+    if (!ui->Text1->isReadOnly() && ui->Text1->toPlainText().isEmpty())
+        ui->Text1->setPlainText(QGuiApplication::clipboard()->text());
     LeggiControlli();
     scheda_.Inserisci();
     Aggiorna();
@@ -282,7 +297,7 @@ bool frmInputEstrazioniComune::Memorizza()
     ModoConsulta();
     ImpostaSlider();
     MostraEstrazione();
-    if (Slider1_) Slider1_->setEnabled(true);
+    ui->Slider1->setEnabled(true);
     return true;
 }
 
@@ -302,16 +317,16 @@ void frmInputEstrazioniComune::cmdSuccessiva_Click()
 
 void frmInputEstrazioniComune::Slider1_Change()
 {
-    scheda_.EstrazioneCorrente = Slider1_->value();
+    scheda_.EstrazioneCorrente = ui->Slider1->value();
     MostraEstrazione();
 }
 
 void frmInputEstrazioniComune::txtGiorno_Change()
 {
-    if (!lblGiornoEstraz_ || !txtMese_ || !txtAnno_ || txtMese_->text().isEmpty() || txtAnno_->text().isEmpty())
-        return;
-    const auto d = Calendario::Leggi((txtGiorno_->text() + "/" + txtMese_->text() + "/" + txtAnno_->text()).toStdString());
-    lblGiornoEstraz_->setText(d ? Q(Calendario::NomeGiorno(d->GiornoSettimana())) : QString());
+    if (ui->txtMese->text().isEmpty() || ui->txtAnno->text().isEmpty()) return;
+    const auto d = Calendario::Leggi(
+        (ui->txtGiorno->text() + "/" + ui->txtMese->text() + "/" + ui->txtAnno->text()).toStdString());
+    ui->lblGiornoEstraz->setText(d ? Q(Calendario::NomeGiorno(d->GiornoSettimana())) : QString());
 }
 
 void frmInputEstrazioniComune::cmdAiuto_Click() { Piattaforma::Guida().MostraArgomento(this, ArgomentoGuida); }

@@ -1,25 +1,33 @@
 #pragma once
-// What the two draw entry windows (Lotto, SuperEnalotto) share: the modes, the
-// handlers and the look of the number boxes. Each window brings its own form with
-// the same control names (txtEstratto_1 .., Text1, txtGiorno, txtMese, txtAnno,
-// lblGiornoEstraz, lblNumeroAnnoEstraz, lblAnnoEstrazione, Slider1, cmdNuova,
-// cmdMemorizza, cmdCorreggi, cmdInserisci, cmdCancella, cmdPrecedente, cmdSuccessiva,
-// cmdAiuto, cmdEsci) and calls Form_Load once its form is set up.
+// The one design of the two draw entry windows (Lotto, SuperEnalotto): the modes, the
+// handlers, the look of the number boxes, and one form with everything but the numbers
+// (date, draw number, slider, the buttons, the paste box). Each window fills the form's
+// box of numbers (fraNumeri) with its own boxes, txtEstratto_1 .. in order, and hands
+// them to Form_Load. The windows differ only in:
+//
+//                      Lotto                             SuperEnalotto
+//   numbers            11 wheels x 5, a tile per wheel   six numbers, Jolly, Superstar
+//   arrangement        numbers left of the commands      numbers above them
+//   stored draws       "Estrazioni in archivio" shown    not shown
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "core/archive/InserimentoEstrazioni.h"
 
+namespace Ui {
+class frmInputEstrazioniComune;
+}
+class QGridLayout;
 class QLineEdit;
-class QLabel;
-class QPlainTextEdit;
 class QPushButton;
-class QSlider;
 
 class frmInputEstrazioniComune : public QWidget {
     Q_OBJECT
 
 public:
+    ~frmInputEstrazioniComune() override;
+
     // The help topic of both windows.
     static constexpr int ArgomentoGuida = 1010;
 
@@ -39,12 +47,18 @@ public:
     void txtGiorno_Change();
 
 protected:
-    frmInputEstrazioniComune(QWidget* owner, InserimentoEstrazioni::Scheda& scheda);
+    enum class Disposizione {
+        Accanto,   // the numbers left of the commands, which stand in one column
+        Sopra,     // the numbers above the commands, which are spread in a row
+    };
+    frmInputEstrazioniComune(QWidget* owner, InserimentoEstrazioni::Scheda& scheda, const QString& nome,
+                             const QString& titolo, Disposizione disposizione, bool conteggio);
 
-    // Finds the controls by name, connects them and loads the window.
-    void Form_Load();
-    // What a window adds when the count changes (the Lotto window shows it).
-    virtual void MostraConteggio() {}
+    // The grid of the box of numbers, which the window fills before Form_Load.
+    QGridLayout* GrigliaNumeri() const;
+    // Takes the window's number boxes (txtEstratto_1 ..), connects the form and loads the
+    // window. Tab runs through the boxes first.
+    void Form_Load(std::vector<QLineEdit*> caselle);
 
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -54,6 +68,7 @@ protected:
     int NumeroCaselle() const { return static_cast<int>(txtEstratto_.size()) - 1; }
 
 private:
+    void MostraConteggio();
     void ImpostaSlider();
     void MostraEstrazione();
     // Returns true when the draw was stored.
@@ -64,14 +79,10 @@ private:
     void ModoConsulta();
     void txtEstratto_Validate(int Index);
 
+    std::unique_ptr<Ui::frmInputEstrazioniComune> ui;   // ui->lblTotaleEstrazioni: null without the count
     InserimentoEstrazioni::Scheda& scheda_;
     std::vector<QLineEdit*> txtEstratto_;   // [0] unused
-    QPlainTextEdit* Text1_ = nullptr;
-    QLineEdit *txtGiorno_ = nullptr, *txtMese_ = nullptr, *txtAnno_ = nullptr;
-    QLabel *lblGiornoEstraz_ = nullptr, *lblNumeroAnnoEstraz_ = nullptr, *lblAnnoEstrazione_ = nullptr;
-    QSlider* Slider1_ = nullptr;
-    QPushButton *cmdNuova_ = nullptr, *cmdMemorizza_ = nullptr, *cmdCorreggi_ = nullptr, *cmdInserisci_ = nullptr,
-                *cmdCancella_ = nullptr;
+    QPushButton* cmdMemorizza_ = nullptr;   // ui->cmdMemorizza, as the close handling reads it
     bool MostraInCorso_ = false;
     bool ConvalidaInCorso_ = false;
 };

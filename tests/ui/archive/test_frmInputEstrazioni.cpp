@@ -616,7 +616,19 @@ TEST_F(InputEstrazioniTest, ArchivioSpeditoNazionale)
     EXPECT_NE(Casella(f, 55)->text(), "0");
 }
 
-// A look at the window as the user sees it (saved when STELLVORO_CATTURE names a folder).
+// The first number box has the focus on opening; Tab runs through the boxes, then the
+// rest of the window.
+TEST_F(InputEstrazioniTest, OrdineDiTabulazione)
+{
+    auto* f = Apri(MarGioSab({2, 1, 2007}, 12));
+    QStringList atteso;
+    for (int i = 1; i <= 55; ++i) atteso << QString("txtEstratto_%1").arg(i);
+    atteso << "txtGiorno" << "txtMese" << "txtAnno" << "cmdPrecedente" << "Slider1" << "cmdSuccessiva" << "cmdNuova"
+           << "cmdCorreggi" << "cmdMemorizza" << "Text1" << "cmdInserisci" << "cmdCancella" << "cmdAiuto" << "cmdEsci";
+    EXPECT_EQ(Prova::OrdineTabulazione(f), atteso);
+}
+
+// A look at the window as the user sees it (saved where STELLVORO_ANTEPRIME asks).
 TEST_F(InputEstrazioniTest, Aspetto)
 {
     auto* f = Apri(MarGioSab({2, 1, 2007}, 12));
@@ -626,7 +638,7 @@ TEST_F(InputEstrazioniTest, Aspetto)
     f->adjustSize();
     const QPixmap immagine = f->grab();
     EXPECT_GT(immagine.width(), 400);
-    const QString cartella = qEnvironmentVariable("STELLVORO_CATTURE");
+    const QString cartella = qEnvironmentVariable("STELLVORO_ANTEPRIME");
     if (!cartella.isEmpty()) {
         immagine.save(QDir(cartella).filePath("frmInputEstrazioni-nuova.png"));
         Premi(f, "cmdMemorizza");

@@ -250,6 +250,19 @@ TEST_F(InputSuperEnalottoTest, ChiusuraEGuida)
     EXPECT_EQ(amb.messaggi.Ultimo().testo, "Mancano alcuni numeri. Memorizzi ugualmente ?");
 }
 
+// The first number box has the focus on opening; Tab runs through the boxes, then the
+// rest of the window.
+TEST_F(InputSuperEnalottoTest, OrdineDiTabulazione)
+{
+    auto* f = Apri(Gennaio());
+    QStringList atteso;
+    for (int i = 1; i <= 8; ++i) atteso << QString("txtEstratto_%1").arg(i);
+    atteso << "txtGiorno" << "txtMese" << "txtAnno" << "cmdPrecedente" << "Slider1" << "cmdSuccessiva" << "cmdNuova"
+           << "cmdCorreggi" << "cmdMemorizza" << "Text1" << "cmdInserisci" << "cmdCancella" << "cmdAiuto" << "cmdEsci";
+    EXPECT_EQ(Prova::OrdineTabulazione(f), atteso);
+}
+
+// A look at the window as the user sees it (saved where STELLVORO_ANTEPRIME asks).
 TEST_F(InputSuperEnalottoTest, Aspetto)
 {
     auto* f = Apri(Gennaio());
@@ -258,7 +271,7 @@ TEST_F(InputSuperEnalottoTest, Aspetto)
     f->adjustSize();
     const QPixmap immagine = f->grab();
     EXPECT_GT(immagine.width(), 300);
-    const QString cartella = qEnvironmentVariable("STELLVORO_CATTURE");
+    const QString cartella = qEnvironmentVariable("STELLVORO_ANTEPRIME");
     if (!cartella.isEmpty()) {
         immagine.save(QDir(cartella).filePath("frmInputEstrazioniSuperEnalotto-nuova.png"));
         amb.messaggi.Rispondi(vbYes);
