@@ -17,7 +17,8 @@ class QWidget;
 namespace modSettaggi {
 
 // Colours from the settings ("ColoreForm", "ColoreEtichette", "ColoreListe"), the
-// default button (cmdCalcola / cmdOk) and the standard tool tips.
+// default button (cmdCalcola / cmdOk) and the standard tool tips, on the window given:
+// the windows it owns keep their own look.
 void ApplicaColori(QWidget* frm);
 
 // Digits-only text box: only control keys and "0".."9" pass (pasted text too), and the

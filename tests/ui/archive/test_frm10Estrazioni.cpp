@@ -289,13 +289,13 @@ TEST_F(BrowserTest, IDueBrowserSiApronoNelloStessoPosto)
 {
     Apri(12, Super(12));
     auto* w = Finestre::Mostra<frm10EstrazioniSuperEnaLotto>(nullptr);
-    w->move(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(1200));
+    w->setGeometry(QRect(QPoint(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(1200)), w->size()));
     w->close();
     Prova::ElaboraEventi();
     EXPECT_EQ(ModGestioneIni::Leggi("Forms", "Consulta10eLotto10Left", ""), std::to_string(Finestre::TwipsDaPixel(Finestre::PixelDaTwips(1500))));
     EXPECT_EQ(ModGestioneIni::Leggi("Forms", "Consulta10eLotto10Top", ""), std::to_string(Finestre::TwipsDaPixel(Finestre::PixelDaTwips(1200))));
     auto* d = Finestre::Mostra<frm10Estrazioni10eLotto>(nullptr);
-    EXPECT_EQ(d->pos(), QPoint(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(1200)));
+    EXPECT_EQ(d->geometry().topLeft(), QPoint(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(1200)));
 }
 
 TEST_F(BrowserTest, StampaDelleEstrazioniMostrate)
