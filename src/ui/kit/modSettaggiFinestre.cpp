@@ -114,12 +114,13 @@ T* Trova(QWidget* frm, const char* nome)
 }
 
 // The window's own controls, in creation order. Windows it owns (its children in Qt)
-// are left alone: each takes its look when it loads or is activated itself.
+// are left alone: each takes its look when it loads or is activated itself. So are
+// controls that keep colours of their own.
 QList<QWidget*> Controlli(QWidget* frm)
 {
     QList<QWidget*> l;
     for (QWidget* c : frm->findChildren<QWidget*>()) {
-        bool propria = true;
+        bool propria = !c->property(ColoriPropri).toBool();
         for (QWidget* w = c; w && w != frm && propria; w = w->parentWidget())
             if (w->isWindow() && w->windowType() != Qt::Popup) propria = false;
         if (propria) l.push_back(c);
