@@ -97,17 +97,11 @@ void Colloca(QWidget* f, int leftTwips, int topTwips)
     f->setGeometry(QRect(QPoint(PixelDaTwips(leftTwips), PixelDaTwips(topTwips)), f->size()));
 }
 
-QPoint PosizioneTwips(const QWidget* f)
-{
-    const QPoint p = f->geometry().topLeft();
-    return {TwipsDaPixel(p.x()), TwipsDaPixel(p.y())};
-}
-
 void SalvaPosizione(const QWidget* f, const std::string& chiave)
 {
-    const QPoint p = PosizioneTwips(f);
-    ModGestioneIni::Scrivi("Forms", chiave + "Left", std::to_string(p.x()));
-    ModGestioneIni::Scrivi("Forms", chiave + "Top", std::to_string(p.y()));
+    const QPoint p = f->geometry().topLeft();
+    ModGestioneIni::Scrivi("Forms", chiave + "Left", std::to_string(TwipsDaPixel(p.x())));
+    ModGestioneIni::Scrivi("Forms", chiave + "Top", std::to_string(TwipsDaPixel(p.y())));
 }
 
 void RicordaPosizione(QWidget* f, const std::string& chiave, int predefinitoLeft, int predefinitoTop)

@@ -254,6 +254,9 @@ TEST_F(OpzioniTest, AiutoUsabileMentreIlDialogoEAperto)
     EXPECT_EQ(pagina.toStdString(), "restrizioni.html");
     EXPECT_EQ(dopoIlClic.toStdString(), "index.html");
     EXPECT_FALSE(bloccato) << "Annulla did not reach the dialog";
+    // The dialog gone, the help stays open for the user.
+    ASSERT_TRUE(guida.Visualizzatore());
+    EXPECT_TRUE(guida.Visualizzatore()->isVisible());
 }
 
 TEST_F(OpzioniTest, Aspetto)
