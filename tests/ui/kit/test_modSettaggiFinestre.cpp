@@ -191,16 +191,24 @@ TEST_F(ImpostazioniFinestreTest, PosizioneFuoriSchermoCentrata)
     EXPECT_EQ(ModGestioneIni::Leggi("Forms", "ProvaTop", ""), "600");
 }
 
-// Windows here have a frame too (the offscreen platform draws a thin one). A dialog
-// placed before it is shown, moved by nobody, opens where it was at every open and close.
+// A dialog opened over the active main window, placed before it is shown and moved by
+// nobody, opens where it was at every open and close. The windows have a frame (the
+// offscreen platform draws a thin one; under a window manager the test waits for the
+// manager's frame).
 TEST_F(ImpostazioniFinestreTest, PosizioneStabileAdOgniApertura)
 {
     Ini("[Forms]\r\nProvaLeft=1500\r\nProvaTop=900\r\n");
+    QWidget principale;
+    principale.resize(300, 200);
+    principale.show();
+    principale.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
     for (int volta = 1; volta <= 3; ++volta) {
         QDialog d;
         Finestre::RicordaPosizione(&d, "Prova");
         d.show();
-        Prova::ElaboraEventi();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        for (int i = 0; i < 100 && d.frameGeometry().topLeft() == d.geometry().topLeft(); ++i) QTest::qWait(10);
         ASSERT_NE(d.frameGeometry().topLeft(), d.geometry().topLeft()) << "no frame to test with";
         EXPECT_EQ(d.geometry().topLeft(), QPoint(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(900))) << volta;
         d.close();
