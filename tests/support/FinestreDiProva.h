@@ -2,6 +2,7 @@
 // Helpers for window tests on the offscreen platform: find controls by name, press,
 // type, read.
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <stdexcept>
 
@@ -18,6 +19,8 @@ T* Controllo(QWidget* finestra, const QString& nome)
 void Premi(QWidget* finestra, const QString& nome);
 void Scrivi(QWidget* finestra, const QString& nome, const QString& testo);
 QString Testo(QWidget* finestra, const QString& nome);
+// The background colour names ("#ffffff") of the controls <prefisso>_<da> .. <prefisso>_<a>.
+QStringList Sfondi(QWidget* finestra, const QString& prefisso, int da, int a);
 // Lets pending events run (deferred deletes, posted events).
 void ElaboraEventi();
 // A picture of the window for a look, as <nome>.png in the folder named by the

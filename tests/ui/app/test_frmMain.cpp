@@ -296,11 +296,7 @@ TEST_F(FinestraPrincipaleTest, AttivareLaPrincipaleNonRicoloraLeSueFinestre)
     auto* browser = Finestre::Istanza<frm10EstrazioniSuperEnaLotto>();
     ASSERT_TRUE(browser);
     Prova::Premi(browser, "cmdFormazione_3");   // twins: 11 of the last draw
-    auto aspetto = [browser] {
-        QStringList l;
-        for (int i = 1; i <= 80; ++i) l << browser->txtEstratto(i)->palette().color(QPalette::Base).name();
-        return l;
-    };
+    auto aspetto = [browser] { return Prova::Sfondi(browser, "txtEstratto", 1, 80); };
     const QStringList prima = aspetto();
     ASSERT_TRUE(prima.contains("#ff0000"));
     ASSERT_TRUE(prima.contains("#ffffff"));

@@ -182,11 +182,7 @@ TEST_F(BrowserTest, IlColoreDelleListeNonCopreLEvidenziazione)
     Apri(5, Super(12));
     auto* w = Finestre::Mostra<frm10EstrazioniSuperEnaLotto>(nullptr);
     Prova::Premi(w, "cmdFormazione_3");   // twins: 11 of record 10
-    auto aspetto = [w] {
-        QStringList l;
-        for (int i = 1; i <= 80; ++i) l << w->txtEstratto(i)->palette().color(QPalette::Base).name();
-        return l;
-    };
+    auto aspetto = [w] { return Prova::Sfondi(w, "txtEstratto", 1, 80); };
     const QStringList prima = aspetto();
     ASSERT_TRUE(prima.contains("#ff0000"));
     Lotto::FinestraCorrente = w;
