@@ -56,6 +56,14 @@ QStringList OrdineTabulazione(QWidget* finestra)
     return nomi;
 }
 
+QStringList Sfondi(QWidget* finestra, const QString& prefisso, int da, int a)
+{
+    QStringList l;
+    for (int i = da; i <= a; ++i)
+        l << Controllo(finestra, QString("%1_%2").arg(prefisso).arg(i))->palette().color(QPalette::Base).name();
+    return l;
+}
+
 void ElaboraEventi()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -22,6 +22,8 @@ QString Testo(QWidget* finestra, const QString& nome);
 // The names of the controls Tab reaches in a window, in order from the first (the one
 // that has the focus when the window opens).
 QStringList OrdineTabulazione(QWidget* finestra);
+// The background colour names ("#ffffff") of the controls <prefisso>_<da> .. <prefisso>_<a>.
+QStringList Sfondi(QWidget* finestra, const QString& prefisso, int da, int a);
 // Lets pending events run (deferred deletes, posted events).
 void ElaboraEventi();
 // A picture of the window for a look, as <nome>.png in the folder named by the

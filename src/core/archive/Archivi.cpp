@@ -4,8 +4,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/app/Lotto.h"
-#include "core/archive/SuperEnalotto.h"
 #include "core/base/FileSicuro.h"
 
 namespace Archivi {
@@ -240,8 +238,7 @@ Esito ArchivioLotto::Aggiungi(const std::vector<RecordEstrazione>& nuovi)
             estrazioni_.Tronca(primo - 1);  // the draws go too: archive and index stay in step
             return e;
         }
-    Lotto::NumeroEstrazioni = estrazioni_.Numero();
-    Lotto::NotificaArchivioAggiornato();
+    AvvisiScrittura().Avvisa();
     return Esito::Ok;
 }
 
@@ -250,7 +247,7 @@ Esito ArchivioLotto::Correggi(std::int32_t n, const RecordEstrazione& r)
     if (!ControllaRecord(r).empty()) return Esito::RecordNonValido;
     nonScritto_.clear();
     const auto e = estrazioni_.Scrivi(n, r);
-    if (e == Esito::Ok) Lotto::NotificaArchivioAggiornato();
+    if (e == Esito::Ok) AvvisiScrittura().Avvisa();
     if (e == Esito::ErroreScrittura) nonScritto_ = estrazioni_.Percorso();
     return e;
 }
@@ -266,8 +263,7 @@ Esito ArchivioSuperEnalotto::Aggiungi(const std::vector<RecordSuperEnalotto>& nu
         if (e == Esito::ErroreScrittura) nonScritto_ = file_.Percorso();
         return e;
     }
-    SuperEnalotto::NumeroEstrazioni = file_.Numero();
-    Lotto::NotificaArchivioAggiornato();
+    AvvisiScrittura().Avvisa();
     return Esito::Ok;
 }
 
@@ -276,7 +272,7 @@ Esito ArchivioSuperEnalotto::Correggi(std::int32_t n, const RecordSuperEnalotto&
     if (!ControllaRecord(r).empty()) return Esito::RecordNonValido;
     nonScritto_.clear();
     const auto e = file_.Scrivi(n, r);
-    if (e == Esito::Ok) Lotto::NotificaArchivioAggiornato();
+    if (e == Esito::Ok) AvvisiScrittura().Avvisa();
     if (e == Esito::ErroreScrittura) nonScritto_ = file_.Percorso();
     return e;
 }
@@ -292,6 +288,12 @@ ArchivioLotto& ArchivioEstrazioni()
 ArchivioSuperEnalotto& ArchivioSuper()
 {
     static ArchivioSuperEnalotto a;
+    return a;
+}
+
+Ascoltatori& AvvisiScrittura()
+{
+    static Ascoltatori a;
     return a;
 }
 
@@ -321,8 +323,6 @@ std::string ApriArchivi(const std::filesystem::path& cartellaProgramma)
         ChiudiArchivi();
         return testo + " mancanti! " + percorsoSuper.string();
     }
-    Lotto::NumeroEstrazioni = lotto.Numero();
-    SuperEnalotto::NumeroEstrazioni = super.Numero();
     return {};
 }
 
@@ -330,8 +330,6 @@ void ChiudiArchivi()
 {
     ArchivioEstrazioni().Chiudi();
     ArchivioSuper().Chiudi();
-    Lotto::NumeroEstrazioni = 0;
-    SuperEnalotto::NumeroEstrazioni = 0;
 }
 
 } // namespace Archivi

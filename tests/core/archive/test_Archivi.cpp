@@ -52,8 +52,8 @@ TEST_F(ArchiviTest, FormatoDelRecord)
     EXPECT_EQ(Bytes("anni.ind"), std::string("20051      \r20066      \r"));
     EXPECT_EQ(Archivi::ArchivioEstrazioni().PrimoRecordAnno(2006), 6);
     EXPECT_EQ(Archivi::ArchivioEstrazioni().PrimoRecordAnno(1999), 1);
-    EXPECT_EQ(Lotto::NumeroEstrazioni, 10);
-    EXPECT_EQ(SuperEnalotto::NumeroEstrazioni, 1);
+    EXPECT_EQ(Lotto::NumeroEstrazioni(), 10);
+    EXPECT_EQ(SuperEnalotto::NumeroEstrazioni(), 1);
 }
 
 TEST_F(ArchiviTest, CorrezioneRiscriveSoloIlSuoRecord)
@@ -75,7 +75,7 @@ TEST_F(ArchiviTest, AggiuntaConPrimoDellAnnoAggiornaIndice)
     auto& a = Archivi::ArchivioEstrazioni();
     Prova::Estrazione e{"03/01/2007", Prova::RuoteCampione(20)};
     ASSERT_EQ(a.Aggiungi(Prova::CreaRecord(e, 1)), Esito::Ok);
-    EXPECT_EQ(Lotto::NumeroEstrazioni, 11);
+    EXPECT_EQ(Lotto::NumeroEstrazioni(), 11);
     EXPECT_EQ(Bytes("Estrazioni.ind").size(), 11u * 66);
     EXPECT_EQ(Bytes("anni.ind").substr(24), std::string("200711     \r"));
     Prova::Estrazione f{"06/01/2007", Prova::RuoteCampione(21)};
@@ -105,7 +105,7 @@ TEST_F(ArchiviTest, AggiuntaRifiutaRecordNonValidiEDateNonSuccessive)
     EXPECT_EQ(a.Correggi(3, novantuno), Esito::RecordNonValido);
     EXPECT_EQ(a.Correggi(11, buono), Esito::NumeroNonValido);
     EXPECT_EQ(Bytes("Estrazioni.ind"), prima);
-    EXPECT_EQ(Lotto::NumeroEstrazioni, 10);
+    EXPECT_EQ(Lotto::NumeroEstrazioni(), 10);
 }
 
 TEST_F(ArchiviTest, ScritturaFallitaNonLasciaNulla)
@@ -124,7 +124,7 @@ TEST_F(ArchiviTest, ScritturaFallitaNonLasciaNulla)
     EXPECT_EQ(a.Aggiungi(r), Esito::ErroreScrittura);
     EXPECT_EQ(Bytes("Estrazioni.ind"), lotto);
     EXPECT_EQ(Bytes("anni.ind"), anni);
-    EXPECT_EQ(Lotto::NumeroEstrazioni, 10);
+    EXPECT_EQ(Lotto::NumeroEstrazioni(), 10);
 
     EXPECT_EQ(a.Aggiungi(r), Esito::Ok);
     EXPECT_EQ(a.Numero(), 11);
@@ -137,7 +137,7 @@ TEST_F(ArchiviTest, ByteDanneggiatiSiLeggonoComeNumeroAssente)
     b += "xyz";                                 // a tail shorter than a record
     Prova::ScriviFile(cartella.Archivi() / "Estrazioni.ind", b);
     ASSERT_EQ(cartella.Apri(), "");
-    EXPECT_EQ(Lotto::NumeroEstrazioni, 10);
+    EXPECT_EQ(Lotto::NumeroEstrazioni(), 10);
     EXPECT_EQ(Archivi::ArchivioEstrazioni().Leggi(3).Numero(1, 1), 0);
 }
 
@@ -216,7 +216,7 @@ TEST(ApriArchivi, RecordFinaleParzialeTagliatoEAggiuntaAllineata)
     const std::string sano = Prova::LeggiFile(percorso);
     Prova::ScriviFile(percorso, sano + std::string(40, '\x07'));
     ASSERT_EQ(cartella.Apri(), "");
-    EXPECT_EQ(Lotto::NumeroEstrazioni, 10);
+    EXPECT_EQ(Lotto::NumeroEstrazioni(), 10);
     const auto r = Prova::CreaRecord({"11/02/2006", Prova::RuoteCampione(51)}, 6);
     ASSERT_EQ(Archivi::ArchivioEstrazioni().Aggiungi(r), Esito::Ok);
     EXPECT_EQ(Prova::LeggiFile(percorso), sano + std::string(reinterpret_cast<const char*>(&r), sizeof r));
@@ -260,7 +260,7 @@ TEST_F(ArchiviTest, ErroreDiScritturaNominaIlFileCheNonSiScrive)
     EXPECT_EQ(a.Aggiungi(nuovoAnno), Esito::ErroreScrittura);
     EXPECT_EQ(a.FileNonScritto(), cartella.Archivi() / "anni.ind");
     EXPECT_EQ(Bytes("Estrazioni.ind"), lotto);
-    EXPECT_EQ(Lotto::NumeroEstrazioni, 10);
+    EXPECT_EQ(Lotto::NumeroEstrazioni(), 10);
     EXPECT_EQ(a.Anni().Numero(), 2);
 
     // A draw of the same year needs no index entry: stored.
@@ -305,6 +305,31 @@ TEST(ApriArchivi, MessaggiDegliArchiviMancanti)
         EXPECT_EQ(c.Apri(), "");
         EXPECT_EQ(Prova::LeggiFile(c.Archivi() / "anni.ind"), "20051      \r");
     }
+}
+
+// Windows listen to the archives through Lotto: every write that changes an archive
+// tells each of them, a refused one tells nobody.
+TEST_F(ArchiviTest, LeScrittureAvvisanoGliAscoltatori)
+{
+    int principale = 0, browser = 0;
+    int avvisiPrincipale = 0, avvisiBrowser = 0;
+    Lotto::AggiungiAscoltatore(&principale, [&] { ++avvisiPrincipale; });
+    Lotto::AggiungiAscoltatore(&browser, [&] { ++avvisiBrowser; });
+    auto& a = Archivi::ArchivioEstrazioni();
+    ASSERT_EQ(a.Aggiungi(Prova::CreaRecord({"11/02/2006", Prova::RuoteCampione(30)}, 11)), Esito::Ok);
+    ASSERT_EQ(a.Correggi(11, a.Leggi(10)), Esito::Ok);
+    auto s = Archivi::ArchivioSuper().Leggi(1);
+    ASSERT_EQ(Archivi::ArchivioSuper().Correggi(1, s), Esito::Ok);
+    EXPECT_EQ(avvisiPrincipale, 3);
+    EXPECT_EQ(avvisiBrowser, 3);
+    Lotto::RimuoviAscoltatore(&browser);
+    EXPECT_EQ(a.Aggiungi(Prova::CreaRecord({"01/01/2000", Prova::RuoteCampione(31)}, 1)), Esito::DataNonSuccessiva);
+    ASSERT_EQ(Archivi::ArchivioSuper().Aggiungi(Prova::CreaRecordSuper("06/12/2005", {1, 2, 3, 4, 5, 6}, 7, 0, 101)),
+              Esito::Ok);
+    EXPECT_EQ(avvisiPrincipale, 4);
+    EXPECT_EQ(avvisiBrowser, 3);
+    Lotto::RimuoviAscoltatore(&principale);
+    EXPECT_EQ(Lotto::NumeroAscoltatori(), 0u);
 }
 
 } // namespace
