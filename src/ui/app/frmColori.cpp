@@ -11,6 +11,7 @@
 #include "ui/platform/Servizi.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui_frmColori.h"
+#include "ui/platform/Colori.h"
 
 namespace {
 const std::array<const char*, 3> Chiavi = {"ColoreForm", "ColoreEtichette", "ColoreListe"};
@@ -52,7 +53,7 @@ void frmColori::ImpostaColore(int Index, long bgr)
     colori_[static_cast<std::size_t>(Index)] = bgr;
     cmdColore[static_cast<std::size_t>(Index)]->setStyleSheet(
         QString("QPushButton { background-color: %1; border: 1px solid #606060; }")
-            .arg(Finestre::ColoreDaBGR(bgr).name()));
+            .arg(Piattaforma::ColoreDaBGR(bgr).name()));
 }
 
 void frmColori::cmdColore_Click(int Index)

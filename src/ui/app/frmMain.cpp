@@ -29,7 +29,7 @@
 #include "ui/app/frmOpzioni.h"
 #include "ui/app/frmUrl.h"
 #include "ui/platform/Collegamenti.h"
-#include "ui/platform/cHtmlHelp.h"
+#include "ui/kit/cHtmlHelp.h"
 #include "ui/app/modSettaggiRestrizioniFinestre.h"
 #include "ui/archive/frmAggiornaInternet.h"
 #include "ui/archive/frmAggiornaSuperInternet.h"

@@ -24,6 +24,7 @@
 #include "ui/platform/Servizi.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui_frmInputEstrazioniComune.h"
+#include "ui/platform/Colori.h"
 
 using namespace InserimentoEstrazioni;
 using namespace Piattaforma;
@@ -39,7 +40,7 @@ const QColor& Bianco()
 // Boxes closed again after a store: pale cyan.
 const QColor& Chiuso()
 {
-    static const QColor c = Finestre::ColoreDaBGR(0xFFFFC0);
+    static const QColor c = Piattaforma::ColoreDaBGR(0xFFFFC0);
     return c;
 }
 

@@ -61,12 +61,6 @@ int TwipsDaPixel(int pixel) { return static_cast<int>(std::lround(pixel * TwipsP
 int LarghezzaSchermoTwips() { return TwipsDaPixel(AreaSchermo().width()); }
 int AltezzaSchermoTwips() { return TwipsDaPixel(AreaSchermo().height()); }
 
-QColor ColoreDaBGR(long bgr)
-{
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
-}
-long BGRDaColore(const QColor& c) { return static_cast<long>(c.blue()) * 65536L + c.green() * 256L + c.red(); }
-
 void Centra(QWidget* f)
 {
     const QRect a = AreaSchermo();

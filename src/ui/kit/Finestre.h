@@ -1,7 +1,6 @@
 #pragma once
 // Window helpers shared by every window: the program's list of open windows with one
-// instance per window class, remembered positions in twips, colours stored as BGR
-// integers.
+// instance per window class, remembered positions in twips.
 #include <QColor>
 #include <QList>
 #include <QPointer>
@@ -18,16 +17,13 @@ inline QPointer<QWidget> FinestraCorrente;
 
 namespace Finestre {
 
-// ---- twips and colours
+// ---- twips
 // 15 twips per pixel at 96 dpi, scaled by the screen's logical dpi.
 int PixelDaTwips(int twips);
 int TwipsDaPixel(int pixel);
 // Screen size in twips (the primary screen's available area).
 int LarghezzaSchermoTwips();
 int AltezzaSchermoTwips();
-// Colours in the settings file are blue * 65536 + green * 256 + red.
-QColor ColoreDaBGR(long bgr);
-long BGRDaColore(const QColor& c);
 
 // ---- positions
 // Places the window at <chiave>Left / <chiave>Top of section "Forms" (default 1000

@@ -22,6 +22,7 @@
 #include "core/app/Lotto.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/kit/Finestre.h"
+#include "ui/platform/Colori.h"
 
 namespace modSettaggi {
 
@@ -45,7 +46,7 @@ QColor Colore(const std::string& testo, bool& valido)
         std::size_t fine = 0;
         const long v = std::stol(testo, &fine);
         valido = fine == testo.size() && v >= 0 && v <= 0xFFFFFF;
-        return Finestre::ColoreDaBGR(v);
+        return Piattaforma::ColoreDaBGR(v);
     } catch (...) {
         valido = false;
         return {};

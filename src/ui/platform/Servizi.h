@@ -1,7 +1,7 @@
 #pragma once
 // The desktop services the windows use, each behind a small interface: the Qt
 // implementation serves the program, a scripted double serves the tests
-// (tests/support/ServiziDiProva.h). Messages and input boxes are in app/Piattaforma.h.
+// (tests/support/ServiziDiProva.h). Messages are in core/base/Messaggi.h (the domain calls them).
 #include <QString>
 #include <functional>
 #include <optional>

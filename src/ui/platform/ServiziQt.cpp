@@ -20,7 +20,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "ui/kit/Finestre.h"
+#include "ui/platform/Colori.h"
 
 namespace Piattaforma {
 
@@ -98,9 +98,9 @@ std::optional<std::string> DialoghiQt::SalvaFile(QWidget* owner, const std::stri
 
 std::optional<long> DialoghiQt::ScegliColore(QWidget* owner, long bgrIniziale)
 {
-    const QColor c = QColorDialog::getColor(Finestre::ColoreDaBGR(bgrIniziale), owner, "Colore");
+    const QColor c = QColorDialog::getColor(Piattaforma::ColoreDaBGR(bgrIniziale), owner, "Colore");
     if (!c.isValid()) return std::nullopt;
-    return Finestre::BGRDaColore(c);
+    return Piattaforma::BGRDaColore(c);
 }
 
 QPrinter& StampanteCondivisa()
@@ -181,7 +181,7 @@ bool DisegnaDocumento(QPagedPaintDevice& dispositivo, const ::Stampa::Documento&
             for (const auto& p : riga.pezzi) {
                 const QFont& font = p.grassetto ? grassetto : normale;
                 if (painter.font() != font) painter.setFont(font);
-                const QColor colore = Finestre::ColoreDaBGR(p.colore);
+                const QColor colore = Piattaforma::ColoreDaBGR(p.colore);
                 if (painter.pen().color() != colore) painter.setPen(colore);
                 const QString testo = QString::fromStdString(p.testo);
                 double x = p.xTwips >= 0 ? p.xTwips * twip : (std::max(1, p.colonna) - 1) * larghezza;

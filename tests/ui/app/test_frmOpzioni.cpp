@@ -18,7 +18,7 @@
 #include "core/app/modSettaggiRestrizioni.h"
 #include "ui/kit/Finestre.h"
 #include "ui/app/modSettaggiRestrizioniFinestre.h"
-#include "ui/platform/cHtmlHelp.h"
+#include "ui/kit/cHtmlHelp.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 

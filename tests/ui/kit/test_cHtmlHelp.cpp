@@ -8,7 +8,7 @@
 
 #include "core/app/Lotto.h"
 #include "ui/platform/Servizi.h"
-#include "ui/platform/cHtmlHelp.h"
+#include "ui/kit/cHtmlHelp.h"
 #include "support/FinestreDiProva.h"
 #include "support/MessaggiDiProva.h"
 

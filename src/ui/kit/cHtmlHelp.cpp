@@ -1,4 +1,4 @@
-#include "ui/platform/cHtmlHelp.h"
+#include "ui/kit/cHtmlHelp.h"
 
 #include <QApplication>
 #include <QFileInfo>
