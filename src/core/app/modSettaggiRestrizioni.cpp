@@ -132,28 +132,64 @@ void CaricaRestrizioni()
         GiorniAnnoAmmessi[static_cast<std::size_t>(GiornoDellAnno(d))] = true;
 }
 
-bool RispettaRestrizioni(const std::string& DataDDMMYYYY, const std::string& CifraGiorno)
-{
-    const auto data = Calendario::LeggiCompatta(DataDDMMYYYY);
-    if (!data) return false;
-    const bool giorno = RestrizioneGiorno == "Y";
-    const bool mese = RestrizioneMese == "Y";
-    const bool periodo = RestrizionePeriodo == "Y";
-    if (!giorno && !mese && !periodo) return true;
+namespace {
 
-    if (giorno) {
-        // A weekday digit outside 1..7 (a damaged record) cannot be among the chosen days.
-        const int cifra = Valore(CifraGiorno);
-        if (cifra < 1 || cifra > 7 || !GiorniSettimanaAmmessi[static_cast<std::size_t>(cifra)]) return false;
-    }
-    if (mese && !MesiAmmessi[static_cast<std::size_t>(data->mese)]) return false;
-    if (periodo) {
+bool Attiva(const std::string& interruttore) { return interruttore == "Y"; }
+
+// The weekday test of a draw by its weekday digit; a digit outside 1..7 (a damaged
+// record) cannot be among the chosen days.
+bool PassaGiornoSettimana(int cifra)
+{
+    return cifra >= 1 && cifra <= 7 && GiorniSettimanaAmmessi[static_cast<std::size_t>(cifra)];
+}
+
+// The month and period tests of a real date, by its day and month.
+bool PassaGiornoMese(int giorno, int mese)
+{
+    if (Attiva(RestrizioneMese) && !MesiAmmessi[static_cast<std::size_t>(mese)]) return false;
+    if (Attiva(RestrizionePeriodo)) {
         // 29 February counts as 28 February; every other day by its day and month.
-        Calendario::Data d{data->giorno, data->mese, 2001};
+        Calendario::Data d{giorno, mese, 2001};
         if (d.mese == 2 && d.giorno == 29) d.giorno = 28;
         if (!GiorniAnnoAmmessi[static_cast<std::size_t>(GiornoDellAnno(d))]) return false;
     }
     return true;
+}
+
+} // namespace
+
+bool RispettaRestrizioni(const std::string& DataDDMMYYYY, const std::string& CifraGiorno)
+{
+    const auto data = Calendario::LeggiCompatta(DataDDMMYYYY);
+    if (!data) return false;
+    if (!Attiva(RestrizioneGiorno) && !Attiva(RestrizioneMese) && !Attiva(RestrizionePeriodo)) return true;
+    if (Attiva(RestrizioneGiorno) && !PassaGiornoSettimana(Valore(CifraGiorno))) return false;
+    return PassaGiornoMese(data->giorno, data->mese);
+}
+
+FiltroRestrizioni::FiltroRestrizioni()
+{
+    attive_ = Attiva(RestrizioneGiorno) || Attiva(RestrizioneMese) || Attiva(RestrizionePeriodo);
+    for (int c = 0; c <= 9; ++c)
+        settimana_[static_cast<std::size_t>(c)] = !Attiva(RestrizioneGiorno) || PassaGiornoSettimana(c);
+    for (int m = 1; m <= 12; ++m)
+        for (int g = 1; g <= Calendario::GiorniNelMese(m, 2000); ++g)
+            giornoMese_[static_cast<std::size_t>(m)][static_cast<std::size_t>(g)] = PassaGiornoMese(g, m);
+}
+
+bool FiltroRestrizioni::Passa(const char* data, char cifraGiorno) const
+{
+    for (int i = 0; i < 8; ++i)
+        if (data[i] < '0' || data[i] > '9') return false;
+    const int g = (data[0] - '0') * 10 + (data[1] - '0');
+    const int m = (data[2] - '0') * 10 + (data[3] - '0');
+    const int a = (data[4] - '0') * 1000 + (data[5] - '0') * 100 + (data[6] - '0') * 10 + (data[7] - '0');
+    if (a < 1 || m < 1 || m > 12 || g < 1 || g > Calendario::GiorniNelMese(m, a)) return false;
+    if (!attive_) return true;
+    // The weekday digit as RispettaRestrizioni reads a one-character text: a digit is
+    // its value, anything else 0.
+    const int cifra = cifraGiorno >= '0' && cifraGiorno <= '9' ? cifraGiorno - '0' : 0;
+    return settimana_[static_cast<std::size_t>(cifra)] && giornoMese_[static_cast<std::size_t>(m)][static_cast<std::size_t>(g)];
 }
 
 std::string DescriviRestrizioni(bool OmettiNumeri, bool SuUnaRiga)

@@ -29,6 +29,20 @@ void CaricaRestrizioni();
 // A date that is not a real date fails. Reads only the tables.
 bool RispettaRestrizioni(const std::string& DataDDMMYYYY, const std::string& CifraGiorno);
 
+// The same test prepared once for many draws, from the tables as they stand when it is
+// built: the answer of RispettaRestrizioni for a record's eight date characters and its
+// weekday digit, without building a text per draw.
+class FiltroRestrizioni {
+public:
+    FiltroRestrizioni();
+    bool Passa(const char* dataDDMMYYYY, char cifraGiorno) const;
+
+private:
+    bool attive_ = false;
+    std::array<bool, 10> settimana_{};                       // by weekday digit 0..9
+    std::array<std::array<bool, 32>, 13> giornoMese_{};      // by month, day
+};
+
 // Re-reads the section and gives the lines that describe the restrictions in reports:
 // CR LF between lines, or "-" when SuUnaRiga.
 std::string DescriviRestrizioni(bool OmettiNumeri, bool SuUnaRiga);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "core/base/ModGestioneIni.h"
 #include "core/app/modSettaggiRestrizioni.h"
 #include "support/ArchivioDiProva.h"
@@ -100,9 +102,47 @@ TEST_F(RestrizioniTest, RispettaRestrizioni)
     };
     for (const auto& c : casi) {
         Restrizioni(c.chiavi);
-        for (const auto& e : c.estrazioni)
+        const modSettaggi::FiltroRestrizioni filtro;
+        for (const auto& e : c.estrazioni) {
             EXPECT_EQ(modSettaggi::RispettaRestrizioni(e.data, e.cifra), e.passa)
                 << c.nome << ": " << e.data << " cifra " << e.cifra;
+            // The prepared filter reads a record's eight date characters and one digit.
+            if (std::string(e.data).size() == 8 && std::string(e.cifra).size() <= 1) {
+                EXPECT_EQ(filtro.Passa(e.data, e.cifra[0]), e.passa) << "filtro: " << c.nome << ": " << e.data;
+            }
+        }
+    }
+}
+
+// The prepared filter answers as RispettaRestrizioni for every day of a leap and a common
+// year, impossible dates and every weekday character, under each kind of restriction.
+TEST_F(RestrizioniTest, FiltroComeRispettaRestrizioni)
+{
+    const std::vector<std::string> impostazioni[] = {
+        {},
+        {"Giorno=Y", "Giorni=NNYNYNY"},
+        {"Giorno=Y", "Giorni=NNNNNNN"},
+        {"Mese=Y", "Mesi=YNNNNNNNNNNY"},
+        {"Periodo=Y", "Dal=15febbraio", "Al=10marzo"},
+        {"Periodo=Y", "Dal=01novembre", "Al=31gennaio"},
+        {"Giorno=Y", "Giorni=YNNNNNY", "Mese=Y", "Mesi=NYYYYYYYYYYY", "Periodo=Y", "Dal=28febbraio", "Al=31dicembre"},
+        {"Giorno=X", "Mese=N", "Periodo=N"},
+    };
+    const char cifre[] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', ' ', 'x', '\0'};
+    for (const auto& chiavi : impostazioni) {
+        Restrizioni(chiavi);
+        const modSettaggi::FiltroRestrizioni filtro;
+        for (int anno : {2000, 2001})
+            for (int mese = 0; mese <= 13; ++mese)
+                for (int giorno = 0; giorno <= 32; ++giorno) {
+                    char data[9];
+                    std::snprintf(data, sizeof data, "%02d%02d%04d", giorno, mese, anno);
+                    for (const char c : cifre) {
+                        const std::string cifra = c ? std::string(1, c) : std::string();
+                        ASSERT_EQ(filtro.Passa(data, c), modSettaggi::RispettaRestrizioni(data, cifra))
+                            << (chiavi.empty() ? "" : chiavi[0]) << " " << data << " '" << cifra << "'";
+                    }
+                }
     }
 }
 

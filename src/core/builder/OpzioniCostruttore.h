@@ -1,0 +1,55 @@
+#pragma once
+// Every option of the algorithm builder as the user set it on the window. The window
+// fills it from its controls; each search validates what it needs and refuses with
+// its own message, so number boxes stay texts here, exactly as typed.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace Costruttore {
+
+struct OpzioniCostruttore {
+    // ---- "Cosa ricercare" and "Tipo ricerca"
+    int TipoSpia = 0;        // optSpia: 0 numero, 1 somma, 2 differenza, 3 ambo
+    int TipoRicerca = 0;     // cboTipoRicerca: 0 Ambate, 1 Ambi, 2 Terzine x ambo, 3 Terzine x terno,
+                             // 4 Codici (with an ambo spia: 0 Ambate, 1 Ambi (posiz. q.e.))
+
+    // ---- the spia: a number, sum or difference
+    int Tipo = 0;            // optTipo: 0 valore fisso, 1 tutti i valori, 2 solo indice mensile
+    std::string Numero;      // cboNumero text (" 1" .. "90")
+    bool PosizioneDeterminata = false;      // optPosizioni(1) selected
+    std::array<bool, 6> Posizioni{};        // chkPosizione(1..5) ticked; element 0 unused
+
+    // ---- the spia: an ambo
+    int TipoAmbi = 0;        // optTipoAmbi: 0 ambo fisso, 1 tutti gli ambi
+    std::array<std::string, 2> Ambo;        // txtAmbo(1), txtAmbo(2)
+    bool PosizioneDeterminataAmbi = false;  // optPosizioniAmbi(1) selected
+    std::array<bool, 6> PosizioniAmbo{};    // chkPosizione(6..10) ticked, as 1..5; element 0 unused
+
+    // ---- period
+    bool PeriodoPerDate = true;  // optPeriodo(0): from Dal to Al; otherwise the last Sortite sortite
+    std::string Dal;             // DTPickerDa, "dd/MM/yyyy"
+    std::string Al;              // DTPickerA, "dd/MM/yyyy"
+    std::string Sortite;         // cboSortite text (" 1" .. "90")
+    bool ControllaUltime = true; // chkUltime: the period runs to its end (not moved back by the colpi)
+
+    // ---- play
+    std::string Colpi;           // txtColpi
+    std::string ColpiDaGiocare;  // txtColpiDaGiocare
+    std::array<bool, 12> RuoteRicerca{};  // chkRuota(0..11): 0 the ten regional wheels, 1..10, 11 Nazionale
+    std::array<bool, 12> RuoteGioco{};    // chkRuotaG(0..11), same layout
+
+    // ---- monthly index and ambata positions
+    std::int16_t IndiceMensileScelto = 0;     // cboIndice: 0 "Ultima", 1..21, 22 "Tutti"
+    std::array<bool, 6> PosizioniValidita{true, true, true, true, true, true};  // 1..5 chkPosizioneA; 0 any
+    bool SoloPosizionale = false;             // chkPosizionale "Solo posizione sul q.e."
+
+    // ---- codes
+    std::int16_t Sorte = 2;                   // optSorte: 2 ambi, 3 terni
+    std::array<bool, 3> Operazioni{};         // chkOper: "+", "-", "x"
+
+    bool SoloIndiceMensile() const { return Tipo == 2; }
+    bool SoloUltimaDelMese() const { return IndiceMensileScelto == 0; }
+};
+
+} // namespace Costruttore
