@@ -13,6 +13,7 @@
 #include "core/base/ModGestioneIni.h"
 #include "ui/kit/frmAnalisi.h"
 #include "ui/kit/frmElaborazioni.h"
+#include "ui/kit/RicercaInCorso.h"
 #include "ui/app/frmMain.h"
 #include "ui/kit/Finestre.h"
 #include "core/archive/Archivi.h"
@@ -138,6 +139,29 @@ TEST_F(FinestraPrincipaleTest, ChiusuraRifiutataDuranteUnaRicerca)
     EXPECT_FALSE(Finestre::Istanza<frmElaborazioni>());
     Lotto::ElaborazioneInCorso = false;
     EXPECT_TRUE(f->close());
+    delete f;
+}
+
+TEST_F(FinestraPrincipaleTest, ChiusuraRifiutataDuranteUnaRicercaVera)
+{
+    ArchiviNormali();
+    frmMain* f = Avvia();
+    auto* ricerca = new QWidget(f);   // a search window owned by the main window
+    ricerca->setWindowFlag(Qt::Window, true);
+    ricerca->show();
+    bool chiusaDurante = true;
+    {
+        RicercaInCorso run(ricerca, "Analisi algoritmi...");
+        ASSERT_TRUE(run.Avviata());
+        QTimer::singleShot(0, [&] {
+            chiusaDurante = f->close();
+            Prova::Premi(Finestre::Istanza<frmElaborazioni>(), "cmdStop");
+        });
+        for (std::int64_t i = 0; run.Avanzamento()(i, 1'000'000'000); ++i) {}
+    }
+    EXPECT_FALSE(chiusaDurante);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->close()) << "the program closes once the run is over";
     delete f;
 }
 

@@ -1,0 +1,89 @@
+#include "ui/kit/ListaNumerica.h"
+
+#include <QHeaderView>
+
+ListaNumerica::RegolaOrdine ListaNumerica::OrdinePerColonna()
+{
+    return [](int colonna, int attuale, Qt::SortOrder ordine) {
+        if (colonna != attuale) return Qt::AscendingOrder;
+        return ordine == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    };
+}
+
+ListaNumerica::RegolaOrdine ListaNumerica::OrdineInvertitoAOgniClic()
+{
+    return [](int, int, Qt::SortOrder ordine) {
+        return ordine == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    };
+}
+
+ListaNumerica::ListaNumerica(QWidget* parent) : QTreeView(parent)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);   // keeps lists of hundreds of thousands of rows quick
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(false);
+    header()->setStretchLastSection(false);
+    connect(header(), &QHeaderView::sectionClicked, this, &ListaNumerica::ColonnaCliccata);
+}
+
+void ListaNumerica::ImpostaModello(ModelloLista* modello)
+{
+    if (modello_) disconnect(modello_, nullptr, this, nullptr);
+    modello_ = modello;
+    setModel(modello);
+    if (!modello) return;
+    // The window may set the order by code (the order a list opens with, a search's ranking).
+    connect(modello, &QAbstractItemModel::layoutChanged, this, &ListaNumerica::MostraIndicatore);
+    connect(modello, &QAbstractItemModel::modelReset, this, &ListaNumerica::MostraIndicatore);
+    const auto& colonne = modello->Colonne();
+    for (int c = 0; c < static_cast<int>(colonne.size()); ++c) {
+        const auto& d = colonne[static_cast<std::size_t>(c)];
+        if (d.larghezza >= 0) setColumnWidth(c, d.larghezza);
+        setColumnHidden(c, d.nascosta);
+    }
+    MostraIndicatore();
+}
+
+void ListaNumerica::OrdinabileDaClic(bool si)
+{
+    ordinabile_ = si;
+    MostraIndicatore();
+}
+
+void ListaNumerica::ColonnaCliccata(int colonna)
+{
+    if (!modello_ || !ordinabile_) {
+        MostraIndicatore();   // the header may have moved its own indicator
+        return;
+    }
+    const int attuale = modello_->Ordinata() ? modello_->ColonnaOrdine() : -1;
+    modello_->sort(colonna, regola_(colonna, attuale, modello_->Ordine()));
+    MostraIndicatore();
+}
+
+void ListaNumerica::MostraIndicatore()
+{
+    const bool mostra = modello_ && ordinabile_ && modello_->Ordinata();
+    header()->setSortIndicatorShown(mostra);
+    if (mostra) header()->setSortIndicator(modello_->ColonnaOrdine(), modello_->Ordine());
+}
+
+int ListaNumerica::RigaCorrente() const
+{
+    const QModelIndex i = currentIndex();
+    return modello_ && i.isValid() ? modello_->RigaDati(i.row()) : -1;
+}
+
+void ListaNumerica::VaiARiga(int rigaDati)
+{
+    if (!modello_ || rigaDati < 0 || rigaDati >= modello_->Righe()) return;
+    const QModelIndex i = modello_->index(modello_->RigaVista(rigaDati), 0);
+    setCurrentIndex(i);
+    scrollTo(i);
+}
