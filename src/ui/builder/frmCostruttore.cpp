@@ -13,15 +13,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
-#include <QTreeView>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
-#include "core/archive/InserimentoEstrazioni.h"
+#include "core/builder/Fuori90.h"
 #include "core/base/Formato.h"
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
@@ -29,6 +24,7 @@
 #include "ui/builder/mMetodoSpia.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
+#include "ui/kit/ListaNumerica.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui/platform/Servizi.h"
 #include "ui_frmCostruttore.h"
@@ -45,21 +41,33 @@ const char* const ColonnaSpia[4] = {"Numero", "Somma", "Differ.", "Ambo"};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-void Colonne(QTreeView* v, const QStringList& titoli)
+ModelloTesti* Testi(ListaNumerica* v, const QStringList& titoli)
 {
-    auto* m = new QStandardItemModel(0, static_cast<int>(titoli.size()), v);
-    m->setHorizontalHeaderLabels(titoli);
-    v->setModel(m);
+    std::vector<DescrizioneColonna> c;
+    for (const QString& t : titoli) c.push_back({t});
+    auto* m = new ModelloTesti(std::move(c), v);
+    v->ImpostaModello(m);
+    v->OrdinabileDaClic(false);
+    return m;
 }
 
-void Svuota(QTreeView* v)
-{
-    if (auto* m = qobject_cast<QStandardItemModel*>(v->model())) m->removeRows(0, m->rowCount());
-}
+template <class Riga>
+using Col = ColonnaRiga<Riga>;
 
-void Intestazione(QTreeView* v, int colonna, const QString& testo)
+// A text column of a row type holding its cells in Testi.
+template <class Riga>
+Col<Riga> Cella(const QString& titolo, int i)
 {
-    v->model()->setHeaderData(colonna, Qt::Horizontal, testo);
+    return Col<Riga>(titolo, [i](const Riga& r) { return r.Testi[static_cast<std::size_t>(i)]; });
+}
+// The hidden record column ("@@@@@"), sorted by its value.
+template <class Riga>
+Col<Riga> Record(const QString& titolo, int i)
+{
+    return Cella<Riga>(titolo, i)
+        .Numero([i](const Riga& r) { return NumeroDelTesto(r.Testi[static_cast<std::size_t>(i)]); })
+        .ADestra()
+        .Nascosta();
 }
 
 } // namespace
@@ -124,22 +132,69 @@ void frmCostruttore::RaccogliControlli()
 
 void frmCostruttore::PreparaListe()
 {
-    const QStringList algoritmi{"Descrizione algoritmo", "Sortite", "Pres./Quantità", "% Pres.", "Numero"};
-    Colonne(ui->lstVListaUscite, {"Data spia", "Ruota", "Numero", "Pos.", "Ind. m.", "Ind. a.", "P"});
-    Colonne(ui->ListViewOrdin, {"Pres./Quantità", "Descrizione", "Numero", "Sortite"});
-    Colonne(ui->ListViewOrdin2, algoritmi);
-    Colonne(ui->ListViewOrdin3, algoritmi);
-    Colonne(ui->lvListaPrevisioni, {"Data spia", "Ruota", "Numero", "Pos.", "Ind. m.", "Ind. a.", "", "Previsione",
-                                    "Data sortita", "Ruota", "Colpo", "P", "P2"});
-    Colonne(ui->lvListaFinale, {"Data spia", "Algoritmo 1", "Prev. 1", "Colpo", "Algoritmo 2", "Prev. 2", "Colpo",
-                                "Algoritmo 3", "Prev. 3", "Colpo", "PrevAttuale1", "PrevAttuale2", "PrevAttuale3"});
-    Colonne(ui->lvRiepilogoCoperture, {"Algoritmo", "Pres.", "Prev."});
-    Colonne(ui->lvConvergenze, {"Descrizione algoritmo", "Previsione"});
-    Colonne(ui->ListViewAlgoLunghetta, {"Descrizione algoritmo", "Previsione"});
-    ui->lstVListaUscite->setColumnHidden(6, true);
-    ui->lvListaPrevisioni->setColumnHidden(11, true);
-    ui->lvListaPrevisioni->setColumnHidden(12, true);
-    ui->lvListaPrevisioni->header()->resizeSection(6, 12);
+    using namespace Costruttore;
+    const auto perClic = ListaNumerica::OrdineInvertitoAOgniClic();
+
+    uscite_ = new ModelloCostruttore<RigaUscita>(
+        {Cella<RigaUscita>("Data spia", 0).OrdinaSu(6), Cella<RigaUscita>("Ruota", 1),
+         Cella<RigaUscita>("Numero", 2).ADestra(), Cella<RigaUscita>("Pos.", 3).ADestra(),
+         Cella<RigaUscita>("Ind. m.", 4).ADestra(), Cella<RigaUscita>("Ind. a.", 5).ADestra(),
+         Record<RigaUscita>("P", 6)},
+        this);
+    uscite_->sort(6, Qt::AscendingOrder);
+    ui->lstVListaUscite->ImpostaModello(uscite_);
+    ui->lstVListaUscite->ImpostaRegolaOrdine(perClic);
+
+    auto colonneAlgoritmi = [] {
+        using C = Col<RisultatoAlgoritmo>;
+        auto sotto = [](const QString& t, int i) {
+            return C(t, [i](const RisultatoAlgoritmo& r) { return r.SottoVoci[static_cast<std::size_t>(i)]; }).ADestra();
+        };
+        auto numero = [](const QString& t, int i) {
+            return C(t, [i](const RisultatoAlgoritmo& r) { return r.SottoVoci[static_cast<std::size_t>(i)]; })
+                .Numero([i](const RisultatoAlgoritmo& r) { return NumeroDelTesto(r.SottoVoci[static_cast<std::size_t>(i)]); })
+                .ADestra();
+        };
+        return std::vector<C>{C("Descrizione algoritmo", [](const RisultatoAlgoritmo& r) { return r.Testo; }).Larghezza(300),
+                              numero("Sortite", 0), numero("Pres./Quantità", 1), numero("% Pres.", 2), sotto("Numero", 3)};
+    };
+    algoritmi_ = new ModelloCostruttore<RisultatoAlgoritmo>(colonneAlgoritmi(), this);
+    algoritmi_->ImpostaConSpunte(true);
+    algoritmi_->sort(2, Qt::DescendingOrder);
+    ui->ListViewOrdin2->ImpostaModello(algoritmi_);
+    ui->ListViewOrdin2->ImpostaRegolaOrdine(perClic);
+    scelti_ = new ModelloCostruttore<RisultatoAlgoritmo>(colonneAlgoritmi(), this);
+    ui->ListViewOrdin3->ImpostaModello(scelti_);
+    ui->ListViewOrdin3->OrdinabileDaClic(false);
+
+    auto rosso = [](int i) {
+        return [i](const RigaVerifica& r) {
+            const auto k = static_cast<std::size_t>(i);
+            return StileCella{r.Rosso[k] ? QColor(255, 0, 0) : QColor(), r.Grassetto[k]};
+        };
+    };
+    std::vector<Col<RigaVerifica>> cv;
+    const char* titoli[] = {"Data spia", "Ruota", "Numero", "Pos.", "Ind. m.", "Ind. a.", "",
+                            "Previsione", "Data sortita", "Ruota", "Colpo"};
+    for (int i = 0; i < 11; ++i) cv.push_back(Cella<RigaVerifica>(titoli[i], i).Stile(rosso(i)));
+    cv[0].OrdinaSu(11);
+    cv[6].Larghezza(12);
+    cv[8].OrdinaSu(12);
+    cv.push_back(Record<RigaVerifica>("P", 11));
+    cv.push_back(Record<RigaVerifica>("P2", 12));
+    verifica_ = new ModelloCostruttore<RigaVerifica>(std::move(cv), this);
+    verifica_->sort(11, Qt::AscendingOrder);
+    ui->lvListaPrevisioni->ImpostaModello(verifica_);
+    ui->lvListaPrevisioni->ImpostaRegolaOrdine(perClic);
+
+    lavoro_ = Testi(ui->ListViewOrdin, {"Pres./Quantità", "Descrizione", "Numero", "Sortite"});
+    finale_ = Testi(ui->lvListaFinale, {"Data spia", "Algoritmo 1", "Prev. 1", "Colpo", "Algoritmo 2", "Prev. 2", "Colpo",
+                                        "Algoritmo 3", "Prev. 3", "Colpo", "PrevAttuale1", "PrevAttuale2", "PrevAttuale3"});
+    riepilogo_ = Testi(ui->lvRiepilogoCoperture, {"Algoritmo", "Pres.", "Prev."});
+    convergenze_ = Testi(ui->lvConvergenze, {"Descrizione algoritmo", "Previsione"});
+    ui->lvConvergenze->OrdinabileDaClic(true);
+    ui->lvConvergenze->ImpostaRegolaOrdine(perClic);
+    lunghetta_ = Testi(ui->ListViewAlgoLunghetta, {"Descrizione algoritmo", "Previsione"});
 }
 
 void frmCostruttore::Collega()
@@ -303,53 +358,21 @@ void frmCostruttore::ImpostaDataPicker(QDateEdit* picker, const std::string& ddM
 
 // ------------------------------------------------------------------ monthly indexes
 
-void frmCostruttore::CalcolaIndiceMese()
+void frmCostruttore::CaricaEstrazioni(std::int32_t Inizio, std::int32_t Fine)
 {
-    const auto& archivio = Archivi::ArchivioEstrazioni();
-    const std::int32_t n = std::min(Lotto::NumeroEstrazioni, archivio.Numero());
-    IndiceMese.assign(static_cast<std::size_t>(n) + 1, 0);
-    UltimaDelMese.assign(static_cast<std::size_t>(n) + 1, false);
-    if (n < 1) return;
-    auto mese = [&](std::int32_t r) {
-        const auto d = archivio.Leggi(r).DataCalendario();
-        return d ? d->mese : 0;
-    };
-    int m = mese(1), c = 0;
-    for (std::int32_t r = 1; r <= n; ++r) {
-        const int mr = mese(r);
-        if (mr == m) {
-            IndiceMese[static_cast<std::size_t>(r)] = static_cast<std::int16_t>(++c);
-        } else {
-            m = mr;
-            c = 1;
-            UltimaDelMese[static_cast<std::size_t>(r - 1)] = true;
-            IndiceMese[static_cast<std::size_t>(r)] = 1;
-        }
-    }
-    const auto ultima = archivio.Leggi(n).DataCalendario();
-    if (!ultima) return;
-    const auto giorni =
-        InserimentoEstrazioni::GiorniAmmessi(ModGestioneIni::Leggi("Options", "Giorni estrazione", "NNYNYNY"));
-    Calendario::Data prossima = ultima->Aggiungi(1);
-    while (!giorni[static_cast<std::size_t>(prossima.GiornoSettimana())]) prossima = prossima.Aggiungi(1);
-    if (prossima.mese != ultima->mese) UltimaDelMese[static_cast<std::size_t>(n)] = true;
+    Estrazioni = Costruttore::CaricaEstrazioni(Archivi::ArchivioEstrazioni(), Inizio, Fine);
 }
 
-std::string frmCostruttore::TestoIndiceMese(std::int32_t record) const
-{
-    if (record < 1 || record >= static_cast<std::int32_t>(IndiceMese.size())) return {};
-    if (UltimaDelMese[static_cast<std::size_t>(record)]) return "U";
-    return std::to_string(IndiceMese[static_cast<std::size_t>(record)]);
-}
+void frmCostruttore::CalcolaIndiceMese() { IndiciMese = Costruttore::CalcolaIndiceMese(Archivi::ArchivioEstrazioni()); }
 
 void frmCostruttore::MostraIndiceMese()
 {
     Lotto::CercaPrecedente = false;
     Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerDa->date()), Archivio);
-    if (!Lotto::ErroreData) ui->lblIndiceDal->setText(Q(TestoIndiceMese(Lotto::EstrazioneTrovata)));
+    if (!Lotto::ErroreData) ui->lblIndiceDal->setText(Q(IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
     Lotto::CercaPrecedente = true;
     Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerA->date()), Archivio);
-    if (!Lotto::ErroreData) ui->lblIndiceAl->setText(Q(TestoIndiceMese(Lotto::EstrazioneTrovata)));
+    if (!Lotto::ErroreData) ui->lblIndiceAl->setText(Q(IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
     Lotto::CercaPrecedente = false;
 }
 
@@ -359,86 +382,39 @@ void frmCostruttore::ArchivioAggiornato()
     MostraIndiceMese();
 }
 
-void frmCostruttore::CaricaVertibili()
-{
-    for (int n = 1; n <= 90; ++n) {
-        const int a = n / 10, b = n % 10;
-        int v = 10 * b + a;
-        if (a == b) v = 10 * a + 9;
-        else if (b == 9 && a >= 1 && a <= 8) v = 11 * a;
-        Vertibili[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(v);
-    }
-}
+void frmCostruttore::CaricaVertibili() { Vertibili = Costruttore::TabellaVertibili; }
 
 // ------------------------------------------------------------------ terzine
 
 void frmCostruttore::CaricaTerzine()
 {
     std::string percorso = ModGestioneIni::Leggi("Options", "FileTerzine", "");
-    if (percorso.empty()) percorso = Lotto::PercorsoApplicazione + "/Terzine.txt";
+    if (percorso.empty()) percorso = Lotto::PercorsoApplicazione + "/" + Costruttore::FileTerzinePredefinito;
     if (!Lotto::FileExists(percorso)) percorso.clear();
-    bool daSalvare = false;
-    auto fallimento = [this] {
-        MsgBox(" File terzine non valido!", vbCritical);
+    bool scelto = false;
+    if (percorso.empty()) {
+        const auto scelta = Piattaforma::Dialoghi().ApriFile(this, Costruttore::TitoloApriTerzine,
+                                                             Costruttore::FiltroApriTerzine, Lotto::PercorsoApplicazione);
+        if (scelta && scelta->empty()) return;
+        if (scelta) {
+            percorso = *scelta;
+            scelto = true;
+        }
+    }
+    // A cancelled dialog fails like a bad file.
+    const auto r = percorso.empty() ? Costruttore::RisultatoTerzine{} : Costruttore::LeggiFileTerzine(percorso);
+    TabellaTerzine = r.Tabella;
+    if (!r.Valido) {
+        MsgBox(Costruttore::MsgTerzineNonValido, vbCritical);
         ModGestioneIni::Scrivi("Options", "FileTerzine", "");
+        // The codes search, the only one that reads the table, cannot be chosen until
+        // the spia kind rebuilds the list.
         const int i = ui->cboTipoRicerca->findText("Codici Scalverno");
         if (i >= 0) ui->cboTipoRicerca->removeItem(i);
-    };
-    if (percorso.empty()) {
-        const auto scelta =
-            Piattaforma::Dialoghi().ApriFile(this, "Apri il file terzine ridotte", "File di testo (*.Txt)|*.Txt", "");
-        if (!scelta) {
-            fallimento();
-            return;
-        }
-        if (scelta->empty()) return;
-        percorso = *scelta;
-        daSalvare = true;
-    }
-    std::ifstream f(std::filesystem::path(percorso), std::ios::binary);
-    if (!f) {
-        fallimento();
         return;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    const std::string testo = ss.str();
-    TabellaTerzine.assign(1003, {0, 0, 0});
-    // Lines end in CR, LF or CR LF; a value outside 1..90 makes the file invalid.
-    auto valore = [](const std::string& riga, std::size_t da, std::size_t n) {
-        if (da + n > riga.size()) return 0;
-        int v = 0;
-        bool cifre = false;
-        for (std::size_t i = da; i < da + n; ++i) {
-            const char c = riga[i];
-            if (c == ' ' && !cifre) continue;
-            if (c < '0' || c > '9') break;
-            v = v * 10 + (c - '0');
-            cifre = true;
-        }
-        return v;
-    };
-    int righe = 0;
-    std::size_t pos = 0;
-    while (pos < testo.size()) {
-        std::size_t fine = testo.find_first_of("\r\n", pos);
-        if (fine == std::string::npos) fine = testo.size();
-        const std::string riga = testo.substr(pos, fine - pos);
-        pos = fine + (testo.compare(fine, 2, "\r\n") == 0 ? 2 : 1);
-        ++righe;
-        const int a = valore(riga, 0, 2), b = valore(riga, 3, 2),
-                  c = riga.size() >= 2 ? valore(riga, riga.size() - 2, 2) : 0;
-        for (int v : {a, b, c})
-            if (v < 1 || v > 90) {
-                fallimento();
-                return;
-            }
-        if (righe <= 1002)
-            TabellaTerzine[static_cast<std::size_t>(righe)] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
-                                                               static_cast<std::int16_t>(c)};
-    }
-    if (righe != 1002) MsgBox(std::to_string(righe) + " terzine caricate!\"");
-    if (daSalvare) ModGestioneIni::Scrivi("Options", "FileTerzine", percorso);
+    if (r.Avviso()) MsgBox(r.MsgConteggio());
+    if (scelto) ModGestioneIni::Scrivi("Options", "FileTerzine", percorso);
 }
 
 // ------------------------------------------------------------------ shared procedures
@@ -446,17 +422,17 @@ void frmCostruttore::CaricaTerzine()
 void frmCostruttore::AzzeraRisultati()
 {
     ui->lblSortite->clear();
-    Svuota(ui->ListViewOrdin);
-    Svuota(ui->ListViewOrdin2);
-    Svuota(ui->ListViewOrdin3);
-    Svuota(ui->lvListaPrevisioni);
+    lavoro_->Svuota();
+    algoritmi_->Svuota();
+    scelti_->Svuota();
+    verifica_->Svuota();
     ui->txtCapoGioco->clear();
     ui->txtCapoGioco->setProperty("Tag", QString());
     ui->lblCapo->clear();
     ui->cmdReport_0->setEnabled(false);
-    Svuota(ui->lvListaFinale);
+    finale_->Svuota();
     ui->lblDescrizioneRisultatiOttenuti->setText("Risultati ottenuti");
-    Svuota(ui->lvRiepilogoCoperture);
+    riepilogo_->Svuota();
     ui->lblPrevisioni->clear();
     ui->txtAlgoritmoCapogioco->clear();
     ui->lstNumeriAbbinati->clear();
@@ -468,7 +444,7 @@ void frmCostruttore::AzzeraRisultati()
 
 void frmCostruttore::AzzeraLunghetta()
 {
-    Svuota(ui->ListViewAlgoLunghetta);
+    lunghetta_->Svuota();
     ui->txtLunghetta->clear();
     ui->txtRuotaMigliore->clear();
     ui->lblDescrizioneRisultatiOttenuti->setText("Risultati ottenuti");
@@ -495,39 +471,80 @@ std::array<bool, 6> frmCostruttore::LeggiPosizioni() const
     return p;
 }
 
-void frmCostruttore::SelezionaAlgoritmi()
-{
-    auto* m = qobject_cast<QStandardItemModel*>(ui->ListViewOrdin2->model());
-    for (int r = 0; m && r < m->rowCount(); ++r)
-        if (auto* it = m->item(r, 0)) it->setCheckState(SelezionaTutti ? Qt::Checked : Qt::Unchecked);
-}
+void frmCostruttore::SelezionaAlgoritmi() { algoritmi_->SpuntaTutte(SelezionaTutti); }
 
 void frmCostruttore::CopiaAlgoritmiSelezionati()
 {
-    auto* da = qobject_cast<QStandardItemModel*>(ui->ListViewOrdin2->model());
-    auto* a = qobject_cast<QStandardItemModel*>(ui->ListViewOrdin3->model());
-    if (!da || !a) return;
-    a->removeRows(0, a->rowCount());
-    for (int r = 0; r < da->rowCount(); ++r) {
-        if (!da->item(r, 0) || da->item(r, 0)->checkState() != Qt::Checked) continue;
-        QList<QStandardItem*> riga;
-        for (int c = 0; c < da->columnCount(); ++c) riga << (da->item(r, c) ? da->item(r, c)->clone() : new QStandardItem);
-        riga[0]->setCheckable(false);
-        riga[0]->setData(QVariant(), Qt::CheckStateRole);
-        a->appendRow(riga);
+    std::vector<Costruttore::RisultatoAlgoritmo> scelti;
+    for (int r : algoritmi_->RigheSpuntate()) {
+        scelti.push_back(algoritmi_->Dato(r));
+        scelti.back().Spuntato = false;
+    }
+    scelti_->Imposta(scelti);
+    for (int r = 0; r < scelti_->Righe(); ++r) scelti_->ImpostaEtichetta(r, scelti_->Dato(r).Codice);
+}
+
+void frmCostruttore::MostraUscite(std::vector<Costruttore::RigaUscita> righe) { uscite_->Imposta(std::move(righe)); }
+
+void frmCostruttore::MostraRisultati(std::vector<Costruttore::RisultatoAlgoritmo> righe)
+{
+    algoritmi_->Imposta(std::move(righe));
+    for (int r = 0; r < algoritmi_->Righe(); ++r) {
+        algoritmi_->ImpostaEtichetta(r, algoritmi_->Dato(r).Codice);
+        algoritmi_->ImpostaSpunta(r, algoritmi_->Dato(r).Spuntato);
     }
 }
 
-void frmCostruttore::ControllaInterruzione()
+void frmCostruttore::MostraVerifica(std::vector<Costruttore::RigaVerifica> righe)
 {
-    QCoreApplication::processEvents();
-    Interrotto = false;
-    if (Lotto::StopRichiesto) {
-        ui->ProgressBar1->setValue(0);
-        Lotto::StopRichiesto = false;
-        Lotto::ElaborazioneInCorso = false;
-        Interrotto = true;
+    verifica_->Imposta(std::move(righe));
+    for (int r = 0; r < verifica_->Righe(); ++r) verifica_->ImpostaEtichetta(r, verifica_->Dato(r).Tag);
+}
+
+Costruttore::OpzioniCostruttore frmCostruttore::LeggiOpzioni() const
+{
+    Costruttore::OpzioniCostruttore o;
+    auto scelta = [](const auto& opzioni) {
+        for (std::size_t i = 0; i < opzioni.size(); ++i)
+            if (opzioni[i] && opzioni[i]->isChecked()) return static_cast<int>(i);
+        return 0;
+    };
+    o.TipoSpia = TipoSpia;
+    o.TipoRicerca = TipoRicerca;
+    o.Tipo = scelta(optTipo);
+    o.Numero = ui->cboNumero->currentText().toStdString();
+    o.PosizioneDeterminata = optPosizioni[1]->isChecked();
+    o.TipoAmbi = scelta(optTipoAmbi);
+    o.Ambo = {txtAmbo[1]->text().toStdString(), txtAmbo[2]->text().toStdString()};
+    o.PosizioneDeterminataAmbi = optPosizioniAmbi[1]->isChecked();
+    for (std::size_t i = 1; i <= 5; ++i) {
+        o.Posizioni[i] = chkPosizione[i]->isChecked();
+        o.PosizioniAmbo[i] = chkPosizione[i + 5]->isChecked();
     }
+    o.PeriodoPerDate = optPeriodo[0]->isChecked();
+    o.Dal = modSettaggi::TestoData(ui->DTPickerDa->date());
+    o.Al = modSettaggi::TestoData(ui->DTPickerA->date());
+    o.Sortite = ui->cboSortite->currentText().toStdString();
+    o.ControllaUltime = ui->chkUltime->isChecked();
+    o.Colpi = ui->txtColpi->text().toStdString();
+    o.ColpiDaGiocare = ui->txtColpiDaGiocare->text().toStdString();
+    for (std::size_t i = 0; i < 12; ++i) {
+        o.RuoteRicerca[i] = chkRuota[i]->isChecked();
+        o.RuoteGioco[i] = chkRuotaG[i]->isChecked();
+    }
+    o.IndiceMensileScelto = IndiceMensileScelto;
+    o.PosizioniValidita = PosizioniValidita;
+    o.SoloPosizionale = SoloPosizionale;
+    o.Sorte = Sorte;
+    for (std::size_t i = 0; i < 3; ++i) o.Operazioni[i] = chkOper[i]->isChecked();
+    return o;
+}
+
+void frmCostruttore::ControllaInterruzione(const Avanzamento& avanzamento, std::int64_t fatto, std::int64_t totale)
+{
+    // The run's callback closes the progress window and clears the run flags on a stop.
+    Interrotto = avanzamento && !avanzamento(fatto, totale);
+    if (Interrotto) ui->ProgressBar1->setValue(0);
 }
 
 void frmCostruttore::PreparaDescrizioniPosizioni()
@@ -571,9 +588,9 @@ void frmCostruttore::optSpia_Click(int Index)
         }
         optTipo[1]->setText(Index == 0 ? "Tutti i numeri" : Index == 1 ? "Tutte le somme" : "Tutte le differenze");
     }
-    Intestazione(ui->ListViewOrdin2, 4, ColonnaSpia[Index]);
-    Intestazione(ui->lstVListaUscite, 2, ColonnaSpia[Index]);
-    Intestazione(ui->lvListaPrevisioni, 2, ColonnaSpia[Index]);
+    algoritmi_->ImpostaTitolo(4, ColonnaSpia[Index]);
+    uscite_->ImpostaTitolo(2, ColonnaSpia[Index]);
+    verifica_->ImpostaTitolo(2, ColonnaSpia[Index]);
     {
         QSignalBlocker b(ui->cboTipoRicerca);
         ui->cboTipoRicerca->clear();
@@ -786,7 +803,7 @@ void frmCostruttore::DTPickerDa_Change()
 void frmCostruttore::DTPickerDa_Click()
 {
     Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerDa->date()), Archivio);
-    if (!Lotto::ErroreData) ui->lblIndiceDal->setText(Q(TestoIndiceMese(Lotto::EstrazioneTrovata)));
+    if (!Lotto::ErroreData) ui->lblIndiceDal->setText(Q(IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
     AzzeraRisultati();
 }
 

@@ -8,15 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Avanzamento.h"
+#include "core/builder/EstrazioniCaricate.h"
+#include "core/builder/IndiciMensili.h"
+#include "core/builder/OpzioniCostruttore.h"
+#include "core/builder/RigheCostruttore.h"
+#include "core/builder/Terzine.h"
+#include "ui/builder/ModelloCostruttore.h"
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QStandardItemModel;
-class QTreeView;
 class CasellaRuota;
+class ModelloTesti;
 
 namespace Ui {
 class frmCostruttore;
@@ -47,11 +54,11 @@ public:
     bool SoloIndiceMensile = false;
     std::array<std::int16_t, 91> Vertibili{};
     std::array<std::string, 56> DescrizioniPosizioni;   // 1..55
+    // The draws of the period, as the last CaricaEstrazioni loaded them.
+    Costruttore::EstrazioniCaricate Estrazioni;
     // Monthly index of every draw 1..N and whether it is the last of its month.
-    std::vector<std::int16_t> IndiceMese;
-    std::vector<bool> UltimaDelMese;
-    // Rows 1..1002 of three numbers; row 0 unused.
-    std::vector<std::array<std::int16_t, 3>> TabellaTerzine;
+    Costruttore::IndiciMensili IndiciMese;
+    Costruttore::TabellaTerzine TabellaTerzine{};
 
     // ---- shared procedures
     void AzzeraRisultati();
@@ -60,15 +67,29 @@ public:
     std::array<bool, 6> LeggiPosizioni() const;
     void SelezionaAlgoritmi();
     void CopiaAlgoritmiSelezionati();
+    void CaricaEstrazioni(std::int32_t Inizio, std::int32_t Fine);
     void CalcolaIndiceMese();
     void MostraIndiceMese();
     void CaricaVertibili();
     void CaricaTerzine();
-    void ControllaInterruzione();
+    // The stop check of a search loop: the run's callback shows the progress and lets
+    // events run at its own cadence; Interrotto tells whether the user stopped.
+    void ControllaInterruzione(const Avanzamento& avanzamento, std::int64_t fatto = 0, std::int64_t totale = 0);
     void PreparaDescrizioniPosizioni();
     void AggiornaAbbinamenti();
     // The archive changed while the window is open: the monthly indexes follow it.
     void ArchivioAggiornato();
+
+    // Every option as the user set it, for the searches to validate.
+    Costruttore::OpzioniCostruttore LeggiOpzioni() const;
+
+    // ---- result lists: the window keeps the rows in the order given (draw order),
+    // whatever column the user sorted the view by
+    void MostraUscite(std::vector<Costruttore::RigaUscita> righe);
+    void MostraRisultati(std::vector<Costruttore::RisultatoAlgoritmo> righe);
+    void MostraVerifica(std::vector<Costruttore::RigaVerifica> righe);
+    const std::vector<Costruttore::RigaUscita>& Uscite() const { return uscite_->Valori(); }
+    const std::vector<Costruttore::RigaVerifica>& RigheVerifica() const { return verifica_->Valori(); }
 
     // ---- handlers
     void optSpia_Click(int Index);
@@ -108,7 +129,6 @@ private:
     void MostraCoperture(int tipo);
     void ImpostaDataPicker(QDateEdit* picker, const std::string& ddMMyyyy);
     void SelezionaIndice(QComboBox* c, int indice);
-    std::string TestoIndiceMese(std::int32_t record) const;
 
     std::unique_ptr<Ui::frmCostruttore> ui;
     std::array<CasellaRuota*, 12> chkRuota{};
@@ -127,4 +147,14 @@ private:
     std::array<QCheckBox*, 3> chkOper{};
     std::array<QLineEdit*, 3> txtAmbo{};         // 1..2
     std::array<QPushButton*, 3> cmdCoperturaTotale{};
+
+    ModelloCostruttore<Costruttore::RigaUscita>* uscite_ = nullptr;           // lstVListaUscite
+    ModelloCostruttore<Costruttore::RisultatoAlgoritmo>* algoritmi_ = nullptr; // ListViewOrdin2
+    ModelloCostruttore<Costruttore::RisultatoAlgoritmo>* scelti_ = nullptr;    // ListViewOrdin3
+    ModelloCostruttore<Costruttore::RigaVerifica>* verifica_ = nullptr;        // lvListaPrevisioni
+    ModelloTesti* lavoro_ = nullptr;        // ListViewOrdin
+    ModelloTesti* finale_ = nullptr;        // lvListaFinale
+    ModelloTesti* riepilogo_ = nullptr;     // lvRiepilogoCoperture
+    ModelloTesti* convergenze_ = nullptr;   // lvConvergenze
+    ModelloTesti* lunghetta_ = nullptr;     // ListViewAlgoLunghetta
 };
