@@ -18,6 +18,10 @@
 #include "ui/app/frmMain.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
+#include "ui/kit/ListaNumerica.h"
+#include "ui/kit/ModelloLista.h"
+#include <QHeaderView>
+#include <QListWidget>
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
@@ -519,6 +523,193 @@ TEST_F(CostruttoreTest, TabellaTerzineNonScelta)
     EXPECT_EQ(ModGestioneIni::Leggi("Options", "FileTerzine", "x"), "");
     EXPECT_FALSE(Voci(f, "cboTipoRicerca").contains("Codici Scalverno"));
     EXPECT_EQ(Testo(f, "cboTipoRicerca"), "Ambate");
+}
+
+// ------------------------------------------------------------------ result lists
+
+// Three occurrences and three verified cases as the searches give them, in draw order.
+std::vector<Costruttore::RigaUscita> TreUscite()
+{
+    return {{{"04/01/2020", "BA", " 7", "1", " 2", "  2", "  100"}, 100},
+            {{"09/01/2020", "NA", "12", "3", " U", "  4", "  102"}, 102},
+            {{"11/01/2020", "CA", " 3", "2", " 1", "  5", "  103"}, 103}};
+}
+
+std::vector<Costruttore::RigaVerifica> TreCasi()
+{
+    auto riga = [](const char* data, const char* sortita, const char* p, const char* p2) {
+        Costruttore::RigaVerifica r;
+        r.Testi = {data, "BA", " 7", "1", " 2", "  2", "", "12-34", sortita, "BA", "3", p, p2};
+        return r;
+    };
+    return {riga("04/01/2020", "21/01/2020", "  100", "  110"), riga("09/01/2020", "", "  102", "  120"),
+            riga("11/01/2020", "14/01/2020", "  103", "  104")};
+}
+
+std::vector<Costruttore::RisultatoAlgoritmo> TreAlgoritmi()
+{
+    return {{"Alg. A", {"  9", "   12", "  40 %", " 7"}, "codiceA", false},
+            {"Alg. B", {" 10", "    3", "   5 %", " 8"}, "codiceB", true},
+            {"Alg. C", {"  8", "  100", " 100 %", " 9"}, "codiceC", false}};
+}
+
+// The first column of the list as shown.
+QStringList Colonna0(QWidget* f, const char* lista)
+{
+    auto* m = Controllo<QTreeView>(f, lista)->model();
+    QStringList l;
+    for (int r = 0; r < m->rowCount(); ++r) l << m->index(r, 0).data().toString();
+    return l;
+}
+
+TEST_F(CostruttoreTest, ClicSulleIntestazioniOrdinaConUnVersoPerLista)
+{
+    auto* f = Apri();
+    f->MostraUscite(TreUscite());
+    f->MostraVerifica(TreCasi());
+    f->MostraRisultati(TreAlgoritmi());
+    auto clic = [f](const char* lista, int colonna) {
+        emit Controllo<QTreeView>(f, lista)->header()->sectionClicked(colonna);
+    };
+    // The lists open in draw order, the algorithms best first.
+    EXPECT_EQ(Colonna0(f, "lstVListaUscite"), QStringList({"04/01/2020", "09/01/2020", "11/01/2020"}));
+    EXPECT_EQ(Colonna0(f, "ListViewOrdin2"), QStringList({"Alg. C", "Alg. A", "Alg. B"}));
+    struct Passo { const char* lista; int colonna; QStringList atteso; };
+    const Passo passi[] = {
+        {"lstVListaUscite", 0, {"11/01/2020", "09/01/2020", "04/01/2020"}},   // newest first
+        {"lstVListaUscite", 0, {"04/01/2020", "09/01/2020", "11/01/2020"}},
+        {"lstVListaUscite", 1, {"09/01/2020", "11/01/2020", "04/01/2020"}},   // Ruota descending
+        {"lstVListaUscite", 2, {"11/01/2020", "04/01/2020", "09/01/2020"}},   // then Numero ascending
+        {"ListViewOrdin2", 2, {"Alg. B", "Alg. A", "Alg. C"}},               // first click ascending
+        {"ListViewOrdin2", 2, {"Alg. C", "Alg. A", "Alg. B"}},
+        {"ListViewOrdin2", 3, {"Alg. B", "Alg. A", "Alg. C"}},               // % Pres. by value
+        // "Data sortita" sorts on the winning draw (P2); the list opened ascending, so descending.
+        {"lvListaPrevisioni", 8, {"09/01/2020", "04/01/2020", "11/01/2020"}},
+        {"lvListaPrevisioni", 0, {"04/01/2020", "09/01/2020", "11/01/2020"}},
+    };
+    for (const auto& p : passi) {
+        clic(p.lista, p.colonna);
+        EXPECT_EQ(Colonna0(f, p.lista), p.atteso) << p.lista << " " << p.colonna;
+    }
+    // The window keeps draw order underneath.
+    EXPECT_EQ(f->Uscite().back().Record, 103);
+    EXPECT_EQ(f->RigheVerifica().front().Testi[11], "  100");
+    // No list edits in place, even on a slow second click.
+    for (const char* l : {"ListViewOrdin2", "lstVListaUscite", "lvListaPrevisioni", "lvConvergenze", "lvListaFinale"}) {
+        auto* v = Controllo<QTreeView>(f, l);
+        EXPECT_EQ(v->editTriggers(), QAbstractItemView::NoEditTriggers) << l;
+        if (v->model()->rowCount() > 0) EXPECT_FALSE(v->model()->flags(v->model()->index(0, 0)) & Qt::ItemIsEditable) << l;
+    }
+}
+
+TEST_F(CostruttoreTest, SelezioneECopiaDegliAlgoritmi)
+{
+    auto* f = Apri();
+    f->MostraRisultati(TreAlgoritmi());
+    auto* m = Controllo<ListaNumerica>(f, "ListViewOrdin2")->Modello();
+    EXPECT_EQ(m->RigheSpuntate(), std::vector<int>{1});
+    EXPECT_EQ(m->Etichetta(2), "codiceC");
+    f->CopiaAlgoritmiSelezionati();
+    EXPECT_EQ(Colonna0(f, "ListViewOrdin3"), QStringList{"Alg. B"});
+    EXPECT_EQ(Controllo<ListaNumerica>(f, "ListViewOrdin3")->Modello()->Etichetta(0), "codiceB");
+    Clic(f, "chkSeleziona");
+    EXPECT_EQ(m->RigheSpuntate(), (std::vector<int>{0, 1, 2}));
+    Clic(f, "chkSeleziona");
+    EXPECT_TRUE(m->RigheSpuntate().empty());
+}
+
+TEST_F(CostruttoreTest, AzzeraRisultatiSvuotaSoloLeSueListe)
+{
+    auto* f = Apri();
+    auto testi = [f](const char* lista, int colonne) {
+        auto* m = dynamic_cast<ModelloTesti*>(Controllo<ListaNumerica>(f, lista)->Modello());
+        ASSERT_NE(m, nullptr) << lista;
+        m->Imposta({std::vector<std::string>(static_cast<std::size_t>(colonne), "x")});
+    };
+    f->MostraUscite(TreUscite());
+    f->MostraRisultati(TreAlgoritmi());
+    f->CopiaAlgoritmiSelezionati();
+    f->MostraVerifica(TreCasi());
+    testi("ListViewOrdin", 4);
+    testi("lvListaFinale", 13);
+    testi("lvRiepilogoCoperture", 3);
+    testi("lvConvergenze", 2);
+    testi("ListViewAlgoLunghetta", 2);
+    for (const char* n : {"lblSortite", "lblCapo", "lblPrevisioni", "lblCapoAbbinamenti", "lblDescrizioneRisultatiOttenuti"})
+        Controllo<QLabel>(f, n)->setText("pieno");
+    for (const char* n : {"txtCapoGioco", "txtAlgoritmoCapogioco", "txtLunghetta", "txtRuotaMigliore"}) {
+        Controllo<QLineEdit>(f, n)->setText("pieno");
+        Controllo(f, n)->setProperty("Tag", "codice");
+    }
+    Controllo<QListWidget>(f, "lstNumeriAbbinati")->addItem("12");
+    Controllo(f, "cmdReport_0")->setEnabled(true);
+
+    f->AzzeraRisultati();
+    for (const char* l : {"ListViewOrdin", "ListViewOrdin2", "ListViewOrdin3", "lvListaPrevisioni", "lvListaFinale",
+                          "lvRiepilogoCoperture", "ListViewAlgoLunghetta"})
+        EXPECT_EQ(Controllo<QTreeView>(f, l)->model()->rowCount(), 0) << l;
+    EXPECT_EQ(Controllo<QTreeView>(f, "lstVListaUscite")->model()->rowCount(), 3);
+    EXPECT_EQ(Controllo<QTreeView>(f, "lvConvergenze")->model()->rowCount(), 1);
+    for (const char* n : {"lblSortite", "lblCapo", "lblPrevisioni", "lblCapoAbbinamenti", "txtCapoGioco",
+                          "txtAlgoritmoCapogioco", "txtLunghetta", "txtRuotaMigliore"})
+        EXPECT_EQ(Testo(f, n), "") << n;
+    EXPECT_EQ(Controllo(f, "txtCapoGioco")->property("Tag").toString(), "");
+    EXPECT_EQ(Controllo(f, "txtAlgoritmoCapogioco")->property("Tag").toString(), "");
+    EXPECT_EQ(Testo(f, "lblDescrizioneRisultatiOttenuti"), "Risultati ottenuti");
+    EXPECT_EQ(Controllo<QListWidget>(f, "lstNumeriAbbinati")->count(), 0);
+    EXPECT_FALSE(Controllo(f, "cmdReport_0")->isEnabled());
+}
+
+TEST_F(CostruttoreTest, LaLunghettaSiSvuotaDaSola)
+{
+    auto* f = Apri();
+    Controllo<QLineEdit>(f, "txtLunghetta")->setText("1 2 3");
+    Controllo<QLabel>(f, "lblSortite")->setText("4");
+    Scegli(f, "cboNumeriLunga", "8");
+    EXPECT_EQ(Testo(f, "txtLunghetta"), "");
+    Controllo<QLineEdit>(f, "txtLunghetta")->setText("1 2 3");
+    Clic(f, "chkRuotaMigliore");
+    EXPECT_EQ(Testo(f, "txtLunghetta"), "");
+    EXPECT_EQ(Testo(f, "lblSortite"), "4");
+}
+
+TEST_F(CostruttoreTest, OpzioniRaccolteDaiControlli)
+{
+    auto* f = Apri();
+    Scegli(f, "cboNumero", "45");
+    Clic(f, "optPosizioni_1");
+    Clic(f, "chkPosizione_4");
+    Clic(f, "optPeriodo_1");
+    Controllo<QLineEdit>(f, "txtColpi")->setText("12");
+    Clic(f, "chkOper_1");
+    const auto o = f->LeggiOpzioni();
+    EXPECT_EQ(o.Numero, "45");
+    EXPECT_TRUE(o.PosizioneDeterminata);
+    EXPECT_EQ(o.Posizioni, (std::array<bool, 6>{false, false, false, false, true, false}));
+    EXPECT_FALSE(o.PeriodoPerDate);
+    EXPECT_EQ(o.Sortite, "10");
+    EXPECT_EQ(o.Colpi, "12");
+    EXPECT_EQ(o.Al, "21/08/2026");
+    EXPECT_EQ(o.Dal, "23/08/2016");
+    EXPECT_EQ(o.Operazioni, (std::array<bool, 3>{true, false, true}));
+    EXPECT_TRUE(o.RuoteRicerca[1]);
+    EXPECT_TRUE(o.ControllaUltime);
+}
+
+TEST_F(CostruttoreTest, TabellaTerzineSpedita)
+{
+    std::filesystem::copy_file(std::filesystem::path(STELLVORO_DATI) / "Terzine.txt",
+                               amb.cartella.Percorso() / "Terzine.txt");
+    auto* f = Apri("", false);
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    EXPECT_TRUE(amb.dialoghi.chiamate.empty());
+    EXPECT_EQ(f->TabellaTerzine[1], (std::array<std::int16_t, 3>{1, 2, 3}));
+    EXPECT_EQ(f->TabellaTerzine[345], (std::array<std::int16_t, 3>{9, 51, 58}));
+    EXPECT_EQ(f->TabellaTerzine[1002], (std::array<std::int16_t, 3>{31, 79, 80}));
+    EXPECT_EQ(f->Vertibili[19], 11);
+    f->PreparaDescrizioniPosizioni();
+    EXPECT_EQ(f->DescrizioniPosizioni[8], "3' su CA");
+    EXPECT_EQ(f->DescrizioniPosizioni[55], "5' su NZ");
 }
 
 } // namespace
