@@ -6,6 +6,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +83,9 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     setWindowIcon(QIcon(Immagini::Icona("costruttore")));
     RaccogliControlli();
     PreparaListe();
+    // The options column scrolls only in height.
+    ui->scrOpzioni->setMinimumWidth(ui->pnlOpzioni->sizeHint().width() +
+                                    ui->scrOpzioni->verticalScrollBar()->sizeHint().width());
     // The lists start with nothing selected, so that the first selection of the loading
     // runs its handler.
     for (QComboBox* c : {ui->cboNumAbbinati, ui->cboNumero, ui->cboSortite, ui->cboNumeriLunga, ui->cboIndice,
@@ -288,7 +295,9 @@ void frmCostruttore::Form_Load()
     ui->cboIndice->setCurrentIndex(0);
     ui->cboTipoRicerca->setCurrentIndex(0);
     // 6.
-    adjustSize();
+    const QRect schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                           : QRect(0, 0, 1280, 860);
+    resize(std::min(1280, schermo.width()), std::min(860, schermo.height()));
     Finestre::RicordaPosizione(this, "Stellvoro");
     // 7.
     Lotto::FinestraCorrente = this;

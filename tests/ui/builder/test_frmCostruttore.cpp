@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "core/app/Lotto.h"
+#include "core/archive/Archivi.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/app/frmMain.h"
 #include "ui/builder/frmCostruttore.h"
@@ -182,6 +183,19 @@ TEST_F(CostruttoreTest, LaPosizioneSiSalvaAllaChiusura)
     Prova::ElaboraEventi();
     EXPECT_EQ(ModGestioneIni::Leggi("Forms", "StellvoroLeft", ""), "1500");
     EXPECT_EQ(ModGestioneIni::Leggi("Forms", "StellvoroTop", ""), "1200");
+}
+
+TEST_F(CostruttoreTest, UnEstrazioneAggiuntaHaIlSuoIndiceMensile)
+{
+    auto* f = Apri();
+    ASSERT_EQ(f->IndiciMese.Numero(), 10914);
+    const auto r = Prova::CreaRecord({"25/08/2026", Prova::RuoteCampione(1)}, 99);
+    ASSERT_EQ(Archivi::ArchivioEstrazioni().Aggiungi(r), Archivi::Esito::Ok);
+    Lotto::NumeroEstrazioni = Archivi::ArchivioEstrazioni().Numero();
+    f->ArchivioAggiornato();
+    EXPECT_EQ(f->IndiciMese.Numero(), 10915);
+    EXPECT_EQ(f->IndiciMese.Indice(10915), 13);
+    EXPECT_FALSE(f->IndiciMese.Ultima(10914));
 }
 
 // ------------------------------------------------------------------ dates
