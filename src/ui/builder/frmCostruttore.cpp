@@ -305,6 +305,7 @@ void frmCostruttore::Form_Load()
     // 8. wheels and the saved period; the pickers set from here run no handler
     {
         QSignalBlocker b1(ui->DTPickerDa), b2(ui->DTPickerA);
+        LimitiDate();
         modSettaggi::CaricaParametriRicerca(Archivio);
         mMetodoSpia::CaricaImpostazioniGioco(Archivio);
         // 9. the start, ten calendar years before the end
@@ -385,8 +386,22 @@ void frmCostruttore::MostraIndiceMese()
     Lotto::CercaPrecedente = false;
 }
 
+void frmCostruttore::LimitiDate()
+{
+    // The pickers offer the archive's dates only, and report a date when it is complete,
+    // not at every key typed.
+    const QDate prima = modSettaggi::DataQt(Lotto::DataEstrazione(1, Archivio));
+    const QDate ultima = modSettaggi::DataQt(Lotto::DataEstrazione(Lotto::NumeroEstrazioni, Archivio));
+    for (QDateEdit* d : {ui->DTPickerDa, ui->DTPickerA}) {
+        QSignalBlocker b(d);
+        d->setKeyboardTracking(false);
+        if (prima.isValid() && ultima.isValid()) d->setDateRange(prima, ultima);
+    }
+}
+
 void frmCostruttore::ArchivioAggiornato()
 {
+    LimitiDate();
     CalcolaIndiceMese();
     MostraIndiceMese();
 }
@@ -811,6 +826,7 @@ void frmCostruttore::DTPickerDa_Change()
 
 void frmCostruttore::DTPickerDa_Click()
 {
+    Lotto::CercaPrecedente = false;
     Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerDa->date()), Archivio);
     if (!Lotto::ErroreData) ui->lblIndiceDal->setText(Q(IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
     AzzeraRisultati();

@@ -128,6 +128,7 @@ private:
     void PreparaListe();
     void Collega();
     void ImmaginiRuote();
+    void LimitiDate();
     void MostraCoperture(int tipo);
     void ImpostaDataPicker(QDateEdit* picker, const std::string& ddMMyyyy);
     void SelezionaIndice(QComboBox* c, int indice);

@@ -208,6 +208,8 @@ TEST_F(CostruttoreTest, LeDateMostranoLIndiceMensileESvuotanoIRisultati)
         {"DTPickerDa", QDate(2016, 8, 30), "lblIndiceDal", "U"},   // last draw of August 2016
         {"DTPickerDa", QDate(2016, 8, 31), "lblIndiceDal", "1"},   // between draws: the next one, 01/09
         {"DTPickerA", QDate(2016, 8, 31), "lblIndiceAl", "U"},     // between draws: the previous one, 30/08
+        {"DTPickerA", QDate(2030, 1, 1), "lblIndiceAl", "12"},     // past the newest draw: kept on it
+        {"DTPickerDa", QDate(1800, 1, 1), "lblIndiceDal", "1"},    // before the first draw: kept on it
         {"DTPickerA", QDate(2026, 7, 31), "lblIndiceAl", "U"},
     };
     for (const auto& c : casi) {
