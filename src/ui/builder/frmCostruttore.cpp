@@ -583,8 +583,6 @@ void frmCostruttore::AggiornaAbbinamenti() {}
 
 // ------------------------------------------------------------------ option handlers
 
-void frmCostruttore::SelezionaIndice(QComboBox* c, int indice) { c->setCurrentIndex(indice); }
-
 void frmCostruttore::optSpia_Click(int Index)
 {
     TipoSpia = static_cast<std::int16_t>(Index);
@@ -717,54 +715,20 @@ void frmCostruttore::MostraCoperture(int tipo)
 void frmCostruttore::cboTipoRicerca_Click()
 {
     const int tipo = ui->cboTipoRicerca->currentIndex();
-    auto tuttiA = [this] {
-        for (int i = 1; i <= 5; ++i) chkPosizioneA[static_cast<std::size_t>(i)]->setChecked(true);
-        ui->fraValiditaAlgo->setEnabled(false);
-    };
-    auto senzaAbbinamenti = [this] {
-        ui->cmdAbbinamentiAmbate->setEnabled(false);
-        ui->FrameAbbinamenti->setVisible(false);
-    };
-    switch (tipo) {
-    case 0:
-        MostraCoperture(0);
-        ui->fraPosizionale->setVisible(true);
-        ui->chkPosizionale->setEnabled(true);
-        ui->fraValiditaAlgo->setEnabled(true);
-        ui->fraCodici->setVisible(false);
-        ui->fraOperazioni->setVisible(false);
-        ui->cmdAbbinamentiAmbate->setEnabled(true);
-        break;
-    case 1:
-        MostraCoperture(1);
-        ui->fraPosizionale->setVisible(true);
-        ui->chkPosizionale->setEnabled(true);
-        tuttiA();
-        ui->fraCodici->setVisible(false);
-        ui->fraOperazioni->setVisible(false);
-        senzaAbbinamenti();
-        break;
-    case 2:
-    case 3:
-        MostraCoperture(2);
-        ui->fraPosizionale->setVisible(true);
-        ui->chkPosizionale->setChecked(true);
-        ui->chkPosizionale->setEnabled(false);
-        tuttiA();
-        ui->fraCodici->setVisible(false);
-        ui->fraOperazioni->setVisible(false);
-        senzaAbbinamenti();
-        break;
-    case 4:
-        MostraCoperture(4);
-        ui->fraPosizionale->setVisible(false);
-        tuttiA();
-        ui->fraCodici->setVisible(true);
-        ui->fraOperazioni->setVisible(true);
-        senzaAbbinamenti();
-        break;
-    default:
-        break;
+    if (tipo >= 0 && tipo <= 4) {
+        const bool ambate = tipo == 0, terzine = tipo == 2 || tipo == 3, codici = tipo == 4;
+        MostraCoperture(terzine ? 2 : tipo);
+        ui->fraPosizionale->setVisible(!codici);
+        if (terzine) ui->chkPosizionale->setChecked(true);
+        if (!codici) ui->chkPosizionale->setEnabled(!terzine);
+        // Only the ambate read the validity positions: the other types take all five.
+        if (!ambate)
+            for (int i = 1; i <= 5; ++i) chkPosizioneA[static_cast<std::size_t>(i)]->setChecked(true);
+        ui->fraValiditaAlgo->setEnabled(ambate);
+        ui->fraCodici->setVisible(codici);
+        ui->fraOperazioni->setVisible(codici);
+        ui->cmdAbbinamentiAmbate->setEnabled(ambate);
+        if (!ambate) ui->FrameAbbinamenti->setVisible(false);
     }
     TipoRicerca = static_cast<std::int16_t>(tipo);
     AzzeraRisultati();
@@ -781,7 +745,7 @@ void frmCostruttore::cboIndice_Click()
 
 void frmCostruttore::chkTuttiGliIndici_Click()
 {
-    SelezionaIndice(ui->cboIndice, ui->chkTuttiGliIndici->isChecked() ? 22 : 0);
+    ui->cboIndice->setCurrentIndex(ui->chkTuttiGliIndici->isChecked() ? 22 : 0);
 }
 
 void frmCostruttore::cboNumero_Click() { AzzeraRisultati(); }

@@ -131,7 +131,6 @@ private:
     void LimitiDate();
     void MostraCoperture(int tipo);
     void ImpostaDataPicker(QDateEdit* picker, const std::string& ddMMyyyy);
-    void SelezionaIndice(QComboBox* c, int indice);
 
     std::unique_ptr<Ui::frmCostruttore> ui;
     std::array<CasellaRuota*, 12> chkRuota{};
