@@ -251,7 +251,9 @@ TEST_F(CostruttoreTest, IlTipoDiRicercaSistemaLaFinestra)
                                                        c.coperture.end())
                 << c.voce << " " << b;
         EXPECT_EQ(Controllo(f, "fraPosizionale")->isVisible(), c.posizionaleVisibile) << c.voce;
-        if (c.posizionaleVisibile) EXPECT_EQ(Controllo(f, "chkPosizionale")->isEnabled(), c.posizionaleAbilitata) << c.voce;
+        if (c.posizionaleVisibile) {
+            EXPECT_EQ(Controllo(f, "chkPosizionale")->isEnabled(), c.posizionaleAbilitata) << c.voce;
+        }
         EXPECT_EQ(Controllo(f, "fraValiditaAlgo")->isEnabled(), c.validitaAbilitata) << c.voce;
         EXPECT_EQ(Controllo(f, "fraCodici")->isVisible(), c.codici) << c.voce;
         EXPECT_EQ(Controllo(f, "fraOperazioni")->isVisible(), c.codici) << c.voce;
@@ -497,8 +499,9 @@ TEST_F(CostruttoreTest, TabellaTerzineDallaCartellaDelProgramma)
         amb.messaggi.Svuota();
         auto* f = Finestre::Mostra<frmCostruttore>(nullptr);
         EXPECT_EQ(amb.messaggi.Testi(), c.messaggi) << c.contenuto.substr(0, 40);
-        if (!c.messaggi.empty() && !c.codici) EXPECT_EQ(amb.messaggi.Ultimo().stile, Messaggi::vbCritical);
-        if (!c.messaggi.empty() && c.codici) EXPECT_EQ(amb.messaggi.Ultimo().stile, Messaggi::vbOKOnly);
+        if (!c.messaggi.empty()) {
+            EXPECT_EQ(amb.messaggi.Ultimo().stile, c.codici ? Messaggi::vbOKOnly : Messaggi::vbCritical);
+        }
         EXPECT_EQ(Voci(f, "cboTipoRicerca").contains("Codici Scalverno"), c.codici);
         EXPECT_TRUE(amb.dialoghi.chiamate.empty());
         if (c.codici) {
