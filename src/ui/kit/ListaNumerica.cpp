@@ -30,6 +30,9 @@ ListaNumerica::ListaNumerica(QWidget* parent) : QTreeView(parent)
     header()->setSortIndicatorShown(false);
     header()->setStretchLastSection(false);
     connect(header(), &QHeaderView::sectionClicked, this, &ListaNumerica::ColonnaCliccata);
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        if (modello_ && i.isValid()) emit RigaCliccata(modello_->RigaDati(i.row()));
+    });
 }
 
 void ListaNumerica::ImpostaModello(ModelloLista* modello)

@@ -33,6 +33,11 @@ public:
     // Makes an owner's row the current item and shows it.
     void VaiARiga(int rigaDati);
 
+signals:
+    // The user clicked a row (its number in the owner's order).
+    void RigaCliccata(int rigaDati);
+
+public:
     // What a click on a header does (also called by tests and by code that sorts as a click would).
     void ColonnaCliccata(int colonna);
 

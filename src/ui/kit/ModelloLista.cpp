@@ -6,6 +6,7 @@
 #include <charconv>
 #include <limits>
 #include <numeric>
+#include <string_view>
 
 ModelloLista::ModelloLista(std::vector<DescrizioneColonna> colonne, QObject* parent)
     : QAbstractTableModel(parent), colonne_(std::move(colonne))
@@ -100,12 +101,11 @@ void ModelloLista::Ordina()
                                    : v[static_cast<std::size_t>(a)] < v[static_cast<std::size_t>(b)];
             });
         } else {
+            // Texts compare without regard to case, folded once rather than at every comparison.
             std::vector<QString> t(n);
-            for (std::size_t i = 0; i < n; ++i) t[i] = QString::fromStdString(Testo(static_cast<int>(i), k));
-            const auto prima = [&](int a, int b) {
-                return QString::compare(t[static_cast<std::size_t>(a)], t[static_cast<std::size_t>(b)],
-                                        Qt::CaseInsensitive) < 0;
-            };
+            for (std::size_t i = 0; i < n; ++i)
+                t[i] = QString::fromStdString(Testo(static_cast<int>(i), k)).toCaseFolded();
+            const auto prima = [&](int a, int b) { return t[static_cast<std::size_t>(a)] < t[static_cast<std::size_t>(b)]; };
             std::stable_sort(ordine_.begin(), ordine_.end(),
                              [&](int a, int b) { return decrescente ? prima(b, a) : prima(a, b); });
         }
@@ -243,14 +243,22 @@ StileCella ModelloTesti::Stile(int riga, int colonna) const
 
 double NumeroDelTesto(const std::string& testo)
 {
-    std::string t;
-    for (char c : testo) {
-        if (c == ' ' || c == '%') continue;
-        t += c == ',' ? '.' : c;
+    const auto nessuno = std::numeric_limits<double>::quiet_NaN();
+    std::string_view t = testo;
+    const auto taglia = [&t] {
+        while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    };
+    taglia();
+    if (!t.empty() && t.back() == '%') {
+        t.remove_suffix(1);
+        taglia();
     }
-    if (t.empty()) return std::numeric_limits<double>::quiet_NaN();
-    if (t.front() == '+') t.erase(0, 1);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    if (t.empty()) return nessuno;
+    std::string numero(t);
+    std::replace(numero.begin(), numero.end(), ',', '.');
     double v = 0;
-    const auto [fine, errore] = std::from_chars(t.data(), t.data() + t.size(), v);
-    return errore == std::errc() && fine == t.data() + t.size() ? v : std::numeric_limits<double>::quiet_NaN();
+    const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(), v);
+    return errore == std::errc() && fine == numero.data() + numero.size() ? v : nessuno;
 }

@@ -73,8 +73,10 @@ BloccoComandi::~BloccoComandi()
 // ------------------------------------------------------------------ RicercaInCorso
 
 RicercaInCorso::RicercaInCorso(QWidget* finestra, const QString& descrizione, QProgressBar* barra)
-    : finestra_(finestra), barra_(barra)
+    : barra_(barra)
 {
+    // A refused run's callback answers stop at once, should an engine be started anyway.
+    avanzamento_ = [this](std::int64_t fatto, std::int64_t totale) { return avviata_ && Prosegui(fatto, totale); };
     if (Lotto::ElaborazioneInCorso) return;
     avviata_ = true;
     Lotto::StopRichiesto = false;
@@ -83,7 +85,6 @@ RicercaInCorso::RicercaInCorso(QWidget* finestra, const QString& descrizione, QP
     mostraElaborazioni_ = !Lotto::RicercaAutomaticaInCorso;
     if (mostraElaborazioni_) Finestre::Mostra<frmElaborazioni>(finestra);
     Descrizione(descrizione);
-    avanzamento_ = [this](std::int64_t fatto, std::int64_t totale) { return Prosegui(fatto, totale); };
     prossimo_ = std::chrono::steady_clock::now() + Cadenza::Intervallo;
 }
 
@@ -113,7 +114,9 @@ bool RicercaInCorso::Prosegui(std::int64_t fatto, std::int64_t totale)
         MostraAvanzamento(fatto, totale);
         if (ora >= prossimo_) {
             QCoreApplication::processEvents();
-            prossimo_ = std::chrono::steady_clock::now() + Cadenza::Intervallo;
+            // Engines that pace their calls with a Cadenza come every interval from their last
+            // call: a little slack keeps them from missing every other turn.
+            prossimo_ = ora + Cadenza::Intervallo - std::chrono::milliseconds(5);
         }
     }
     // Only Stop, during the events just processed, raises the flag.
@@ -130,3 +133,25 @@ void RicercaInCorso::MostraAvanzamento(std::int64_t fatto, std::int64_t totale)
     if (barra_->maximum() != massimo || barra_->minimum() != 0) barra_->setRange(0, massimo);
     barra_->setValue(static_cast<int>(std::clamp<std::int64_t>(fatto, 0, totale) / scala));
 }
+
+// ------------------------------------------------------------------ RicercheAutomatiche
+
+RicercheAutomatiche::RicercheAutomatiche(QWidget* finestra, const QString& descrizione)
+{
+    if (Lotto::ElaborazioneInCorso || Lotto::RicercaAutomaticaInCorso) return;
+    avviate_ = true;
+    Lotto::StopRicercaAutomatica = false;
+    blocco_ = std::make_unique<BloccoComandi>(finestra);
+    Finestre::Mostra<frmElaborazioni>(finestra)->ImpostaDescrizione(descrizione);
+    Lotto::RicercaAutomaticaInCorso = true;
+}
+
+RicercheAutomatiche::~RicercheAutomatiche()
+{
+    if (!avviate_) return;
+    blocco_.reset();
+    Lotto::RicercaAutomaticaInCorso = false;
+    if (auto* f = Finestre::Istanza<frmElaborazioni>()) f->ChiudiDaProgramma();
+}
+
+bool RicercheAutomatiche::Fermate() const { return avviate_ && Lotto::StopRicercaAutomatica; }

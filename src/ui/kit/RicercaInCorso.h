@@ -70,9 +70,36 @@ private:
     bool avviata_ = false;
     bool fermata_ = false;
     bool mostraElaborazioni_ = false;
-    QPointer<QWidget> finestra_;
     QPointer<QProgressBar> barra_;
     std::unique_ptr<BloccoComandi> blocco_;
     ::Avanzamento avanzamento_;
     std::chrono::steady_clock::time_point prossimo_{};
+};
+
+// The automatic multi-wheel search: one search after another, each in its own RicercaInCorso.
+// For the whole series the progress window stays open and the window stays locked (its
+// `cmdAnnulla` usable); Stop, in the progress window or through `cmdAnnulla`, ends the series
+// after the search in progress.
+//
+//     RicercheAutomatiche serie(this, "Analisi algoritmi...");
+//     if (!serie.Avviate()) return;
+//     for (const auto& combinazione : combinazioni) {
+//         if (serie.Fermate()) break;
+//         cmdCalcola_Click();   // one search, its own run
+//     }
+class RicercheAutomatiche {
+public:
+    RicercheAutomatiche(QWidget* finestra, const QString& descrizione);
+    ~RicercheAutomatiche();
+    RicercheAutomatiche(const RicercheAutomatiche&) = delete;
+    RicercheAutomatiche& operator=(const RicercheAutomatiche&) = delete;
+
+    // False when a search or another series was in progress: nothing was changed.
+    bool Avviate() const { return avviate_; }
+    // Stop was pressed: the series starts no further search.
+    bool Fermate() const;
+
+private:
+    bool avviate_ = false;
+    std::unique_ptr<BloccoComandi> blocco_;
 };

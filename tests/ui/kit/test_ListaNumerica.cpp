@@ -125,6 +125,13 @@ TEST_F(ListaTest, OrdiniDaClicSulleIntestazioni)
     }
     EXPECT_TRUE(lista->isColumnHidden(3));
     Prova::Anteprima(lista, "ListaNumerica");
+
+    // A list the user cannot sort keeps its order under a click.
+    const auto prima = Colonna(2);
+    lista->OrdinabileDaClic(false);
+    Clic(2);
+    EXPECT_EQ(Colonna(2), prima);
+    EXPECT_FALSE(lista->header()->isSortIndicatorShown());
 }
 
 TEST_F(ListaTest, RigheNuoveNellOrdineInVigoreERigheSottoInvariate)
@@ -158,7 +165,11 @@ TEST_F(ListaTest, EtichetteESpunteSeguonoLeRighe)
     EXPECT_EQ(primo.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
     modello->SpuntaTutte(false);
     EXPECT_TRUE(modello->RigheSpuntate().empty());
-    // The current row is reported in the owner's numbering, and no cell is editable.
+    // Rows clicked and current are reported in the owner's numbering, and no cell is editable.
+    QSignalSpy cliccate(lista, &ListaNumerica::RigaCliccata);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(modello->index(1, 1)).center());
+    ASSERT_EQ(cliccate.count(), 1);
+    EXPECT_EQ(cliccate.at(0).at(0).toInt(), 0) << "\" 7\", shown second, is the owner's first row";
     lista->VaiARiga(3);
     EXPECT_EQ(lista->RigaCorrente(), 3);
     lista->edit(lista->currentIndex());
@@ -187,7 +198,7 @@ TEST(ModelloTesti, NumeriDelTestoEStiliDelleCelle)
     };
     for (const Caso& c : {Caso{"  12", 12}, Caso{" -3", -3}, Caso{"12,5 %", 12.5}, Caso{"1.5", 1.5}})
         EXPECT_DOUBLE_EQ(NumeroDelTesto(c.testo), c.valore) << c.testo;
-    for (const char* t : {"", "  ", "--", " U", "12a"}) EXPECT_TRUE(std::isnan(NumeroDelTesto(t))) << t;
+    for (const char* t : {"", "  ", "--", " U", "12a", "1 2", "%"}) EXPECT_TRUE(std::isnan(NumeroDelTesto(t))) << t;
 }
 
 TEST(ListaGrande, CentoSettantunomilaRighe)

@@ -101,7 +101,7 @@ TEST_F(RicercaInCorsoTest, StopDallaFinestraDiAvanzamento)
             if (elaborazioni) durante.descrizione = Prova::Testo(elaborazioni, "lblDescrizioneJob");
             {
                 RicercaInCorso seconda(finestra, "Altra ricerca");
-                durante.secondaAvviata = seconda.Avviata();
+                durante.secondaAvviata = seconda.Avviata() || seconda.Avanzamento()(0, 10);
             }
             durante.chiusaFinestra = finestra->close();
             durante.chiusaElaborazioni = elaborazioni && elaborazioni->close();
@@ -109,6 +109,8 @@ TEST_F(RicercaInCorsoTest, StopDallaFinestraDiAvanzamento)
             durante.annullaAbilitato = Abilitato("cmdAnnulla");
             durante.spentoAbilitato = Abilitato("chkSpento");
             durante.barra = finestra->barra->value();
+            Prova::Anteprima(finestra, "RicercaInCorso");
+            if (elaborazioni) Prova::Anteprima(elaborazioni, "RicercaInCorso_frmElaborazioni");
             if (elaborazioni) Prova::Premi(elaborazioni, "cmdStop");
             stopPremuto = true;
         });
@@ -168,28 +170,44 @@ TEST_F(RicercaInCorsoTest, RicercaAutomaticaTieneApertaLaFinestraDiAvanzamento)
         ASSERT_TRUE(run.Avviata());
         EXPECT_FALSE(Finestre::Istanza<frmElaborazioni>());
     }
-    // The automatic search shows it and locks the window for its whole run; each search it
-    // drives names its stage there and leaves both as they are.
-    auto* elaborazioni = Finestre::Mostra<frmElaborazioni>(finestra);
+    Lotto::RicercaAutomaticaInCorso = false;
+
+    // The series shows it and locks the window for its whole run; each search it drives
+    // names its stage there and leaves both as they are.
     {
-        BloccoComandi bloccoAutomatico(finestra);
-        for (const char* descrizione : {"Prima ricerca", "Seconda ricerca"}) {
+        RicercheAutomatiche serie(finestra, "Ricerca automatica");
+        ASSERT_TRUE(serie.Avviate());
+        EXPECT_TRUE(Lotto::RicercaAutomaticaInCorso);
+        auto* elaborazioni = Finestre::Istanza<frmElaborazioni>();
+        ASSERT_TRUE(elaborazioni && elaborazioni->isVisible());
+        RicercheAutomatiche seconda(finestra, "Altra serie");
+        EXPECT_FALSE(seconda.Avviate());
+        int ricerche = 0;
+        for (const char* descrizione : {"Prima ricerca", "Seconda ricerca", "Terza ricerca"}) {
+            if (serie.Fermate()) break;
             {
                 RicercaInCorso run(finestra, descrizione);
                 ASSERT_TRUE(run.Avviata());
+                ++ricerche;
                 EXPECT_EQ(Prova::Testo(elaborazioni, "lblDescrizioneJob"), descrizione);
-                MotoreFinto(10, run.Avanzamento());
+                // The second search is stopped from the progress window.
+                if (ricerche == 2) QTimer::singleShot(0, [&] { Prova::Premi(elaborazioni, "cmdStop"); });
+                MotoreFinto(ricerche == 2 ? 1'000'000'000 : 10, run.Avanzamento());
             }
             Prova::ElaboraEventi();
             ASSERT_EQ(Finestre::Istanza<frmElaborazioni>(), elaborazioni);
             EXPECT_TRUE(elaborazioni->isVisible());
             EXPECT_FALSE(Abilitato("txtNumero") || Abilitato("cmdCalcola")) << "kept disabled between searches";
             EXPECT_TRUE(Abilitato("cmdAnnulla"));
+            EXPECT_FALSE(finestra->close());
         }
+        EXPECT_EQ(ricerche, 2) << "Stop ends the series after the search in progress";
     }
+    EXPECT_FALSE(Lotto::RicercaAutomaticaInCorso);
+    Prova::ElaboraEventi();
+    EXPECT_FALSE(Finestre::Istanza<frmElaborazioni>());
     EXPECT_TRUE(Abilitato("txtNumero") && Abilitato("cmdCalcola"));
     EXPECT_FALSE(Abilitato("chkSpento"));
-    elaborazioni->ChiudiDaProgramma();
 }
 
 } // namespace
