@@ -4,6 +4,7 @@
 #include "ui/app/frmMain.h"
 #include "ui/kit/Finestre.h"
 #include "ui/platform/MessaggiQt.h"
+#include "ui/platform/Traduzioni.h"
 
 namespace Lotto {
 // Creates the main window and shows it; the window's own loading does the rest.
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("Stellvoro 2");
     QApplication::setApplicationVersion(STELLVORO_VERSIONE);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    Piattaforma::InstallaTraduzioni();
     Piattaforma::InstallaServiziQt();
     return Lotto::Main();
 }

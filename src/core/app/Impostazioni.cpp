@@ -110,7 +110,7 @@ const std::vector<std::string>& ProgrammiInfoSistema()
 
 std::string TestoArchivioLotto()
 {
-    return std::to_string(Lotto::NumeroEstrazioni) + " - " + Lotto::DataEstrazione(Lotto::NumeroEstrazioni);
+    return std::to_string(Lotto::NumeroEstrazioni()) + " - " + Lotto::DataEstrazione(Lotto::NumeroEstrazioni());
 }
 
 std::string TestoPercorsoApplicazione() { return "Path applicazione = " + Lotto::PercorsoApplicazione; }

@@ -14,7 +14,6 @@ using Messaggi::vbExclamation;
 
 void Azzera()
 {
-    NumeroEstrazioni = 0;
     InizioRicerca = FineRicerca = 0;
     StopRichiesto = ElaborazioneInCorso = ErroreData = false;
     EstrazioneTrovata = 0;
@@ -22,6 +21,8 @@ void Azzera()
     CercaPrecedente = false;
     GuidaCreata = SommeDistanzeAperta = StopRicercaAutomatica = RicercaAutomaticaInCorso = false;
 }
+
+std::int32_t NumeroEstrazioni() { return Archivi::ArchivioEstrazioni().Numero(); }
 
 void InizializzaRuote()
 {
@@ -155,7 +156,7 @@ void CercaEstrazione(const std::string& Data, int Archivio)
         return;
     }
     const auto& a = Archivi::ArchivioEstrazioni();
-    const std::int32_t ultimo = std::min(NumeroEstrazioni, a.Numero());
+    const std::int32_t ultimo = std::min(NumeroEstrazioni(), a.Numero());
     auto data = [&](std::int32_t n) { return DataDi(a.Leggi(n).Data); };
     const Calendario::Data prima = ultimo >= 1 ? data(1) : Calendario::Data{};
     // Records are in date order, so a binary search over the whole archive finds the
@@ -168,13 +169,13 @@ std::string DataEstrazione(std::int32_t NumeroRecord, int Archivio)
     if (NumeroRecord < 1) NumeroRecord = 1;
     if (Archivio == ArchivioSuperEnalotto) {
         const auto& s = Archivi::ArchivioSuper();
-        const std::int32_t ultimo = std::min(SuperEnalotto::NumeroEstrazioni, s.Numero());
+        const std::int32_t ultimo = s.Numero();
         if (NumeroRecord > ultimo) NumeroRecord = ultimo;
         if (NumeroRecord < 1) return {};
         return s.Leggi(NumeroRecord).DataTesto();
     }
     const auto& a = Archivi::ArchivioEstrazioni();
-    const std::int32_t ultimo = std::min(NumeroEstrazioni, a.Numero());
+    const std::int32_t ultimo = a.Numero();
     if (NumeroRecord > ultimo) NumeroRecord = ultimo;
     if (NumeroRecord < 1) return {};
     return a.Leggi(NumeroRecord).DataTesto();
@@ -194,9 +195,13 @@ bool FileExists(const std::string& Path)
     return !Path.empty() && std::filesystem::is_regular_file(Path, ec);
 }
 
-void NotificaArchivioAggiornato()
+void AggiungiAscoltatore(const void* chi, std::function<void()> avviso)
 {
-    if (AvvisoArchivioAggiornato) AvvisoArchivioAggiornato();
+    Archivi::AvvisiScrittura().Aggiungi(chi, std::move(avviso));
 }
+
+void RimuoviAscoltatore(const void* chi) { Archivi::AvvisiScrittura().Rimuovi(chi); }
+
+std::size_t NumeroAscoltatori() { return Archivi::AvvisiScrittura().Numero(); }
 
 } // namespace Lotto

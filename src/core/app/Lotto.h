@@ -2,6 +2,7 @@
 // Module Lotto: the program-wide state shared by every window, the wheel tables and
 // the conversions between a draw's date and its record number.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,7 +23,6 @@ constexpr int ArchivioSuperEnalotto = 21;
 // ---- program-wide state (one user-interface thread)
 inline std::array<std::string, 12> NomiRuote;
 inline std::array<std::string, 12> SigleRuote;
-inline std::int32_t NumeroEstrazioni = 0;
 inline std::int32_t InizioRicerca = 0;
 inline std::int32_t FineRicerca = 0;
 inline bool StopRichiesto = false;
@@ -36,13 +36,22 @@ inline bool SommeDistanzeAperta = false;
 inline bool StopRicercaAutomatica = false;
 inline bool RicercaAutomaticaInCorso = false;
 inline std::string PercorsoApplicazione;   // program folder, no trailing separator
-// Called after every archive write (the main window refreshes its last-draw labels).
-inline std::function<void()> AvvisoArchivioAggiornato;
 // FinestraPrincipale and FinestraCorrente are window-side (app/platform/Finestre.h), and so is
 // the help object Guida (app/platform/cHtmlHelp.h).
 
 // Clears the state above (start of a run, and tests).
 void Azzera();
+
+// Records in the Lotto archive: the last record is the last draw. The open archive
+// holds the count; this reads it.
+std::int32_t NumeroEstrazioni();
+
+// Windows that show something of the archives join when they open and leave when they
+// close or are destroyed; every write to an archive tells each of them. A listener may
+// leave while the listeners are being told.
+void AggiungiAscoltatore(const void* chi, std::function<void()> avviso);
+void RimuoviAscoltatore(const void* chi);
+std::size_t NumeroAscoltatori();
 
 void InizializzaRuote();
 
@@ -62,7 +71,6 @@ std::string DataEstrazione(std::int32_t NumeroRecord, int Archivio = ArchivioGen
 int Cadenza(int n);
 int Decina(int n);
 bool FileExists(const std::string& Path);
-void NotificaArchivioAggiornato();
 
 // Hoare quicksort around the middle element, ascending by the values' own order.
 template <class T>

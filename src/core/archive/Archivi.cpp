@@ -4,8 +4,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/app/Lotto.h"
-#include "core/archive/SuperEnalotto.h"
 
 namespace Archivi {
 
@@ -171,8 +169,7 @@ Esito ArchivioLotto::Aggiungi(const std::vector<RecordEstrazione>& nuovi)
         estrazioni_.Tronca(primo - 1);  // the draws go too: archive and index stay in step
         return e;
     }
-    Lotto::NumeroEstrazioni = estrazioni_.Numero();
-    Lotto::NotificaArchivioAggiornato();
+    AvvisiScrittura().Avvisa();
     return Esito::Ok;
 }
 
@@ -180,7 +177,7 @@ Esito ArchivioLotto::Correggi(std::int32_t n, const RecordEstrazione& r)
 {
     if (!ControllaRecord(r).empty()) return Esito::RecordNonValido;
     const auto e = estrazioni_.Scrivi(n, r);
-    if (e == Esito::Ok) Lotto::NotificaArchivioAggiornato();
+    if (e == Esito::Ok) AvvisiScrittura().Avvisa();
     return e;
 }
 
@@ -191,8 +188,7 @@ Esito ArchivioSuperEnalotto::Aggiungi(const std::vector<RecordSuperEnalotto>& nu
     if (!file_.Aperto()) return Esito::NonAperto;
     if (auto e = ControllaSequenza(file_.Records(), nuovi); e != Esito::Ok) return e;
     if (auto e = file_.Aggiungi(nuovi); e != Esito::Ok) return e;
-    SuperEnalotto::NumeroEstrazioni = file_.Numero();
-    Lotto::NotificaArchivioAggiornato();
+    AvvisiScrittura().Avvisa();
     return Esito::Ok;
 }
 
@@ -200,7 +196,7 @@ Esito ArchivioSuperEnalotto::Correggi(std::int32_t n, const RecordSuperEnalotto&
 {
     if (!ControllaRecord(r).empty()) return Esito::RecordNonValido;
     const auto e = file_.Scrivi(n, r);
-    if (e == Esito::Ok) Lotto::NotificaArchivioAggiornato();
+    if (e == Esito::Ok) AvvisiScrittura().Avvisa();
     return e;
 }
 
@@ -215,6 +211,12 @@ ArchivioLotto& ArchivioEstrazioni()
 ArchivioSuperEnalotto& ArchivioSuper()
 {
     static ArchivioSuperEnalotto a;
+    return a;
+}
+
+Ascoltatori& AvvisiScrittura()
+{
+    static Ascoltatori a;
     return a;
 }
 
@@ -240,8 +242,6 @@ std::string ApriArchivi(const std::filesystem::path& cartellaProgramma)
         ChiudiArchivi();
         return testo + " mancanti! " + percorsoSuper.string();
     }
-    Lotto::NumeroEstrazioni = lotto.Numero();
-    SuperEnalotto::NumeroEstrazioni = super.Numero();
     return {};
 }
 
@@ -249,8 +249,6 @@ void ChiudiArchivi()
 {
     ArchivioEstrazioni().Chiudi();
     ArchivioSuper().Chiudi();
-    Lotto::NumeroEstrazioni = 0;
-    SuperEnalotto::NumeroEstrazioni = 0;
 }
 
 } // namespace Archivi

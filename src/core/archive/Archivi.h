@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/archive/Record.h"
+#include "core/base/Ascoltatori.h"
 
 namespace Archivi {
 
@@ -103,15 +104,17 @@ private:
     FileRecord<RecordSuperEnalotto> file_;
 };
 
-// The archives open for the whole run.
+// The archives open for the whole run. Their record counts are the program's draw counts.
 ArchivioLotto& ArchivioEstrazioni();
 ArchivioSuperEnalotto& ArchivioSuper();
+// Told after every write to either archive (draws appended, a draw corrected).
+Ascoltatori& AvvisiScrittura();
 
 inline constexpr const char* FileEstrazioni = "Estrazioni.ind";
 inline constexpr const char* FileAnni = "anni.ind";
 inline constexpr const char* FileSuperEnalotto = "SuperEnalotto.ind";
 
-// Opens the three archives in <cartellaProgramma>/Archivi and sets the draw counts.
+// Opens the three archives in <cartellaProgramma>/Archivi.
 // Empty text when all three hold records; otherwise the message to show
 // ("Archivi Estrazioni.ind  mancanti! <path>").
 std::string ApriArchivi(const std::filesystem::path& cartellaProgramma);

@@ -83,9 +83,7 @@ std::int32_t Limita(std::int64_t corrente, std::int32_t numero)
 
 std::int32_t NumeroEstrazioni(Gioco g)
 {
-    if (g == Gioco::SuperEnalotto)
-        return std::min(SuperEnalotto::NumeroEstrazioni, Archivi::ArchivioSuper().Numero());
-    return std::min(Lotto::NumeroEstrazioni, Archivi::ArchivioEstrazioni().Numero());
+    return g == Gioco::SuperEnalotto ? SuperEnalotto::NumeroEstrazioni() : Lotto::NumeroEstrazioni();
 }
 
 int NumeriPerRiga(Gioco g) { return g == Gioco::SuperEnalotto ? 8 : 20; }

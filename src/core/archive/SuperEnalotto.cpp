@@ -7,6 +7,8 @@
 
 namespace SuperEnalotto {
 
+std::int32_t NumeroEstrazioni() { return Archivi::ArchivioSuper().Numero(); }
+
 int LeggiEstrazione(std::int32_t n)
 {
     NumeriEstratti.fill(0);
@@ -37,7 +39,7 @@ int LeggiEstrazione(std::int32_t n)
 void CercaEstrazione(const std::string& Data)
 {
     const auto& a = Archivi::ArchivioSuper();
-    const std::int32_t ultimo = std::min(NumeroEstrazioni, a.Numero());
+    const std::int32_t ultimo = std::min(NumeroEstrazioni(), a.Numero());
     auto data = [&](std::int32_t n) {
         Record = a.Leggi(n);
         return Record.DataCalendario().value_or(Calendario::Data{});

@@ -12,7 +12,8 @@ namespace SuperEnalotto {
 constexpr std::int32_t PrimoRecordUtile = 3966;
 inline constexpr const char* DataInizioGestione = "04/01/1947";
 
-inline std::int32_t NumeroEstrazioni = 0;
+// Records in the SuperEnalotto archive, read from the open archive.
+std::int32_t NumeroEstrazioni();
 inline Archivi::RecordSuperEnalotto Record{};
 inline std::array<std::int32_t, 9> NumeriEstratti{};   // 1..6 numbers, 7 Jolly, 8 Superstar
 inline std::string NumeroConcorso;

@@ -54,6 +54,13 @@ QString cartellaDiProva;
 // Twips of the smallest main window: below this the panels do not fit.
 constexpr int LarghezzaMinima = 9300;
 constexpr int AltezzaMinima = 8145;
+
+// Start-up refused because the program folder takes no lock file (not writable, missing).
+std::string MessaggioCartellaNonScrivibile(const std::string& cartella)
+{
+    return "Impossibile avviare il programma: non si può creare il file Stellvoro.lock nella cartella\r" + cartella +
+           "\rVerificare che la cartella esista e che si abbia il permesso di scrivervi.";
+}
 } // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>())
@@ -79,12 +86,17 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
             l->hide();
         }
 
+    larghezzaArchivi_ = ui->fraArchivi->sizeHint().width();
+
     CollegaMenu();
     Form_Load();
 }
 
 frmMain::~frmMain()
 {
+    // Destroyed without its shutdown: nothing of it stays behind to be called or held.
+    Lotto::RimuoviAscoltatore(this);
+    if (avvioRiuscito_ && !chiuso_) IstanzaUnica::Rilascia();
     if (Lotto::FinestraPrincipale == this) Lotto::FinestraPrincipale = nullptr;
 }
 
@@ -163,10 +175,14 @@ void frmMain::Form_Load()
         left = sinistra;
         top = alto;
     }
-    move(Finestre::PixelDaTwips(static_cast<int>(left)), Finestre::PixelDaTwips(static_cast<int>(top)));
+    Finestre::Colloca(this, static_cast<int>(left), static_cast<int>(top));
 
-    if (!IstanzaUnica::Acquisisci(QString::fromStdString(Lotto::PercorsoApplicazione))) {
-        MsgBox("Non è possible avviare più di una istanza del programma !");
+    const QString cartella = QString::fromStdString(Lotto::PercorsoApplicazione);
+    if (const auto blocco = IstanzaUnica::Acquisisci(cartella); blocco != IstanzaUnica::Esito::Acquisito) {
+        if (blocco == IstanzaUnica::Esito::AltraIstanza)
+            MsgBox("Non è possible avviare più di una istanza del programma !");
+        else
+            MsgBox(MessaggioCartellaNonScrivibile(Lotto::PercorsoApplicazione), Messaggi::vbCritical, "Errore");
         Archivi::ChiudiArchivi();
         Lotto::RilasciaGuida();
         Lotto::FinestraPrincipale = nullptr;
@@ -182,7 +198,7 @@ void frmMain::Form_Load()
     modSettaggi::MostraRestrizioni();
 
     // Any window that stores a draw refreshes the labels at once.
-    Lotto::AvvisoArchivioAggiornato = [this] { MostraUltimeEstrazioni(); };
+    Lotto::AggiungiAscoltatore(this, [this] { MostraUltimeEstrazioni(); });
 
     ui->cmdScarica_0->setToolTip("Aggiorna l'archivio estrazioni via internet");
     ui->cmdCambiaImpostazioniRestrizione->setToolTip(
@@ -206,13 +222,13 @@ bool frmMain::ApriArchivi()
 void frmMain::MostraUltimeEstrazioni()
 {
     const auto& lotto = Archivi::ArchivioEstrazioni();
-    if (Lotto::NumeroEstrazioni >= 1 && Lotto::NumeroEstrazioni <= lotto.Numero()) {
-        const auto& r = lotto.Leggi(Lotto::NumeroEstrazioni);
+    if (Lotto::NumeroEstrazioni() >= 1 && Lotto::NumeroEstrazioni() <= lotto.Numero()) {
+        const auto& r = lotto.Leggi(Lotto::NumeroEstrazioni());
         ui->lblUltimaEstrazione_0->setText(QString("n.%1 del %2").arg(r.NumeroAnno).arg(QString::fromStdString(r.DataTesto())));
     }
     const auto& super = Archivi::ArchivioSuper();
-    if (SuperEnalotto::NumeroEstrazioni >= 1 && SuperEnalotto::NumeroEstrazioni <= super.Numero()) {
-        const auto& r = super.Leggi(SuperEnalotto::NumeroEstrazioni);
+    if (SuperEnalotto::NumeroEstrazioni() >= 1 && SuperEnalotto::NumeroEstrazioni() <= super.Numero()) {
+        const auto& r = super.Leggi(SuperEnalotto::NumeroEstrazioni());
         ui->lblUltimaEstrazione_1->setText(QString("n.%1 del %2").arg(r.NumeroAnno).arg(QString::fromStdString(r.DataTesto())));
     }
 }
@@ -239,6 +255,16 @@ bool frmMain::event(QEvent* e)
     return QMainWindow::event(e);
 }
 
+void frmMain::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    // The download descriptions keep one line where it fits and take two where it does
+    // not (down to the smallest size), so their frame always fits the window.
+    const QMargins m = centralWidget()->layout()->contentsMargins();
+    const bool aCapo = centralWidget()->width() - m.left() - m.right() < larghezzaArchivi_;
+    for (QLabel* l : {ui->lblDescrizioneDownload_0, ui->lblDescrizioneDownload_1}) l->setWordWrap(aCapo);
+}
+
 void frmMain::mouseMoveEvent(QMouseEvent* e)
 {
     // A pointer left as an hourglass by another window is cleared here.
@@ -255,27 +281,31 @@ void frmMain::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    Form_Unload();
+    if (!Form_Unload()) {
+        e->ignore();
+        return;
+    }
     e->accept();
 }
 
-void frmMain::Form_Unload()
+bool frmMain::Form_Unload()
 {
-    if (chiuso_) return;
+    if (chiuso_) return true;
+    // Every other window first, newest first. One that refuses (a typed draw the user
+    // keeps) stops the shutdown: the program goes on with the windows still open.
+    QList<QPointer<QWidget>> aperte;
+    for (QWidget* w : Finestre::Aperte())
+        if (w != this) aperte.push_front(w);
+    for (const QPointer<QWidget>& w : aperte)
+        if (w && !w->close()) return false;
     chiuso_ = true;
-    // Every other window first, newest first.
-    const auto aperte = Finestre::Aperte();
-    for (int i = static_cast<int>(aperte.size()) - 1; i >= 0; --i)
-        if (aperte[i] != this && aperte[i]) aperte[i]->close();
     Lotto::FinestraCorrente = nullptr;
     Lotto::RilasciaGuida();
-    if (avvioRiuscito_ && !isMinimized()) {
-        ModGestioneIni::Scrivi("Forms", "MainLeft", std::to_string(Finestre::TwipsDaPixel(x())));
-        ModGestioneIni::Scrivi("Forms", "MainTop", std::to_string(Finestre::TwipsDaPixel(y())));
-    }
-    Lotto::AvvisoArchivioAggiornato = nullptr;
+    if (avvioRiuscito_ && !isMinimized()) Finestre::SalvaPosizione(this, "Main");
+    Lotto::RimuoviAscoltatore(this);
     Archivi::ChiudiArchivi();
     IstanzaUnica::Rilascia();
+    return true;
 }
 
 // ------------------------------------------------------------------ menus and buttons

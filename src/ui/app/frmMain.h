@@ -34,17 +34,20 @@ protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     void Form_Load();
     bool ApriArchivi();
     void Form_Activate();
-    void Form_Unload();
+    // False when another window refused to close: the program goes on.
+    bool Form_Unload();
     void CollegaMenu();
 
     std::unique_ptr<Ui::frmMain> ui;
     bool avvioRiuscito_ = false;
     bool chiuso_ = false;
     bool chiusuraDaProgramma_ = false;
+    int larghezzaArchivi_ = 0;   // the last-draws frame with each download description on one line
 };

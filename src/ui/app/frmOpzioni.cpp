@@ -123,10 +123,7 @@ void frmOpzioni::cmdAnnulla_Click() { reject(); }
 void frmOpzioni::done(int risultato)
 {
     // OK and Annulla hide the dialog without closing it: the position is kept here.
-    if (isVisible() && !isMinimized()) {
-        ModGestioneIni::Scrivi("Forms", "OpzioniLeft", std::to_string(Finestre::TwipsDaPixel(x())));
-        ModGestioneIni::Scrivi("Forms", "OpzioniTop", std::to_string(Finestre::TwipsDaPixel(y())));
-    }
+    if (isVisible() && !isMinimized()) Finestre::SalvaPosizione(this, "Opzioni");
     QDialog::done(risultato);
 }
 

@@ -137,6 +137,8 @@ void frm10EstrazioniComune::CreaGriglia()
             c->setAlignment(Qt::AlignCenter);
             c->setFixedWidth(34);
             c->setFont(grassetto);
+            // White with the game's colours and the highlight: the program's look leaves them be.
+            c->setProperty(modSettaggi::ColoriPropri, true);
             g->addWidget(c, r + 1, p + 1);
             txtEstratto_[static_cast<std::size_t>(indice)] = c;
         }

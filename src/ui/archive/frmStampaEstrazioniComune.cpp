@@ -69,7 +69,7 @@ void frmStampaEstrazioniComune::Form_Load()
         ui->cboRuota->setCurrentIndex(0);
     }
     const int archivio = Archivio(gioco_);
-    const std::int32_t ultimo = gioco_ == Gioco::SuperEnalotto ? SuperEnalotto::NumeroEstrazioni : Lotto::NumeroEstrazioni;
+    const std::int32_t ultimo = gioco_ == Gioco::SuperEnalotto ? SuperEnalotto::NumeroEstrazioni() : Lotto::NumeroEstrazioni();
     const std::int32_t primo = gioco_ == Gioco::Lotto ? 1 : SuperEnalotto::PrimoRecordUtile;
     ui->DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(std::min(primo, ultimo), archivio)));
     ui->DTPickerA->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(ultimo, archivio)));

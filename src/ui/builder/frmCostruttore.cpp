@@ -95,7 +95,7 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     Form_Load();
 }
 
-frmCostruttore::~frmCostruttore() = default;
+frmCostruttore::~frmCostruttore() { Lotto::RimuoviAscoltatore(this); }
 
 void frmCostruttore::RaccogliControlli()
 {
@@ -329,7 +329,7 @@ void frmCostruttore::Form_Load()
     Sorte = 2;
     // 15. the end on the newest draw; the labels follow it
     {
-        const std::string ultima = Lotto::DataEstrazione(Lotto::NumeroEstrazioni, Archivio);
+        const std::string ultima = Lotto::DataEstrazione(Lotto::NumeroEstrazioni(), Archivio);
         ImpostaDataPicker(ui->DTPickerA, ultima);
         ui->txtDataFine->setText(Q(ultima));
         ui->txtDataAbbinamenti->setText(Q(ultima));
@@ -347,6 +347,8 @@ void frmCostruttore::Form_Load()
     }
     // 18.
     ui->cboNumeriLunga->setCurrentIndex(3);
+    // A draw stored while the window is open gets its monthly index at once.
+    Lotto::AggiungiAscoltatore(this, [this] { ArchivioAggiornato(); });
 }
 
 void frmCostruttore::closeEvent(QCloseEvent* e)
@@ -358,6 +360,7 @@ void frmCostruttore::closeEvent(QCloseEvent* e)
 void frmCostruttore::Form_Unload()
 {
     // The position is written by Finestre::RicordaPosizione as the window closes.
+    Lotto::RimuoviAscoltatore(this);
 }
 
 void frmCostruttore::ImpostaDataPicker(QDateEdit* picker, const std::string& ddMMyyyy)
@@ -391,7 +394,7 @@ void frmCostruttore::LimitiDate()
     // The pickers offer the archive's dates only, and report a date when it is complete,
     // not at every key typed.
     const QDate prima = modSettaggi::DataQt(Lotto::DataEstrazione(1, Archivio));
-    const QDate ultima = modSettaggi::DataQt(Lotto::DataEstrazione(Lotto::NumeroEstrazioni, Archivio));
+    const QDate ultima = modSettaggi::DataQt(Lotto::DataEstrazione(Lotto::NumeroEstrazioni(), Archivio));
     for (QDateEdit* d : {ui->DTPickerDa, ui->DTPickerA}) {
         QSignalBlocker b(d);
         d->setKeyboardTracking(false);

@@ -77,9 +77,9 @@ public:
     void ControllaInterruzione(const Avanzamento& avanzamento, std::int64_t fatto = 0, std::int64_t totale = 0);
     void PreparaDescrizioniPosizioni();
     void AggiornaAbbinamenti();
-    // The archive changed while the window is open: the monthly indexes follow it, so a
-    // draw stored meanwhile is never read past their end. To be called by the program's
-    // archive-change notice once the builder can listen to it beside the main window.
+    // The archive changed while the window is open (it listens from its opening to its
+    // closing): the monthly indexes follow it, so a draw stored meanwhile is never read
+    // past their end.
     void ArchivioAggiornato();
 
     // Every option as the user set it, for the searches to validate.

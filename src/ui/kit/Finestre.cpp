@@ -46,11 +46,7 @@ protected:
     {
         if (e->type() == QEvent::Close || e->type() == QEvent::Hide) {
             auto* w = static_cast<QWidget*>(o);
-            if (!w->isMinimized() && w->isVisible()) {
-                const QPoint p = w->pos();
-                ModGestioneIni::Scrivi("Forms", chiave_ + "Left", std::to_string(TwipsDaPixel(p.x())));
-                ModGestioneIni::Scrivi("Forms", chiave_ + "Top", std::to_string(TwipsDaPixel(p.y())));
-            }
+            if (!w->isMinimized() && w->isVisible()) SalvaPosizione(w, chiave_);
         }
         return false;
     }
@@ -87,7 +83,31 @@ void Posiziona(QWidget* f, int left, int top)
         Centra(f);
         return;
     }
-    f->move(PixelDaTwips(left), PixelDaTwips(top));
+    Colloca(f, left, top);
+}
+
+// A window's place is the top-left corner of its client area, saved and restored the
+// same way. The frame that a window manager draws around it is left out both times: a
+// frame corner saved and then taken as the client's corner (as some window managers do
+// with a dialog placed before it is shown) moves the window up and left at every open.
+void Colloca(QWidget* f, int leftTwips, int topTwips)
+{
+    // The size it will be shown with, which its layout decides on the first show.
+    if (!f->isVisible() && !f->testAttribute(Qt::WA_Resized)) f->adjustSize();
+    f->setGeometry(QRect(QPoint(PixelDaTwips(leftTwips), PixelDaTwips(topTwips)), f->size()));
+}
+
+QPoint PosizioneTwips(const QWidget* f)
+{
+    const QPoint p = f->geometry().topLeft();
+    return {TwipsDaPixel(p.x()), TwipsDaPixel(p.y())};
+}
+
+void SalvaPosizione(const QWidget* f, const std::string& chiave)
+{
+    const QPoint p = PosizioneTwips(f);
+    ModGestioneIni::Scrivi("Forms", chiave + "Left", std::to_string(p.x()));
+    ModGestioneIni::Scrivi("Forms", chiave + "Top", std::to_string(p.y()));
 }
 
 void RicordaPosizione(QWidget* f, const std::string& chiave, int predefinitoLeft, int predefinitoTop)

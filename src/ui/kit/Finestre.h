@@ -37,6 +37,12 @@ void RicordaPosizione(QWidget* finestra, const std::string& chiave, int predefin
                       int predefinitoTop = 1000);
 // Moves a window to the given twips, centring it when that lies outside the screen.
 void Posiziona(QWidget* finestra, int leftTwips, int topTwips);
+// A window's place is the top-left corner of its client area, in twips, whatever frame
+// the window manager draws: Colloca puts it there, PosizioneTwips reads it, SalvaPosizione
+// writes it to <chiave>Left / <chiave>Top of section "Forms".
+void Colloca(QWidget* finestra, int leftTwips, int topTwips);
+QPoint PosizioneTwips(const QWidget* finestra);
+void SalvaPosizione(const QWidget* finestra, const std::string& chiave);
 void Centra(QWidget* finestra);
 
 // ---- the program's windows

@@ -113,6 +113,21 @@ T* Trova(QWidget* frm, const char* nome)
     return frm ? frm->findChild<T*>(QString::fromLatin1(nome)) : nullptr;
 }
 
+// The window's own controls, in creation order. Windows it owns (its children in Qt)
+// are left alone: each takes its look when it loads or is activated itself. So are
+// controls that keep colours of their own.
+QList<QWidget*> Controlli(QWidget* frm)
+{
+    QList<QWidget*> l;
+    for (QWidget* c : frm->findChildren<QWidget*>()) {
+        bool propria = !c->property(ColoriPropri).toBool();
+        for (QWidget* w = c; w && w != frm && propria; w = w->parentWidget())
+            if (w->isWindow() && w->windowType() != Qt::Popup) propria = false;
+        if (propria) l.push_back(c);
+    }
+    return l;
+}
+
 void ImpostaCasella(QCheckBox* c, bool valore)
 {
     if (c && c->isChecked() != valore) c->setChecked(valore);
@@ -150,7 +165,8 @@ void ApplicaColori(QWidget* frm)
     const bool listeProprie = nome == "frmConsultaEstrazioni";
 
     QPushButton* predefinito = nullptr;
-    for (QWidget* c : frm->findChildren<QWidget*>()) {
+    const QList<QWidget*> controlli = Controlli(frm);
+    for (QWidget* c : controlli) {
         const QString n = c->objectName();
         if (auto* b = qobject_cast<QPushButton*>(c)) {
             if (n == "cmdCalcola" || n == "cmdOk") predefinito = b;
@@ -166,7 +182,8 @@ void ApplicaColori(QWidget* frm)
         if (auto it = SuggerimentiStandard().find(n); it != SuggerimentiStandard().end()) c->setToolTip(it->second);
     }
     if (predefinito) {
-        for (auto* b : frm->findChildren<QPushButton*>()) b->setDefault(false);
+        for (QWidget* c : controlli)
+            if (auto* b = qobject_cast<QPushButton*>(c)) b->setDefault(false);
         predefinito->setDefault(true);
         predefinito->setAutoDefault(true);
     }
@@ -197,7 +214,7 @@ void CaricaRuote(int Archivio, const SchemaRuote& schema)
     Lotto::InizioRicerca = static_cast<std::int32_t>(
         ModGestioneIni::LeggiNumero("Settings", "InizioRicerca", Lotto::InizioRicerca > 0 ? Lotto::InizioRicerca : 1));
     Lotto::FineRicerca = static_cast<std::int32_t>(ModGestioneIni::LeggiNumero(
-        "Settings", "FineRicerca", Lotto::FineRicerca > 0 ? Lotto::FineRicerca : Lotto::NumeroEstrazioni));
+        "Settings", "FineRicerca", Lotto::FineRicerca > 0 ? Lotto::FineRicerca : Lotto::NumeroEstrazioni()));
     ImpostaDate(frm, Lotto::InizioRicerca, Lotto::FineRicerca, Archivio, false);
     auto c = CaselleRuote(frm, schema.prefisso);
     auto car = [&](int i) { return i < static_cast<int>(ruote.size()) && ruote[static_cast<std::size_t>(i)] == 'Y'; };
@@ -246,7 +263,7 @@ void CaricaParametriRicercaRuota(int Archivio, bool singolaRuota)
                                            : ModGestioneIni::Leggi("Settings", "Ruote", "YYYYYYYYYYN");
     Lotto::InizioRicerca = static_cast<std::int32_t>(ModGestioneIni::LeggiNumero("Settings", "InizioRicerca", 1));
     Lotto::FineRicerca = static_cast<std::int32_t>(
-        ModGestioneIni::LeggiNumero("Settings", "FineRicerca", Lotto::NumeroEstrazioni));
+        ModGestioneIni::LeggiNumero("Settings", "FineRicerca", Lotto::NumeroEstrazioni()));
     const QDate minima(1871, 1, 7);
     for (const char* n : {"DTPickerDa", "DTPickerA"})
         if (auto* d = Trova<QDateEdit>(frm, n)) d->setMinimumDate(minima);
@@ -280,7 +297,7 @@ void SalvaParametriRicercaRuota(QWidget* frm, int Index, int)
     for (int i = 1; i <= 11; ++i) ImpostaCasella(c[static_cast<std::size_t>(i)], i == Index);
     Lotto::InizioRicerca = static_cast<std::int32_t>(ModGestioneIni::LeggiNumero("Settings", "InizioRicerca", 1));
     Lotto::FineRicerca = static_cast<std::int32_t>(
-        ModGestioneIni::LeggiNumero("Settings", "FineRicerca", Lotto::NumeroEstrazioni));
+        ModGestioneIni::LeggiNumero("Settings", "FineRicerca", Lotto::NumeroEstrazioni()));
     std::string ruote;
     for (int i = 1; i <= 11; ++i) ruote += (c[static_cast<std::size_t>(i)] && c[static_cast<std::size_t>(i)]->isChecked()) ? 'Y' : 'N';
     if (ruote == std::string(11, 'N')) ruote = "YNNNNNNNNNN";

@@ -17,8 +17,11 @@ class QWidget;
 namespace modSettaggi {
 
 // Colours from the settings ("ColoreForm", "ColoreEtichette", "ColoreListe"), the
-// default button (cmdCalcola / cmdOk) and the standard tool tips.
+// default button (cmdCalcola / cmdOk) and the standard tool tips, on the window given:
+// the windows it owns keep their own look.
+// A control whose property ColoriPropri is true keeps the colours its window gives it.
 void ApplicaColori(QWidget* frm);
+inline constexpr const char* ColoriPropri = "ColoriPropri";
 
 // Digits-only text box: only control keys and "0".."9" pass (pasted text too), and the
 // whole text is selected when the box gains focus.

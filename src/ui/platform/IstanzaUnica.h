@@ -5,8 +5,16 @@
 
 namespace IstanzaUnica {
 
-// True when this process now holds the lock (or already did).
-bool Acquisisci(const QString& cartellaProgramma);
+enum class Esito {
+    Acquisito,     // this process holds the lock (or already did)
+    AltraIstanza,  // another running program holds it
+    NonCreabile,   // the lock file cannot be created in the folder (not writable, missing)
+};
+
+Esito Acquisisci(const QString& cartellaProgramma);
 void Rilascia();
+
+// The lock file of a program folder.
+QString FileBlocco(const QString& cartellaProgramma);
 
 } // namespace IstanzaUnica

@@ -17,6 +17,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QWhatsThis>
+#include <QWindow>
 
 #include "core/app/Lotto.h"
 #include "ui/kit/Immagini.h"
@@ -213,6 +214,17 @@ private:
 
 VisualizzatoreGuida* Vista(QWidget* w) { return static_cast<VisualizzatoreGuida*>(w); }
 
+// Help asked for from a modal dialog belongs to that dialog, which then does not block
+// it: the help can be read, scrolled and clicked while the dialog is up. Asked for from
+// anywhere else it is a window of its own.
+void AffidaAlDialogoModale(QWidget* v)
+{
+    QWidget* modale = QApplication::activeModalWidget();
+    QWindow* padre = modale && modale != v ? modale->window()->windowHandle() : nullptr;
+    v->winId();   // the viewer's own window, created now if it was not yet
+    if (QWindow* w = v->windowHandle(); w && w->transientParent() != padre) w->setTransientParent(padre);
+}
+
 std::string Ripulito(std::string s)
 {
     const auto inizio = s.find_first_not_of(' ');
@@ -292,6 +304,7 @@ QWidget* cHtmlHelp::MostraPagina(const QUrl& pagina, const QString& assente)
         v->Vai(pagina);
     else
         v->MostraTesto(Pagina("Argomento non trovato", assente));
+    AffidaAlDialogoModale(v);
     if (v->isMinimized()) v->showNormal();
     v->show();
     v->raise();

@@ -88,7 +88,7 @@ TEST_F(CercaEstrazioneTest, DataEstrazioneLimitaIlNumero)
 {
     EXPECT_EQ(Lotto::DataEstrazione(0), "24/12/2005");
     EXPECT_EQ(Lotto::DataEstrazione(-4), "24/12/2005");
-    EXPECT_EQ(Lotto::DataEstrazione(Lotto::NumeroEstrazioni + 5), "18/04/2006");
+    EXPECT_EQ(Lotto::DataEstrazione(Lotto::NumeroEstrazioni() + 5), "18/04/2006");
     EXPECT_EQ(Lotto::DataEstrazione(4, Lotto::ArchivioAmboEnucleato), "03/01/2006");
     EXPECT_EQ(Lotto::DataEstrazione(9, Lotto::ArchivioSuperEnalotto), "24/12/2005");
 }

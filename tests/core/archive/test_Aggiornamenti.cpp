@@ -110,7 +110,7 @@ TEST_F(GiudizioTest, UnioneAggiungeSoloLeEstrazioniSuccessive)
     EXPECT_EQ(u.esito, Archivi::Esito::Ok);
     EXPECT_EQ(u.aggiunti, 10);
     EXPECT_EQ(u.messaggio, "Aggiornamento archivi al 24/06/2006 effettuato");
-    EXPECT_EQ(Lotto::NumeroEstrazioni, 30);
+    EXPECT_EQ(Lotto::NumeroEstrazioni(), 30);
     EXPECT_EQ(Prova::LeggiFile(cartella.Archivi() / "Estrazioni.ind"), pieno.estrazioni);
     EXPECT_EQ(Prova::LeggiFile(cartella.Archivi() / "anni.ind"), pieno.anni);
 }
@@ -141,7 +141,7 @@ TEST_F(GiudizioTest, ScritturaFallitaNonCambiaNulla)
     EXPECT_EQ(messaggi.Ultimo().Icona(), Messaggi::vbCritical);
     EXPECT_EQ(Prova::LeggiFile(cartella.Archivi() / "Estrazioni.ind"), prima);
     EXPECT_EQ(Prova::LeggiFile(cartella.Archivi() / "anni.ind"), anni);
-    EXPECT_EQ(Lotto::NumeroEstrazioni, 20);
+    EXPECT_EQ(Lotto::NumeroEstrazioni(), 20);
 }
 
 // ---------------------------------------------------------------- SuperEnalotto
@@ -174,7 +174,7 @@ TEST(GiudizioSuperTest, LunghezzeNumeriEUnione)
     EXPECT_EQ(u.esito, Archivi::Esito::Ok);
     EXPECT_EQ(u.aggiunti, 10);
     EXPECT_EQ(u.messaggio, "Aggiornamento archivi Superenalotto al " + tutte.back().DataTesto() + " effettuato");
-    EXPECT_EQ(SuperEnalotto::NumeroEstrazioni, 30);
+    EXPECT_EQ(SuperEnalotto::NumeroEstrazioni(), 30);
     EXPECT_EQ(Prova::LeggiFile(cartella.Archivi() / "SuperEnalotto.ind"), piena);
 }
 
@@ -323,7 +323,7 @@ TEST(EsportazioneSpeditaTest, AndataERitornoSullArchivioVero)
         if (a.AnnoNumero() < 2020) indice.append(reinterpret_cast<const char*>(&a), sizeof a);
     Prova::ScriviFile(ridotta.Archivi() / "anni.ind", indice);
     ASSERT_EQ(ridotta.Apri(), "");
-    ASSERT_EQ(Lotto::NumeroEstrazioni, primo2020 - 1);
+    ASSERT_EQ(Lotto::NumeroEstrazioni(), primo2020 - 1);
 
     const auto f = Aggiornamenti::LeggiFileLotto(esportato, Aggiornamenti::UltimaData(Aggiornamenti::Gioco::Lotto));
     ASSERT_EQ(f.stato, Stato::Utilizzabile) << f.difetto;

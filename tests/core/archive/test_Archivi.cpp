@@ -47,8 +47,8 @@ TEST_F(ArchiviTest, FormatoDelRecord)
     EXPECT_EQ(Bytes("anni.ind"), std::string("20051      \r20066      \r"));
     EXPECT_EQ(Archivi::ArchivioEstrazioni().PrimoRecordAnno(2006), 6);
     EXPECT_EQ(Archivi::ArchivioEstrazioni().PrimoRecordAnno(1999), 1);
-    EXPECT_EQ(Lotto::NumeroEstrazioni, 10);
-    EXPECT_EQ(SuperEnalotto::NumeroEstrazioni, 1);
+    EXPECT_EQ(Lotto::NumeroEstrazioni(), 10);
+    EXPECT_EQ(SuperEnalotto::NumeroEstrazioni(), 1);
 }
 
 TEST_F(ArchiviTest, CorrezioneRiscriveSoloIlSuoRecord)
@@ -70,7 +70,7 @@ TEST_F(ArchiviTest, AggiuntaConPrimoDellAnnoAggiornaIndice)
     auto& a = Archivi::ArchivioEstrazioni();
     Prova::Estrazione e{"03/01/2007", Prova::RuoteCampione(20)};
     ASSERT_EQ(a.Aggiungi(Prova::CreaRecord(e, 1)), Esito::Ok);
-    EXPECT_EQ(Lotto::NumeroEstrazioni, 11);
+    EXPECT_EQ(Lotto::NumeroEstrazioni(), 11);
     EXPECT_EQ(Bytes("Estrazioni.ind").size(), 11u * 66);
     EXPECT_EQ(Bytes("anni.ind").substr(24), std::string("200711     \r"));
     Prova::Estrazione f{"06/01/2007", Prova::RuoteCampione(21)};
@@ -100,7 +100,7 @@ TEST_F(ArchiviTest, AggiuntaRifiutaRecordNonValidiEDateNonSuccessive)
     EXPECT_EQ(a.Correggi(3, novantuno), Esito::RecordNonValido);
     EXPECT_EQ(a.Correggi(11, buono), Esito::NumeroNonValido);
     EXPECT_EQ(Bytes("Estrazioni.ind"), prima);
-    EXPECT_EQ(Lotto::NumeroEstrazioni, 10);
+    EXPECT_EQ(Lotto::NumeroEstrazioni(), 10);
 }
 
 TEST_F(ArchiviTest, ScritturaFallitaNonLasciaNulla)
@@ -119,7 +119,7 @@ TEST_F(ArchiviTest, ScritturaFallitaNonLasciaNulla)
     EXPECT_EQ(a.Aggiungi(r), Esito::ErroreScrittura);
     EXPECT_EQ(Bytes("Estrazioni.ind"), lotto);
     EXPECT_EQ(Bytes("anni.ind"), anni);
-    EXPECT_EQ(Lotto::NumeroEstrazioni, 10);
+    EXPECT_EQ(Lotto::NumeroEstrazioni(), 10);
 
     EXPECT_EQ(a.Aggiungi(r), Esito::Ok);
     EXPECT_EQ(a.Numero(), 11);
@@ -132,7 +132,7 @@ TEST_F(ArchiviTest, ByteDanneggiatiSiLeggonoComeNumeroAssente)
     b += "xyz";                                 // a tail shorter than a record
     Prova::ScriviFile(cartella.Archivi() / "Estrazioni.ind", b);
     ASSERT_EQ(cartella.Apri(), "");
-    EXPECT_EQ(Lotto::NumeroEstrazioni, 10);
+    EXPECT_EQ(Lotto::NumeroEstrazioni(), 10);
     EXPECT_EQ(Archivi::ArchivioEstrazioni().Leggi(3).Numero(1, 1), 0);
 }
 
@@ -158,6 +158,31 @@ TEST(ApriArchivi, MessaggiDegliArchiviMancanti)
         Prova::ScriviFile(c.Archivi() / "anni.ind", "");
         EXPECT_EQ(c.Apri(), "Archivi  Anni.ind  mancanti! " + (c.Archivi() / "SuperEnalotto.ind").string());
     }
+}
+
+// Windows listen to the archives through Lotto: every write that changes an archive
+// tells each of them, a refused one tells nobody.
+TEST_F(ArchiviTest, LeScrittureAvvisanoGliAscoltatori)
+{
+    int principale = 0, browser = 0;
+    int avvisiPrincipale = 0, avvisiBrowser = 0;
+    Lotto::AggiungiAscoltatore(&principale, [&] { ++avvisiPrincipale; });
+    Lotto::AggiungiAscoltatore(&browser, [&] { ++avvisiBrowser; });
+    auto& a = Archivi::ArchivioEstrazioni();
+    ASSERT_EQ(a.Aggiungi(Prova::CreaRecord({"11/02/2006", Prova::RuoteCampione(30)}, 11)), Esito::Ok);
+    ASSERT_EQ(a.Correggi(11, a.Leggi(10)), Esito::Ok);
+    auto s = Archivi::ArchivioSuper().Leggi(1);
+    ASSERT_EQ(Archivi::ArchivioSuper().Correggi(1, s), Esito::Ok);
+    EXPECT_EQ(avvisiPrincipale, 3);
+    EXPECT_EQ(avvisiBrowser, 3);
+    Lotto::RimuoviAscoltatore(&browser);
+    EXPECT_EQ(a.Aggiungi(Prova::CreaRecord({"01/01/2000", Prova::RuoteCampione(31)}, 1)), Esito::DataNonSuccessiva);
+    ASSERT_EQ(Archivi::ArchivioSuper().Aggiungi(Prova::CreaRecordSuper("06/12/2005", {1, 2, 3, 4, 5, 6}, 7, 0, 101)),
+              Esito::Ok);
+    EXPECT_EQ(avvisiPrincipale, 4);
+    EXPECT_EQ(avvisiBrowser, 3);
+    Lotto::RimuoviAscoltatore(&principale);
+    EXPECT_EQ(Lotto::NumeroAscoltatori(), 0u);
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST_F(ArchiviSpeditiTest, DieciELottoDal2005)
     Lotto::CercaPrecedente = false;
     Lotto::CercaEstrazione("01/01/2005");
     ASSERT_FALSE(Lotto::ErroreData);
-    for (std::int32_t n = Lotto::EstrazioneTrovata; n <= Lotto::NumeroEstrazioni; ++n) {
+    for (std::int32_t n = Lotto::EstrazioneTrovata; n <= Lotto::NumeroEstrazioni(); ++n) {
         ASSERT_GE(Mod10eLotto::CalcolaEstrazione(n), 0) << n;
         for (int i = 2; i <= 20; ++i)
             ASSERT_LT(Mod10eLotto::NumeriEstratti[static_cast<std::size_t>(i - 1)],

@@ -48,7 +48,7 @@ protected:
     {
         Richiesta r;
         r.inizio = 1;
-        r.fine = Lotto::NumeroEstrazioni;
+        r.fine = Lotto::NumeroEstrazioni();
         r.ruota = ruota;
         r.titoli = titoli;
         return r;

@@ -4,7 +4,10 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLockFile>
+#include <QPointer>
+#include <filesystem>
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
@@ -17,6 +20,9 @@
 #include "ui/app/frmMain.h"
 #include "ui/kit/Finestre.h"
 #include "core/archive/Archivi.h"
+#include "ui/archive/frm10EstrazioniSuperEnaLotto.h"
+#include "ui/archive/frmInputEstrazioni.h"
+#include "ui/platform/IstanzaUnica.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
@@ -58,13 +64,41 @@ TEST_F(FinestraPrincipaleTest, MostraLeUltimeEstrazioniELeRestrizioni)
     EXPECT_TRUE(Prova::Controllo(f, "Picture2")->isVisible());
     EXPECT_EQ(Prova::Testo(f, "Label1"), "Restrizioni attive in ricerche statistiche:");
     EXPECT_EQ(Lotto::FinestraPrincipale, f);
-    EXPECT_EQ(Lotto::NumeroEstrazioni, 3);
+    EXPECT_EQ(Lotto::NumeroEstrazioni(), 3);
     EXPECT_EQ(Prova::Controllo(f, "cmdScarica_0")->toolTip(), "Aggiorna l'archivio estrazioni via internet");
     EXPECT_TRUE(f->findChild<QLabel*>("picRuotaGialla_11"));
     f->resize(Finestre::PixelDaTwips(5000), Finestre::PixelDaTwips(5000));   // below the smallest size
     EXPECT_GE(f->width(), Finestre::PixelDaTwips(9300));
     EXPECT_GE(f->height(), Finestre::PixelDaTwips(8145));
     EXPECT_TRUE(amb.messaggi.Vuoto());
+    delete f;
+}
+
+// At its smallest size the main window still shows every text whole (the download
+// descriptions too), each inside its frame and the frames inside the window.
+TEST_F(FinestraPrincipaleTest, AllaMisuraMinimaOgniTestoSiVede)
+{
+    ArchiviNormali();
+    frmMain* f = Avvia();
+    f->resize(f->minimumSize());
+    Prova::ElaboraEventi();
+    ASSERT_EQ(f->size(), f->minimumSize());
+    QWidget* area = f->centralWidget();
+    for (QLabel* l : area->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty()) continue;
+        const QRect spazio = l->contentsRect();
+        const QRect testo = l->fontMetrics().boundingRect(
+            spazio, static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0), l->text());
+        EXPECT_LE(testo.width(), spazio.width()) << l->objectName().toStdString();
+        EXPECT_LE(testo.height(), spazio.height()) << l->objectName().toStdString();
+        for (QWidget* w = l; w != area; w = w->parentWidget())
+            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+                << w->objectName().toStdString() << " inside " << w->parentWidget()->objectName().toStdString();
+    }
+    Prova::Anteprima(f, "frmMain_minima");
+    f->resize(Finestre::PixelDaTwips(14800), Finestre::PixelDaTwips(9000));
+    Prova::ElaboraEventi();
+    Prova::Anteprima(f, "frmMain");
     delete f;
 }
 
@@ -93,8 +127,52 @@ TEST_F(FinestraPrincipaleTest, SecondaIstanzaRifiutata)
     ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
     EXPECT_EQ(amb.messaggi.Ultimo().testo, "Non è possible avviare più di una istanza del programma !");
     EXPECT_EQ(amb.messaggi.Ultimo().stile, Messaggi::vbOKOnly);
-    EXPECT_EQ(Lotto::NumeroEstrazioni, 0) << "no archive opened";
+    EXPECT_EQ(Lotto::NumeroEstrazioni(), 0) << "no archive opened";
     delete f;
+}
+
+// A lock that cannot be created is not another running program: the message says
+// which folder refuses it. A file there that no program wrote as a lock is replaced.
+TEST_F(FinestraPrincipaleTest, BloccoNonCreabileNonESecondaIstanza)
+{
+    ArchiviNormali();
+    const auto cartella = amb.cartella.Percorso();
+    struct Caso { const char* come; std::filesystem::path programma; bool avvia; };
+    const Caso casi[] = {
+        {"lock path taken by a folder", cartella, false},
+        {"program folder missing", cartella / "assente", false},
+        {"damaged lock file", cartella, true},
+    };
+    for (const auto& c : casi) {
+        std::filesystem::remove_all(cartella / "Stellvoro.lock");
+        if (c.avvia)
+            Prova::ScriviFile(cartella / "Stellvoro.lock", "x");
+        else
+            std::filesystem::create_directory(cartella / "Stellvoro.lock");
+        Lotto::Azzera();
+        amb.messaggi.Svuota();
+        frmMain::ImpostaCartellaProgramma(QString::fromStdString(c.programma.string()));
+        frmMain* f = Avvia();
+        EXPECT_EQ(f->AvvioRiuscito(), c.avvia) << c.come;
+        if (!c.avvia) {
+            ASSERT_EQ(amb.messaggi.Tutti().size(), 1u) << c.come;
+            EXPECT_EQ(amb.messaggi.Ultimo().testo,
+                      "Impossibile avviare il programma: non si può creare il file Stellvoro.lock nella cartella\r" +
+                          c.programma.string() + "\rVerificare che la cartella esista e che si abbia il permesso di scrivervi.")
+                << c.come;
+            EXPECT_EQ(amb.messaggi.Ultimo().titolo, "Errore");
+            EXPECT_EQ(amb.messaggi.Ultimo().stile, Messaggi::vbCritical);
+        } else {
+            EXPECT_TRUE(amb.messaggi.Vuoto()) << c.come;
+        }
+        delete f;
+    }
+    // The folder of a program that is running refuses a second one, as always.
+    std::filesystem::remove_all(cartella / "Stellvoro.lock");
+    EXPECT_EQ(IstanzaUnica::Acquisisci(QString::fromStdString(cartella.string())), IstanzaUnica::Esito::Acquisito);
+    QLockFile seconda(IstanzaUnica::FileBlocco(QString::fromStdString(cartella.string())));
+    EXPECT_FALSE(seconda.tryLock(0));
+    IstanzaUnica::Rilascia();
 }
 
 TEST_F(FinestraPrincipaleTest, PosizioneRicordataEFuoriSchermoCentrata)
@@ -113,7 +191,7 @@ TEST_F(FinestraPrincipaleTest, PosizioneRicordataEFuoriSchermoCentrata)
     }
     Lotto::Azzera();
     frmMain* f = Avvia();
-    f->move(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(900));
+    f->setGeometry(QRect(QPoint(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(900)), f->size()));
     f->close();
     EXPECT_EQ(ModGestioneIni::Leggi("Forms", "MainLeft", ""), "1500");
     EXPECT_EQ(ModGestioneIni::Leggi("Forms", "MainTop", ""), "900");
@@ -183,6 +261,77 @@ TEST_F(FinestraPrincipaleTest, LeEtichetteSeguonoLeScrittureInArchivio)
     const auto r = Prova::CreaRecord({"18/04/2006", Prova::RuoteCampione(9)}, 4);
     ASSERT_EQ(Archivi::ArchivioEstrazioni().Aggiungi(r), Archivi::Esito::Ok);
     EXPECT_EQ(Prova::Testo(f, "lblUltimaEstrazione_0"), "n.4 del 18/04/2006");
+    EXPECT_EQ(Lotto::NumeroAscoltatori(), 1u);
+    // Destroyed without closing: its listener goes with it, and a later write calls nothing.
+    delete f;
+    EXPECT_EQ(Lotto::NumeroAscoltatori(), 0u);
+    const auto s = Prova::CreaRecord({"20/04/2006", Prova::RuoteCampione(10)}, 5);
+    EXPECT_EQ(Archivi::ArchivioEstrazioni().Aggiungi(s), Archivi::Esito::Ok);
+}
+
+// Leaving the program while the entry window holds a typed draw: the entry window's
+// question decides. Annulla, or a store that fails, keeps the program running with the
+// draw still typed; No closes everything.
+TEST_F(FinestraPrincipaleTest, UscitaFermataDaUnaFinestraCheNonChiude)
+{
+    ArchiviNormali();
+    frmMain* f = Avvia();
+    Prova::Premi(f, "mnuEstrazioniInserisci");
+    QPointer<QWidget> inserimento = Finestre::Istanza<frmInputEstrazioni>();
+    ASSERT_TRUE(inserimento);
+    Prova::Premi(inserimento, "cmdNuova");
+    Prova::Scrivi(inserimento, "txtEstratto_1", "33");   // one number: a store would be refused
+
+    for (int risposta : {Messaggi::vbCancel, Messaggi::vbYes}) {
+        amb.messaggi.Svuota();
+        amb.messaggi.Rispondi(risposta);
+        Prova::Premi(f, "mnuFileExit");
+        Prova::ElaboraEventi();
+        ASSERT_FALSE(amb.messaggi.Vuoto());
+        EXPECT_EQ(amb.messaggi.Tutti()[0].testo, "Salvare i dati prima di chiudere?");
+        EXPECT_TRUE(f->isVisible()) << risposta;
+        ASSERT_TRUE(inserimento) << risposta;
+        EXPECT_TRUE(inserimento->isVisible());
+        EXPECT_EQ(Prova::Testo(inserimento, "txtEstratto_1"), "33");
+        EXPECT_EQ(Lotto::NumeroEstrazioni(), 3) << "archives still open";
+        EXPECT_EQ(Lotto::NumeroAscoltatori(), 1u);
+    }
+
+    amb.messaggi.Svuota();
+    amb.messaggi.Rispondi(Messaggi::vbNo);
+    EXPECT_TRUE(f->close());   // the close box asks the same
+    Prova::ElaboraEventi();
+    EXPECT_EQ(amb.messaggi.Testi(), std::vector<std::string>{"Salvare i dati prima di chiudere?"});
+    EXPECT_FALSE(inserimento);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(Lotto::NumeroAscoltatori(), 0u);
+    EXPECT_EQ(Archivi::ArchivioEstrazioni().Numero(), 0) << "files closed at shutdown";
+    delete f;
+}
+
+// The main window's look is its own: activating it leaves the windows it owns as they
+// are (the browser's white boxes and red highlight).
+TEST_F(FinestraPrincipaleTest, AttivareLaPrincipaleNonRicoloraLeSueFinestre)
+{
+    ArchiviNormali();
+    amb.cartella.Impostazioni("[Settings]\r\nColoreListe=16711680\r\n");   // blue lists
+    frmMain* f = Avvia();
+    Prova::Premi(f, "mnuEstrazioniConsultaSuper");
+    auto* browser = Finestre::Istanza<frm10EstrazioniSuperEnaLotto>();
+    ASSERT_TRUE(browser);
+    Prova::Premi(browser, "cmdFormazione_3");   // twins: 11 of the last draw
+    auto aspetto = [browser] {
+        QStringList l;
+        for (int i = 1; i <= 80; ++i) l << browser->txtEstratto(i)->palette().color(QPalette::Base).name();
+        return l;
+    };
+    const QStringList prima = aspetto();
+    ASSERT_TRUE(prima.contains("#ff0000"));
+    ASSERT_TRUE(prima.contains("#ffffff"));
+    QEvent attiva(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(f, &attiva);
+    EXPECT_EQ(aspetto(), prima);
+    EXPECT_EQ(Prova::Controllo(f, "fraPulsanti")->palette().color(QPalette::Window), QColor(191, 191, 191));
     delete f;
 }
 

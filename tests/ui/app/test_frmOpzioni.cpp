@@ -6,6 +6,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
 
 #include "core/app/Lotto.h"
 #include "core/base/ModGestioneIni.h"
@@ -13,6 +18,7 @@
 #include "core/app/modSettaggiRestrizioni.h"
 #include "ui/kit/Finestre.h"
 #include "ui/app/modSettaggiRestrizioniFinestre.h"
+#include "ui/platform/cHtmlHelp.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
@@ -204,15 +210,50 @@ TEST_F(OpzioniTest, AiutoEPosizione)
     Ini("[Forms]\r\nOpzioniLeft=1500\r\nOpzioniTop=1200\r\n");
     frmOpzioni f;
     f.show();
-    EXPECT_EQ(f.pos(), QPoint(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(1200)));
+    EXPECT_EQ(f.geometry().topLeft(), QPoint(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(1200)));
     Prova::Premi(&f, "cmdHelp");
     EXPECT_EQ(amb.guida.argomenti, std::vector<int>{6040});
-    f.move(Finestre::PixelDaTwips(3000), Finestre::PixelDaTwips(2400));
+    f.setGeometry(QRect(QPoint(Finestre::PixelDaTwips(3000), Finestre::PixelDaTwips(2400)), f.size()));
     Prova::Premi(&f, "cmdAnnulla");
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(ModGestioneIni::Leggi("Forms", "OpzioniLeft", "?"), "3000");
     EXPECT_EQ(ModGestioneIni::Leggi("Forms", "OpzioniTop", "?"), "2400");
     EXPECT_EQ(Chiave("Giorno"), "<assente>");
+}
+
+// The dialog is modal, and the help it opens is still read and clicked while it is up;
+// the dialog answers too. Clicks go through the window system, as a user's do.
+TEST_F(OpzioniTest, AiutoUsabileMentreIlDialogoEAperto)
+{
+    cHtmlHelp guida;
+    guida.HelpFile(STELLVORO_GUIDA);
+    Piattaforma::ImpostaGuida(&guida);
+    auto clic = [](QWidget* controllo) {
+        QWindow* w = controllo->window()->windowHandle();
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFromGlobal(controllo->mapToGlobal(controllo->rect().center())));
+    };
+    QString pagina, dopoIlClic;
+    frmOpzioni f;
+    QTimer::singleShot(0, &f, [&] {
+        clic(Prova::Controllo(&f, "cmdHelp"));
+        QWidget* v = guida.Visualizzatore();
+        ASSERT_TRUE(v && v->isVisible());
+        auto* testo = Prova::Controllo<QTextBrowser>(v, "txtPagina");
+        pagina = testo->source().fileName();
+        clic(Prova::Controllo(v, "cmdSommario"));   // the help's first page
+        dopoIlClic = testo->source().fileName();
+        clic(Prova::Controllo(&f, "cmdAnnulla"));
+    });
+    bool bloccato = false;   // never left hanging: the dialog is closed for the test
+    QTimer::singleShot(3000, &f, [&] {
+        bloccato = f.isVisible();
+        f.reject();
+    });
+    f.exec();
+    Piattaforma::ImpostaGuida(&amb.guida);
+    EXPECT_EQ(pagina.toStdString(), "restrizioni.html");
+    EXPECT_EQ(dopoIlClic.toStdString(), "index.html");
+    EXPECT_FALSE(bloccato) << "Annulla did not reach the dialog";
 }
 
 TEST_F(OpzioniTest, Aspetto)

@@ -9,6 +9,8 @@
 
 #include "core/base/ModGestioneIni.h"
 #include "ui/kit/Finestre.h"
+#include "ui/kit/modSettaggiFinestre.h"
+#include "core/app/Lotto.h"
 #include "support/AnteprimaStampa.h"
 #include "ui/archive/frm10Estrazioni10eLotto.h"
 #include "ui/archive/frm10EstrazioniSuperEnaLotto.h"
@@ -172,6 +174,27 @@ TEST_F(BrowserTest, RadicaliSuNumeriESuperstar)
     for (int i = 8 * 8 + 1; i <= 72; ++i) EXPECT_FALSE(w->Evidenziato(i)) << i;
 }
 
+// The colour window applies the program's look to every open window: the browser keeps
+// its white boxes and its highlight.
+TEST_F(BrowserTest, IlColoreDelleListeNonCopreLEvidenziazione)
+{
+    amb.cartella.Impostazioni("[Settings]\r\nColoreListe=16711680\r\n");   // blue lists
+    Apri(5, Super(12));
+    auto* w = Finestre::Mostra<frm10EstrazioniSuperEnaLotto>(nullptr);
+    Prova::Premi(w, "cmdFormazione_3");   // twins: 11 of record 10
+    auto aspetto = [w] {
+        QStringList l;
+        for (int i = 1; i <= 80; ++i) l << w->txtEstratto(i)->palette().color(QPalette::Base).name();
+        return l;
+    };
+    const QStringList prima = aspetto();
+    ASSERT_TRUE(prima.contains("#ff0000"));
+    Lotto::FinestraCorrente = w;
+    modSettaggi::ApplicaColori(w);
+    EXPECT_EQ(aspetto(), prima);
+    EXPECT_EQ(Controllo<QComboBox>(w, "cboSalto")->palette().color(QPalette::Base), QColor(0, 0, 255));
+}
+
 // ------------------------------------------------------------------ 10eLotto
 
 TEST_F(BrowserTest, DieciELottoVentiNumeriEFigure)
@@ -289,13 +312,13 @@ TEST_F(BrowserTest, IDueBrowserSiApronoNelloStessoPosto)
 {
     Apri(12, Super(12));
     auto* w = Finestre::Mostra<frm10EstrazioniSuperEnaLotto>(nullptr);
-    w->move(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(1200));
+    w->setGeometry(QRect(QPoint(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(1200)), w->size()));
     w->close();
     Prova::ElaboraEventi();
     EXPECT_EQ(ModGestioneIni::Leggi("Forms", "Consulta10eLotto10Left", ""), std::to_string(Finestre::TwipsDaPixel(Finestre::PixelDaTwips(1500))));
     EXPECT_EQ(ModGestioneIni::Leggi("Forms", "Consulta10eLotto10Top", ""), std::to_string(Finestre::TwipsDaPixel(Finestre::PixelDaTwips(1200))));
     auto* d = Finestre::Mostra<frm10Estrazioni10eLotto>(nullptr);
-    EXPECT_EQ(d->pos(), QPoint(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(1200)));
+    EXPECT_EQ(d->geometry().topLeft(), QPoint(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(1200)));
 }
 
 TEST_F(BrowserTest, StampaDelleEstrazioniMostrate)

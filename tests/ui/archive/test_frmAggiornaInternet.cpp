@@ -67,8 +67,8 @@ protected:
         EXPECT_EQ(Bytes("Estrazioni.ind"), estrazioni);
         EXPECT_EQ(Bytes("anni.ind"), anni);
         EXPECT_EQ(Bytes("SuperEnalotto.ind"), superenalotto);
-        EXPECT_EQ(::Lotto::NumeroEstrazioni, 20);
-        EXPECT_EQ(SuperEnalotto::NumeroEstrazioni, 20);
+        EXPECT_EQ(::Lotto::NumeroEstrazioni(), 20);
+        EXPECT_EQ(SuperEnalotto::NumeroEstrazioni(), 20);
     }
     std::vector<std::string> Testi() const { return amb.messaggi.Testi(); }
 
@@ -112,7 +112,7 @@ TEST_F(AggiornamentoWebTest, ScaricaConfermaEAggiorna)
     EXPECT_EQ(server.Richieste(), std::vector<std::string>{"/AggiornamentoTv.bin"});
     EXPECT_EQ(Bytes("Estrazioni.ind"), piena.estrazioni);
     EXPECT_EQ(Bytes("anni.ind"), piena.anni);
-    EXPECT_EQ(::Lotto::NumeroEstrazioni, 30);
+    EXPECT_EQ(::Lotto::NumeroEstrazioni(), 30);
     EXPECT_EQ(Copia("AggiornamentoTv.bin"), Lotto(12, 30));
     Prova::ElaboraEventi();
     EXPECT_TRUE(w.isNull()) << "the merge unloads the window";

@@ -176,8 +176,8 @@ protected:
         EXPECT_EQ(Bytes("Estrazioni.ind"), estrazioni);
         EXPECT_EQ(Bytes("anni.ind"), anni);
         EXPECT_EQ(Bytes("SuperEnalotto.ind"), superenalotto);
-        EXPECT_EQ(Lotto::NumeroEstrazioni, 20);
-        EXPECT_EQ(SuperEnalotto::NumeroEstrazioni, 20);
+        EXPECT_EQ(Lotto::NumeroEstrazioni(), 20);
+        EXPECT_EQ(SuperEnalotto::NumeroEstrazioni(), 20);
     }
     void ApriFile(QWidget* w, const std::string& percorso)
     {
@@ -221,7 +221,7 @@ TEST_F(AggiornamentoFileTest, LottoAggiornatoDaFile)
     EXPECT_EQ(amb.messaggi.Ultimo().titolo, "Aggiornamento archivi");
     EXPECT_EQ(Bytes("Estrazioni.ind"), piena.estrazioni);
     EXPECT_EQ(Bytes("anni.ind"), piena.anni);
-    EXPECT_EQ(Lotto::NumeroEstrazioni, 30);
+    EXPECT_EQ(Lotto::NumeroEstrazioni(), 30);
     Prova::ElaboraEventi();
     EXPECT_TRUE(w.isNull()) << "the merge unloads its window";
 }
@@ -347,7 +347,7 @@ TEST_F(AggiornamentoFileTest, SuperEnalottoAggiornatoDaFile)
     EXPECT_EQ(amb.messaggi.Ultimo().testo, "Aggiornamento archivi Superenalotto al " + super.back().DataTesto() + " effettuato");
     EXPECT_EQ(Bytes("SuperEnalotto.ind"), tutto);
     EXPECT_EQ(Bytes("Estrazioni.ind"), estrazioni) << "the Lotto archive is not touched";
-    EXPECT_EQ(SuperEnalotto::NumeroEstrazioni, 30);
+    EXPECT_EQ(SuperEnalotto::NumeroEstrazioni(), 30);
 }
 
 // ---------------------------------------------------------------- export, then update
@@ -384,11 +384,11 @@ TEST(AndataERitornoFinestreTest, ArchivioRidottoDiventaQuelloPieno)
     ASSERT_TRUE(Abilitato(w, "cmdAggiorna"));
     Premi(w, "cmdAggiorna");
     EXPECT_EQ(amb.messaggi.Ultimo().testo,
-              "Aggiornamento archivi al " + Archivi::ArchivioEstrazioni().Leggi(Lotto::NumeroEstrazioni).DataTesto() +
+              "Aggiornamento archivi al " + Archivi::ArchivioEstrazioni().Leggi(Lotto::NumeroEstrazioni()).DataTesto() +
                   " effettuato");
     EXPECT_TRUE(Prova::LeggiFile(amb.cartella.Archivi() / "Estrazioni.ind") == estrazioni);
     EXPECT_EQ(Prova::LeggiFile(amb.cartella.Archivi() / "anni.ind"), anni);
-    EXPECT_EQ(Lotto::NumeroEstrazioni, static_cast<std::int32_t>(estrazioni.size() / 66));
+    EXPECT_EQ(Lotto::NumeroEstrazioni(), static_cast<std::int32_t>(estrazioni.size() / 66));
 }
 
 } // namespace

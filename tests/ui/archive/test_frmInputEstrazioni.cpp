@@ -134,7 +134,7 @@ TEST_F(InputEstrazioniTest, PrimaEstrazioneDellAnnoAggiungeLIndice)
     const auto atteso = Prova::CreaRecord({"02/01/2007", Numeri(1)}, 1);
     EXPECT_EQ(Lotto(), prima + std::string(reinterpret_cast<const char*>(&atteso), sizeof atteso));
     EXPECT_EQ(Anni(), std::string("20061      \r") + "200710     \r");
-    EXPECT_EQ(::Lotto::NumeroEstrazioni, 10);
+    EXPECT_EQ(::Lotto::NumeroEstrazioni(), 10);
 
     // Back to browsing, showing the stored draw with the new count.
     EXPECT_EQ(Testo(f, "lblTotaleEstrazioni"), "10");
@@ -297,7 +297,7 @@ TEST_F(InputEstrazioniTest, CorrezioneDelRecord10RiscriveSoloISuoiByte)
     atteso.GiornoSettimanaMostrato = '4';   // Wednesday shown; the stored weekday '3' is kept
     EXPECT_EQ(Byte(dopo.substr(594, 66)), Byte(std::string(reinterpret_cast<const char*>(&atteso), 66)));
     EXPECT_EQ(Anni(), anni);
-    EXPECT_EQ(::Lotto::NumeroEstrazioni, 12);
+    EXPECT_EQ(::Lotto::NumeroEstrazioni(), 12);
     EXPECT_EQ(Controllo<QSlider>(f, "Slider1")->value(), 10);
 }
 
@@ -509,7 +509,7 @@ TEST_F(InputEstrazioniTest, ScritturaFallitaLasciaTuttoComEra)
     EXPECT_EQ(amb.messaggi.Tutti().size(), 2u);
     EXPECT_EQ(Lotto(), prima);
     EXPECT_EQ(Anni(), anni);
-    EXPECT_EQ(::Lotto::NumeroEstrazioni, 9);
+    EXPECT_EQ(::Lotto::NumeroEstrazioni(), 9);
     EXPECT_EQ(Testo(f, "lblTotaleEstrazioni"), "9");
     EXPECT_TRUE(InModifica(f));
     EXPECT_EQ(Casella(f, 1)->text(), QString::number(Numeri(9)[0][0]));
@@ -556,7 +556,7 @@ TEST_F(InputEstrazioniTest, ArchivioSpeditoNazionale)
     amb.cartella.ArchiviSpediti();
     ASSERT_EQ(amb.cartella.Apri(), "");
     auto* f = Finestre::Mostra<frmInputEstrazioni>(nullptr);
-    EXPECT_EQ(Testo(f, "lblTotaleEstrazioni"), QString::number(::Lotto::NumeroEstrazioni));
+    EXPECT_EQ(Testo(f, "lblTotaleEstrazioni"), QString::number(::Lotto::NumeroEstrazioni()));
 
     Controllo<QSlider>(f, "Slider1")->setValue(7440);
     Premi(f, "cmdCorreggi");

@@ -94,7 +94,7 @@ TEST_F(InputSuperEnalottoTest, NuovaEstrazioneConJollyESuperstar)
     ASSERT_EQ(Super().size(), prima.size() + 20);
     EXPECT_EQ(Super().substr(0, prima.size()), prima);
     EXPECT_EQ(Super().substr(prima.size()), atteso);
-    EXPECT_EQ(SuperEnalotto::NumeroEstrazioni, 7);
+    EXPECT_EQ(SuperEnalotto::NumeroEstrazioni(), 7);
     EXPECT_EQ(Controllo<QSlider>(f, "Slider1")->maximum(), 7);
     EXPECT_EQ(Controllo<QSlider>(f, "Slider1")->value(), 7);
     EXPECT_TRUE(Casella(f, 1)->isReadOnly());
@@ -219,7 +219,7 @@ TEST_F(InputSuperEnalottoTest, ScritturaFallitaENonSuccessiva)
               std::vector<std::string>{"Errore durante la scrittura dell'archivio SuperEnalotto.ind: l'estrazione non è "
                                        "stata memorizzata e l'archivio è rimasto com'era."});
     EXPECT_EQ(Super(), prima);
-    EXPECT_EQ(SuperEnalotto::NumeroEstrazioni, 6);
+    EXPECT_EQ(SuperEnalotto::NumeroEstrazioni(), 6);
     EXPECT_TRUE(InModifica(f));
 
     // Another window appends a later draw meanwhile.

@@ -312,7 +312,7 @@ TEST_F(StampaFinestraTest, SuperEnalottoSullArchivioSpedito)
     ASSERT_EQ(amb.cartella.Apri(), "");
     auto* w = Finestra<frmStampaEstrazioniSuperEnalotto>();
     EXPECT_EQ(Data(w, "DTPickerDa"), "04/01/1947");
-    EXPECT_EQ(Data(w, "DTPickerA"), Lotto::DataEstrazione(SuperEnalotto::NumeroEstrazioni, Lotto::ArchivioSuperEnalotto));
+    EXPECT_EQ(Data(w, "DTPickerA"), Lotto::DataEstrazione(SuperEnalotto::NumeroEstrazioni(), Lotto::ArchivioSuperEnalotto));
     Periodo(w, "01/01/2010", "31/12/2010");
     amb.dialoghi.copie.push_back(1);
     Prova::Premi(w, "cmdStampa");

@@ -178,7 +178,7 @@ TEST_F(CostruttoreTest, NumeriIllegibiliNelleImpostazioniLascianoIlPeriodo)
 TEST_F(CostruttoreTest, LaPosizioneSiSalvaAllaChiusura)
 {
     auto* f = Apri();
-    f->move(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(1200));
+    f->setGeometry(QRect(QPoint(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(1200)), f->size()));
     f->close();
     Prova::ElaboraEventi();
     EXPECT_EQ(ModGestioneIni::Leggi("Forms", "StellvoroLeft", ""), "1500");
@@ -191,11 +191,14 @@ TEST_F(CostruttoreTest, UnEstrazioneAggiuntaHaIlSuoIndiceMensile)
     ASSERT_EQ(f->IndiciMese.Numero(), 10914);
     const auto r = Prova::CreaRecord({"25/08/2026", Prova::RuoteCampione(1)}, 99);
     ASSERT_EQ(Archivi::ArchivioEstrazioni().Aggiungi(r), Archivi::Esito::Ok);
-    Lotto::NumeroEstrazioni = Archivi::ArchivioEstrazioni().Numero();
-    f->ArchivioAggiornato();
     EXPECT_EQ(f->IndiciMese.Numero(), 10915);
     EXPECT_EQ(f->IndiciMese.Indice(10915), 13);
     EXPECT_FALSE(f->IndiciMese.Ultima(10914));
+    // Closed, it listens no more.
+    const auto ascoltatori = Lotto::NumeroAscoltatori();
+    f->close();
+    Prova::ElaboraEventi();
+    EXPECT_EQ(Lotto::NumeroAscoltatori(), ascoltatori - 1);
 }
 
 // ------------------------------------------------------------------ dates

@@ -66,8 +66,8 @@ TEST_F(AnalisiTest, UnaSolaIstanzaEPosizioneRicordata)
     amb.cartella.Impostazioni("[Forms]\r\nAnalisiLeft=1500\r\nAnalisiTop=750\r\n");
     auto* a = Finestre::Mostra<frmAnalisi>(nullptr);
     EXPECT_EQ(Finestre::Mostra<frmAnalisi>(nullptr), a);
-    EXPECT_EQ(a->pos(), QPoint(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(750)));
-    a->move(Finestre::PixelDaTwips(3000), Finestre::PixelDaTwips(1500));
+    EXPECT_EQ(a->geometry().topLeft(), QPoint(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(750)));
+    a->setGeometry(QRect(QPoint(Finestre::PixelDaTwips(3000), Finestre::PixelDaTwips(1500)), a->size()));
     Prova::Premi(a, "cmdOk");
     Prova::ElaboraEventi();
     EXPECT_FALSE(Finestre::Istanza<frmAnalisi>());

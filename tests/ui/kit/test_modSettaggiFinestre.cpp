@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -182,12 +183,30 @@ TEST_F(ImpostazioniFinestreTest, PosizioneFuoriSchermoCentrata)
     Ini("[Forms]\r\nProvaLeft=1500\r\nProvaTop=300\r\n");
     QWidget v;
     Finestre::RicordaPosizione(&v, "Prova");
-    EXPECT_EQ(v.pos(), QPoint(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(300)));
+    EXPECT_EQ(v.geometry().topLeft(), QPoint(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(300)));
     v.show();
-    v.move(Finestre::PixelDaTwips(3000), Finestre::PixelDaTwips(600));
+    v.setGeometry(QRect(QPoint(Finestre::PixelDaTwips(3000), Finestre::PixelDaTwips(600)), v.size()));
     v.close();
     EXPECT_EQ(ModGestioneIni::Leggi("Forms", "ProvaLeft", ""), "3000");
     EXPECT_EQ(ModGestioneIni::Leggi("Forms", "ProvaTop", ""), "600");
+}
+
+// Windows here have a frame too (the offscreen platform draws a thin one). A dialog
+// placed before it is shown, moved by nobody, opens where it was at every open and close.
+TEST_F(ImpostazioniFinestreTest, PosizioneStabileAdOgniApertura)
+{
+    Ini("[Forms]\r\nProvaLeft=1500\r\nProvaTop=900\r\n");
+    for (int volta = 1; volta <= 3; ++volta) {
+        QDialog d;
+        Finestre::RicordaPosizione(&d, "Prova");
+        d.show();
+        Prova::ElaboraEventi();
+        ASSERT_NE(d.frameGeometry().topLeft(), d.geometry().topLeft()) << "no frame to test with";
+        EXPECT_EQ(d.geometry().topLeft(), QPoint(Finestre::PixelDaTwips(1500), Finestre::PixelDaTwips(900))) << volta;
+        d.close();
+        EXPECT_EQ(ModGestioneIni::Leggi("Forms", "ProvaLeft", ""), "1500") << volta;
+        EXPECT_EQ(ModGestioneIni::Leggi("Forms", "ProvaTop", ""), "900") << volta;
+    }
 }
 
 } // namespace
