@@ -83,7 +83,9 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     setWindowIcon(QIcon(Immagini::Icona("costruttore")));
     RaccogliControlli();
     PreparaListe();
-    // The options column scrolls only in height.
+    // The options column scrolls only in height, wide enough for its longest caption.
+    ui->lblDescriviRicerca->setMinimumWidth(
+        ui->lblDescriviRicerca->fontMetrics().horizontalAdvance("occorrenze dell'indice mensile") + 8);
     ui->scrOpzioni->setMinimumWidth(ui->pnlOpzioni->sizeHint().width() +
                                     ui->scrOpzioni->verticalScrollBar()->sizeHint().width());
     // The lists start with nothing selected, so that the first selection of the loading

@@ -346,6 +346,7 @@ TEST_F(CostruttoreTest, SoloIndiceMensileBloccaLeRuoteEDaSommaTornaANumero)
     for (const char* o : {"optSpia_1", "optSpia_2", "optSpia_3", "cboNumero"}) EXPECT_FALSE(Controllo(f, o)->isEnabled()) << o;
     // The nested wheel clicks saved the wheels as shown.
     EXPECT_EQ(ModGestioneIni::Leggi("Settings", "RuoteConNz", ""), "YYYYYYYYYYY");
+    Prova::Anteprima(f, "frmCostruttore_indice_mensile");
     Clic(f, "optTipo_1");
     EXPECT_FALSE(f->SoloIndiceMensile);
     EXPECT_TRUE(Controllo(f, "chkRuota_5")->isEnabled());
