@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -465,6 +466,9 @@ TEST_F(CostruttoreTest, ContoDelleRuoteDiRicerca)
     std::int16_t conta = -1;
     f->LeggiRuoteRicerca(conta);
     EXPECT_EQ(conta, 1);
+    Clic(f, "chkRuota_1");
+    f->LeggiRuoteRicerca(conta);
+    EXPECT_EQ(conta, 0);
     Clic(f, "chkRuota_0");
     f->LeggiRuoteRicerca(conta);
     EXPECT_EQ(conta, 10);
@@ -472,6 +476,19 @@ TEST_F(CostruttoreTest, ContoDelleRuoteDiRicerca)
     f->LeggiRuoteRicerca(conta);
     EXPECT_EQ(conta, 11);
     EXPECT_EQ(ModGestioneIni::Leggi("Settings", "RuoteConNz", ""), "YYYYYYYYYYY");
+}
+
+TEST_F(CostruttoreTest, ControlloDellInterruzione)
+{
+    auto* f = Apri();
+    auto* barra = Controllo<QProgressBar>(f, "ProgressBar1");
+    barra->setValue(40);
+    f->ControllaInterruzione([](std::int64_t, std::int64_t) { return true; }, 4, 10);
+    EXPECT_FALSE(f->Interrotto);
+    EXPECT_EQ(barra->value(), 40);
+    f->ControllaInterruzione([](std::int64_t, std::int64_t) { return false; }, 5, 10);
+    EXPECT_TRUE(f->Interrotto);
+    EXPECT_EQ(barra->value(), 0);
 }
 
 // ------------------------------------------------------------------ terzine
