@@ -361,8 +361,8 @@ void frmCostruttore::closeEvent(QCloseEvent* e)
 
 void frmCostruttore::Form_Unload()
 {
-    // The position is written by Finestre::RicordaPosizione as the window closes.
-    Lotto::RimuoviAscoltatore(this);
+    // The position is written by Finestre::RicordaPosizione as the window closes; the
+    // window stops listening to the archive when it is destroyed (a refused close keeps it).
 }
 
 void frmCostruttore::ImpostaDataPicker(QDateEdit* picker, const std::string& ddMMyyyy)
