@@ -43,6 +43,7 @@
 #include "ui/archive/frmStampaEstrazioni.h"
 #include "ui/archive/frmStampaEstrazioni10eLotto.h"
 #include "ui/archive/frmStampaEstrazioniSuperEnalotto.h"
+#include "ui/builder/frmCostruttore.h"
 #include "ui_frmMain.h"
 
 using Messaggi::MsgBox;
@@ -137,14 +138,14 @@ void frmMain::CollegaMenu()
 
     // Windows of procedures that this version does not have yet: their entries are shown
     // but cannot be chosen.
-    for (QObject* o : {static_cast<QObject*>(ui->cmdStellvoro), static_cast<QObject*>(ui->cmdAmboEnucleato),
+    for (QObject* o : {static_cast<QObject*>(ui->cmdAmboEnucleato),
                        static_cast<QObject*>(ui->cmdPrecursori), static_cast<QObject*>(ui->cmdNuovaProcedura),
                        static_cast<QObject*>(ui->Command1), static_cast<QObject*>(ui->cmdProcedura)})
         static_cast<QWidget*>(o)->setEnabled(false);
     for (QAction* a : {ui->mnuEstrazioniConsulta, ui->mnuUtilitySommaCinquine, ui->mnuUtilityPuntiIncogniti,
                        ui->mnuRicercaQuaterna, ui->mnuAmbateAmbiTerniMulti})
         a->setEnabled(false);
-    for (QLabel* l : {ui->Label2_0, ui->Label2_1, ui->Label2_2}) l->setEnabled(false);
+    for (QLabel* l : {ui->Label2_1, ui->Label2_2}) l->setEnabled(false);
 }
 
 // ------------------------------------------------------------------ start-up
@@ -336,6 +337,6 @@ void frmMain::mnuStrumentiPannello_Click()
     }
 }
 
-void frmMain::cmdStellvoro_Click() {}
+void frmMain::cmdStellvoro_Click() { Finestre::Mostra<frmCostruttore>(this); }
 
 void frmMain::cmdAmboEnucleato_Click() {}

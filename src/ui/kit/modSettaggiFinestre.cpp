@@ -198,24 +198,26 @@ void FiltraCifre(QLineEdit* casella)
     casella->installEventFilter(new FiltroCifre(casella));
 }
 
-std::array<QCheckBox*, 12> CaselleRuote(QWidget* frm)
+std::array<QCheckBox*, 12> CaselleRuote(QWidget* frm, const QString& prefisso)
 {
     std::array<QCheckBox*, 12> c{};
     for (int i = 0; i < 12; ++i)
-        c[static_cast<std::size_t>(i)] = frm ? frm->findChild<QCheckBox*>(QString("chkRuota_%1").arg(i)) : nullptr;
+        c[static_cast<std::size_t>(i)] = frm ? frm->findChild<QCheckBox*>(prefisso + QString::number(i)) : nullptr;
     return c;
 }
 
-void CaricaParametriRicerca(int Archivio)
+void CaricaRuote(int Archivio, const SchemaRuote& schema)
 {
     CaricamentoInCorso = true;
     QWidget* frm = Lotto::FinestraCorrente;
-    const std::string ruote = ModGestioneIni::Leggi("Settings", "RuoteConNz", "YNNNNNNNNNN");
-    Lotto::InizioRicerca = static_cast<std::int32_t>(ModGestioneIni::LeggiNumero("Settings", "InizioRicerca", 1));
-    Lotto::FineRicerca = static_cast<std::int32_t>(
-        ModGestioneIni::LeggiNumero("Settings", "FineRicerca", Lotto::NumeroEstrazioni()));
+    const std::string ruote = ModGestioneIni::Leggi("Settings", schema.chiave, schema.predefinito);
+    // A value that does not read as a number leaves the period as it was.
+    Lotto::InizioRicerca = static_cast<std::int32_t>(
+        ModGestioneIni::LeggiNumero("Settings", "InizioRicerca", Lotto::InizioRicerca > 0 ? Lotto::InizioRicerca : 1));
+    Lotto::FineRicerca = static_cast<std::int32_t>(ModGestioneIni::LeggiNumero(
+        "Settings", "FineRicerca", Lotto::FineRicerca > 0 ? Lotto::FineRicerca : Lotto::NumeroEstrazioni()));
     ImpostaDate(frm, Lotto::InizioRicerca, Lotto::FineRicerca, Archivio, false);
-    auto c = CaselleRuote(frm);
+    auto c = CaselleRuote(frm, schema.prefisso);
     auto car = [&](int i) { return i < static_cast<int>(ruote.size()) && ruote[static_cast<std::size_t>(i)] == 'Y'; };
     bool tutte = ruote.size() >= 10;
     for (int i = 0; i < 10 && tutte; ++i) tutte = car(i);
@@ -226,13 +228,12 @@ void CaricaParametriRicerca(int Archivio)
     CaricamentoInCorso = false;
 }
 
-void SalvaParametriRicerca(QWidget* frm, int Index)
+void SalvaRuote(QWidget* frm, int Index, const SchemaRuote& schema, bool& guardia)
 {
-    if (CaricamentoInCorso) return;
+    if (CaricamentoInCorso || guardia) return;
+    guardia = true;
     Lotto::FinestraCorrente = frm;
-    if (GuardiaRientro[2]) return;
-    GuardiaRientro[2] = true;
-    auto c = CaselleRuote(frm);
+    auto c = CaselleRuote(frm, schema.prefisso);
     auto spuntata = [&](int i) { return c[static_cast<std::size_t>(i)] && c[static_cast<std::size_t>(i)]->isChecked(); };
     if (Index == 0 && spuntata(0)) {
         for (int i = 1; i <= 10; ++i) ImpostaCasella(c[static_cast<std::size_t>(i)], false);
@@ -244,11 +245,16 @@ void SalvaParametriRicerca(QWidget* frm, int Index)
         ruote = spuntata(11) ? "YYYYYYYYYYY" : "YYYYYYYYYYN";
     } else {
         for (int i = 1; i <= 11; ++i) ruote += spuntata(i) ? 'Y' : 'N';
+        // No wheel at all is kept as the ten regional wheels; the boxes stay as shown.
         if (ruote == std::string(11, 'N')) ruote = "YYYYYYYYYYN";
     }
-    ModGestioneIni::Scrivi("Settings", "RuoteConNz", ruote);
-    GuardiaRientro[2] = false;
+    ModGestioneIni::Scrivi("Settings", schema.chiave, ruote);
+    guardia = false;
 }
+
+void CaricaParametriRicerca(int Archivio) { CaricaRuote(Archivio, RuoteRicerca); }
+
+void SalvaParametriRicerca(QWidget* frm, int Index) { SalvaRuote(frm, Index, RuoteRicerca, GuardiaRientro[2]); }
 
 void CaricaParametriRicercaRuota(int Archivio, bool singolaRuota)
 {

@@ -27,8 +27,24 @@ inline constexpr const char* ColoriPropri = "ColoriPropri";
 // whole text is selected when the box gains focus.
 void FiltraCifre(QLineEdit* casella);
 
-// The wheel boxes chkRuota_0 .. chkRuota_11 of a window (nullptr where absent).
-std::array<QCheckBox*, 12> CaselleRuote(QWidget* frm);
+// The wheel boxes <prefisso>0 .. <prefisso>11 of a window (nullptr where absent).
+std::array<QCheckBox*, 12> CaselleRuote(QWidget* frm, const QString& prefisso = "chkRuota_");
+
+// A row of twelve wheel boxes kept in one key of section "Settings": box 0 = the ten
+// regional wheels, 1..10 one each, 11 the Nazionale.
+struct SchemaRuote {
+    const char* prefisso;      // object names of the boxes, followed by 0..11
+    const char* chiave;        // "YNNNNNNNNNN": Bari .. Venezia, Nazionale
+    const char* predefinito;
+};
+inline const SchemaRuote RuoteRicerca{"chkRuota_", "RuoteConNz", "YNNNNNNNNNN"};
+
+// Ticks the boxes of Lotto::FinestraCorrente from the setting and shows the saved
+// period ("InizioRicerca", "FineRicerca") in its date controls; saves nothing meanwhile.
+void CaricaRuote(int Archivio, const SchemaRuote& schema);
+// After a click on box Index: keeps the boxes consistent (box 0 and a single regional
+// wheel exclude each other) and saves them. `guardia` stops the nested clicks.
+void SalvaRuote(QWidget* frm, int Index, const SchemaRuote& schema, bool& guardia);
 
 void CaricaParametriRicerca(int Archivio);
 void SalvaParametriRicerca(QWidget* frm, int Index);

@@ -1,0 +1,815 @@
+#include "ui/builder/frmCostruttore.h"
+
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "core/app/Lotto.h"
+#include "core/archive/Archivi.h"
+#include "core/builder/Fuori90.h"
+#include "core/base/Formato.h"
+#include "core/base/Messaggi.h"
+#include "core/base/ModGestioneIni.h"
+#include "ui/builder/CasellaRuota.h"
+#include "ui/builder/mMetodoSpia.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/Immagini.h"
+#include "ui/kit/ListaNumerica.h"
+#include "ui/kit/modSettaggiFinestre.h"
+#include "ui/platform/Servizi.h"
+#include "ui_frmCostruttore.h"
+
+using namespace Messaggi;
+
+namespace {
+
+constexpr int Archivio = Lotto::ArchivioCostruttore;
+
+const char* const TestiSpia[4] = {"sortite del numero spia", "sortite della somma spia",
+                                  "sortite della differenza spia", "sortite dell'ambo spia"};
+const char* const ColonnaSpia[4] = {"Numero", "Somma", "Differ.", "Ambo"};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+ModelloTesti* Testi(ListaNumerica* v, const QStringList& titoli)
+{
+    std::vector<DescrizioneColonna> c;
+    for (const QString& t : titoli) c.push_back({t});
+    auto* m = new ModelloTesti(std::move(c), v);
+    v->ImpostaModello(m);
+    v->OrdinabileDaClic(false);
+    return m;
+}
+
+template <class Riga>
+using Col = ColonnaRiga<Riga>;
+
+// A text column of a row type holding its cells in Testi.
+template <class Riga>
+Col<Riga> Cella(const QString& titolo, int i)
+{
+    return Col<Riga>(titolo, [i](const Riga& r) { return r.Testi[static_cast<std::size_t>(i)]; });
+}
+// The hidden record column ("@@@@@"), sorted by its value.
+template <class Riga>
+Col<Riga> Record(const QString& titolo, int i)
+{
+    return Cella<Riga>(titolo, i)
+        .Numero([i](const Riga& r) { return NumeroDelTesto(r.Testi[static_cast<std::size_t>(i)]); })
+        .ADestra()
+        .Nascosta();
+}
+
+} // namespace
+
+frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmCostruttore>())
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::Window, true);
+    setWindowIcon(QIcon(Immagini::Icona("costruttore")));
+    RaccogliControlli();
+    PreparaListe();
+    // The options column scrolls only in height, wide enough for its longest caption.
+    ui->lblDescriviRicerca->setMinimumWidth(
+        ui->lblDescriviRicerca->fontMetrics().horizontalAdvance("occorrenze dell'indice mensile") + 8);
+    ui->scrOpzioni->setMinimumWidth(ui->pnlOpzioni->sizeHint().width() +
+                                    ui->scrOpzioni->verticalScrollBar()->sizeHint().width());
+    // The lists start with nothing selected, so that the first selection of the loading
+    // runs its handler.
+    for (QComboBox* c : {ui->cboNumAbbinati, ui->cboNumero, ui->cboSortite, ui->cboNumeriLunga, ui->cboIndice,
+                         ui->cboTipoRicerca})
+        c->setCurrentIndex(-1);
+    Collega();
+    Form_Load();
+}
+
+frmCostruttore::~frmCostruttore() { Lotto::RimuoviAscoltatore(this); }
+
+void frmCostruttore::RaccogliControlli()
+{
+    auto trova = [this](auto& arr, const char* prefisso, std::size_t da) {
+        using T = std::remove_pointer_t<typename std::decay_t<decltype(arr)>::value_type>;
+        for (std::size_t i = da; i < arr.size(); ++i)
+            arr[i] = findChild<T*>(QString("%1_%2").arg(prefisso).arg(i));
+    };
+    trova(chkRuota, "chkRuota", 0);
+    trova(chkRuotaG, "chkRuotaG", 0);
+    trova(optSpia, "optSpia", 0);
+    trova(optTipo, "optTipo", 0);
+    trova(optTipoAmbi, "optTipoAmbi", 0);
+    trova(optPosizioni, "optPosizioni", 0);
+    trova(optPosizioniAmbi, "optPosizioniAmbi", 0);
+    trova(optPeriodo, "optPeriodo", 0);
+    trova(optSorte, "optSorte", 0);
+    trova(optRicerca, "optRicerca", 1);
+    trova(optGioco, "optGioco", 1);
+    trova(chkPosizione, "chkPosizione", 1);
+    trova(chkPosizioneA, "chkPosizioneA", 1);
+    trova(chkOper, "chkOper", 0);
+    trova(txtAmbo, "txtAmbo", 1);
+    trova(cmdCoperturaTotale, "cmdCoperturaTotale", 0);
+    // Each option array is one exclusive group, whatever frame holds it.
+    auto gruppo = [this](auto& arr, std::size_t da) {
+        auto* g = new QButtonGroup(this);
+        for (std::size_t i = da; i < arr.size(); ++i) g->addButton(arr[i], static_cast<int>(i));
+        return g;
+    };
+    gruppo(optSpia, 0);
+    gruppo(optTipo, 0);
+    gruppo(optTipoAmbi, 0);
+    gruppo(optPosizioni, 0);
+    gruppo(optPosizioniAmbi, 0);
+    gruppo(optPeriodo, 0);
+    gruppo(optSorte, 0);
+    gruppo(optRicerca, 1);
+    gruppo(optGioco, 1);
+}
+
+void frmCostruttore::PreparaListe()
+{
+    using namespace Costruttore;
+    const auto perClic = ListaNumerica::OrdineInvertitoAOgniClic();
+
+    uscite_ = new ModelloCostruttore<RigaUscita>(
+        {Cella<RigaUscita>("Data spia", 0).OrdinaSu(6), Cella<RigaUscita>("Ruota", 1),
+         Cella<RigaUscita>("Numero", 2).ADestra(), Cella<RigaUscita>("Pos.", 3).ADestra(),
+         Cella<RigaUscita>("Ind. m.", 4).ADestra(), Cella<RigaUscita>("Ind. a.", 5).ADestra(),
+         Record<RigaUscita>("P", 6)},
+        this);
+    uscite_->sort(6, Qt::AscendingOrder);
+    ui->lstVListaUscite->ImpostaModello(uscite_);
+    ui->lstVListaUscite->ImpostaRegolaOrdine(perClic);
+
+    auto colonneAlgoritmi = [] {
+        using C = Col<RisultatoAlgoritmo>;
+        auto sotto = [](const QString& t, int i) {
+            return C(t, [i](const RisultatoAlgoritmo& r) { return r.SottoVoci[static_cast<std::size_t>(i)]; }).ADestra();
+        };
+        auto numero = [](const QString& t, int i) {
+            return C(t, [i](const RisultatoAlgoritmo& r) { return r.SottoVoci[static_cast<std::size_t>(i)]; })
+                .Numero([i](const RisultatoAlgoritmo& r) { return NumeroDelTesto(r.SottoVoci[static_cast<std::size_t>(i)]); })
+                .ADestra();
+        };
+        return std::vector<C>{C("Descrizione algoritmo", [](const RisultatoAlgoritmo& r) { return r.Testo; }).Larghezza(300),
+                              numero("Sortite", 0), numero("Pres./Quantità", 1), numero("% Pres.", 2), sotto("Numero", 3)};
+    };
+    algoritmi_ = new ModelloCostruttore<RisultatoAlgoritmo>(colonneAlgoritmi(), this);
+    algoritmi_->ImpostaConSpunte(true);
+    algoritmi_->sort(2, Qt::DescendingOrder);
+    ui->ListViewOrdin2->ImpostaModello(algoritmi_);
+    ui->ListViewOrdin2->ImpostaRegolaOrdine(perClic);
+    scelti_ = new ModelloCostruttore<RisultatoAlgoritmo>(colonneAlgoritmi(), this);
+    ui->ListViewOrdin3->ImpostaModello(scelti_);
+    ui->ListViewOrdin3->OrdinabileDaClic(false);
+
+    auto rosso = [](int i) {
+        return [i](const RigaVerifica& r) {
+            const auto k = static_cast<std::size_t>(i);
+            return StileCella{r.Rosso[k] ? QColor(255, 0, 0) : QColor(), r.Grassetto[k]};
+        };
+    };
+    std::vector<Col<RigaVerifica>> cv;
+    const char* titoli[] = {"Data spia", "Ruota", "Numero", "Pos.", "Ind. m.", "Ind. a.", "",
+                            "Previsione", "Data sortita", "Ruota", "Colpo"};
+    for (int i = 0; i < 11; ++i) cv.push_back(Cella<RigaVerifica>(titoli[i], i).Stile(rosso(i)));
+    cv[0].OrdinaSu(11);
+    cv[6].Larghezza(12);
+    cv[8].OrdinaSu(12);
+    cv.push_back(Record<RigaVerifica>("P", 11));
+    cv.push_back(Record<RigaVerifica>("P2", 12));
+    verifica_ = new ModelloCostruttore<RigaVerifica>(std::move(cv), this);
+    verifica_->sort(11, Qt::AscendingOrder);
+    ui->lvListaPrevisioni->ImpostaModello(verifica_);
+    ui->lvListaPrevisioni->ImpostaRegolaOrdine(perClic);
+
+    lavoro_ = Testi(ui->ListViewOrdin, {"Pres./Quantità", "Descrizione", "Numero", "Sortite"});
+    finale_ = Testi(ui->lvListaFinale, {"Data spia", "Algoritmo 1", "Prev. 1", "Colpo", "Algoritmo 2", "Prev. 2", "Colpo",
+                                        "Algoritmo 3", "Prev. 3", "Colpo", "PrevAttuale1", "PrevAttuale2", "PrevAttuale3"});
+    riepilogo_ = Testi(ui->lvRiepilogoCoperture, {"Algoritmo", "Pres.", "Prev."});
+    convergenze_ = Testi(ui->lvConvergenze, {"Descrizione algoritmo", "Previsione"});
+    ui->lvConvergenze->OrdinabileDaClic(true);
+    ui->lvConvergenze->ImpostaRegolaOrdine(perClic);
+    lunghetta_ = Testi(ui->ListViewAlgoLunghetta, {"Descrizione algoritmo", "Previsione"});
+}
+
+void frmCostruttore::Collega()
+{
+    auto opzioni = [this](auto& arr, std::size_t da, void (frmCostruttore::*h)(int)) {
+        for (std::size_t i = da; i < arr.size(); ++i)
+            connect(arr[i], &QRadioButton::toggled, this, [this, h, i](bool on) {
+                if (on) (this->*h)(static_cast<int>(i));
+            });
+    };
+    opzioni(optSpia, 0, &frmCostruttore::optSpia_Click);
+    opzioni(optTipo, 0, &frmCostruttore::optTipo_Click);
+    opzioni(optTipoAmbi, 0, &frmCostruttore::optTipoAmbi_Click);
+    opzioni(optPosizioni, 0, &frmCostruttore::optPosizioni_Click);
+    opzioni(optPosizioniAmbi, 0, &frmCostruttore::optPosizioniAmbi_Click);
+    opzioni(optPeriodo, 0, &frmCostruttore::optPeriodo_Click);
+    opzioni(optSorte, 0, &frmCostruttore::optSorte_Click);
+    for (int i = 0; i < 12; ++i) {
+        connect(chkRuota[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i] { chkRuota_Click(i); });
+        connect(chkRuotaG[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i] { chkRuotaG_Click(i); });
+    }
+    for (int i = 1; i <= 5; ++i)
+        connect(chkPosizioneA[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i] { chkPosizioneA_Click(i); });
+    for (int i = 1; i <= 10; ++i)
+        connect(chkPosizione[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this] { AzzeraRisultati(); });
+    auto cambio = [this](QComboBox* c, void (frmCostruttore::*h)()) {
+        connect(c, &QComboBox::currentIndexChanged, this, [this, h](int i) {
+            if (i >= 0) (this->*h)();
+        });
+    };
+    cambio(ui->cboTipoRicerca, &frmCostruttore::cboTipoRicerca_Click);
+    cambio(ui->cboIndice, &frmCostruttore::cboIndice_Click);
+    cambio(ui->cboNumero, &frmCostruttore::cboNumero_Click);
+    cambio(ui->cboNumeriLunga, &frmCostruttore::cboNumeriLunga_Click);
+    connect(ui->chkRuotaMigliore, &QCheckBox::toggled, this, &frmCostruttore::chkRuotaMigliore_Click);
+    connect(ui->chkTuttiGliIndici, &QCheckBox::toggled, this, &frmCostruttore::chkTuttiGliIndici_Click);
+    connect(ui->chkPosizionale, &QCheckBox::toggled, this, &frmCostruttore::chkPosizionale_Click);
+    connect(ui->chkSeleziona, &QCheckBox::toggled, this, &frmCostruttore::chkSeleziona_Click);
+    connect(ui->DTPickerDa, &QDateEdit::dateChanged, this, &frmCostruttore::DTPickerDa_Change);
+    connect(ui->DTPickerA, &QDateEdit::dateChanged, this, &frmCostruttore::DTPickerA_Change);
+    connect(ui->DTPickerDa->calendarWidget(), &QCalendarWidget::clicked, this, &frmCostruttore::DTPickerDa_Click);
+    connect(ui->DTPickerA->calendarWidget(), &QCalendarWidget::clicked, this, &frmCostruttore::DTPickerA_Click);
+    connect(ui->cmdAbbinamentiAmbate, &QPushButton::clicked, this, &frmCostruttore::cmdAbbinamentiAmbate_Click);
+    for (QLineEdit* t : {ui->txtColpi, ui->txtColpiDaGiocare, txtAmbo[1], txtAmbo[2]}) modSettaggi::FiltraCifre(t);
+}
+
+// ------------------------------------------------------------------ loading
+
+void frmCostruttore::ImmaginiRuote()
+{
+    // The tiles of the main window; drawn here when it is not there (tests of this window alone).
+    auto tessera = [](int i, bool gialla) {
+        if (Lotto::FinestraPrincipale)
+            if (auto* l = Lotto::FinestraPrincipale->findChild<QLabel*>(
+                    QString(gialla ? "picRuotaGialla_%1" : "picRuota_%1").arg(i));
+                l && !l->pixmap().isNull())
+                return l->pixmap();
+        return Immagini::Ruota(i, gialla);
+    };
+    for (int i = 0; i <= 11; ++i) {
+        const QPixmap normale = tessera(i, false), gialla = tessera(i, true);
+        const bool gruppo = i == 0 || i == 11;
+        chkRuota[static_cast<std::size_t>(i)]->ImpostaImmagini(normale, gialla, gruppo ? gialla : normale);
+        chkRuotaG[static_cast<std::size_t>(i)]->ImpostaImmagini(normale, gialla, normale);
+    }
+}
+
+void frmCostruttore::Form_Load()
+{
+    // 1. wheel pictures
+    ImmaginiRuote();
+    // 2. the numeric lists, without running their handlers
+    {
+        QSignalBlocker b1(ui->cboNumAbbinati), b2(ui->cboNumero), b3(ui->cboSortite);
+        for (int n = 1; n <= 90; ++n) {
+            const QString t = Q(Formato::Chiocciole(std::to_string(n), 2));
+            if (n <= 15) ui->cboNumAbbinati->addItem(t);
+            ui->cboNumero->addItem(t);
+            ui->cboSortite->addItem(t);
+        }
+        for (QComboBox* c : {ui->cboNumAbbinati, ui->cboNumero, ui->cboSortite}) c->setCurrentIndex(-1);
+    }
+    // 3.
+    ui->cboNumAbbinati->setCurrentIndex(11);
+    ui->cboNumeriLunga->setCurrentIndex(0);
+    // 4.
+    PosizioniValidita.fill(true);
+    // 5.
+    ui->cboNumero->setCurrentIndex(0);
+    ui->cboSortite->setCurrentIndex(9);
+    ui->cboIndice->setCurrentIndex(0);
+    ui->cboTipoRicerca->setCurrentIndex(0);
+    // 6.
+    const QRect schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                           : QRect(0, 0, 1280, 860);
+    resize(std::min(1280, schermo.width()), std::min(860, schermo.height()));
+    Finestre::RicordaPosizione(this, "Stellvoro");
+    // 7.
+    Lotto::FinestraCorrente = this;
+    modSettaggi::ApplicaColori(this);
+    // 8. wheels and the saved period; the pickers set from here run no handler
+    {
+        QSignalBlocker b1(ui->DTPickerDa), b2(ui->DTPickerA);
+        LimitiDate();
+        modSettaggi::CaricaParametriRicerca(Archivio);
+        mMetodoSpia::CaricaImpostazioniGioco(Archivio);
+        // 9. the start, ten calendar years before the end
+        const QDate d = ui->DTPickerA->date().addYears(-10);
+        if (d > QDate(1947, 1, 4)) {
+            Lotto::CercaPrecedente = false;
+            Lotto::EstrazioneTrovata = 0;
+            Lotto::CercaEstrazione(modSettaggi::TestoData(d), Archivio);
+            if (!Lotto::ErroreData && Lotto::EstrazioneTrovata > 0)
+                ui->DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(Lotto::EstrazioneTrovata, Archivio)));
+        } else {
+            ui->DTPickerDa->setDate(QDate(1947, 1, 4));
+        }
+    }
+    // 10.-13.
+    CalcolaIndiceMese();
+    MostraIndiceMese();
+    CaricaVertibili();
+    CaricaTerzine();
+    // 14.
+    Sorte = 2;
+    // 15. the end on the newest draw; the labels follow it
+    {
+        const std::string ultima = Lotto::DataEstrazione(Lotto::NumeroEstrazioni(), Archivio);
+        ImpostaDataPicker(ui->DTPickerA, ultima);
+        ui->txtDataFine->setText(Q(ultima));
+        ui->txtDataAbbinamenti->setText(Q(ultima));
+        MostraIndiceMese();
+    }
+    // 16.
+    AggiornaAbbinamenti();
+    // 17. the lunghetta panel stays white whatever the user's colours
+    for (QWidget* w : {static_cast<QWidget*>(ui->fraLunghette), static_cast<QWidget*>(ui->chkRuotaMigliore)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::Button, Qt::white);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+    // 18.
+    ui->cboNumeriLunga->setCurrentIndex(3);
+    // A draw stored while the window is open gets its monthly index at once.
+    Lotto::AggiungiAscoltatore(this, [this] { ArchivioAggiornato(); });
+}
+
+void frmCostruttore::closeEvent(QCloseEvent* e)
+{
+    Form_Unload();
+    QWidget::closeEvent(e);
+}
+
+void frmCostruttore::Form_Unload()
+{
+    // The position is written by Finestre::RicordaPosizione as the window closes; the
+    // window stops listening to the archive when it is destroyed (a refused close keeps it).
+}
+
+void frmCostruttore::ImpostaDataPicker(QDateEdit* picker, const std::string& ddMMyyyy)
+{
+    QSignalBlocker b(picker);
+    picker->setDate(modSettaggi::DataQt(ddMMyyyy));
+}
+
+// ------------------------------------------------------------------ monthly indexes
+
+void frmCostruttore::CaricaEstrazioni(std::int32_t Inizio, std::int32_t Fine)
+{
+    Estrazioni = Costruttore::CaricaEstrazioni(Archivi::ArchivioEstrazioni(), Inizio, Fine);
+}
+
+void frmCostruttore::CalcolaIndiceMese() { IndiciMese = Costruttore::CalcolaIndiceMese(Archivi::ArchivioEstrazioni()); }
+
+void frmCostruttore::MostraIndiceMese()
+{
+    Lotto::CercaPrecedente = false;
+    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerDa->date()), Archivio);
+    if (!Lotto::ErroreData) ui->lblIndiceDal->setText(Q(IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
+    Lotto::CercaPrecedente = true;
+    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerA->date()), Archivio);
+    if (!Lotto::ErroreData) ui->lblIndiceAl->setText(Q(IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
+    Lotto::CercaPrecedente = false;
+}
+
+void frmCostruttore::LimitiDate()
+{
+    // The pickers offer the archive's dates only, and report a date when it is complete,
+    // not at every key typed.
+    const QDate prima = modSettaggi::DataQt(Lotto::DataEstrazione(1, Archivio));
+    const QDate ultima = modSettaggi::DataQt(Lotto::DataEstrazione(Lotto::NumeroEstrazioni(), Archivio));
+    for (QDateEdit* d : {ui->DTPickerDa, ui->DTPickerA}) {
+        QSignalBlocker b(d);
+        d->setKeyboardTracking(false);
+        if (prima.isValid() && ultima.isValid()) d->setDateRange(prima, ultima);
+    }
+}
+
+void frmCostruttore::ArchivioAggiornato()
+{
+    LimitiDate();
+    CalcolaIndiceMese();
+    MostraIndiceMese();
+}
+
+void frmCostruttore::CaricaVertibili() { Vertibili = Costruttore::TabellaVertibili; }
+
+// ------------------------------------------------------------------ terzine
+
+void frmCostruttore::CaricaTerzine()
+{
+    std::string percorso = ModGestioneIni::Leggi("Options", "FileTerzine", "");
+    if (percorso.empty()) percorso = Lotto::PercorsoApplicazione + "/" + Costruttore::FileTerzinePredefinito;
+    if (!Lotto::FileExists(percorso)) percorso.clear();
+    bool scelto = false;
+    if (percorso.empty()) {
+        const auto scelta = Piattaforma::Dialoghi().ApriFile(this, Costruttore::TitoloApriTerzine,
+                                                             Costruttore::FiltroApriTerzine, Lotto::PercorsoApplicazione);
+        if (scelta && scelta->empty()) return;
+        if (scelta) {
+            percorso = *scelta;
+            scelto = true;
+        }
+    }
+    // A cancelled dialog fails like a bad file.
+    const auto r = percorso.empty() ? Costruttore::RisultatoTerzine{} : Costruttore::LeggiFileTerzine(percorso);
+    TabellaTerzine = r.Tabella;
+    if (!r.Valido) {
+        MsgBox(Costruttore::MsgTerzineNonValido, vbCritical);
+        ModGestioneIni::Scrivi("Options", "FileTerzine", "");
+        // The codes search, the only one that reads the table, cannot be chosen until
+        // the spia kind rebuilds the list.
+        const int i = ui->cboTipoRicerca->findText("Codici Scalverno");
+        if (i >= 0) ui->cboTipoRicerca->removeItem(i);
+        return;
+    }
+    if (r.Avviso()) MsgBox(r.MsgConteggio());
+    if (scelto) ModGestioneIni::Scrivi("Options", "FileTerzine", percorso);
+}
+
+// ------------------------------------------------------------------ shared procedures
+
+void frmCostruttore::AzzeraRisultati()
+{
+    ui->lblSortite->clear();
+    lavoro_->Svuota();
+    algoritmi_->Svuota();
+    scelti_->Svuota();
+    verifica_->Svuota();
+    ui->txtCapoGioco->clear();
+    ui->txtCapoGioco->setProperty("Tag", QString());
+    ui->lblCapo->clear();
+    ui->cmdReport_0->setEnabled(false);
+    finale_->Svuota();
+    ui->lblDescrizioneRisultatiOttenuti->setText("Risultati ottenuti");
+    riepilogo_->Svuota();
+    ui->lblPrevisioni->clear();
+    ui->txtAlgoritmoCapogioco->clear();
+    ui->lstNumeriAbbinati->clear();
+    ui->lblCapoAbbinamenti->clear();
+    ui->txtAlgoritmoCapogioco->setProperty("Tag", QString());
+    AzzeraLunghetta();
+    // The shared sortite detail window comes with its own window.
+}
+
+void frmCostruttore::AzzeraLunghetta()
+{
+    lunghetta_->Svuota();
+    ui->txtLunghetta->clear();
+    ui->txtRuotaMigliore->clear();
+    ui->lblDescrizioneRisultatiOttenuti->setText("Risultati ottenuti");
+}
+
+void frmCostruttore::LeggiRuoteRicerca(std::int16_t& Conta) const
+{
+    Conta = 0;
+    if (chkRuota[0]->isChecked()) {
+        Conta = static_cast<std::int16_t>(10 + (chkRuota[11]->isChecked() ? 1 : 0));
+        return;
+    }
+    for (int i = 1; i <= 11; ++i)
+        if (chkRuota[static_cast<std::size_t>(i)]->checkState() == Qt::Checked) ++Conta;
+}
+
+std::array<bool, 6> frmCostruttore::LeggiPosizioni() const
+{
+    std::array<bool, 6> p{};
+    const bool determinata = optPosizioni[1]->isChecked();
+    for (int i = 1; i <= 5; ++i)
+        p[static_cast<std::size_t>(i)] =
+            !determinata || chkPosizione[static_cast<std::size_t>(i)]->checkState() != Qt::Unchecked;
+    return p;
+}
+
+void frmCostruttore::SelezionaAlgoritmi() { algoritmi_->SpuntaTutte(SelezionaTutti); }
+
+void frmCostruttore::CopiaAlgoritmiSelezionati()
+{
+    std::vector<Costruttore::RisultatoAlgoritmo> scelti;
+    for (int r : algoritmi_->RigheSpuntate()) {
+        scelti.push_back(algoritmi_->Dato(r));
+        scelti.back().Spuntato = false;
+    }
+    scelti_->Imposta(scelti);
+    for (int r = 0; r < scelti_->Righe(); ++r) scelti_->ImpostaEtichetta(r, scelti_->Dato(r).Codice);
+}
+
+void frmCostruttore::MostraUscite(std::vector<Costruttore::RigaUscita> righe) { uscite_->Imposta(std::move(righe)); }
+
+void frmCostruttore::MostraRisultati(std::vector<Costruttore::RisultatoAlgoritmo> righe)
+{
+    algoritmi_->Imposta(std::move(righe));
+    for (int r = 0; r < algoritmi_->Righe(); ++r) {
+        algoritmi_->ImpostaEtichetta(r, algoritmi_->Dato(r).Codice);
+        algoritmi_->ImpostaSpunta(r, algoritmi_->Dato(r).Spuntato);
+    }
+}
+
+void frmCostruttore::MostraVerifica(std::vector<Costruttore::RigaVerifica> righe)
+{
+    verifica_->Imposta(std::move(righe));
+    for (int r = 0; r < verifica_->Righe(); ++r) verifica_->ImpostaEtichetta(r, verifica_->Dato(r).Tag);
+}
+
+Costruttore::OpzioniCostruttore frmCostruttore::LeggiOpzioni() const
+{
+    Costruttore::OpzioniCostruttore o;
+    auto scelta = [](const auto& opzioni) {
+        for (std::size_t i = 0; i < opzioni.size(); ++i)
+            if (opzioni[i] && opzioni[i]->isChecked()) return static_cast<int>(i);
+        return 0;
+    };
+    o.TipoSpia = TipoSpia;
+    o.TipoRicerca = TipoRicerca;
+    o.Tipo = scelta(optTipo);
+    o.Numero = ui->cboNumero->currentText().toStdString();
+    o.PosizioneDeterminata = optPosizioni[1]->isChecked();
+    o.TipoAmbi = scelta(optTipoAmbi);
+    o.Ambo = {txtAmbo[1]->text().toStdString(), txtAmbo[2]->text().toStdString()};
+    o.PosizioneDeterminataAmbi = optPosizioniAmbi[1]->isChecked();
+    for (std::size_t i = 1; i <= 5; ++i) {
+        o.Posizioni[i] = chkPosizione[i]->isChecked();
+        o.PosizioniAmbo[i] = chkPosizione[i + 5]->isChecked();
+    }
+    o.PeriodoPerDate = optPeriodo[0]->isChecked();
+    o.Dal = modSettaggi::TestoData(ui->DTPickerDa->date());
+    o.Al = modSettaggi::TestoData(ui->DTPickerA->date());
+    o.Sortite = ui->cboSortite->currentText().toStdString();
+    o.ControllaUltime = ui->chkUltime->isChecked();
+    o.Colpi = ui->txtColpi->text().toStdString();
+    o.ColpiDaGiocare = ui->txtColpiDaGiocare->text().toStdString();
+    for (std::size_t i = 0; i < 12; ++i) {
+        o.RuoteRicerca[i] = chkRuota[i]->isChecked();
+        o.RuoteGioco[i] = chkRuotaG[i]->isChecked();
+    }
+    o.IndiceMensileScelto = IndiceMensileScelto;
+    o.PosizioniValidita = PosizioniValidita;
+    o.SoloPosizionale = SoloPosizionale;
+    o.Sorte = Sorte;
+    for (std::size_t i = 0; i < 3; ++i) o.Operazioni[i] = chkOper[i]->isChecked();
+    return o;
+}
+
+void frmCostruttore::ControllaInterruzione(const Avanzamento& avanzamento, std::int64_t fatto, std::int64_t totale)
+{
+    // The run's callback closes the progress window and clears the run flags on a stop.
+    Interrotto = avanzamento && !avanzamento(fatto, totale);
+    if (Interrotto) ui->ProgressBar1->setValue(0);
+}
+
+void frmCostruttore::PreparaDescrizioniPosizioni()
+{
+    for (int w = 1; w <= 11; ++w)
+        for (int p = 1; p <= 5; ++p)
+            DescrizioniPosizioni[static_cast<std::size_t>((w - 1) * 5 + p)] =
+                std::to_string(p) + "' su " + Lotto::SigleRuote[static_cast<std::size_t>(w)];
+}
+
+void frmCostruttore::AggiornaAbbinamenti() {}
+
+// ------------------------------------------------------------------ option handlers
+
+void frmCostruttore::optSpia_Click(int Index)
+{
+    TipoSpia = static_cast<std::int16_t>(Index);
+    const int posizione = ui->cboTipoRicerca->currentIndex();
+    const bool ambo = Index == 3;
+    ui->fraTipologiaAmbi->setVisible(ambo);
+    ui->fraTipologia->setVisible(!ambo);
+    if (ambo) ui->chkMigliore->setVisible(false);
+    ui->lblDescriviRicerca->setText(TestiSpia[Index]);
+    if (!ambo) {
+        optTipo[0]->setText(Index == 0 ? "Numero fisso" : Index == 1 ? "Somma fissa" : "Differenza fissa");
+        if (Index == 0) {
+            optPosizioni[1]->setEnabled(true);
+            for (int i = 1; i <= 5; ++i) chkPosizione[static_cast<std::size_t>(i)]->setEnabled(optPosizioni[1]->isChecked());
+        } else {
+            optPosizioni[1]->setEnabled(false);
+            if (optPosizioni[1]->isChecked()) {
+                // Neither position option stays chosen: the searches then take every position.
+                auto* g = optPosizioni[1]->group();
+                g->setExclusive(false);
+                optPosizioni[1]->setChecked(false);
+                g->setExclusive(true);
+            }
+            for (int i = 1; i <= 5; ++i) chkPosizione[static_cast<std::size_t>(i)]->setEnabled(false);
+        }
+        optTipo[1]->setText(Index == 0 ? "Tutti i numeri" : Index == 1 ? "Tutte le somme" : "Tutte le differenze");
+    }
+    algoritmi_->ImpostaTitolo(4, ColonnaSpia[Index]);
+    uscite_->ImpostaTitolo(2, ColonnaSpia[Index]);
+    verifica_->ImpostaTitolo(2, ColonnaSpia[Index]);
+    {
+        QSignalBlocker b(ui->cboTipoRicerca);
+        ui->cboTipoRicerca->clear();
+        if (ambo) {
+            ui->cboTipoRicerca->addItems({"Ambate", "Ambi (posiz. q.e.)"});
+        } else {
+            ui->chkPosizionale->setEnabled(true);
+            ui->cboTipoRicerca->addItems({"Ambate", "Ambi", "Terzine x ambo", "Terzine x terno", "Codici Scalverno"});
+        }
+        ui->cboTipoRicerca->setCurrentIndex(-1);
+    }
+    ui->cboTipoRicerca->setCurrentIndex(posizione >= 0 && posizione < ui->cboTipoRicerca->count() ? posizione : 0);
+    AzzeraRisultati();
+}
+
+void frmCostruttore::optTipo_Click(int Index)
+{
+    auto copertura = [this](bool abilitati) {
+        for (QPushButton* b : cmdCoperturaTotale) b->setEnabled(abilitati);
+        ui->cmdCoperturaTotaleAmbo->setEnabled(abilitati);
+        ui->cmdCoperturaTotaleTerzine->setEnabled(abilitati);
+    };
+    auto spia = [this](bool abilitati) {
+        for (int i = 1; i <= 3; ++i) optSpia[static_cast<std::size_t>(i)]->setEnabled(abilitati);
+    };
+    if (Index == 2) {
+        optSpia[0]->setChecked(true);
+        ui->cboNumero->setEnabled(false);
+        for (CasellaRuota* c : chkRuota) {
+            c->setChecked(false);
+            c->setEnabled(false);
+        }
+        chkRuota[0]->setChecked(true);
+        chkRuota[11]->setChecked(true);
+        copertura(true);
+        ui->lblDescriviRicerca->setText("occorrenze dell'indice mensile");
+        ui->chkMigliore->setVisible(false);
+        SoloIndiceMensile = true;
+        spia(false);
+    } else {
+        for (CasellaRuota* c : chkRuota) c->setEnabled(true);
+        ui->cboNumero->setEnabled(Index == 0);
+        if (Index == 0) ui->cboNumero->setFocus();
+        copertura(Index == 0);
+        ui->chkMigliore->setVisible(Index == 1);
+        SoloIndiceMensile = false;
+        spia(true);
+        for (int i = 0; i < 4; ++i)
+            if (optSpia[static_cast<std::size_t>(i)]->isChecked()) ui->lblDescriviRicerca->setText(TestiSpia[i]);
+    }
+    ui->fraTipologia->setProperty("Tag", Index);
+    AzzeraRisultati();
+}
+
+void frmCostruttore::optTipoAmbi_Click(int Index)
+{
+    const bool fisso = Index == 0;
+    txtAmbo[1]->setEnabled(fisso);
+    txtAmbo[2]->setEnabled(fisso);
+    if (fisso) txtAmbo[1]->setFocus();
+    for (QPushButton* b : cmdCoperturaTotale) b->setEnabled(fisso);
+    ui->cmdCoperturaTotaleAmbo->setEnabled(fisso);
+    ui->cmdCoperturaTotaleTerzine->setEnabled(fisso);
+    ui->chkMigliore->setVisible(false);
+    ui->fraTipologia->setProperty("Tag", Index);
+    AzzeraRisultati();
+}
+
+void frmCostruttore::optPosizioni_Click(int Index)
+{
+    for (int i = 1; i <= 5; ++i) chkPosizione[static_cast<std::size_t>(i)]->setEnabled(Index == 1);
+    AzzeraRisultati();
+}
+
+void frmCostruttore::optPosizioniAmbi_Click(int Index)
+{
+    for (int i = 6; i <= 10; ++i) chkPosizione[static_cast<std::size_t>(i)]->setEnabled(Index == 1);
+    ui->Frame7->setProperty("Tag", Index);
+    AzzeraRisultati();
+}
+
+void frmCostruttore::optPeriodo_Click(int)
+{
+    const bool date = optPeriodo[0]->isChecked();
+    ui->DTPickerDa->setEnabled(date);
+    ui->cboSortite->setEnabled(!date);
+    AzzeraRisultati();
+}
+
+void frmCostruttore::optSorte_Click(int Index) { Sorte = static_cast<std::int16_t>(Index == 0 ? 2 : 3); }
+
+void frmCostruttore::MostraCoperture(int tipo)
+{
+    for (QPushButton* b : cmdCoperturaTotale) b->setVisible(tipo == 0);
+    ui->cmdCoperturaTotaleAmbo->setVisible(tipo == 1);
+    ui->cmdCoperturaTotaleTerzine->setVisible(tipo == 2);
+    ui->cmdCoperturaTotaleCodici->setVisible(tipo == 4);
+}
+
+void frmCostruttore::cboTipoRicerca_Click()
+{
+    const int tipo = ui->cboTipoRicerca->currentIndex();
+    if (tipo >= 0 && tipo <= 4) {
+        const bool ambate = tipo == 0, terzine = tipo == 2 || tipo == 3, codici = tipo == 4;
+        MostraCoperture(terzine ? 2 : tipo);
+        ui->fraPosizionale->setVisible(!codici);
+        if (terzine) ui->chkPosizionale->setChecked(true);
+        if (!codici) ui->chkPosizionale->setEnabled(!terzine);
+        // Only the ambate read the validity positions: the other types take all five.
+        if (!ambate)
+            for (int i = 1; i <= 5; ++i) chkPosizioneA[static_cast<std::size_t>(i)]->setChecked(true);
+        ui->fraValiditaAlgo->setEnabled(ambate);
+        ui->fraCodici->setVisible(codici);
+        ui->fraOperazioni->setVisible(codici);
+        ui->cmdAbbinamentiAmbate->setEnabled(ambate);
+        if (!ambate) ui->FrameAbbinamenti->setVisible(false);
+    }
+    TipoRicerca = static_cast<std::int16_t>(tipo);
+    AzzeraRisultati();
+}
+
+void frmCostruttore::cboIndice_Click()
+{
+    IndiceMensileScelto = static_cast<std::int16_t>(ui->cboIndice->currentIndex());
+    SoloUltimaDelMese = IndiceMensileScelto == 0;
+    ui->chkTuttiGliIndici->setChecked(IndiceMensileScelto == 22);
+    AzzeraRisultati();
+    if (!ui->txtDataAbbinamenti->text().isEmpty()) AggiornaAbbinamenti();
+}
+
+void frmCostruttore::chkTuttiGliIndici_Click()
+{
+    ui->cboIndice->setCurrentIndex(ui->chkTuttiGliIndici->isChecked() ? 22 : 0);
+}
+
+void frmCostruttore::cboNumero_Click() { AzzeraRisultati(); }
+void frmCostruttore::cboNumeriLunga_Click() { AzzeraLunghetta(); }
+void frmCostruttore::chkRuotaMigliore_Click() { AzzeraLunghetta(); }
+
+void frmCostruttore::chkPosizioneA_Click(int)
+{
+    AzzeraRisultati();
+    PosizioniValidita.fill(false);
+    for (int i = 1; i <= 5; ++i)
+        if (chkPosizioneA[static_cast<std::size_t>(i)]->isChecked()) PosizioniValidita[0] = PosizioniValidita[static_cast<std::size_t>(i)] = true;
+}
+
+void frmCostruttore::chkPosizionale_Click() { SoloPosizionale = ui->chkPosizionale->isChecked(); }
+
+void frmCostruttore::chkSeleziona_Click()
+{
+    SelezionaTutti = ui->chkSeleziona->isChecked();
+    SelezionaAlgoritmi();
+}
+
+void frmCostruttore::chkRuota_Click(int Index)
+{
+    Lotto::FinestraCorrente = this;
+    modSettaggi::SalvaParametriRicerca(this, Index);
+    AzzeraRisultati();
+}
+
+void frmCostruttore::chkRuotaG_Click(int Index)
+{
+    Lotto::FinestraCorrente = this;
+    mMetodoSpia::SalvaRuoteGioco(this, Index);
+    AzzeraRisultati();
+}
+
+void frmCostruttore::DTPickerDa_Change()
+{
+    MostraIndiceMese();
+    AzzeraRisultati();
+}
+
+void frmCostruttore::DTPickerDa_Click()
+{
+    Lotto::CercaPrecedente = false;
+    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerDa->date()), Archivio);
+    if (!Lotto::ErroreData) ui->lblIndiceDal->setText(Q(IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
+    AzzeraRisultati();
+}
+
+void frmCostruttore::DTPickerA_Change()
+{
+    const QString data = Q(modSettaggi::TestoData(ui->DTPickerA->date()));
+    ui->txtDataFine->setText(data);
+    MostraIndiceMese();
+    AzzeraRisultati();
+    ui->txtDataAbbinamenti->setText(data);
+}
+
+void frmCostruttore::DTPickerA_Click() { AzzeraRisultati(); }
+
+void frmCostruttore::cmdAbbinamentiAmbate_Click() { ui->FrameAbbinamenti->setVisible(true); }

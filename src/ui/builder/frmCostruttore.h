@@ -1,0 +1,162 @@
+#pragma once
+// The algorithm builder: the search options, the draws of the period, the monthly
+// indexes, the terzine table and the result lists that every builder procedure shares.
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/base/Avanzamento.h"
+#include "core/builder/EstrazioniCaricate.h"
+#include "core/builder/IndiciMensili.h"
+#include "core/builder/OpzioniCostruttore.h"
+#include "core/builder/RigheCostruttore.h"
+#include "core/builder/Terzine.h"
+#include "ui/builder/ModelloCostruttore.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class CasellaRuota;
+class ModelloTesti;
+
+namespace Ui {
+class frmCostruttore;
+}
+
+class frmCostruttore : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmCostruttore(QWidget* owner = nullptr);
+    ~frmCostruttore() override;
+
+    // ---- state shared by the builder's procedures
+    std::int32_t InizioPeriodo = 0;
+    std::int32_t FinePeriodo = 0;
+    std::array<bool, 12> RuoteRicerca{};     // 1..11
+    std::array<bool, 12> RuoteGioco{};       // 1..11
+    std::array<bool, 6> PosizioniScelte{};   // 1..5
+    bool Interrotto = false;
+    std::int16_t IndiceMensileScelto = 0;    // 0 "Ultima", 1..21, 22 "Tutti"
+    std::array<bool, 6> PosizioniValidita{}; // 0 = any of 1..5
+    bool SoloUltimaDelMese = true;
+    std::int16_t Sorte = 2;
+    bool SelezionaTutti = false;
+    bool SoloPosizionale = false;
+    std::int16_t TipoSpia = 0;               // 0 number, 1 sum, 2 difference, 3 ambo
+    std::int16_t TipoRicerca = 0;            // position in cboTipoRicerca
+    bool Occupato = false;
+    bool SoloIndiceMensile = false;
+    std::array<std::int16_t, 91> Vertibili{};
+    std::array<std::string, 56> DescrizioniPosizioni;   // 1..55
+    // The draws of the period, as the last CaricaEstrazioni loaded them.
+    Costruttore::EstrazioniCaricate Estrazioni;
+    // Monthly index of every draw 1..N and whether it is the last of its month.
+    Costruttore::IndiciMensili IndiciMese;
+    Costruttore::TabellaTerzine TabellaTerzine{};
+
+    // ---- shared procedures
+    void AzzeraRisultati();
+    void AzzeraLunghetta();
+    void LeggiRuoteRicerca(std::int16_t& Conta) const;
+    std::array<bool, 6> LeggiPosizioni() const;
+    void SelezionaAlgoritmi();
+    void CopiaAlgoritmiSelezionati();
+    void CaricaEstrazioni(std::int32_t Inizio, std::int32_t Fine);
+    void CalcolaIndiceMese();
+    void MostraIndiceMese();
+    void CaricaVertibili();
+    void CaricaTerzine();
+    // The stop check of a search loop: the run's callback shows the progress and lets
+    // events run at its own cadence; Interrotto tells whether the user stopped.
+    void ControllaInterruzione(const Avanzamento& avanzamento, std::int64_t fatto = 0, std::int64_t totale = 0);
+    void PreparaDescrizioniPosizioni();
+    void AggiornaAbbinamenti();
+    // The archive changed while the window is open (it listens from its opening to its
+    // closing): the monthly indexes follow it, so a draw stored meanwhile is never read
+    // past their end.
+    void ArchivioAggiornato();
+
+    // Every option as the user set it, for the searches to validate.
+    Costruttore::OpzioniCostruttore LeggiOpzioni() const;
+
+    // ---- result lists: the window keeps the rows in the order given (draw order),
+    // whatever column the user sorted the view by
+    void MostraUscite(std::vector<Costruttore::RigaUscita> righe);
+    void MostraRisultati(std::vector<Costruttore::RisultatoAlgoritmo> righe);
+    void MostraVerifica(std::vector<Costruttore::RigaVerifica> righe);
+    const std::vector<Costruttore::RigaUscita>& Uscite() const { return uscite_->Valori(); }
+    const std::vector<Costruttore::RigaVerifica>& RigheVerifica() const { return verifica_->Valori(); }
+
+    // ---- handlers
+    void optSpia_Click(int Index);
+    void optTipo_Click(int Index);
+    void optTipoAmbi_Click(int Index);
+    void optPosizioni_Click(int Index);
+    void optPosizioniAmbi_Click(int Index);
+    void optPeriodo_Click(int Index);
+    void optSorte_Click(int Index);
+    void cboTipoRicerca_Click();
+    void cboIndice_Click();
+    void cboNumero_Click();
+    void cboNumeriLunga_Click();
+    void chkRuotaMigliore_Click();
+    void chkTuttiGliIndici_Click();
+    void chkPosizioneA_Click(int Index);
+    void chkPosizionale_Click();
+    void chkSeleziona_Click();
+    void chkRuota_Click(int Index);
+    void chkRuotaG_Click(int Index);
+    void DTPickerDa_Change();
+    void DTPickerDa_Click();
+    void DTPickerA_Change();
+    void DTPickerA_Click();
+    void cmdAbbinamentiAmbate_Click();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Form_Load();
+    void Form_Unload();
+    void RaccogliControlli();
+    void PreparaListe();
+    void Collega();
+    void ImmaginiRuote();
+    void LimitiDate();
+    void MostraCoperture(int tipo);
+    void ImpostaDataPicker(QDateEdit* picker, const std::string& ddMMyyyy);
+
+    std::unique_ptr<Ui::frmCostruttore> ui;
+    std::array<CasellaRuota*, 12> chkRuota{};
+    std::array<CasellaRuota*, 12> chkRuotaG{};
+    std::array<QRadioButton*, 4> optSpia{};
+    std::array<QRadioButton*, 3> optTipo{};
+    std::array<QRadioButton*, 2> optTipoAmbi{};
+    std::array<QRadioButton*, 2> optPosizioni{};
+    std::array<QRadioButton*, 2> optPosizioniAmbi{};
+    std::array<QRadioButton*, 2> optPeriodo{};
+    std::array<QRadioButton*, 2> optSorte{};
+    std::array<QRadioButton*, 3> optRicerca{};   // 1..2
+    std::array<QRadioButton*, 6> optGioco{};     // 1..5
+    std::array<QCheckBox*, 11> chkPosizione{};   // 1..10
+    std::array<QCheckBox*, 6> chkPosizioneA{};   // 1..5
+    std::array<QCheckBox*, 3> chkOper{};
+    std::array<QLineEdit*, 3> txtAmbo{};         // 1..2
+    std::array<QPushButton*, 3> cmdCoperturaTotale{};
+
+    ModelloCostruttore<Costruttore::RigaUscita>* uscite_ = nullptr;           // lstVListaUscite
+    ModelloCostruttore<Costruttore::RisultatoAlgoritmo>* algoritmi_ = nullptr; // ListViewOrdin2
+    ModelloCostruttore<Costruttore::RisultatoAlgoritmo>* scelti_ = nullptr;    // ListViewOrdin3
+    ModelloCostruttore<Costruttore::RigaVerifica>* verifica_ = nullptr;        // lvListaPrevisioni
+    ModelloTesti* lavoro_ = nullptr;        // ListViewOrdin
+    ModelloTesti* finale_ = nullptr;        // lvListaFinale
+    ModelloTesti* riepilogo_ = nullptr;     // lvRiepilogoCoperture
+    ModelloTesti* convergenze_ = nullptr;   // lvConvergenze
+    ModelloTesti* lunghetta_ = nullptr;     // ListViewAlgoLunghetta
+};

@@ -1,0 +1,15 @@
+#include "ui/builder/mMetodoSpia.h"
+
+#include "ui/kit/modSettaggiFinestre.h"
+
+namespace mMetodoSpia {
+
+namespace {
+const modSettaggi::SchemaRuote RuoteGioco{"chkRuotaG_", "RuoteConNzGioco", "YNNNNNNNNNN"};
+}
+
+void CaricaImpostazioniGioco(int Archivio) { modSettaggi::CaricaRuote(Archivio, RuoteGioco); }
+
+void SalvaRuoteGioco(QWidget* frm, int Index) { modSettaggi::SalvaRuote(frm, Index, RuoteGioco, GuardiaRientro); }
+
+} // namespace mMetodoSpia
