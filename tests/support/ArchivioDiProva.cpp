@@ -111,6 +111,13 @@ CartellaProgramma& CartellaProgramma::ArchiviSpediti()
     return *this;
 }
 
+CartellaProgramma& CartellaProgramma::Terzine()
+{
+    std::filesystem::copy_file(std::filesystem::path(STELLVORO_DATI) / "Terzine.txt", percorso_ / "Terzine.txt",
+                               std::filesystem::copy_options::overwrite_existing);
+    return *this;
+}
+
 CartellaProgramma& CartellaProgramma::Impostazioni(const std::string& testo)
 {
     ScriviFile(percorso_ / "Stellvoro.ini", testo);

@@ -41,6 +41,8 @@ public:
     CartellaProgramma& Super(const std::vector<Archivi::RecordSuperEnalotto>& records);
     // Copies the shipped archives.
     CartellaProgramma& ArchiviSpediti();
+    // Copies the shipped terzine table (Terzine.txt) into the program folder.
+    CartellaProgramma& Terzine();
     // Writes the settings file with the given text.
     CartellaProgramma& Impostazioni(const std::string& testo);
 

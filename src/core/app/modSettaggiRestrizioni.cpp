@@ -184,7 +184,9 @@ bool FiltroRestrizioni::Passa(const char* data, char cifraGiorno) const
     const int g = (data[0] - '0') * 10 + (data[1] - '0');
     const int m = (data[2] - '0') * 10 + (data[3] - '0');
     const int a = (data[4] - '0') * 1000 + (data[5] - '0') * 100 + (data[6] - '0') * 10 + (data[7] - '0');
-    if (a < 1 || m < 1 || m > 12 || g < 1 || g > Calendario::GiorniNelMese(m, a)) return false;
+    static constexpr std::array<int, 13> giorni = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (a < 1 || m < 1 || m > 12 || g < 1 || g > giorni[static_cast<std::size_t>(m)]) return false;
+    if (m == 2 && g == 29 && !Calendario::Bisestile(a)) return false;
     if (!attive_) return true;
     // The weekday digit as RispettaRestrizioni reads a one-character text: a digit is
     // its value, anything else 0.

@@ -53,6 +53,12 @@ TEST_F(EstrazioniCaricateTest, ArchivioSpeditoSoloMartedi)
     EXPECT_EQ(e.IndiceAnno(9204), 101);
     EXPECT_EQ(e.IndiceAnno(10914), 134);
     EXPECT_EQ(e.Numero(5, 11, 10915), 0);
+
+    // 28/12/1969, Torino alone: the first positions of Bari, Cagliari and Firenze are empty.
+    const auto torino = CaricaEstrazioni(a, 5165, 5165);
+    EXPECT_EQ(a.Leggi(5165).DataTesto(), "28/12/1969");
+    for (const int indice : {0, 5, 10}) EXPECT_EQ(torino.Riga(5165)[indice], 0) << indice;
+    EXPECT_NE(torino.Numero(1, 9, 5165), 0);
 }
 
 TEST_F(EstrazioniCaricateTest, PeriodiERestrizioni)

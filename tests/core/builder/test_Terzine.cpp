@@ -26,7 +26,9 @@ std::string Righe(int n, const std::string& fine = "\r\n")
 
 TEST(Terzine, FileSpedito)
 {
-    const auto r = LeggiFileTerzine(std::filesystem::path(STELLVORO_DATI) / FileTerzinePredefinito);
+    Prova::CartellaProgramma cartella;
+    cartella.Terzine();
+    const auto r = LeggiFileTerzine(cartella.Percorso() / FileTerzinePredefinito);
     ASSERT_TRUE(r.Valido);
     EXPECT_EQ(r.Righe, 1002);
     EXPECT_FALSE(r.Avviso());
