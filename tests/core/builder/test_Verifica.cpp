@@ -157,3 +157,95 @@ TEST_F(VerificaSpedito, AmbataAmboSpia)
 }
 
 } // namespace
+
+namespace {
+
+// Twenty draws, one a day from 01/01/2026 (so the monthly index is the day), every
+// wheel 81..85 unless a case sets it: nothing there is a spia or a forecast by chance.
+struct Scenario {
+    Scenario()
+    {
+        for (int i = 1; i <= 20; ++i) {
+            char data[11];
+            std::snprintf(data, sizeof data, "%02d/01/2026", i);
+            estrazioni.push_back({data, std::vector<std::vector<int>>(11, {81, 82, 83, 84, 85})});
+        }
+        dati.RuoteRicerca[1] = true;   // spia on Bari
+        for (int w = 1; w <= 11; ++w) dati.RuoteGioco[w] = true;
+        opzioni.Colpi = 5;
+    }
+    void Ruota(int record, int ruota, std::vector<int> numeri) { estrazioni[record - 1].ruote[ruota - 1] = std::move(numeri); }
+    // Opens the archive of the first `quante` draws and loads records inizio..fine.
+    void Apri(std::int32_t inizio = 1, std::int32_t fine = 20, int quante = 20)
+    {
+        cartella.Lotto({estrazioni.begin(), estrazioni.begin() + quante})
+            .Super({Prova::CreaRecordSuper("01/01/2026", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
+        ASSERT_EQ(cartella.Apri(), "");
+        caricate = CaricaEstrazioni(Archivi::ArchivioEstrazioni(), inizio, fine);
+        indici = CalcolaIndiceMese(Archivi::ArchivioEstrazioni());
+        dati.Archivio = &Archivi::ArchivioEstrazioni();
+        dati.Caricate = &caricate;
+        dati.Indici = &indici;
+        dati.Terzine = &terzine;
+        opzioni.InizioPeriodo = inizio;
+        opzioni.FinePeriodo = fine;
+    }
+    RisultatoVerifica Ambo(int spia = 23, std::int32_t limite = 0, int soglia = 5)
+    {
+        // First of Bari and second of Cagliari of the spia draw.
+        return Verifica(Verificatore::Ambo, dati, opzioni, {"101+00202+00_23111113", "Ambo", spia, 0, limite, soglia});
+    }
+
+    std::vector<Prova::Estrazione> estrazioni;
+    Prova::CartellaProgramma cartella;
+    EstrazioniCaricate caricate;
+    IndiciMensili indici;
+    TabellaTerzine terzine{};
+    DatiVerifica dati;
+    OpzioniVerifica opzioni;
+};
+
+// Spia 23 on Bari in draw 16, forecast 10-20; where and when 10 and 20 come out again.
+TEST(VerificaProva, EsitiDiUnCaso)
+{
+    struct Uscita { int record, ruota; std::vector<int> numeri; };
+    struct Caso {
+        const char* nome;
+        std::vector<Uscita> uscite;
+        int soglia;
+        std::vector<std::vector<std::string>> righe;   // columns 7..12
+        int inCorso;
+    };
+    const std::vector<Caso> casi = {
+        {"in corso, 1 colpo da giocare", {}, 5, {{"10-20", "IN CORSO", "--", "- 1", "   16", "   21"}}, 1},
+        {"in corso oltre la soglia", {}, 0, {{"10-20", "IN CORSO", "--", "- 1", "   16", "   21"}}, 0},
+        {"vinto al secondo colpo", {{18, 1, {20, 10, 1, 2, 3}}}, 5, {{"10-20", "18/01/2026", "BA", " 2", "   16", "   18"}}, 0},
+        {"tre righe vincenti",
+         {{18, 1, {20, 10, 1, 2, 3}}, {20, 1, {1, 2, 3, 10, 20}}, {20, 8, {10, 1, 20, 2, 3}}},
+         5,
+         {{"10-20", "18/01/2026", "BA", " 2", "   16", "   18"},
+          {"10-20", "20/01/2026", "BA", " 4", "   16", "   20"},
+          {"10-20", "20/01/2026", "RO", " 4", "   16", "   20"}},
+         0},
+        {"ruota senza numeri", {{18, 1, {10, 20, 0, 0, 0}}}, 5, {{"10-20", "IN CORSO", "--", "- 1", "   16", "   21"}}, 1},
+        {"un numero solo", {{18, 1, {10, 1, 2, 3, 4}}}, 5, {{"10-20", "IN CORSO", "--", "- 1", "   16", "   21"}}, 1},
+    };
+    for (const auto& c : casi) {
+        Scenario s;
+        s.Ruota(16, 1, {10, 81, 23, 82, 83});
+        s.Ruota(16, 2, {81, 20, 82, 83, 84});
+        for (const auto& u : c.uscite) s.Ruota(u.record, u.ruota, u.numeri);
+        s.Apri();
+        const auto e = s.Ambo(23, 0, c.soglia);
+        ASSERT_EQ(e.Righe.size(), c.righe.size()) << c.nome;
+        for (std::size_t i = 0; i < c.righe.size(); ++i) {
+            const auto t = Testi(e.Righe[i]);
+            EXPECT_EQ(std::vector<std::string>(t.begin() + 7, t.end()), c.righe[i]) << c.nome;
+            EXPECT_EQ(t[0], "16/01/2026");
+            EXPECT_EQ(t[3], " 3");
+        }
+        EXPECT_EQ(e.InCorso, c.inCorso) << c.nome;
+    }
+}
+
+} // namespace
