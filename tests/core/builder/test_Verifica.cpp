@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+
 #include "core/archive/Archivi.h"
 #include "core/builder/EstrazioniCaricate.h"
 #include "core/builder/IndiciMensili.h"
@@ -245,6 +248,128 @@ TEST(VerificaProva, EsitiDiUnCaso)
             EXPECT_EQ(t[3], " 3");
         }
         EXPECT_EQ(e.InCorso, c.inCorso) << c.nome;
+    }
+}
+
+
+// The scan: period, filters, spia kinds and modes, each on its own small archive.
+TEST(VerificaProva, CasiTrovati)
+{
+    using Prepara = std::function<void(Scenario&)>;
+    const auto spiaIn = [](std::initializer_list<int> records) {
+        return [records](Scenario& s) {
+            for (int r : records) {
+                s.Ruota(r, 1, {10, 81, 23, 82, 83});
+                s.Ruota(r, 2, {81, 20, 82, 83, 84});
+            }
+        };
+    };
+    struct Caso {
+        const char* nome;
+        Prepara archivio;
+        Prepara opzioni;            // after the archive is open
+        Verificatore v;
+        std::string codice;
+        int spia;
+        std::int32_t limite;
+        int soglia;
+        std::vector<std::string> righe;   // columns 2, 3, 4, 7, 8, 10, 12 of each row, joined by "|"
+        int inCorso;
+    };
+    const std::vector<Caso> casi = {
+        {"periodo chiuso prima della fine dell'archivio",
+         [&](Scenario& s) { spiaIn({16})(s); s.Ruota(19, 1, {10, 20, 1, 2, 3}); },
+         [](Scenario& s) { s.Apri(1, 17); s.opzioni.Colpi = 3; }, Verificatore::Ambo, "101+00202+00_23111113", 23, 0, 9,
+         {"23| 3|16|10-20|--|--|   20"}, 0},
+        {"archivio cresciuto dopo il caricamento",
+         [&](Scenario& s) { spiaIn({16})(s); s.Ruota(19, 1, {10, 20, 1, 2, 3}); },
+         [](Scenario& s) {
+             s.Apri(1, 18, 18);
+             std::vector<Archivi::RecordEstrazione> nuove;
+             for (int r = 19; r <= 20; ++r) nuove.push_back(Prova::CreaRecord(s.estrazioni[r - 1], r));
+             ASSERT_EQ(Archivi::ArchivioEstrazioni().Aggiungi(nuove), Archivi::Esito::Ok);
+         },
+         Verificatore::Ambo, "101+00202+00_23111113", 23, 0, 9, {"23| 3|16|10-20|IN CORSO|- 3|   19"}, 1},
+        {"ultime 2 sortite", spiaIn({2, 5, 8, 11, 14}),
+         [](Scenario& s) { s.Apri(); s.opzioni.PerSortite = true; s.opzioni.Sortite = 2; }, Verificatore::Ambo,
+         "101+00202+00_23111113", 23, 0, 9, {"23| 3|11|10-20|--|--|   17", "23| 3|14|10-20|--|--|   20"}, 0},
+        {"ultime 0 sortite", spiaIn({2, 5}),
+         [](Scenario& s) { s.Apri(); s.opzioni.PerSortite = true; }, Verificatore::Ambo, "101+00202+00_23111113", 23, 0,
+         9, {}, 0},
+        {"indice mensile 5", spiaIn({5, 8}), [](Scenario& s) { s.Apri(); s.opzioni.IndiceMensileScelto = 5; },
+         Verificatore::Ambo, "101+00202+00_23111113", 23, 0, 9, {"23| 3| 5|10-20|--|--|   11"}, 0},
+        {"solo indice mensile", spiaIn({5}),
+         [](Scenario& s) { s.Apri(); s.opzioni.IndiceMensileScelto = 5; s.opzioni.SoloIndiceMensile = true; },
+         Verificatore::Ambo, "101+00202+00_23111113", 0, 0, 9, {"--|--| 5|10-20|--|--|   11"}, 0},
+        {"posizione della spia fuori maschera", spiaIn({8}), [](Scenario& s) { s.Apri(); }, Verificatore::Ambo,
+         "101+00202+00_23110113", 23, 0, 9, {}, 0},
+        {"differenza 70: 10 in prima, 30 in seconda", [](Scenario& s) { s.Ruota(3, 1, {10, 30, 81, 82, 83}); },
+         [](Scenario& s) { s.Apri(); s.opzioni.TipoSpia = 2; }, Verificatore::Ambo, "101+00202+00_700", 70, 0, 9,
+         {"70|-| 3|10-82|--|--|    9"}, 0},
+        {"differenza 20 non trovata", [](Scenario& s) { s.Ruota(3, 1, {10, 30, 81, 82, 83}); },
+         [](Scenario& s) { s.Apri(); s.opzioni.TipoSpia = 2; }, Verificatore::Ambo, "101+00202+00_200", 20, 0, 9, {}, 0},
+        {"somma 90", [](Scenario& s) { s.Ruota(3, 1, {40, 81, 82, 50, 83}); },
+         [](Scenario& s) { s.Apri(); s.opzioni.TipoSpia = 1; }, Verificatore::Ambo, "101+00202+00_900", 90, 0, 9,
+         {"90|-| 3|40-82|--|--|    9"}, 0},
+        {"conteggio sulle ultime 9", spiaIn({14, 16}), [](Scenario& s) { s.Apri(); }, Verificatore::Ambo,
+         "101+00202+00_23111113", 23, 9, 5, {}, 1},
+        {"conteggio sulle ultime 4", spiaIn({14, 16}), [](Scenario& s) { s.Apri(); }, Verificatore::Ambo,
+         "101+00202+00_23111113", 23, 4, 5, {}, 0},
+        {"occupato: il caso in corso ferma la scansione", spiaIn({10, 16, 18}),
+         [](Scenario& s) { s.Apri(); s.opzioni.Occupato = true; }, Verificatore::Ambo, "101+00202+00_23111113", 23, 0, 3,
+         {"23| 3|16|10-20|IN CORSO|- 1|   21", "23| 3|18|10-20|IN CORSO|- 3|   21"}, 2},
+        {"ambata fuori dalle posizioni vincenti", [&](Scenario& s) { spiaIn({16})(s); s.Ruota(18, 1, {1, 2, 10, 3, 4}); },
+         [](Scenario& s) { s.Apri(); s.opzioni.Colpi = 3; s.opzioni.PosizioniVincenti = {true, true, false, false, false, false}; },
+         Verificatore::Ambata, "101+00000_23111113", 23, 0, 9, {"23| 3|16|10|--|--|   20"}, 0},
+        {"ambata in prima posizione", [&](Scenario& s) { spiaIn({16})(s); s.Ruota(18, 1, {10, 2, 1, 3, 4}); },
+         [](Scenario& s) { s.Apri(); s.opzioni.Colpi = 3; s.opzioni.PosizioniVincenti = {true, true, false, false, false, false}; },
+         Verificatore::Ambata, "101+00000_23111113", 23, 0, 9, {"23| 3|16|10|18/01/2026| 2|   18"}, 0},
+        {"ambata occupato: il caso perso ferma la scansione", spiaIn({2, 9}),
+         [](Scenario& s) { s.Apri(); s.opzioni.Occupato = true; }, Verificatore::Ambata, "101+00000_23111113", 23, 0, 5,
+         {"23| 3| 9|10|--|--|   15"}, 0},
+        {"terzina senza terzo numero: mai un terno",
+         [](Scenario& s) {
+             s.Ruota(16, 1, {20, 81, 23, 82, 83});
+             s.Ruota(16, 2, {2, 81, 82, 83, 84});
+             s.Ruota(16, 3, {20, 81, 82, 83, 84});
+             s.Ruota(18, 8, {20, 2, 1, 3, 4});
+         },
+         [](Scenario& s) { s.Apri(); s.opzioni.TipoRicerca = 3; }, Verificatore::Terzina, "010611_23111113", 23, 0, 9,
+         {"23| 3|16|20- 2- 0|IN CORSO|- 1|   21"}, 1},
+        {"terzina per ambo",
+         [](Scenario& s) {
+             s.Ruota(16, 1, {20, 81, 23, 82, 83});
+             s.Ruota(16, 2, {2, 81, 82, 83, 84});
+             s.Ruota(16, 3, {20, 81, 82, 83, 84});
+             s.Ruota(18, 8, {20, 2, 1, 3, 4});
+         },
+         [](Scenario& s) { s.Apri(); s.opzioni.TipoRicerca = 2; }, Verificatore::Terzina, "010611_23111113", 23, 0, 9,
+         {"23| 3|16|20- 2- 0|18/01/2026| 2|   18"}, 0},
+        {"codici: prodotto su 45",
+         [](Scenario& s) { s.Ruota(16, 1, {45, 81, 23, 82, 83}); },
+         [](Scenario& s) { s.Apri(); s.terzine[345] = {9, 51, 58}; }, Verificatore::Codice, "010345x_23111113", 23, 0, 9,
+         {"23| 3|16|-1--1--1|IN CORSO|- 1|   21"}, 1},
+        {"codici: ambo sulla ruota di gioco",
+         [](Scenario& s) { s.Ruota(16, 1, {10, 81, 23, 82, 83}); s.Ruota(17, 5, {19, 1, 2, 61, 3}); },
+         [](Scenario& s) { s.Apri(); s.terzine[345] = {9, 51, 58}; }, Verificatore::Codice, "010345+_23111113", 23, 0, 9,
+         {"23| 3|16|19-61-68|17/01/2026| 1|   17"}, 0},
+    };
+    for (const auto& c : casi) {
+        Scenario s;
+        c.archivio(s);
+        c.opzioni(s);
+        const auto e = Verifica(c.v, s.dati, s.opzioni, {c.codice, "D", c.spia, 0, c.limite, c.soglia});
+        ASSERT_TRUE(e.Eseguita) << c.nome;
+        EXPECT_EQ(e.ListaRinnovata, c.limite == 0) << c.nome;
+        std::vector<std::string> righe;
+        for (const auto& r : e.Righe) {
+            std::string t;
+            for (int col : {2, 3, 4, 7, 8, 10}) t += r.Testi[col] + "|";
+            righe.push_back(t + r.Testi[12]);
+        }
+        EXPECT_EQ(righe, c.righe) << c.nome;
+        EXPECT_EQ(e.InCorso, c.inCorso) << c.nome;
+        EXPECT_TRUE(e.Messaggi.empty()) << c.nome;
     }
 }
 
