@@ -321,7 +321,7 @@ std::string TitoloRisultati(const std::string& descrizione, bool inCorso)
 std::pair<int, int> ValoriSpia(const std::string& numero, bool amboSpia)
 {
     const int n = static_cast<int>(numero.size());
-    return {LeggiCampo(numero, 1, 2), amboSpia && n >= 2 ? LeggiCampo(numero, n - 1, 2) : 0};
+    return {LeggiCampo(numero, 1, 2), amboSpia ? LeggiCampo(numero, std::max(n - 1, 1), 2) : 0};
 }
 
 std::optional<PeriodoVerifica> LeggiPeriodoVerifica(bool perDate, const std::string& dal, const std::string& al,

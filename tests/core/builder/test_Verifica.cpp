@@ -7,6 +7,7 @@
 #include "core/builder/EstrazioniCaricate.h"
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/Terzine.h"
+#include "core/builder/Valutazione.h"
 #include "core/builder/Verifica.h"
 #include "support/ArchivioDiProva.h"
 #include "support/MessaggiDiProva.h"
@@ -370,6 +371,123 @@ TEST(VerificaProva, CasiTrovati)
         EXPECT_EQ(righe, c.righe) << c.nome;
         EXPECT_EQ(e.InCorso, c.inCorso) << c.nome;
         EXPECT_TRUE(e.Messaggi.empty()) << c.nome;
+    }
+}
+
+
+// Codes a verifier refuses (with its message) or stops at silently; neither touches the list.
+TEST(VerificaProva, CodiciRifiutati)
+{
+    Scenario s;
+    s.Ruota(16, 1, {10, 81, 23, 82, 83});
+    s.Apri();
+    struct Caso { Verificatore v; int tipoSpia; std::string codice; bool eseguita; std::vector<std::string> messaggi; };
+    const std::vector<Caso> casi = {
+        {Verificatore::Ambo, 0, "", false, {MsgAlgoritmoMancante}},
+        {Verificatore::Ambo, 0, "101+00202", false, {}},                  // a number spia needs the mask
+        {Verificatore::Ambo, 0, "101+00202+00_2311111", false, {}},
+        {Verificatore::Ambo, 1, "101+0020", false, {MsgAlgoritmoMancante}},
+        {Verificatore::AmboAmboSpia, 0, "101+00202+00_23341111", false, {}},
+        {Verificatore::Terzina, 0, "010611_2311111", false, {}},
+        {Verificatore::Codice, 0, "010345x_2311111", false, {MsgAlgoritmoMancante}},
+        {Verificatore::Codice, 0, "010345x_231111130", false, {MsgAlgoritmoMancante}},
+        {Verificatore::Ambata, 0, "101+00000_231111", false, {}},
+        {Verificatore::AmbataAmboSpia, 3, "101+00000_231111114", false, {}},
+        {Verificatore::AmbataAmboSpia, 3, "101+0000", false, {MsgAlgoritmoMancante}},
+        // A sum spia reads no mask; a faulty half is reported at every case.
+        {Verificatore::Ambo, 1, "101+00202", true, {MsgOperazioneNonValida}},
+        // A terzine code of 9 characters passes the check and not the evaluator: three refusals a case.
+        {Verificatore::Terzina, 1, "010611_33", true, {MsgCapogiocoMancante, MsgCapogiocoMancante, MsgCapogiocoMancante}},
+    };
+    for (const auto& c : casi) {
+        s.opzioni.TipoSpia = c.tipoSpia;
+        // Sum 33 stands on Bari in draw 16 (10 + 23).
+        const auto e = Verifica(c.v, s.dati, s.opzioni, {c.codice, "D", c.tipoSpia == 1 ? 33 : 23, 0, 0, 5});
+        EXPECT_EQ(e.Eseguita, c.eseguita) << c.codice;
+        EXPECT_EQ(e.ListaRinnovata, c.eseguita) << c.codice;
+        EXPECT_EQ(e.Messaggi, c.messaggi) << c.codice;
+        EXPECT_EQ(e.InCorso, c.eseguita ? 1 : 0) << c.codice;
+    }
+}
+
+// The labels read the rows by their spia draw, whatever order the list shows.
+TEST(VerificaProva, ChiusuraNellOrdineDeiRecord)
+{
+    const auto riga = [](const char* data, const char* previsione, const char* esito, const char* p) {
+        RigaVerifica r;
+        r.Testi[0] = data;
+        r.Testi[7] = previsione;
+        r.Testi[8] = esito;
+        r.Testi[11] = p;
+        return r;
+    };
+    const auto a = riga("01/01/2026", " 1- 2", "--", "    1");
+    const auto b = riga("02/01/2026", " 3- 4", "IN CORSO", "    2");
+    const auto c = riga("03/01/2026", " 5- 6", "IN CORSO", "    3");
+    const auto d = riga("10/01/2026", " 7- 8", "--", "   10");
+    const auto e = riga("10/01/2026", " 7- 8", "12/01/2026", "   10");
+    struct Caso { std::vector<RigaVerifica> righe; bool capo; const char* testo; int colore; const char* data; };
+    const std::vector<Caso> casi = {
+        {{a, b, c, d}, true, " 3- 4", ColoreInCorso, "02/01/2026"},
+        {{d, c, b, a}, true, " 3- 4", ColoreInCorso, "02/01/2026"},   // shown sorted by date, descending
+        {{c, a, d, b}, true, " 3- 4", ColoreInCorso, "02/01/2026"},
+        {{a, d, e}, true, " 7- 8", ColoreChiuso, ""},
+        {{e, d, a}, true, " 7- 8", ColoreChiuso, ""},
+        {{a, riga("09/01/2026", "12-13", "--", "    9")}, true, "12-13", ColoreChiuso, ""},
+        {{riga("09/01/2026", "12-13", "--", "    9"), a}, true, "12-13", ColoreChiuso, ""},
+        {{}, false, "", 0, ""},
+    };
+    for (const auto& k : casi) {
+        const auto x = ChiudiVerifica(k.righe);
+        EXPECT_EQ(x.Capo, k.capo);
+        EXPECT_EQ(x.TestoCapo, k.testo);
+        EXPECT_EQ(x.ColoreCapo, k.colore);
+        EXPECT_EQ(x.DataPrevisione, k.data);
+    }
+}
+
+TEST(VerificaProva, SpieEInstradamento)
+{
+    struct Spie { const char* numero; bool ambo; int a, b; };
+    for (const auto& c : {Spie{"23", false, 23, 0}, Spie{" 7", false, 7, 0}, Spie{" 7-45", true, 7, 45},
+                          Spie{" 7-45", false, 7, 0}, Spie{"--", false, 0, 0}, Spie{"12-34", true, 12, 34},
+                          Spie{"", true, 0, 0}, Spie{"5", true, 5, 5}}) {
+        EXPECT_EQ(ValoriSpia(c.numero, c.ambo), std::make_pair(c.a, c.b)) << c.numero;
+    }
+    struct Tipo { int ricerca, spia; std::optional<Verificatore> v; };
+    for (const auto& c : {Tipo{0, 0, Verificatore::Ambata}, Tipo{0, 2, Verificatore::Ambata},
+                          Tipo{0, 3, Verificatore::AmbataAmboSpia}, Tipo{1, 1, Verificatore::Ambo},
+                          Tipo{1, 3, Verificatore::AmboAmboSpia}, Tipo{2, 0, Verificatore::Terzina},
+                          Tipo{3, 2, Verificatore::Terzina}, Tipo{4, 0, Verificatore::Codice}, Tipo{5, 0, std::nullopt}}) {
+        EXPECT_EQ(VerificatorePer(c.ricerca, c.spia), c.v) << c.ricerca << " " << c.spia;
+    }
+    EXPECT_EQ(TitoloRisultati("Algo", true), "Algo : risultati ottenuti (pr. in corso)");
+    EXPECT_EQ(TitoloRisultati("Algo", false), "Algo : risultati ottenuti");
+}
+
+TEST(VerificaProva, PeriodoDalleDate)
+{
+    Scenario s;
+    s.Apri();
+    Prova::MessaggiDiProva messaggi;
+    struct Caso { bool perDate; const char* dal; const char* al; const char* sortite; bool valido; std::int32_t inizio, fine; bool perSortite; int n; int messaggi; };
+    const Caso casi[] = {
+        {true, "03/01/2026", "18/01/2026", "10", true, 3, 18, false, 0, 0},
+        {false, "03/01/2026", "18/01/2026", "10", true, 1, 18, true, 10, 0},
+        {false, "xx", "18/01/2026", " 5", true, 1, 18, true, 5, 0},        // the start date is not read
+        {true, "03/01/2026", "25/01/2026", "10", false, 0, 0, false, 0, 1},
+        {true, "31/02/2026", "18/01/2026", "10", false, 0, 0, false, 0, 1},
+    };
+    for (const auto& c : casi) {
+        messaggi.Svuota();
+        const auto p = LeggiPeriodoVerifica(c.perDate, c.dal, c.al, c.sortite);
+        ASSERT_EQ(p.has_value(), c.valido) << c.dal << " " << c.al;
+        EXPECT_EQ(static_cast<int>(messaggi.Tutti().size()), c.messaggi);
+        if (!p) continue;
+        EXPECT_EQ(p->Inizio, c.inizio);
+        EXPECT_EQ(p->Fine, c.fine);
+        EXPECT_EQ(p->PerSortite, c.perSortite);
+        EXPECT_EQ(p->Sortite, c.n);
     }
 }
 
