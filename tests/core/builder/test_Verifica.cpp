@@ -291,6 +291,9 @@ TEST(VerificaProva, CasiTrovati)
              ASSERT_EQ(Archivi::ArchivioEstrazioni().Aggiungi(nuove), Archivi::Esito::Ok);
          },
          Verificatore::Ambo, "101+00202+00_23111113", 23, 0, 9, {"23| 3|16|10-20|IN CORSO|- 3|   19"}, 1},
+        {"ricerca senza le ultime estrazioni", spiaIn({12, 16}),
+         [](Scenario& s) { s.Apri(1, 15); s.opzioni.FinePeriodo = 20; }, Verificatore::Ambo, "101+00202+00_23111113", 23,
+         0, 9, {"23| 3|12|10-20|--|--|   18"}, 0},
         {"ultime 2 sortite", spiaIn({2, 5, 8, 11, 14}),
          [](Scenario& s) { s.Apri(); s.opzioni.PerSortite = true; s.opzioni.Sortite = 2; }, Verificatore::Ambo,
          "101+00202+00_23111113", 23, 0, 9, {"23| 3|11|10-20|--|--|   17", "23| 3|14|10-20|--|--|   20"}, 0},
