@@ -167,6 +167,7 @@ RisultatoVerifica Verifica(Verificatore v, const DatiVerifica& dati, const Opzio
         esito.Messaggi.push_back(MsgAlgoritmoMancante);
         return esito;
     }
+    if (!dati.Archivio || !dati.Caricate || !dati.Indici || (v == Verificatore::Codice && !dati.Terzine)) return esito;
     const auto r = RegoleDi(v);
     std::array<bool, 5> ammesse{true, true, true, true, true};
     if (r.ambo || o.TipoSpia == 0) {
@@ -187,7 +188,7 @@ RisultatoVerifica Verifica(Verificatore v, const DatiVerifica& dati, const Opzio
     std::vector<std::size_t> inizi;   // where each case's rows start, newest case first
     std::int32_t contati = 0;
 
-    for (std::int32_t d = o.FinePeriodo; d >= o.InizioPeriodo && d >= 1; --d) {
+    for (std::int32_t d = std::min(o.FinePeriodo, archivio.Numero()); d >= o.InizioPeriodo && d >= 1; --d) {
         if (q.Limite > 0 && ++contati > q.Limite) break;
         if (!caricate.Valida(d)) continue;
         if (o.SoloUltimaDelMese()) {

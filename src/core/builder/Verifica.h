@@ -24,6 +24,8 @@ inline constexpr const char* MsgAlgoritmoMancante = "Calcolo impossibile: algori
 inline constexpr int ColoreInCorso = 32768;   // dark green: a forecast still in play
 inline constexpr int ColoreChiuso = 128;      // dark red: the forecast of the newest case, none in play
 
+// The six verifiers: VerificaAmbata, VerificaAmbataAmboSpia, VerificaAmbo,
+// VerificaAmboAmboSpia, VerificaTerzina and VerificaCodice are Verifica(Verificatore::...).
 enum class Verificatore { Ambata, AmbataAmboSpia, Ambo, AmboAmboSpia, Terzina, Codice };
 
 // The verifier of a search kind (0 Ambate, 1 Ambi, 2-3 Terzine, 4 Codici) and spia kind
@@ -83,7 +85,9 @@ struct RisultatoVerifica {
     ChiusuraVerifica Chiusura;
 };
 
-// One verification. righeAttuali: the rows the list holds now, which the closing reads
+// One verification. dati must hold the archive, the loaded draws and the monthly
+// indexes (and the terzine table for Codici); without them nothing is done.
+// righeAttuali: the rows the list holds now, which the closing reads
 // in counting mode (Limite above 0), when no row is written.
 RisultatoVerifica Verifica(Verificatore v, const DatiVerifica& dati, const OpzioniVerifica& opzioni,
                            const RichiestaVerifica& richiesta, const std::vector<RigaVerifica>& righeAttuali = {});

@@ -411,6 +411,11 @@ TEST(VerificaProva, CodiciRifiutati)
         EXPECT_EQ(e.Messaggi, c.messaggi) << c.codice;
         EXPECT_EQ(e.InCorso, c.eseguita ? 1 : 0) << c.codice;
     }
+    // Without the draws of a search there is nothing to verify; Codici also need the terzine.
+    EXPECT_FALSE(Verifica(Verificatore::Ambo, {}, s.opzioni, {"101+00202+00_23111113", "D", 23, 0, 0, 5}).Eseguita);
+    auto senzaTerzine = s.dati;
+    senzaTerzine.Terzine = nullptr;
+    EXPECT_FALSE(Verifica(Verificatore::Codice, senzaTerzine, s.opzioni, {"010345+_23111113", "D", 23, 0, 0, 5}).Eseguita);
 }
 
 // The labels read the rows by their spia draw, whatever order the list shows.
