@@ -37,39 +37,44 @@ Conteggi Conta(const std::vector<RigaVerifica>& righe)
     return c;
 }
 
-// The state a search leaves on the shipped archive: the ten regional wheels for search
-// and play, every monthly index, 9 colpi.
-class VerificaSpedito : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        cartella.ArchiviSpediti().Terzine();
-        ASSERT_EQ(cartella.Apri(), "");
-        indici = CalcolaIndiceMese(archivio());
-        const auto t = LeggiFileTerzine(cartella.Percorso() / FileTerzinePredefinito);
-        ASSERT_TRUE(t.Valido);
-        terzine = t.Tabella;
-        for (int w = 1; w <= 10; ++w) dati.RuoteRicerca[w] = dati.RuoteGioco[w] = true;
-        dati.Archivio = &archivio();
-        dati.Indici = &indici;
-        dati.Terzine = &terzine;
-        opzioni.Colpi = 9;
-    }
+// What a verification reads, over the archive the folder opens: the draws loaded for
+// records inizio..fine, the monthly indexes, the terzine table.
+struct Stato {
     void Carica(std::int32_t inizio, std::int32_t fine)
     {
-        caricate = CaricaEstrazioni(archivio(), inizio, fine);
+        const auto& archivio = Archivi::ArchivioEstrazioni();
+        caricate = CaricaEstrazioni(archivio, inizio, fine);
+        indici = CalcolaIndiceMese(archivio);
+        dati.Archivio = &archivio;
         dati.Caricate = &caricate;
+        dati.Indici = &indici;
+        dati.Terzine = &terzine;
         opzioni.InizioPeriodo = inizio;
         opzioni.FinePeriodo = fine;
     }
-    static const Archivi::ArchivioLotto& archivio() { return Archivi::ArchivioEstrazioni(); }
-
     Prova::CartellaProgramma cartella;
     EstrazioniCaricate caricate;
     IndiciMensili indici;
     TabellaTerzine terzine{};
     DatiVerifica dati;
     OpzioniVerifica opzioni;
+};
+
+// The state a search leaves on the shipped archive: the ten regional wheels for search
+// and play, every monthly index, 9 colpi.
+class VerificaSpedito : public ::testing::Test, protected Stato {
+protected:
+    void SetUp() override
+    {
+        cartella.ArchiviSpediti().Terzine();
+        ASSERT_EQ(cartella.Apri(), "");
+        const auto t = LeggiFileTerzine(cartella.Percorso() / FileTerzinePredefinito);
+        ASSERT_TRUE(t.Valido);
+        terzine = t.Tabella;
+        for (int w = 1; w <= 10; ++w) dati.RuoteRicerca[w] = dati.RuoteGioco[w] = true;
+        opzioni.Colpi = 9;
+    }
+    static const Archivi::ArchivioLotto& archivio() { return Archivi::ArchivioEstrazioni(); }
 };
 
 TEST_F(VerificaSpedito, Ambo)
@@ -166,7 +171,7 @@ namespace {
 
 // Twenty draws, one a day from 01/01/2026 (so the monthly index is the day), every
 // wheel 81..85 unless a case sets it: nothing there is a spia or a forecast by chance.
-struct Scenario {
+struct Scenario : Stato {
     Scenario()
     {
         for (int i = 1; i <= 20; ++i) {
@@ -185,14 +190,7 @@ struct Scenario {
         cartella.Lotto({estrazioni.begin(), estrazioni.begin() + quante})
             .Super({Prova::CreaRecordSuper("01/01/2026", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
         ASSERT_EQ(cartella.Apri(), "");
-        caricate = CaricaEstrazioni(Archivi::ArchivioEstrazioni(), inizio, fine);
-        indici = CalcolaIndiceMese(Archivi::ArchivioEstrazioni());
-        dati.Archivio = &Archivi::ArchivioEstrazioni();
-        dati.Caricate = &caricate;
-        dati.Indici = &indici;
-        dati.Terzine = &terzine;
-        opzioni.InizioPeriodo = inizio;
-        opzioni.FinePeriodo = fine;
+        Carica(inizio, fine);
     }
     RisultatoVerifica Ambo(int spia = 23, std::int32_t limite = 0, int soglia = 5)
     {
@@ -201,12 +199,6 @@ struct Scenario {
     }
 
     std::vector<Prova::Estrazione> estrazioni;
-    Prova::CartellaProgramma cartella;
-    EstrazioniCaricate caricate;
-    IndiciMensili indici;
-    TabellaTerzine terzine{};
-    DatiVerifica dati;
-    OpzioniVerifica opzioni;
 };
 
 // Spia 23 on Bari in draw 16, forecast 10-20; where and when 10 and 20 come out again.
@@ -264,6 +256,13 @@ TEST(VerificaProva, CasiTrovati)
                 s.Ruota(r, 2, {81, 20, 82, 83, 84});
             }
         };
+    };
+    // Forecast 20-2-20 in draw 16, completed as 20-2-0; 20 and 2 on Roma two draws later.
+    const Prepara terzina2022 = [](Scenario& s) {
+        s.Ruota(16, 1, {20, 81, 23, 82, 83});
+        s.Ruota(16, 2, {2, 81, 82, 83, 84});
+        s.Ruota(16, 3, {20, 81, 82, 83, 84});
+        s.Ruota(18, 8, {20, 2, 1, 3, 4});
     };
     struct Caso {
         const char* nome;
@@ -332,21 +331,11 @@ TEST(VerificaProva, CasiTrovati)
          [](Scenario& s) { s.Apri(); s.opzioni.Occupato = true; }, Verificatore::Ambata, "101+00000_23111113", 23, 0, 5,
          {"23| 3| 9|10|--|--|   15"}, 0},
         {"terzina senza terzo numero: mai un terno",
-         [](Scenario& s) {
-             s.Ruota(16, 1, {20, 81, 23, 82, 83});
-             s.Ruota(16, 2, {2, 81, 82, 83, 84});
-             s.Ruota(16, 3, {20, 81, 82, 83, 84});
-             s.Ruota(18, 8, {20, 2, 1, 3, 4});
-         },
+         terzina2022,
          [](Scenario& s) { s.Apri(); s.opzioni.TipoRicerca = 3; }, Verificatore::Terzina, "010611_23111113", 23, 0, 9,
          {"23| 3|16|20- 2- 0|IN CORSO|- 1|   21"}, 1},
         {"terzina per ambo",
-         [](Scenario& s) {
-             s.Ruota(16, 1, {20, 81, 23, 82, 83});
-             s.Ruota(16, 2, {2, 81, 82, 83, 84});
-             s.Ruota(16, 3, {20, 81, 82, 83, 84});
-             s.Ruota(18, 8, {20, 2, 1, 3, 4});
-         },
+         terzina2022,
          [](Scenario& s) { s.Apri(); s.opzioni.TipoRicerca = 2; }, Verificatore::Terzina, "010611_23111113", 23, 0, 9,
          {"23| 3|16|20- 2- 0|18/01/2026| 2|   18"}, 0},
         {"codici: prodotto su 45",
