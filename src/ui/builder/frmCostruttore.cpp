@@ -144,7 +144,7 @@ void frmCostruttore::PreparaListe()
     using namespace Costruttore;
     const auto perClic = ListaNumerica::OrdineInvertitoAOgniClic();
 
-    uscite_ = new ModelloCostruttore<RigaUscita>(
+    uscite_ = new ModelloRighe<RigaUscita>(
         {Cella<RigaUscita>("Data spia", 0).OrdinaSu(6), Cella<RigaUscita>("Ruota", 1),
          Cella<RigaUscita>("Numero", 2).ADestra(), Cella<RigaUscita>("Pos.", 3).ADestra(),
          Cella<RigaUscita>("Ind. m.", 4).ADestra(), Cella<RigaUscita>("Ind. a.", 5).ADestra(),
@@ -167,12 +167,12 @@ void frmCostruttore::PreparaListe()
         return std::vector<C>{C("Descrizione algoritmo", [](const RisultatoAlgoritmo& r) { return r.Testo; }).Larghezza(300),
                               numero("Sortite", 0), numero("Pres./Quantità", 1), numero("% Pres.", 2), sotto("Numero", 3)};
     };
-    algoritmi_ = new ModelloCostruttore<RisultatoAlgoritmo>(colonneAlgoritmi(), this);
+    algoritmi_ = new ModelloRighe<RisultatoAlgoritmo>(colonneAlgoritmi(), this);
     algoritmi_->ImpostaConSpunte(true);
     algoritmi_->sort(2, Qt::DescendingOrder);
     ui->ListViewOrdin2->ImpostaModello(algoritmi_);
     ui->ListViewOrdin2->ImpostaRegolaOrdine(perClic);
-    scelti_ = new ModelloCostruttore<RisultatoAlgoritmo>(colonneAlgoritmi(), this);
+    scelti_ = new ModelloRighe<RisultatoAlgoritmo>(colonneAlgoritmi(), this);
     ui->ListViewOrdin3->ImpostaModello(scelti_);
     ui->ListViewOrdin3->OrdinabileDaClic(false);
 
@@ -191,7 +191,7 @@ void frmCostruttore::PreparaListe()
     cv[8].OrdinaSu(12);
     cv.push_back(Record<RigaVerifica>("P", 11));
     cv.push_back(Record<RigaVerifica>("P2", 12));
-    verifica_ = new ModelloCostruttore<RigaVerifica>(std::move(cv), this);
+    verifica_ = new ModelloRighe<RigaVerifica>(std::move(cv), this);
     verifica_->sort(11, Qt::AscendingOrder);
     ui->lvListaPrevisioni->ImpostaModello(verifica_);
     ui->lvListaPrevisioni->ImpostaRegolaOrdine(perClic);

@@ -14,7 +14,7 @@
 #include "core/builder/OpzioniCostruttore.h"
 #include "core/builder/RigheCostruttore.h"
 #include "core/builder/Terzine.h"
-#include "ui/builder/ModelloCostruttore.h"
+#include "ui/kit/ModelloLista.h"
 
 class QCheckBox;
 class QComboBox;
@@ -150,10 +150,10 @@ private:
     std::array<QLineEdit*, 3> txtAmbo{};         // 1..2
     std::array<QPushButton*, 3> cmdCoperturaTotale{};
 
-    ModelloCostruttore<Costruttore::RigaUscita>* uscite_ = nullptr;           // lstVListaUscite
-    ModelloCostruttore<Costruttore::RisultatoAlgoritmo>* algoritmi_ = nullptr; // ListViewOrdin2
-    ModelloCostruttore<Costruttore::RisultatoAlgoritmo>* scelti_ = nullptr;    // ListViewOrdin3
-    ModelloCostruttore<Costruttore::RigaVerifica>* verifica_ = nullptr;        // lvListaPrevisioni
+    ModelloRighe<Costruttore::RigaUscita>* uscite_ = nullptr;           // lstVListaUscite
+    ModelloRighe<Costruttore::RisultatoAlgoritmo>* algoritmi_ = nullptr; // ListViewOrdin2
+    ModelloRighe<Costruttore::RisultatoAlgoritmo>* scelti_ = nullptr;    // ListViewOrdin3
+    ModelloRighe<Costruttore::RigaVerifica>* verifica_ = nullptr;        // lvListaPrevisioni
     ModelloTesti* lavoro_ = nullptr;        // ListViewOrdin
     ModelloTesti* finale_ = nullptr;        // lvListaFinale
     ModelloTesti* riepilogo_ = nullptr;     // lvRiepilogoCoperture

@@ -184,6 +184,13 @@ bool ModelloLista::setData(const QModelIndex& i, const QVariant& value, int role
     return true;
 }
 
+void ModelloLista::ImpostaTitolo(int colonna, const QString& titolo)
+{
+    if (colonna < 0 || colonna >= columnCount()) return;
+    colonne_[static_cast<std::size_t>(colonna)].titolo = titolo;
+    emit headerDataChanged(Qt::Horizontal, colonna, colonna);
+}
+
 QVariant ModelloLista::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};

@@ -47,6 +47,9 @@ public:
     explicit ModelloLista(std::vector<DescrizioneColonna> colonne, QObject* parent = nullptr);
 
     const std::vector<DescrizioneColonna>& Colonne() const { return colonne_; }
+    // Changes a column's heading while the list lives (the builder's spia-value column reads
+    // "Numero", "Somma", "Differ." or "Ambo").
+    void ImpostaTitolo(int colonna, const QString& titolo);
     // Rows in the owner's order; the view shows them sorted.
     int Righe() const { return static_cast<int>(ordine_.size()); }
     int RigaDati(int rigaVista) const;
