@@ -20,7 +20,9 @@
 
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
+#include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
+#include "core/builder/Verifica.h"
 #include "core/base/Formato.h"
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
@@ -30,6 +32,8 @@
 #include "ui/kit/Immagini.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/modSettaggiFinestre.h"
+#include "ui/platform/CMouse.h"
+#include "ui/platform/Colori.h"
 #include "ui/platform/Servizi.h"
 #include "ui_frmCostruttore.h"
 
@@ -94,6 +98,7 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
                          ui->cboTipoRicerca})
         c->setCurrentIndex(-1);
     Collega();
+    CollegaVerifica();
     Form_Load();
 }
 
@@ -813,3 +818,155 @@ void frmCostruttore::DTPickerA_Change()
 void frmCostruttore::DTPickerA_Click() { AzzeraRisultati(); }
 
 void frmCostruttore::cmdAbbinamentiAmbate_Click() { ui->FrameAbbinamenti->setVisible(true); }
+
+// ------------------------------------------------------------------ verification of a found algorithm
+
+namespace {
+
+// A number box read as the codes' fields are: leading blanks skipped, no digits 0.
+int NumeroCasella(const QLineEdit* casella)
+{
+    const std::string t = casella->text().toStdString();
+    return Costruttore::LeggiCampo(t, 1, static_cast<int>(t.size()));
+}
+
+// The period as the pickers set it (by dates, or the last sortite up to the end date).
+std::optional<Costruttore::PeriodoVerifica> PeriodoDaiControlli(const Ui::frmCostruttore& ui, bool perDate)
+{
+    return Costruttore::LeggiPeriodoVerifica(perDate, modSettaggi::TestoData(ui.DTPickerDa->date()),
+                                             modSettaggi::TestoData(ui.DTPickerA->date()),
+                                             ui.cboSortite->currentText().toStdString());
+}
+
+} // namespace
+
+void frmCostruttore::CollegaVerifica()
+{
+    connect(ui->ListViewOrdin2, &ListaNumerica::RigaCliccata, this, [this] { ListViewOrdin2_Click(); });
+    connect(ui->cmdSelezionaAlgoInCorso, &QPushButton::clicked, this, &frmCostruttore::cmdSelezionaAlgoInCorso_Click);
+}
+
+bool frmCostruttore::PreparaStatoRicerca()
+{
+    RuoteRicerca.fill(false);
+    RuoteGioco.fill(false);
+    for (std::size_t w = 1; w <= 11; ++w) {
+        RuoteRicerca[w] = chkRuota[w]->isChecked() || (w <= 10 && chkRuota[0]->isChecked());
+        RuoteGioco[w] = chkRuotaG[w]->isChecked() || (w <= 10 && chkRuotaG[0]->isChecked());
+    }
+    // Each draw is one case of the monthly index: it is looked at on one wheel only.
+    if (SoloIndiceMensile) {
+        RuoteRicerca.fill(false);
+        RuoteRicerca[1] = true;
+    }
+    const auto periodo = PeriodoDaiControlli(*ui, optPeriodo[0]->isChecked());
+    if (!periodo) return false;
+    InizioPeriodo = periodo->Inizio;
+    FinePeriodo = periodo->Fine;
+    CaricaEstrazioni(InizioPeriodo, FinePeriodo);
+    return true;
+}
+
+bool frmCostruttore::VerificaAlgoritmo(const std::string& Descrizione, const std::string& Codice, int Spia1,
+                                       std::int32_t Limite, int Soglia, int Spia2)
+{
+    if (algoritmi_->Righe() == 0) return false;
+    ui->txtCapoGioco->setText(Q(Descrizione));
+    ui->txtCapoGioco->setProperty("Tag", Q(Codice));
+    const auto verificatore = Costruttore::VerificatorePer(TipoRicerca, TipoSpia);
+    if (!verificatore) {
+        ui->lblCapo->clear();
+        return false;
+    }
+    const auto periodo = PeriodoDaiControlli(*ui, optPeriodo[0]->isChecked());
+    if (!periodo) return false;   // the lookup has shown its message; list and labels stay
+    InizioPeriodo = periodo->Inizio;
+    FinePeriodo = periodo->Fine;
+
+    Costruttore::OpzioniVerifica o;
+    o.TipoSpia = TipoSpia;
+    o.SoloIndiceMensile = SoloIndiceMensile;
+    o.IndiceMensileScelto = IndiceMensileScelto;
+    o.TipoRicerca = TipoRicerca;
+    o.Sorte = Sorte;
+    o.Colpi = NumeroCasella(ui->txtColpi);
+    o.InizioPeriodo = periodo->Inizio;
+    o.FinePeriodo = periodo->Fine;
+    o.PerSortite = periodo->PerSortite;
+    o.Sortite = periodo->Sortite;
+    o.PosizioniVincenti.fill(false);
+    for (std::size_t p = 1; p <= 5; ++p)
+        if (chkPosizioneA[p]->isChecked()) o.PosizioniVincenti[0] = o.PosizioniVincenti[p] = true;
+    o.Occupato = Occupato;
+
+    Costruttore::DatiVerifica dati;
+    dati.Archivio = &Archivi::ArchivioEstrazioni();
+    dati.Caricate = &Estrazioni;
+    dati.Indici = &IndiciMese;
+    dati.Terzine = &TabellaTerzine;
+    dati.RuoteRicerca = RuoteRicerca;
+    dati.RuoteGioco = RuoteGioco;
+
+    auto esito = Costruttore::Verifica(*verificatore, dati, o, {Codice, Descrizione, Spia1, Spia2, Limite, Soglia},
+                                       RigheVerifica());
+    for (const std::string& m : esito.Messaggi) MsgBox(m);
+    // A refused code leaves the list, the labels and the heading as they were.
+    if (!esito.Eseguita) return false;
+    ui->lblCapo->clear();
+    if (esito.ListaRinnovata) MostraVerifica(std::move(esito.Righe));
+    ui->lblDataPrevisione->setText(Q(esito.Chiusura.DataPrevisione));
+    if (esito.Chiusura.Capo) {
+        ui->lblCapo->setText(Q(esito.Chiusura.TestoCapo));
+        QPalette p = ui->lblCapo->palette();
+        p.setColor(QPalette::WindowText, Piattaforma::ColoreDaBGR(esito.Chiusura.ColoreCapo));
+        ui->lblCapo->setPalette(p);
+    }
+    if (Limite == 0) {
+        ui->lblDescrizioneRisultatiOttenuti->setText(Q(Costruttore::TitoloRisultati(Descrizione, esito.InCorso != 0)));
+        ui->cmdReport_0->setEnabled(true);
+        if (ui->chkRiepilogo->isChecked()) ui->cmdReport_0->click();
+    }
+    return esito.InCorso > 0;
+}
+
+void frmCostruttore::ListViewOrdin2_Click()
+{
+    const int riga = ui->ListViewOrdin2->RigaCorrente();
+    if (riga < 0 || riga >= algoritmi_->Righe()) return;
+    // Copies: the verification redraws the window and may show messages.
+    const std::string descrizione = algoritmi_->Dato(riga).Testo;
+    const std::string codice = algoritmi_->Etichetta(riga);
+    const auto [spia1, spia2] = Costruttore::ValoriSpia(algoritmi_->Dato(riga).SottoVoci[3], TipoSpia == 3);
+    const int colpi = NumeroCasella(ui->txtColpi);
+    Occupato = false;
+    VerificaAlgoritmo(descrizione, codice, spia1, 0, colpi, spia2);
+    ui->txtAlgoritmoCapogioco->setText(Q(descrizione));
+    ui->txtAlgoritmoCapogioco->setProperty("Tag", Q(codice));
+    ui->lblTag->setText(Q(codice + " (" + std::to_string(codice.size()) + ")"));
+    ui->lstNumeriAbbinati->clear();
+    ui->lblCapoAbbinamenti->setText(ui->lblCapo->text());
+    AggiornaAbbinamenti();
+}
+
+void frmCostruttore::cmdSelezionaAlgoInCorso_Click()
+{
+    CMouse mouse;
+    mouse.SetPointer(CMouse::vbHourglass);
+    ui->chkSeleziona->setChecked(false);
+    SelezionaTutti = false;
+    SelezionaAlgoritmi();
+    const std::int32_t limite = NumeroCasella(ui->txtColpi);
+    const int soglia = NumeroCasella(ui->txtColpiDaGiocare);
+    // Without colpi no case is ever in play; a limit of 0 would also mean a full
+    // verification, which would replace the rows of the last click.
+    if (limite < 1) return;
+    Occupato = true;
+    const int n = algoritmi_->Righe();
+    for (int r = 0; r < n; ++r) {
+        const std::string descrizione = algoritmi_->Dato(r).Testo;
+        const std::string codice = algoritmi_->Etichetta(r);
+        const auto [spia1, spia2] = Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], TipoSpia == 3);
+        if (VerificaAlgoritmo(descrizione, codice, spia1, limite, soglia, spia2)) algoritmi_->ImpostaSpunta(r, true);
+    }
+    Occupato = false;
+}

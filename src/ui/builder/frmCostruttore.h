@@ -93,6 +93,20 @@ public:
     const std::vector<Costruttore::RigaUscita>& Uscite() const { return uscite_->Valori(); }
     const std::vector<Costruttore::RigaVerifica>& RigheVerifica() const { return verifica_->Valori(); }
 
+    // ---- verification of a found algorithm
+    // Replays an algorithm over the period of the last search. Limite 0: every case in
+    // lvListaPrevisioni, the forecast labels and the heading; Limite N: only the N newest
+    // draws are looked at and counted, the list stays. True when a case in play with at
+    // most Soglia colpi to go was counted.
+    bool VerificaAlgoritmo(const std::string& Descrizione, const std::string& Codice, int Spia1, std::int32_t Limite,
+                           int Soglia, int Spia2 = 0);
+    void ListViewOrdin2_Click();
+    void cmdSelezionaAlgoInCorso_Click();
+    // What a search sets before its engine runs: the search and play wheels from their
+    // boxes and the draws of the period loaded. False when a date of the period is refused
+    // (the lookup has said why).
+    bool PreparaStatoRicerca();
+
     // ---- handlers
     void optSpia_Click(int Index);
     void optTipo_Click(int Index);
@@ -131,6 +145,7 @@ private:
     void LimitiDate();
     void MostraCoperture(int tipo);
     void ImpostaDataPicker(QDateEdit* picker, const std::string& ddMMyyyy);
+    void CollegaVerifica();
 
     std::unique_ptr<Ui::frmCostruttore> ui;
     std::array<CasellaRuota*, 12> chkRuota{};
