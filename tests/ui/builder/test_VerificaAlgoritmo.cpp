@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <algorithm>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
@@ -158,6 +159,74 @@ TEST_F(VerificaTest, SenzaCasiInCorsoLaPrevisionePiuRecenteInRosso)
     EXPECT_EQ(ColoreCapo(f), 128);
     EXPECT_EQ(Testo(f, "lblDataPrevisione"), "");
     EXPECT_EQ(Testo(f, "lblDescrizioneRisultatiOttenuti"), "Ambo su 23 : risultati ottenuti");
+}
+
+// The search kind and spia kind of the window choose the verifier and its hit rule.
+TEST_F(VerificaTest, IlTipoDiRicercaSceglieLaVerifica)
+{
+    struct Caso {
+        int spia;
+        const char* tipo;
+        bool tuttoLArchivio;
+        const char* numero;
+        std::string codice;
+        int righe;
+        const char* capo;
+        long colore;
+        const char* data;
+        const char* titolo;
+    };
+    const Caso casi[] = {
+        {0, "Terzine x ambo", false, "23", "010611_23111113", 885, "38-45-87", 32768, "11/08/2026",
+         "T : risultati ottenuti (pr. in corso)"},
+        {0, "Terzine x terno", false, "23", "010611_23111113", 756, "16- 1-75", 32768, "07/08/2026",
+         "T : risultati ottenuti (pr. in corso)"},
+        {3, "Ambate", true, "12-34", "101+00045_12111111342", 1253, "20", 128, "", "T : risultati ottenuti"},
+    };
+    auto* f = Apri();
+    for (const auto& c : casi) {
+        Controllo<QAbstractButton>(f, QString("optSpia_%1").arg(c.spia))->click();
+        Scegli(f, "cboTipoRicerca", c.tipo);
+        if (c.tuttoLArchivio) {
+            Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(1871, 1, 7));
+            ASSERT_TRUE(f->PreparaStatoRicerca());
+        }
+        f->MostraRisultati({Algoritmo("T", c.numero, c.codice)});
+        ClicAlgoritmo(f, "T");
+        EXPECT_EQ(Righe(f, "lvListaPrevisioni"), c.righe) << c.tipo;
+        EXPECT_EQ(Testo(f, "lblCapo"), c.capo) << c.tipo;
+        EXPECT_EQ(ColoreCapo(f), c.colore) << c.tipo;
+        EXPECT_EQ(Testo(f, "lblDataPrevisione"), c.data) << c.tipo;
+        EXPECT_EQ(Testo(f, "lblDescrizioneRisultatiOttenuti"), c.titolo) << c.tipo;
+    }
+    EXPECT_EQ(RigaMostrata(f, "lvListaPrevisioni", 0),
+              (std::vector<std::string>{"26/06/1875", "TO", "12-34", "1-2", " 4", " 26", " ", "44", "03/07/1875", "NA",
+                                        " 1", "  234", "  235"}));
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+}
+
+// An ambata wins only at the positions ticked in "Posizione definita dell'ambata".
+TEST_F(VerificaTest, PosizioniDellAmbataDaiRiquadri)
+{
+    auto* f = Apri();
+    Scegli(f, "cboTipoRicerca", "Ambate");
+    auto vincenti = [f](const std::vector<int>& posizioni) {
+        for (int p = 1; p <= 5; ++p)
+            Controllo<QAbstractButton>(f, QString("chkPosizioneA_%1").arg(p))
+                ->setChecked(std::find(posizioni.begin(), posizioni.end(), p) != posizioni.end());
+        f->MostraRisultati({Algoritmo("A", "23", "101+00045_23111113")});
+        ClicAlgoritmo(f, "A");
+        int n = 0;
+        for (const auto& r : f->RigheVerifica())
+            if (r.Testi[8] != "IN CORSO" && r.Testi[8] != "--") ++n;
+        return n;
+    };
+    const int tutte = vincenti({1, 2, 3, 4, 5});
+    const int prima = vincenti({1});
+    EXPECT_GT(tutte, prima);
+    EXPECT_GT(prima, 0);
+    EXPECT_EQ(vincenti({}), 0);
+    EXPECT_TRUE(amb.messaggi.Vuoto());
 }
 
 // The spia of the "Numero" cell: with an ambo spia both numbers, otherwise the first.
