@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "core/base/Messaggi.h"
 #include "core/builder/RigheCostruttore.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
@@ -311,6 +312,30 @@ TEST_F(VerificaTest, SelezioneDegliAlgoritmiInCorso)
     EXPECT_TRUE(m->RigheSpuntate().empty());
     EXPECT_EQ(f->RigheVerifica().size(), righe.size());
     EXPECT_TRUE(amb.messaggi.Vuoto());
+}
+
+// The selection runs under the hourglass; a code it cannot verify gets its message and no tick.
+TEST_F(VerificaTest, LaSelezioneSottoLaClessidra)
+{
+    // Notes the pointer in force when each message is shown.
+    struct MessaggiConPuntatore final : Messaggi::ServizioMessaggi {
+        int Mostra(const Messaggi::Messaggio& m) override
+        {
+            visti.emplace_back(m.testo, CMouse::PuntatoreCorrente());
+            return 1;
+        }
+        std::vector<std::pair<std::string, int>> visti;
+    };
+    auto* f = Apri();
+    f->MostraRisultati({Algoritmo("Vuoto", "23", ""), Algoritmo("Ambo su 23", "23", CodiceAmbo)});
+    MessaggiConPuntatore messaggi;
+    Messaggi::ImpostaServizioMessaggi(&messaggi);
+    Prova::Premi(f, "cmdSelezionaAlgoInCorso");
+    Messaggi::ImpostaServizioMessaggi(&amb.messaggi);
+    EXPECT_EQ(messaggi.visti, (std::vector<std::pair<std::string, int>>{
+                                  {"Calcolo impossibile: algoritmo mancante.", CMouse::vbHourglass}}));
+    EXPECT_EQ(CMouse::PuntatoreCorrente(), CMouse::vbDefault);
+    EXPECT_EQ(Spunte(f), (std::vector<bool>{false, true}));
 }
 
 // Sorting the cases by a header does not change which forecast is shown.
