@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "core/archive/Archivi.h"
+#include "core/builder/EstrazioniCaricate.h"
+#include "core/builder/IndiciMensili.h"
+#include "core/builder/engines/Ambate.h"
+#include "support/ArchivioDiProva.h"
+#include "support/MessaggiDiProva.h"
+#include "riferimenti/AmbateLetterale.h"
+#include "riferimenti/Confronto.h"
+#include "core/base/Calendario.h"
+#include <functional>
+
+namespace {
+
+using namespace Costruttore;
+
+std::vector<std::string> Testi(const RigaUscita& r) { return {r.Testi.begin(), r.Testi.end() - 1}; }
+std::vector<std::string> Testi(const RisultatoAlgoritmo& r)
+{
+    return {r.Testo, r.SottoVoci[0], r.SottoVoci[1], r.SottoVoci[2], r.SottoVoci[3], r.Codice};
+}
+
+// A search as the window runs it: validated options, the period's draws, the monthly indexes.
+struct Ricerca {
+    EsitoValidazione esito;
+    EstrazioniCaricate caricate;
+    IndiciMensili indici;
+    ContestoRicerca contesto;
+
+    RisultatoRicerca Esegui(const OpzioniCostruttore& o, const Avanzamento& avanzamento = {})
+    {
+        esito = ValidaRicerca(o, true);
+        EXPECT_TRUE(esito.Valida) << esito.Rifiuto.Messaggio;
+        const auto& archivio = Archivi::ArchivioEstrazioni();
+        caricate = CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);
+        indici = CalcolaIndiceMese(archivio);
+        contesto.Parametri = &esito.Parametri;
+        contesto.Estrazioni = &caricate;
+        contesto.Indici = &indici;
+        return CercaAmbate(contesto, avanzamento);
+    }
+};
+
+OpzioniCostruttore Opzioni(const char* numero, int indice, const char* colpi)
+{
+    OpzioniCostruttore o;
+    o.Numero = numero;
+    o.IndiceMensileScelto = static_cast<std::int16_t>(indice);
+    o.Colpi = colpi;
+    o.Dal = "23/08/2016";
+    o.Al = "21/08/2026";
+    o.Sortite = "10";
+    return o;
+}
+
+class AmbateSpedito : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        cartella.ArchiviSpediti();
+        ASSERT_EQ(cartella.Apri(), "");
+    }
+    Prova::CartellaProgramma cartella;
+    Ricerca ricerca;
+};
+
+// Number 23 on the ten regional wheels, every monthly index, played on Bari and Napoli.
+TEST_F(AmbateSpedito, NumeroSuTutteLeRuote)
+{
+    auto o = Opzioni("23", 22, "5");
+    o.RuoteRicerca[0] = true;
+    o.RuoteGioco[1] = o.RuoteGioco[6] = true;
+    const auto r = ricerca.Esegui(o);
+    ASSERT_EQ(r.Uscite.size(), 756u);
+    EXPECT_EQ(Testi(r.Uscite.back()), (std::vector<std::string>{"21/08/2026", "PA", "23", " 3", "12", "134"}));
+    EXPECT_EQ(r.Uscite.back().Testi[6], "10914");
+    EXPECT_EQ(r.Sortite, "Sortite del numero  23 sulle ruote di ricerca nel periodo considerato:  756");
+    ASSERT_FALSE(r.Risultati.empty());
+    EXPECT_EQ(Testi(r.Risultati[0]), (std::vector<std::string>{" 3' su PA x  1' su NZ", " 756", "  384 /   511",
+                                                                " 50,8 %", "23", "307x11100_23111115"}));
+    EXPECT_EQ(r.Previsioni, "Previsione in corso :  5 colpi al termine");
+    EXPECT_EQ(r.ColorePrevisioni, 128);
+    EXPECT_FALSE(r.Interrotto);
+    EXPECT_FALSE(r.Parziale);
+}
+
+// The options of a fresh settings file: number 1 on Bari, played on Bari, the last draw
+// of each month, 9 colpi.
+TEST_F(AmbateSpedito, ImpostazioniIniziali)
+{
+    auto o = Opzioni(" 1", 0, "9");
+    o.RuoteRicerca[1] = true;
+    o.RuoteGioco[1] = true;
+    const auto r = ricerca.Esegui(o);
+    ASSERT_EQ(r.Uscite.size(), 6u);
+    EXPECT_EQ(Testi(r.Uscite.front()), (std::vector<std::string>{"31/01/2017", "BA", " 1", " 4", " U", " 13"}));
+    EXPECT_EQ(r.Uscite.front().Testi[6], " 9273");
+    EXPECT_EQ(Testi(r.Uscite.back()), (std::vector<std::string>{"31/05/2025", "BA", " 1", " 2", " U", " 87"}));
+    EXPECT_EQ(r.Uscite.back().Testi[6], "10659");
+    EXPECT_EQ(r.Sortite, "Sortite del numero  1 sulle ruote di ricerca nel periodo considerato:  6");
+    ASSERT_EQ(r.Risultati.size(), 30u);
+    EXPECT_EQ(Testi(r.Risultati[0]), (std::vector<std::string>{" 2' su MI - 43", "   6", "    6 /    10", "100,0 %",
+                                                                " 1", "205-00043_01111114"}));
+    EXPECT_EQ(r.Risultati[3].Testo, " 4' su BA x  5' su NZ");
+    EXPECT_EQ(r.Risultati[3].Codice, "401x51100_01111114");
+    EXPECT_EQ(r.Risultati[29].Testo, " 5' su NZ + 39");
+    EXPECT_EQ(r.Risultati[29].SottoVoci[1], "    6 /     7");
+    EXPECT_EQ(r.Previsioni, "Nessuna previsione in corso");
+    EXPECT_EQ(r.ColorePrevisioni, 0);
+}
+
+// A stop in the middle of the scan keeps the rows found so far and lists nothing.
+TEST_F(AmbateSpedito, Stop)
+{
+    auto o = Opzioni("23", 22, "5");
+    o.RuoteRicerca[0] = true;
+    o.RuoteGioco[1] = true;
+    ricerca.contesto.IntervalloAvanzamento = std::chrono::nanoseconds(0);
+    std::int64_t fermata = 0;
+    const auto r = ricerca.Esegui(o, [&](std::int64_t fatto, std::int64_t totale) {
+        fermata = fatto;
+        return fatto < totale / 2;
+    });
+    EXPECT_TRUE(r.Interrotto);
+    EXPECT_FALSE(r.Parziale);
+    ASSERT_FALSE(r.Uscite.empty());
+    EXPECT_LT(r.Uscite.size(), 756u);
+    EXPECT_GT(r.Uscite.front().Record, ricerca.esito.Parametri.FinePeriodo - fermata);
+    EXPECT_TRUE(r.Risultati.empty());
+    EXPECT_FALSE(r.Sortite);
+    EXPECT_FALSE(r.Previsioni);
+}
+
+} // namespace
+
+namespace {
+
+// Eighty draws every third day from 01/01/2025 over four months, numbers drawn by a
+// fixed pseudo-random sequence, the Nazionale empty in the first thirty.
+class AmbateProva : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::uint32_t seme = 12345;
+        auto caso = [&seme](int n) {
+            seme = seme * 1103515245u + 12345u;
+            return static_cast<int>((seme >> 16) % static_cast<std::uint32_t>(n));
+        };
+        std::vector<Prova::Estrazione> e;
+        Calendario::Data giorno{1, 1, 2025};
+        for (int i = 1; i <= 80; ++i) {
+            std::vector<std::vector<int>> ruote(11);
+            for (int w = 0; w < 11; ++w) {
+                if (w == 10 && i <= 30) continue;
+                std::vector<int> tutti(90);
+                for (int n = 0; n < 90; ++n) tutti[static_cast<std::size_t>(n)] = n + 1;
+                for (int k = 0; k < 5; ++k) {
+                    std::swap(tutti[static_cast<std::size_t>(k)], tutti[static_cast<std::size_t>(k + caso(90 - k))]);
+                    ruote[static_cast<std::size_t>(w)].push_back(tutti[static_cast<std::size_t>(k)]);
+                }
+            }
+            e.push_back({giorno.Testo(), ruote});
+            giorno = giorno.Aggiungi(3);
+        }
+        cartella.Lotto(e).Super({Prova::CreaRecordSuper("01/01/2025", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
+        ASSERT_EQ(cartella.Apri(), "");
+    }
+    static OpzioniCostruttore Base()
+    {
+        OpzioniCostruttore o;
+        o.Numero = "7";
+        o.Colpi = "4";
+        o.Dal = "01/01/2025";
+        o.Al = "21/08/2025";
+        o.Sortite = "3";
+        o.IndiceMensileScelto = 22;
+        o.RuoteRicerca[0] = o.RuoteRicerca[11] = true;
+        o.RuoteGioco[1] = o.RuoteGioco[11] = true;
+        return o;
+    }
+    Prova::CartellaProgramma cartella;
+    Ricerca ricerca;
+};
+
+// Every kind of run agrees with the search written the plain way, row for row and item
+// for item.
+TEST_F(AmbateProva, ComeIlRiferimento)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(OpzioniCostruttore&)> cambia;
+    };
+    const Caso casi[] = {
+        {"numero fisso", [](auto&) {}},
+        {"tutti i numeri", [](auto& o) { o.Tipo = 1; }},
+        {"tutti i numeri su tutte le ruote di gioco", [](auto& o) { o.Tipo = 1; o.RuoteGioco[0] = true; }},
+        {"somma fissa", [](auto& o) { o.TipoSpia = 1; o.Numero = "45"; }},
+        {"tutte le somme", [](auto& o) { o.TipoSpia = 1; o.Tipo = 1; }},
+        {"tutte le differenze", [](auto& o) { o.TipoSpia = 2; o.Tipo = 1; }},
+        {"solo indice mensile, ultima", [](auto& o) { o.Tipo = 2; o.IndiceMensileScelto = 0; }},
+        {"solo indice mensile, terza", [](auto& o) { o.Tipo = 2; o.IndiceMensileScelto = 3; }},
+        {"indice 2, tutti i numeri", [](auto& o) { o.Tipo = 1; o.IndiceMensileScelto = 2; }},
+        {"solo posizione sul q.e.", [](auto& o) { o.Tipo = 1; o.SoloPosizionale = true; }},
+        {"ultime sortite", [](auto& o) { o.Tipo = 1; o.PeriodoPerDate = false; }},
+        {"posizioni di validità 2 e 4", [](auto& o) { o.PosizioniValidita = {true, false, true, false, true, false}; }},
+        {"posizioni determinate 1 e 3",
+         [](auto& o) { o.Tipo = 1; o.PosizioneDeterminata = true; o.Posizioni[1] = o.Posizioni[3] = true; }},
+        {"fine indietro dei colpi", [](auto& o) { o.Tipo = 1; o.ControllaUltime = false; }},
+        {"nessuna ruota di gioco", [](auto& o) { o.RuoteGioco.fill(false); }},
+        {"numero oltre 90", [](auto& o) { o.Numero = "91"; }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto o = Base();
+        c.cambia(o);
+        const auto r = ricerca.Esegui(o);
+        EXPECT_EQ(Riferimento::Differenza(r, Riferimento::CercaAmbateLetterale(ricerca.contesto)), "");
+    }
+}
+
+} // namespace
