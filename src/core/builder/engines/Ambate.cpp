@@ -175,13 +175,81 @@ private:
 };
 
 // a[k] += b[k] for every candidate: the innermost loop of a search over every value.
+template <class T>
 #if defined(__GNUC__) && !defined(__clang__)
 __attribute__((optimize("O3")))
 #endif
-void Somma(std::int32_t* __restrict a, const std::int32_t* __restrict b)
+void Somma(T* __restrict a, const T* __restrict b)
 {
     for (int k = 0; k < CandidatiAmbate; ++k) a[k] += b[k];
 }
+
+// The counts of several spia values gathered in words of type T, presenze in the high
+// bits and quantità in the low ones: one addition per candidate and value found in a
+// draw, and half the memory of two counters or less. Every `passi` additions to a value
+// its words are moved into its 32-bit tallies, before either half could overflow.
+template <class T>
+class Accumulo {
+public:
+    // valori 0, or no split of T that holds two occurrences: not used.
+    Accumulo(int valori, std::int64_t massimo)
+    {
+        constexpr int bit = static_cast<int>(sizeof(T) * 8);
+        for (int b = 1; b < bit; ++b) {
+            const std::int64_t quante = std::min<std::int64_t>((std::int64_t{1} << (bit - b)) - 1,
+                                                               ((std::int64_t{1} << b) - 1) / massimo);
+            if (quante > passi_) {
+                passi_ = static_cast<int>(quante);
+                bitQuantita_ = b;
+            }
+        }
+        if (valori == 0 || passi_ < 2) {
+            passi_ = 0;
+            return;
+        }
+        a_.assign(static_cast<std::size_t>(valori) * CandidatiAmbate, 0);
+        c_.assign(CandidatiAmbate, 0);
+        inSospeso_.assign(static_cast<std::size_t>(valori), 0);
+    }
+    bool Attivo() const { return passi_ > 0; }
+
+    // The counts of one draw, packed once for every value found in it.
+    void Prepara(const std::int32_t* P, const std::int32_t* Q)
+    {
+        for (int k = 0; k < CandidatiAmbate; ++k)
+            c_[static_cast<std::size_t>(k)] = static_cast<T>((static_cast<std::uint32_t>(P[k]) << bitQuantita_) |
+                                                             static_cast<std::uint32_t>(Q[k]));
+    }
+    void Aggiungi(std::size_t vi, std::int32_t* P, std::int32_t* Q)
+    {
+        Somma(&a_[vi * CandidatiAmbate], c_.data());
+        if (++inSospeso_[vi] == passi_) Scarica(vi, P, Q);
+    }
+    void ScaricaTutti(std::int32_t* P, std::int32_t* Q)
+    {
+        for (std::size_t vi = 0; vi < inSospeso_.size(); ++vi)
+            if (inSospeso_[vi] > 0) Scarica(vi, P, Q);
+    }
+
+private:
+    void Scarica(std::size_t vi, std::int32_t* P, std::int32_t* Q)
+    {
+        T* a = &a_[vi * CandidatiAmbate];
+        std::int32_t* pv = P + vi * CandidatiAmbate;
+        std::int32_t* qv = Q + vi * CandidatiAmbate;
+        const std::uint32_t maschera = (1u << bitQuantita_) - 1;
+        for (int k = 0; k < CandidatiAmbate; ++k) {
+            pv[k] += static_cast<std::int32_t>(static_cast<std::uint32_t>(a[k]) >> bitQuantita_);
+            qv[k] += static_cast<std::int32_t>(a[k] & maschera);
+            a[k] = 0;
+        }
+        inSospeso_[vi] = 0;
+    }
+
+    int passi_ = 0, bitQuantita_ = 0;
+    std::vector<T> a_, c_;
+    std::vector<int> inSospeso_;
+};
 
 // What one spia value gathers during the scan.
 struct StatoValore {
@@ -295,8 +363,19 @@ RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanza
     std::vector<std::int32_t> sP(CandidatiAmbate), sQ(CandidatiAmbate);
     Punteggio punteggio(c);
 
+    // With several values in a draw, each value's counts gather first in one short word
+    // per candidate (presenze high, quantità low), moved into the tallies before either
+    // half could overflow: a number comes out at most once per wheel and colpo.
+    int ruoteGioco = 0;
+    for (std::size_t w = 1; w <= 11; ++w) ruoteGioco += p.RuoteGioco[w] ? 1 : 0;
+    const std::int64_t massimo = std::max<std::int64_t>(1, static_cast<std::int64_t>(p.Colpi) * ruoteGioco);
+    const bool molti = valori > 1;
+    Accumulo<std::uint16_t> corto(molti ? valori : 0, massimo);
+    Accumulo<std::uint32_t> lungo(molti && !corto.Attivo() ? valori : 0, massimo);
+
     // Values found in one draw: their wheel and spia position.
     std::vector<std::array<int, 3>> trovati;   // value index, wheel, position
+    std::vector<std::array<std::int32_t, 4>> trovate;   // every occurrence: record, wheel, value, position
     std::vector<std::uint8_t> presoNellaEstrazione(static_cast<std::size_t>(valori));
     int esauriti = 0;   // values that reached the sortite requested
 
@@ -352,9 +431,20 @@ RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanza
             std::fill(sP.begin(), sP.end(), 0);
             std::fill(sQ.begin(), sQ.end(), 0);
             punteggio.Aggiungi(d, sP.data(), sQ.data());
-            for (const auto& f : trovati) {
-                Somma(&P[static_cast<std::size_t>(f[0]) * CandidatiAmbate], sP.data());
-                Somma(&Q[static_cast<std::size_t>(f[0]) * CandidatiAmbate], sQ.data());
+            if (corto.Attivo() || lungo.Attivo()) {
+                // One addition per value found.
+                if (corto.Attivo()) corto.Prepara(sP.data(), sQ.data());
+                else lungo.Prepara(sP.data(), sQ.data());
+                for (const auto& f : trovati) {
+                    const auto vi = static_cast<std::size_t>(f[0]);
+                    if (corto.Attivo()) corto.Aggiungi(vi, P.data(), Q.data());
+                    else lungo.Aggiungi(vi, P.data(), Q.data());
+                }
+            } else {
+                for (const auto& f : trovati) {
+                    Somma(&P[static_cast<std::size_t>(f[0]) * CandidatiAmbate], sP.data());
+                    Somma(&Q[static_cast<std::size_t>(f[0]) * CandidatiAmbate], sQ.data());
+                }
             }
         }
         for (const auto& f : trovati) {
@@ -364,13 +454,21 @@ RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanza
             s.piuVecchia = d;
             if (f[2] > 0) s.posizioneSpia = f[2];
             if (p.PerSortite && s.occorrenze == p.Sortite) ++esauriti;
-            r.Uscite.push_back(RigaOccorrenza(c, d, f[1], p.SpiaDa + f[0], f[2]));
+            trovate.push_back({d, f[1], p.SpiaDa + f[0], f[2]});
         }
     }
-    // Rows in record order; rows of one draw by spia value.
-    std::stable_sort(r.Uscite.begin(), r.Uscite.end(),
-                     [](const RigaUscita& a, const RigaUscita& b) { return a.Record < b.Record; });
+    // Rows in record order (the scan found them newest first), rows of one draw by spia value.
+    r.Uscite.reserve(trovate.size());
+    for (std::size_t fine = trovate.size(); fine > 0;) {
+        std::size_t inizio = fine;
+        while (inizio > 0 && trovate[inizio - 1][0] == trovate[fine - 1][0]) --inizio;
+        for (std::size_t i = inizio; i < fine; ++i)
+            r.Uscite.push_back(RigaOccorrenza(c, trovate[i][0], trovate[i][1], trovate[i][2], trovate[i][3]));
+        fine = inizio;
+    }
     if (r.Interrotto) return r;
+    corto.ScaricaTutti(P.data(), Q.data());
+    lungo.ScaricaTutti(P.data(), Q.data());
 
     std::vector<RisultatoAlgoritmo> voci;
     for (int vi = 0; vi < valori; ++vi) {
