@@ -10,6 +10,8 @@
 #include "riferimenti/Confronto.h"
 #include "core/base/Calendario.h"
 #include <functional>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -215,6 +217,76 @@ TEST_F(AmbateProva, ComeIlRiferimento)
         auto o = Base();
         c.cambia(o);
         const auto r = ricerca.Esegui(o);
+        EXPECT_EQ(Riferimento::Differenza(r, Riferimento::CercaAmbateLetterale(ricerca.contesto)), "");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Twenty draws, one a day from 01/01/2026 (the monthly index is the day), every wheel
+// 81..85 unless a case sets it: no sum or difference of those is a spia by chance.
+struct Caso {
+    const char* nome;
+    std::vector<std::tuple<int, int, std::vector<int>>> numeri;   // record, wheel, numbers
+    std::function<void(OpzioniCostruttore&)> cambia;
+    std::vector<std::string> righe;   // "data|ruota|numero|pos"
+    std::optional<std::string> previsione;
+};
+
+TEST(AmbateCasi, SortiteESpia)
+{
+    const Caso casi[] = {
+        {"due ruote di ricerca nella stessa estrazione", {{5, 2, {7, 1, 2, 3, 4}}, {5, 1, {1, 2, 7, 3, 4}}}, {},
+         {"05/01/2026|BA| 7| 3"}, "Nessuna previsione in corso"},
+        {"numero in due posizioni", {{5, 1, {7, 1, 2, 3, 7}}}, {}, {"05/01/2026|BA| 7| 1"}, "Nessuna previsione in corso"},
+        {"posizione fuori dalla scelta", {{5, 1, {7, 1, 2, 3, 4}}},
+         [](auto& o) { o.PosizioneDeterminata = true; o.Posizioni[2] = true; }, {}, std::nullopt},
+        {"somma 45", {{8, 1, {10, 35, 81, 82, 83}}}, [](auto& o) { o.TipoSpia = 1; o.Numero = "45"; },
+         {"08/01/2026|BA|45|-"}, "Nessuna previsione in corso"},
+        {"differenza 20 nell'ordine delle posizioni", {{6, 1, {30, 10, 81, 82, 83}}, {7, 1, {10, 30, 81, 82, 83}}},
+         [](auto& o) { o.TipoSpia = 2; o.Numero = "20"; }, {"06/01/2026|BA|20|-"}, "Nessuna previsione in corso"},
+        {"differenza 70 all'inverso", {{6, 1, {30, 10, 81, 82, 83}}, {7, 1, {10, 30, 81, 82, 83}}},
+         [](auto& o) { o.TipoSpia = 2; o.Numero = "70"; }, {"07/01/2026|BA|70|-"}, "Nessuna previsione in corso"},
+        {"sortita tre estrazioni prima dell'ultima", {{17, 1, {7, 1, 2, 3, 4}}}, [](auto& o) { o.Colpi = "9"; },
+         {"17/01/2026|BA| 7| 1"}, "Previsione in corso :  6 colpi al termine"},
+        {"sortita sull'ultima estrazione", {{20, 1, {7, 1, 2, 3, 4}}}, [](auto& o) { o.Colpi = "9"; },
+         {"20/01/2026|BA| 7| 1"}, "Previsione in corso :  9 colpi al termine"},
+        {"solo indice mensile", {{3, 1, {1, 2, 3, 4, 5}}},
+         [](auto& o) { o.Tipo = 2; o.IndiceMensileScelto = 3; }, {"03/01/2026|BA|--|--"}, "Nessuna previsione in corso"},
+        {"ultime due sortite", {{3, 1, {7, 1, 2, 3, 4}}, {5, 1, {7, 1, 2, 3, 4}}, {9, 1, {7, 1, 2, 3, 4}}},
+         [](auto& o) { o.PeriodoPerDate = false; o.Sortite = "2"; }, {"05/01/2026|BA| 7| 1", "09/01/2026|BA| 7| 1"},
+         "Nessuna previsione in corso"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::vector<Prova::Estrazione> e;
+        for (int i = 1; i <= 20; ++i) {
+            char data[11];
+            std::snprintf(data, sizeof data, "%02d/01/2026", i);
+            e.push_back({data, std::vector<std::vector<int>>(11, {81, 82, 83, 84, 85})});
+        }
+        for (const auto& [record, ruota, numeri] : c.numeri)
+            e[static_cast<std::size_t>(record - 1)].ruote[static_cast<std::size_t>(ruota - 1)] = numeri;
+        Prova::CartellaProgramma cartella;
+        cartella.Lotto(e).Super({Prova::CreaRecordSuper("01/01/2026", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
+        ASSERT_EQ(cartella.Apri(), "");
+        OpzioniCostruttore o;
+        o.Numero = " 7";
+        o.Colpi = "3";
+        o.Dal = "01/01/2026";
+        o.Al = "20/01/2026";
+        o.IndiceMensileScelto = 22;
+        o.RuoteRicerca[0] = true;
+        o.RuoteGioco[0] = true;
+        if (c.cambia) c.cambia(o);
+        Ricerca ricerca;
+        const auto r = ricerca.Esegui(o);
+        std::vector<std::string> righe;
+        for (const auto& u : r.Uscite) righe.push_back(u.Testi[0] + "|" + u.Testi[1] + "|" + u.Testi[2] + "|" + u.Testi[3]);
+        EXPECT_EQ(righe, c.righe);
+        EXPECT_EQ(r.Previsioni, c.previsione);
         EXPECT_EQ(Riferimento::Differenza(r, Riferimento::CercaAmbateLetterale(ricerca.contesto)), "");
     }
 }
