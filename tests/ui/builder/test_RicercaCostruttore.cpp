@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QDateEdit>
+#include <QRadioButton>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,6 +93,36 @@ TEST_F(RicercaCostruttoreTest, RifiutiEPressioneDuranteUnaRicerca)
     EXPECT_TRUE(amb.messaggi.Vuoto());
     EXPECT_EQ(Righe(f, "lstVListaUscite"), 6);
     Lotto::ElaborazioneInCorso = false;
+}
+
+// Stop during the scan: the rows found so far stay, no item of an unfinished listing, the
+// labels and the end date as they were, the flags clear and the progress window closed.
+TEST_F(RicercaCostruttoreTest, StopDuranteLaRicerca)
+{
+    auto* f = Apri();
+    Controllo<QRadioButton>(f, "optTipo_1")->setChecked(true);
+    Controllo<QAbstractButton>(f, "chkRuota_0")->setChecked(true);
+    Controllo<QAbstractButton>(f, "chkRuotaG_0")->setChecked(true);
+    Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(1871, 1, 7));
+    Prova::Scrivi(f, "txtDataFine", "01/01/2000");
+    bool premuto = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* e = Finestre::Istanza<frmElaborazioni>(); e && e->isVisible()) {
+            Prova::Premi(e, "cmdStop");
+            premuto = true;
+        }
+    });
+    Prova::Premi(f, "cmdCalcola");
+    ASSERT_TRUE(premuto);
+    EXPECT_GT(Righe(f, "lstVListaUscite"), 0);
+    EXPECT_EQ(Righe(f, "ListViewOrdin2"), 0);
+    EXPECT_EQ(Testo(f, "lblSortite"), "");
+    EXPECT_EQ(Testo(f, "lblPrevisioni"), "");
+    EXPECT_EQ(Testo(f, "txtDataFine"), "01/01/2000");
+    EXPECT_FALSE(Lotto::ElaborazioneInCorso);
+    EXPECT_FALSE(Lotto::StopRichiesto);
+    auto* elaborazioni = Finestre::Istanza<frmElaborazioni>();
+    EXPECT_TRUE(!elaborazioni || !elaborazioni->isVisible());
 }
 
 } // namespace
