@@ -9,6 +9,8 @@
 #include "riferimenti/AmbateLetterale.h"
 #include "riferimenti/Confronto.h"
 #include "core/base/Calendario.h"
+#include "core/base/Formato.h"
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <tuple>
@@ -225,11 +227,41 @@ TEST_F(AmbateProva, ComeIlRiferimento)
 
 namespace {
 
+using NumeriScelti = std::vector<std::tuple<int, int, std::vector<int>>>;   // record, wheel, numbers
+
 // Twenty draws, one a day from 01/01/2026 (the monthly index is the day), every wheel
-// 81..85 unless a case sets it: no sum or difference of those is a spia by chance.
+// 81..85 unless set: no sum or difference of those is a spia by chance.
+void Gennaio(Prova::CartellaProgramma& cartella, const NumeriScelti& scelti)
+{
+    std::vector<Prova::Estrazione> e;
+    for (int i = 1; i <= 20; ++i) {
+        char data[11];
+        std::snprintf(data, sizeof data, "%02d/01/2026", i);
+        e.push_back({data, std::vector<std::vector<int>>(11, {81, 82, 83, 84, 85})});
+    }
+    for (const auto& [record, ruota, numeri] : scelti)
+        e[static_cast<std::size_t>(record - 1)].ruote[static_cast<std::size_t>(ruota - 1)] = numeri;
+    cartella.Lotto(e).Super({Prova::CreaRecordSuper("01/01/2026", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
+    ASSERT_EQ(cartella.Apri(), "");
+}
+
+// Number 7 on every wheel, played on every wheel, every monthly index, 3 colpi.
+OpzioniCostruttore OpzioniGennaio()
+{
+    OpzioniCostruttore o;
+    o.Numero = " 7";
+    o.Colpi = "3";
+    o.Dal = "01/01/2026";
+    o.Al = "20/01/2026";
+    o.IndiceMensileScelto = 22;
+    o.RuoteRicerca[0] = true;
+    o.RuoteGioco[0] = true;
+    return o;
+}
+
 struct Caso {
     const char* nome;
-    std::vector<std::tuple<int, int, std::vector<int>>> numeri;   // record, wheel, numbers
+    NumeriScelti numeri;
     std::function<void(OpzioniCostruttore&)> cambia;
     std::vector<std::string> righe;   // "data|ruota|numero|pos"
     std::optional<std::string> previsione;
@@ -261,25 +293,9 @@ TEST(AmbateCasi, SortiteESpia)
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        std::vector<Prova::Estrazione> e;
-        for (int i = 1; i <= 20; ++i) {
-            char data[11];
-            std::snprintf(data, sizeof data, "%02d/01/2026", i);
-            e.push_back({data, std::vector<std::vector<int>>(11, {81, 82, 83, 84, 85})});
-        }
-        for (const auto& [record, ruota, numeri] : c.numeri)
-            e[static_cast<std::size_t>(record - 1)].ruote[static_cast<std::size_t>(ruota - 1)] = numeri;
         Prova::CartellaProgramma cartella;
-        cartella.Lotto(e).Super({Prova::CreaRecordSuper("01/01/2026", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
-        ASSERT_EQ(cartella.Apri(), "");
-        OpzioniCostruttore o;
-        o.Numero = " 7";
-        o.Colpi = "3";
-        o.Dal = "01/01/2026";
-        o.Al = "20/01/2026";
-        o.IndiceMensileScelto = 22;
-        o.RuoteRicerca[0] = true;
-        o.RuoteGioco[0] = true;
+        Gennaio(cartella, c.numeri);
+        auto o = OpzioniGennaio();
         if (c.cambia) c.cambia(o);
         Ricerca ricerca;
         const auto r = ricerca.Esegui(o);
@@ -289,6 +305,56 @@ TEST(AmbateCasi, SortiteESpia)
         EXPECT_EQ(r.Previsioni, c.previsione);
         EXPECT_EQ(Riferimento::Differenza(r, Riferimento::CercaAmbateLetterale(ricerca.contesto)), "");
     }
+}
+
+// One occurrence (7 first on Bari in draw 5) and one colpo in which only the first
+// position of Bari and Cagliari counts: 90 twice, on both play wheels.
+TEST(AmbateCasi, CandidatiDiUnaSortita)
+{
+    Prova::CartellaProgramma cartella;
+    Gennaio(cartella, {{5, 1, {7, 2, 45, 3, 4}}, {6, 1, {90, 11, 12, 13, 14}}, {6, 2, {90, 11, 12, 13, 14}}});
+    auto o = OpzioniGennaio();
+    o.RuoteRicerca = {false, true};
+    o.RuoteGioco = {false, true, true};
+    o.Colpi = "1";
+    o.PosizioniValidita = {true, true, false, false, false, false};
+    Ricerca ricerca;
+    const auto r = ricerca.Esegui(o);
+    ASSERT_EQ(r.Uscite.size(), 1u);
+    // 7 - 7 reaches 0, 2 x 45 and 45 x 2 are multiples of 90: all give 90, counted once
+    // as a case won and twice as hits. Listing order: position, then constant, then operation.
+    std::vector<std::string> attesi = {" 1' su BA -  7", " 2' su BA -  2", " 2' su BA x 45"};
+    for (int k = 2; k <= 44; k += 2) attesi.push_back(" 3' su BA x " + Formato::Chiocciole(std::to_string(k), 2));
+    attesi.push_back(" 3' su BA + 45");
+    ASSERT_GE(r.Risultati.size(), 30u);
+    for (std::size_t i = 0; i < attesi.size(); ++i) {
+        EXPECT_EQ(r.Risultati[i].Testo, attesi[i]) << i;
+        EXPECT_EQ(r.Risultati[i].SottoVoci[1], "    1 /     2") << i;
+        EXPECT_EQ(r.Risultati[i].SottoVoci[2], "100,0 %") << i;
+    }
+    EXPECT_EQ(r.Risultati[0].Codice, "101-00007_07111111");
+    // Every candidate is tied: 30, then the ties of the fifteenth up to 60.
+    EXPECT_EQ(r.Risultati.size(), 60u);
+    EXPECT_EQ(Riferimento::Differenza(r, Riferimento::CercaAmbateLetterale(ricerca.contesto)), "");
+
+    // The drawn number itself: the sum with 0, and its "Solo posizione sul q.e." twin.
+    Prova::CartellaProgramma cartella2;
+    Gennaio(cartella2, {{5, 2, {7, 2, 45, 3, 4}}, {6, 1, {7, 11, 12, 13, 14}}});
+    o.RuoteRicerca = {false, false, true};
+    o.RuoteGioco = {false, true};
+    const auto somma = ricerca.Esegui(o);
+    ASSERT_EQ(somma.Uscite.size(), 1u);
+    const auto zero = std::find_if(somma.Risultati.begin(), somma.Risultati.end(),
+                                   [](const RisultatoAlgoritmo& a) { return a.Testo == " 1' su CA +  0"; });
+    ASSERT_NE(zero, somma.Risultati.end());
+    EXPECT_EQ(zero->Codice, "102+00000_07111111");
+    o.SoloPosizionale = true;
+    const auto posizione = ricerca.Esegui(o);
+    ASSERT_EQ(posizione.Risultati.size(), 1u);
+    EXPECT_EQ(posizione.Risultati[0].Testo, " 1' su CA");
+    EXPECT_EQ(posizione.Risultati[0].SottoVoci[1], "    1 /     1");
+    EXPECT_EQ(posizione.Risultati[0].Codice, "102+00000_07111111");
+    EXPECT_EQ(Riferimento::Differenza(posizione, Riferimento::CercaAmbateLetterale(ricerca.contesto)), "");
 }
 
 } // namespace
