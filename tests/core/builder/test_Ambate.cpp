@@ -357,4 +357,25 @@ TEST(AmbateCasi, CandidatiDiUnaSortita)
     EXPECT_EQ(Riferimento::Differenza(posizione, Riferimento::CercaAmbateLetterale(ricerca.contesto)), "");
 }
 
+// A damaged archive repeating a number on every wheel: the hits of one window pass what
+// real draws can give, and the counts stay right.
+TEST(AmbateCasi, NumeriRipetutiInUnArchivioDanneggiato)
+{
+    NumeriScelti ripetuti;
+    for (int r = 2; r <= 20; ++r)
+        for (int w = 1; w <= 11; ++w)
+            ripetuti.push_back({r, w, w <= 10 ? std::vector<int>{5, 5, 5, 5, 5} : std::vector<int>{6, 7, 8, 9, 10}});
+    Prova::CartellaProgramma cartella;
+    Gennaio(cartella, ripetuti);
+    auto o = OpzioniGennaio();
+    o.Tipo = 1;
+    o.Colpi = "19";
+    o.RuoteRicerca[11] = true;
+    o.RuoteGioco[11] = true;
+    Ricerca ricerca;
+    const auto r = ricerca.Esegui(o);
+    ASSERT_FALSE(r.Risultati.empty());
+    EXPECT_EQ(Riferimento::Differenza(r, Riferimento::CercaAmbateLetterale(ricerca.contesto)), "");
+}
+
 } // namespace

@@ -70,6 +70,7 @@ TEST_F(RicercaCostruttoreTest, RicercaConLeImpostazioniIniziali)
     auto* elaborazioni = Finestre::Istanza<frmElaborazioni>();
     EXPECT_TRUE(!elaborazioni || !elaborazioni->isVisible());
     EXPECT_TRUE(Controllo<QPushButton>(f, "cmdCalcola")->isEnabled());
+    Prova::Anteprima(f, "costruttore-ricerca-ambate");
 }
 
 // A refusal shows its message and moves the focus; what was found before stays unless

@@ -157,6 +157,8 @@ private:
                     uscito = true;
                 }
         }
+        massimo_ = 0;
+        for (int n = 1; n <= 90; ++n) massimo_ = std::max(massimo_, q[static_cast<std::size_t>(n)]);
         if (!uscito) return false;
         u_[0] = 0;
         q_[0] = 0;
@@ -167,8 +169,14 @@ private:
         return true;
     }
 
+public:
+    // The most hits of one number in the last window.
+    std::int32_t Massimo() const { return massimo_; }
+
+private:
     const ContestoRicerca& c_;
     const ParametriRicerca& p_;
+    std::int32_t massimo_ = 0;
     std::vector<int> ruote_, posizioni_;
     std::array<std::uint8_t, 181> u_{};
     std::array<std::int32_t, 181> q_{};
@@ -431,7 +439,9 @@ RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanza
             std::fill(sP.begin(), sP.end(), 0);
             std::fill(sQ.begin(), sQ.end(), 0);
             punteggio.Aggiungi(d, sP.data(), sQ.data());
-            if (corto.Attivo() || lungo.Attivo()) {
+            // A damaged archive may repeat a number on a wheel: such a draw goes straight
+            // to the tallies, so that no short word overflows.
+            if ((corto.Attivo() || lungo.Attivo()) && punteggio.Massimo() <= massimo) {
                 // One addition per value found.
                 if (corto.Attivo()) corto.Prepara(sP.data(), sQ.data());
                 else lungo.Prepara(sP.data(), sQ.data());
