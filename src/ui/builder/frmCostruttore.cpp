@@ -889,7 +889,13 @@ void frmCostruttore::cmdCalcola_Click()
     c.Estrazioni = &Estrazioni;
     c.Indici = &IndiciMese;
     c.Terzine = &TabellaTerzine;
-    auto r = Costruttore::CercaAmbate(c, run.Avanzamento());
+    // The stop check behind the run's callback: on a stop it resets the progress bar.
+    const Avanzamento controlla = [this, &run](std::int64_t fatto, std::int64_t totale) {
+        ControllaInterruzione(run.Avanzamento(), fatto, totale);
+        return !Interrotto;
+    };
+    Interrotto = false;
+    auto r = Costruttore::CercaAmbate(c, controlla);
     Interrotto = r.Interrotto;
     MostraRicerca(std::move(r));
 }
