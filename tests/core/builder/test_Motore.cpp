@@ -187,6 +187,22 @@ TEST(Motore, TestiDellaListaERanghi)
     std::string ordine;
     for (const auto& r : lista) ordine += r.Testo;
     EXPECT_EQ(ordine, "cbda");
+    // The work list ranked and transferred: at most 15, or the ties of the best.
+    std::vector<VoceLavoro> lavoro;
+    for (int i = 0; i < 20; ++i) lavoro.push_back({i < 3 ? 4 : 2, i == 1 ? 9 : 5, "v" + std::to_string(i), "c"});
+    OrdinaLavoro(lavoro);
+    EXPECT_EQ(lavoro[0].Descrizione, "v1");
+    EXPECT_EQ(lavoro[1].Descrizione, "v0");
+    EXPECT_EQ(lavoro[3].Descrizione, "v3");
+    const auto tutti = TrasferisciLavoro(lavoro, 8, 7, false, false);
+    ASSERT_EQ(tutti.size(), 15u);
+    EXPECT_EQ(tutti[0].SottoVoci, (std::array<std::string, 4>{"   8", "    4 /     9", " 50,0 %", " 7"}));
+    EXPECT_EQ(TrasferisciLavoro(lavoro, 8, 7, false, true).size(), 1u);
+    lavoro[0].Quantita = 5;
+    OrdinaLavoro(lavoro);
+    const auto pari = TrasferisciLavoro(lavoro, 8, 7, true, true);
+    ASSERT_EQ(pari.size(), 3u);
+    EXPECT_EQ(pari[2].SottoVoci[3], "--");
     const std::pair<std::string, std::optional<std::int64_t>> letture[] = {
         {" 12", 12}, {"", 0}, {"ab", 0}, {"7x", 7}, {"32767", 32767}, {"32768", std::nullopt}};
     for (const auto& [t, n] : letture) EXPECT_EQ(LeggiIntero(t, 32767), n) << t;

@@ -228,6 +228,18 @@ void OrdinaLavoro(std::vector<VoceLavoro>& voci)
     });
 }
 
+std::vector<RisultatoAlgoritmo> TrasferisciLavoro(const std::vector<VoceLavoro>& voci, std::int32_t occorrenze,
+                                                  int valore, bool soloIndiceMensile, bool soloPari)
+{
+    std::vector<RisultatoAlgoritmo> r;
+    const std::size_t m = std::min<std::size_t>(15, voci.size());
+    for (std::size_t i = 0; i < m; ++i) {
+        if (soloPari && (voci[i].Presenze != voci[0].Presenze || voci[i].Quantita != voci[0].Quantita)) break;
+        r.push_back(VoceRisultato(voci[i], occorrenze, valore, soloIndiceMensile));
+    }
+    return r;
+}
+
 void InserisciRisultati(std::vector<RisultatoAlgoritmo>& lista, std::vector<RisultatoAlgoritmo> nuovi)
 {
     for (auto& n : nuovi) lista.push_back(std::move(n));

@@ -135,6 +135,10 @@ std::string PercentualePresenze(std::int32_t presenze, std::int32_t occorrenze);
 RisultatoAlgoritmo VoceRisultato(const VoceLavoro& v, std::int32_t occorrenze, int valore, bool soloIndiceMensile);
 // Orders the work list best first: presenze, then quantità, ties in the order given.
 void OrdinaLavoro(std::vector<VoceLavoro>& voci);
+// The transfer of an ordered work list: at most 15 items, best first; with soloPari only
+// those tied with the first.
+std::vector<RisultatoAlgoritmo> TrasferisciLavoro(const std::vector<VoceLavoro>& voci, std::int32_t occorrenze,
+                                                  int valore, bool soloIndiceMensile, bool soloPari);
 // Adds items to the result list keeping it ordered by presenze and quantità, best first;
 // an added item goes after those equal to it.
 void InserisciRisultati(std::vector<RisultatoAlgoritmo>& lista, std::vector<RisultatoAlgoritmo> nuovi);
