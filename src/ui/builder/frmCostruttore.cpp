@@ -23,6 +23,7 @@
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
 #include "core/builder/Verifica.h"
+#include "core/builder/engines/Ambate.h"
 #include "core/base/Formato.h"
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
@@ -33,6 +34,7 @@
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui/platform/CMouse.h"
+#include "ui/kit/RicercaInCorso.h"
 #include "ui/platform/Colori.h"
 #include "ui/platform/Servizi.h"
 #include "ui_frmCostruttore.h"
@@ -99,6 +101,7 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
         c->setCurrentIndex(-1);
     Collega();
     CollegaVerifica();
+    CollegaRicerca();
     Form_Load();
 }
 
@@ -969,4 +972,113 @@ void frmCostruttore::cmdSelezionaAlgoInCorso_Click()
         if (VerificaAlgoritmo(descrizione, codice, spia1, limite, soglia, spia2)) algoritmi_->ImpostaSpunta(r, true);
     }
     Occupato = false;
+}
+
+// ------------------------------------------------------------------ the search command
+
+void frmCostruttore::CollegaRicerca()
+{
+    connect(ui->cmdCalcola, &QPushButton::clicked, this, &frmCostruttore::cmdCalcola_Click);
+}
+
+void frmCostruttore::cmdCalcola_Click()
+{
+    // A press while a search runs does nothing at all.
+    if (Lotto::ElaborazioneInCorso) return;
+    algoritmi_->sort(2, Qt::DescendingOrder);
+    scelti_->Svuota();
+    if (SoloIndiceMensile) optPosizioni[0]->setChecked(true);
+    switch (TipoRicerca) {
+    case 1:
+        ui->ProgressBar1->setValue(0);
+        EseguiMotore(&Costruttore::CercaAlgoritmiAmbi);
+        return;
+    case 2:
+    case 3:
+        ui->ProgressBar1->setValue(0);
+        EseguiMotore(&Costruttore::CercaAlgoritmiTerzine);
+        return;
+    case 4:
+        ui->ProgressBar1->setValue(0);
+        EseguiMotore(&Costruttore::CercaAlgoritmiCodici);
+        return;
+    default: break;
+    }
+    ui->txtCapoGioco->clear();
+    ui->txtCapoGioco->setProperty("Tag", QString());
+    RuoteRicerca.fill(false);
+    RuoteGioco.fill(false);
+    Lotto::FinestraCorrente = this;
+    if (TipoSpia == 3) {
+        EseguiMotore(&Costruttore::CercaAlgoritmiAmbateAmboSpia);
+        return;
+    }
+
+    auto esito = Costruttore::ValidaRicerca(LeggiOpzioni(), true);
+    const auto& p = esito.Parametri;
+    // The pickers move onto the draws found, whatever comes next.
+    if (!p.DataDa.empty()) ImpostaDataPicker(ui->DTPickerDa, p.DataDa);
+    if (!p.DataA.empty()) ImpostaDataPicker(ui->DTPickerA, p.DataA);
+    if (!esito.Valida) {
+        if (esito.DataRifiutata) return;   // the lookup said why
+        if (esito.Rifiuto.Azzerati) AzzeraRisultati();
+        MsgBox(esito.Rifiuto.Messaggio, esito.Rifiuto.Icona);
+        if (!esito.Rifiuto.Fuoco.empty())
+            if (auto* w = findChild<QWidget*>(Q(esito.Rifiuto.Fuoco))) w->setFocus();
+        return;
+    }
+    InizioPeriodo = p.InizioPeriodo;
+    FinePeriodo = p.FinePeriodo;
+    RuoteRicerca = p.RuoteRicerca;
+    RuoteGioco = p.RuoteGioco;
+    PosizioniScelte = p.PosizioniScelte;
+    AzzeraRisultati();
+    for (QPushButton* b : cmdCoperturaTotale) b->setEnabled(p.CopertureAbilitate);
+
+    RicercaInCorso run(this, "Analisi algoritmi...", ui->ProgressBar1);
+    if (!run.Avviata()) return;
+    uscite_->Svuota();
+    CaricaEstrazioni(InizioPeriodo, FinePeriodo);
+    ricerca_ = p;
+    Costruttore::ContestoRicerca c;
+    c.Parametri = &ricerca_;
+    c.Estrazioni = &Estrazioni;
+    c.Indici = &IndiciMese;
+    c.Terzine = &TabellaTerzine;
+    // The stop check behind the run's callback: on a stop it resets the progress bar.
+    const Avanzamento controlla = [this, &run](std::int64_t fatto, std::int64_t totale) {
+        ControllaInterruzione(run.Avanzamento(), fatto, totale);
+        return !Interrotto;
+    };
+    Interrotto = false;
+    auto r = Costruttore::CercaAmbate(c, controlla);
+    Interrotto = r.Interrotto;
+    MostraRicerca(std::move(r));
+}
+
+// The engines validate and run on their own; until an engine lands its entry runs nothing.
+void frmCostruttore::EseguiMotore(
+    Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&, const Avanzamento&))
+{
+    (void)motore;
+}
+
+void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
+{
+    MostraUscite(std::move(r.Uscite));
+    MostraRisultati(std::move(r.Risultati));
+    scelti_->Imposta(std::move(r.Parcheggiati));
+    // A stop keeps what was listed and leaves the labels as they were.
+    if (r.Interrotto) return;
+    if (r.Parziale) ui->lblSortite->setText(Costruttore::MsgElaborazioneParziale);
+    else if (r.Sortite) ui->lblSortite->setText(Q(*r.Sortite));
+    ui->txtDataFine->setText(Q(modSettaggi::TestoData(ui->DTPickerA->date())));
+    ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
+    if (r.Previsioni) {
+        ui->lblPrevisioni->setText(Q(*r.Previsioni));
+        QPalette pal = ui->lblPrevisioni->palette();
+        pal.setColor(QPalette::WindowText, Piattaforma::ColoreDaBGR(r.ColorePrevisioni));
+        ui->lblPrevisioni->setPalette(pal);
+    }
+    SelezionaAlgoritmi();
 }

@@ -13,6 +13,7 @@
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/OpzioniCostruttore.h"
 #include "core/builder/RigheCostruttore.h"
+#include "core/builder/engines/Motore.h"
 #include "core/builder/Terzine.h"
 #include "ui/kit/ModelloLista.h"
 
@@ -132,8 +133,20 @@ public:
     void DTPickerA_Click();
     void cmdAbbinamentiAmbate_Click();
 
+    // ---- the search command: every builder search starts here
+    void cmdCalcola_Click();
+    // The options of the last search that ran (its draws are in Estrazioni).
+    const Costruttore::ParametriRicerca& ParametriUltimaRicerca() const { return ricerca_; }
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    // ---- the search command
+    void CollegaRicerca();
+    void EseguiMotore(Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&, const Avanzamento&));
+    void MostraRicerca(Costruttore::RisultatoRicerca r);
+    Costruttore::ParametriRicerca ricerca_;
 
 private:
     void Form_Load();

@@ -1,0 +1,253 @@
+#include "riferimenti/AmbateLetterale.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/app/Lotto.h"
+#include "core/base/Formato.h"
+#include "core/builder/CodiceAlgoritmo.h"
+#include "core/builder/Fuori90.h"
+
+namespace Riferimento {
+
+using namespace Costruttore;
+
+namespace {
+
+struct VoceNascosta {
+    std::string testo, descrizione, sortite, tag;
+};
+
+std::string Due(int n) { return Formato::Chiocciole(std::to_string(n), 2); }
+
+std::string Posto(int p, int w) { return Formato::ConSegno(p) + "' su " + Lotto::SigleRuote[static_cast<std::size_t>(w)]; }
+
+} // namespace
+
+RisultatoRicerca CercaAmbateLetterale(const ContestoRicerca& c)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    const EstrazioniCaricate& E = *c.Estrazioni;
+    RisultatoRicerca r;
+    int PosizioneSpia = 0;
+    static const char segni[3] = {'+', '-', 'x'};
+    static const char* const testi[3] = {" + ", " - ", " x "};
+
+    // Tallies: [operation][wheel][position][k] and [operation][pair].
+    static std::int32_t PresS[3][12][6][46], QuantS[3][12][6][46];
+    static std::int32_t PresC[3][1485], QuantC[3][1485];
+    std::vector<RigaUscita> righe;
+    std::vector<RisultatoAlgoritmo> lista2;
+
+    for (int v = p.SpiaDa; v <= p.SpiaA; ++v) {
+        std::fill(&PresS[0][0][0][0], &PresS[0][0][0][0] + 3 * 12 * 6 * 46, 0);
+        std::fill(&QuantS[0][0][0][0], &QuantS[0][0][0][0] + 3 * 12 * 6 * 46, 0);
+        std::fill(&PresC[0][0], &PresC[0][0] + 3 * 1485, 0);
+        std::fill(&QuantC[0][0], &QuantC[0][0] + 3 * 1485, 0);
+        std::int32_t contatore = 0;
+        int ValoriBase[12][6] = {};
+
+        for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
+            if (!E.Valida(d)) continue;
+            if (p.SoloUltimaDelMese()) {
+                if (!c.Indici->Ultima(d)) continue;
+            } else if (c.Indici->Indice(d) != p.IndiceMensileScelto && p.IndiceMensileScelto < 22) {
+                continue;
+            }
+            if (p.PerSortite && contatore >= p.Sortite) break;
+            bool trovato = false;
+            for (int w = 1; w <= 11 && !trovato; ++w) {
+                if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
+                int n[6];
+                for (int i = 1; i <= 5; ++i) n[i] = E.Numero(i, w, d);
+                if (p.TipoSpia == 0) {
+                    for (int i = 1; i <= 5; ++i)
+                        if (n[i] == v && p.PosizioniScelte[static_cast<std::size_t>(i)]) {
+                            trovato = true;
+                            PosizioneSpia = i;
+                            break;
+                        }
+                    if (p.SoloIndiceMensile) trovato = true;
+                } else {
+                    for (int i = 1; i <= 4 && !trovato; ++i)
+                        for (int j = i + 1; j <= 5 && !trovato; ++j) {
+                            const auto a = static_cast<std::int16_t>(n[i]), b = static_cast<std::int16_t>(n[j]);
+                            if ((p.TipoSpia == 1 ? SommaFuori90(a, b) : DifferenzaFuori90(a, b)) == v) trovato = true;
+                        }
+                }
+                if (trovato) righe.push_back(RigaOccorrenza(c, d, w, v, p.TipoSpia == 0 ? PosizioneSpia : 0));
+            }
+            if (!trovato) continue;
+            ++contatore;
+
+            // Scoring one occurrence.
+            for (int w = 1; w <= 11; ++w)
+                for (int i = 1; i <= 5; ++i) ValoriBase[w][i] = E.Numero(i, w, d);
+            bool Uscito[91] = {};
+            std::int32_t Quantita[91] = {};
+            for (std::int32_t e = d + 1, colpo = 1; e <= p.FinePeriodo && colpo <= p.Colpi; ++e, ++colpo)
+                for (int w = 1; w <= 11; ++w) {
+                    if (!p.RuoteGioco[static_cast<std::size_t>(w)]) continue;
+                    for (int i = 1; i <= 5; ++i) {
+                        if (!p.PosizioniValidita[static_cast<std::size_t>(i)]) continue;
+                        const int n = E.Numero(i, w, e);
+                        if (n == 0) break;
+                        Uscito[n] = true;
+                        ++Quantita[n];
+                    }
+                }
+            auto segna = [&](std::int32_t& pres, std::int32_t& quant, int x) {
+                quant += Quantita[x];
+                if (Uscito[x]) ++pres;
+            };
+            if (!p.SoloPosizionale) {
+                for (int w = 1; w <= 11; ++w)
+                    for (int i = 1; i <= 5; ++i) {
+                        const auto b = static_cast<std::int16_t>(ValoriBase[w][i]);
+                        if (b <= 0) continue;
+                        for (int k = 0; k <= 45; ++k) {
+                            const auto kk = static_cast<std::int16_t>(k);
+                            segna(PresS[0][w][i][k], QuantS[0][w][i][k], SommaFuori90(b, kk));
+                            if (k >= 1 && k <= 44) segna(PresS[1][w][i][k], QuantS[1][w][i][k], DifferenzaFuori90(b, kk));
+                            if (k >= 2) segna(PresS[2][w][i][k], QuantS[2][w][i][k], ProdottoFuori90(b, kk));
+                        }
+                    }
+                int q = 0;
+                for (int w1 = 1; w1 <= 10; ++w1)
+                    for (int p1 = 1; p1 <= 5; ++p1)
+                        for (int w2 = w1 + 1; w2 <= 11; ++w2)
+                            for (int p2 = 1; p2 <= 5; ++p2, ++q) {
+                                const auto b1 = static_cast<std::int16_t>(ValoriBase[w1][p1]);
+                                const auto b2 = static_cast<std::int16_t>(ValoriBase[w2][p2]);
+                                if (b1 <= 0 || b2 <= 0) continue;
+                                segna(PresC[0][q], QuantC[0][q], SommaFuori90(b1, b2));
+                                segna(PresC[1][q], QuantC[1][q], DifferenzaFuori90(b1, b2));
+                                segna(PresC[2][q], QuantC[2][q], ProdottoFuori90(b1, b2));
+                            }
+                for (int w = 1; w <= 11; ++w)
+                    for (int p1 = 1; p1 <= 4; ++p1)
+                        for (int p2 = p1 + 1; p2 <= 5; ++p2, ++q) {
+                            const auto b1 = static_cast<std::int16_t>(ValoriBase[w][p1]);
+                            const auto b2 = static_cast<std::int16_t>(ValoriBase[w][p2]);
+                            if (b1 <= 0) continue;
+                            segna(PresC[0][q], QuantC[0][q], SommaFuori90(b1, b2));
+                            segna(PresC[1][q], QuantC[1][q], DifferenzaFuori90(b1, b2));
+                            segna(PresC[2][q], QuantC[2][q], ProdottoFuori90(b1, b2));
+                        }
+            } else {
+                for (int w = 1; w <= 11; ++w)
+                    for (int i = 1; i <= 5; ++i) {
+                        const int b = ValoriBase[w][i];
+                        if (b > 0) segna(PresS[0][w][i][0], QuantS[0][w][i][0], b);
+                    }
+            }
+        }
+        if (!p.TuttiINumeri) r.Sortite = p.TestoSortite + Formato::ConSegno(contatore);
+
+        // Listing: the hidden list as texts, sorted by its text, descending.
+        std::vector<VoceNascosta> nascosta;
+        const std::string sortite = Formato::Chiocciole(std::to_string(contatore), 4);
+        auto codice = [&](const CoreAmbata& core) {
+            PartiCodice parti;
+            parti.Core = ScriviCoreAmbata(core);
+            parti.Spia = v;
+            parti.Coda = PosizioneSpia;
+            for (std::size_t i = 0; i < 5; ++i) parti.Maschera[i] = p.Maschera.size() > i && p.Maschera[i] == '1';
+            return ScriviCodice(p.TipoSpia == 0 ? FormaCodice::AmbataNumero : FormaCodice::AmbataSomma, parti);
+        };
+        auto elenca = [&](std::int32_t pres, std::int32_t quant, std::string descr, const CoreAmbata& core) {
+            if (quant <= 0) return;
+            nascosta.push_back({ChiaveOrdinamento(pres, quant), std::move(descr), sortite, codice(core)});
+        };
+        if (p.SoloPosizionale) {
+            for (int w = 1; w <= 11; ++w)
+                for (int i = 1; i <= 5; ++i)
+                    elenca(PresS[0][w][i][0], QuantS[0][w][i][0], Posto(i, w), CoreAmbata{i, w, '+', 0, 0, 0});
+        } else {
+            for (int w = 1; w <= 11; ++w)
+                for (int i = 1; i <= 5; ++i) {
+                    if (ValoriBase[w][i] <= 0) continue;
+                    for (int k = 0; k <= 45; ++k)
+                        for (int op = 0; op < 3; ++op) {
+                            if ((op == 1 && (k < 1 || k > 44)) || (op == 2 && k < 2)) continue;
+                            elenca(PresS[op][w][i][k], QuantS[op][w][i][k], Posto(i, w) + testi[op] + Due(k),
+                                   CoreAmbata{i, w, segni[op], 0, 0, k});
+                        }
+                }
+            int q = 0;
+            for (int w1 = 1; w1 <= 10; ++w1)
+                for (int p1 = 1; p1 <= 5; ++p1)
+                    for (int w2 = w1 + 1; w2 <= 11; ++w2)
+                        for (int p2 = 1; p2 <= 5; ++p2, ++q) {
+                            if (ValoriBase[w1][p1] <= 0 || ValoriBase[w2][p2] <= 0) continue;
+                            for (int op = 0; op < 3; ++op)
+                                elenca(PresC[op][q], QuantC[op][q], Posto(p1, w1) + testi[op] + Posto(p2, w2),
+                                       CoreAmbata{p1, w1, segni[op], p2, w2, 0});
+                        }
+            for (int w = 1; w <= 11; ++w)
+                for (int p1 = 1; p1 <= 4; ++p1)
+                    for (int p2 = p1 + 1; p2 <= 5; ++p2, ++q) {
+                        if (ValoriBase[w][p1] <= 0) continue;
+                        for (int op = 0; op < 3; ++op)
+                            elenca(PresC[op][q], QuantC[op][q], Posto(p1, w) + testi[op] + Posto(p2, w),
+                                   CoreAmbata{p1, w, segni[op], p2, w, 0});
+                    }
+        }
+        std::stable_sort(nascosta.begin(), nascosta.end(),
+                         [](const VoceNascosta& a, const VoceNascosta& b) { return a.testo > b.testo; });
+
+        // Copy rules.
+        const int n = static_cast<int>(nascosta.size());
+        std::vector<int> copiati;
+        if (n > 0) {
+            if (!p.TuttiINumeri) {
+                for (int i = 1; i <= 30 && i <= n; ++i) copiati.push_back(i);
+                if (n >= 15) {
+                    const std::string K = nascosta[14].testo;
+                    for (int i = 31; i <= 60 && i <= n && nascosta[static_cast<std::size_t>(i - 1)].testo == K; ++i)
+                        copiati.push_back(i);
+                }
+            } else {
+                const std::string K = nascosta[0].testo;
+                for (int i = 1; i <= 60 && i <= n && nascosta[static_cast<std::size_t>(i - 1)].testo == K; ++i)
+                    copiati.push_back(i);
+            }
+        }
+        for (int i : copiati) {
+            const auto& h = nascosta[static_cast<std::size_t>(i - 1)];
+            RisultatoAlgoritmo a;
+            a.Testo = h.descrizione;
+            a.SottoVoci[0] = h.sortite;
+            a.SottoVoci[1] = h.testo;
+            const double pres = std::stod(h.testo.substr(0, 5));
+            a.SottoVoci[2] = Formato::Chiocciole(Formato::Decimale(100.0 * pres / contatore, 2, 1), 5) + " %";
+            a.SottoVoci[3] = p.SoloIndiceMensile ? "--" : Due(v);
+            a.Codice = h.tag;
+            lista2.push_back(std::move(a));
+        }
+    }
+    // The lists keep their rows sorted by text: occurrences by the record column, results
+    // by "Pres./Quantità", descending.
+    std::stable_sort(righe.begin(), righe.end(),
+                     [](const RigaUscita& a, const RigaUscita& b) { return a.Testi[6] < b.Testi[6]; });
+    std::stable_sort(lista2.begin(), lista2.end(), [](const RisultatoAlgoritmo& a, const RisultatoAlgoritmo& b) {
+        return a.SottoVoci[1] > b.SottoVoci[1];
+    });
+    r.Uscite = std::move(righe);
+    r.Risultati = std::move(lista2);
+    if (!r.Uscite.empty()) {
+        const std::int32_t ultima = std::stoi(r.Uscite.back().Testi[6]);
+        const std::int32_t d = E.NumeroArchivio() - ultima;
+        if (d >= p.Colpi) {
+            r.Previsioni = "Nessuna previsione in corso";
+            r.ColorePrevisioni = 0;
+        } else {
+            r.Previsioni = "Previsione in corso : " + Formato::ConSegno(p.Colpi - d) + " colpi al termine";
+            r.ColorePrevisioni = 128;
+        }
+    }
+    return r;
+}
+
+} // namespace Riferimento

@@ -1,0 +1,29 @@
+#pragma once
+// Where a search's result differs from its reference: the first occurrence row, result
+// item (texts and code, in order) or label that differs; empty when they agree.
+#include <string>
+
+#include "core/builder/engines/Motore.h"
+
+namespace Riferimento {
+
+inline std::string Differenza(const Costruttore::RisultatoRicerca& a, const Costruttore::RisultatoRicerca& b)
+{
+    if (a.Uscite.size() != b.Uscite.size())
+        return "sortite " + std::to_string(a.Uscite.size()) + " invece di " + std::to_string(b.Uscite.size());
+    for (std::size_t i = 0; i < a.Uscite.size(); ++i)
+        if (a.Uscite[i].Testi != b.Uscite[i].Testi) return "riga di sortita " + std::to_string(i + 1);
+    if (a.Risultati.size() != b.Risultati.size())
+        return "risultati " + std::to_string(a.Risultati.size()) + " invece di " + std::to_string(b.Risultati.size());
+    for (std::size_t i = 0; i < a.Risultati.size(); ++i) {
+        const auto &x = a.Risultati[i], &y = b.Risultati[i];
+        if (x.Testo != y.Testo || x.SottoVoci != y.SottoVoci || x.Codice != y.Codice)
+            return "risultato " + std::to_string(i + 1) + ": " + x.Testo + " " + x.Codice + " invece di " + y.Testo + " " +
+                   y.Codice;
+    }
+    if (a.Sortite != b.Sortite) return "lblSortite";
+    if (a.Previsioni != b.Previsioni || a.ColorePrevisioni != b.ColorePrevisioni) return "lblPrevisioni";
+    return {};
+}
+
+} // namespace Riferimento

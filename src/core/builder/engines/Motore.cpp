@@ -1,0 +1,272 @@
+#include "core/builder/engines/Motore.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+#include "core/app/Lotto.h"
+#include "core/base/Formato.h"
+#include "core/base/Messaggi.h"
+#include "core/builder/Fuori90.h"
+
+namespace Costruttore {
+
+namespace {
+
+RifiutoRicerca Rifiuto(const char* messaggio, const char* fuoco = "", bool azzerati = false,
+                       int icona = Messaggi::vbExclamation)
+{
+    return {messaggio, icona, fuoco, azzerati};
+}
+
+// Looks a picker's date up; false when the lookup refused it (it said why).
+bool CercaData(const std::string& data, bool precedente, std::int32_t& record, std::string& trovata)
+{
+    Lotto::CercaPrecedente = precedente;
+    Lotto::CercaEstrazione(data, Lotto::ArchivioCostruttore);
+    if (Lotto::ErroreData) return false;
+    record = Lotto::EstrazioneTrovata;
+    trovata = Lotto::DataEstrazione(record, Lotto::ArchivioCostruttore);
+    return true;
+}
+
+// The two numbers of a "Pres./Quantità" text.
+std::pair<std::int64_t, std::int64_t> NumeriChiave(const std::string& chiave)
+{
+    std::pair<std::int64_t, std::int64_t> n{0, 0};
+    const auto barra = chiave.find('/');
+    n.first = LeggiIntero(chiave.substr(0, barra), std::numeric_limits<std::int64_t>::max() / 10).value_or(0);
+    if (barra != std::string::npos)
+        n.second = LeggiIntero(chiave.substr(barra + 1), std::numeric_limits<std::int64_t>::max() / 10).value_or(0);
+    return n;
+}
+
+} // namespace
+
+std::optional<std::int64_t> LeggiIntero(const std::string& testo, std::int64_t massimo)
+{
+    std::size_t i = 0;
+    while (i < testo.size() && testo[i] == ' ') ++i;
+    std::int64_t n = 0;
+    for (; i < testo.size() && std::isdigit(static_cast<unsigned char>(testo[i])); ++i) {
+        n = n * 10 + (testo[i] - '0');
+        if (n > massimo) return std::nullopt;
+    }
+    return n;
+}
+
+EsitoValidazione ValidaRicerca(const OpzioniCostruttore& o, bool conPosizioniValidita)
+{
+    EsitoValidazione e;
+    ParametriRicerca& p = e.Parametri;
+    auto rifiuta = [&e](RifiutoRicerca r) {
+        e.Rifiuto = std::move(r);
+        return e;
+    };
+    p.TipoRicerca = o.TipoRicerca;
+    p.TipoSpia = o.TipoSpia;
+    p.SoloIndiceMensile = o.SoloIndiceMensile();
+    p.IndiceMensileScelto = o.IndiceMensileScelto;
+    p.SoloPosizionale = o.SoloPosizionale;
+    p.PosizioniValidita = o.PosizioniValidita;
+
+    // Spia positions.
+    p.Maschera.clear();
+    for (std::size_t i = 1; i <= 5; ++i) {
+        p.PosizioniScelte[i] = !o.PosizioneDeterminata || o.Posizioni[i];
+        p.Maschera += p.PosizioniScelte[i] ? '1' : '0';
+    }
+    if (p.Maschera == "00000") return rifiuta(Rifiuto(MsgPosizioneEstrattiva));
+
+    // Period: the pickers move onto the draws found.
+    p.PerSortite = !o.PeriodoPerDate;
+    if (o.PeriodoPerDate) {
+        if (!CercaData(o.Dal, false, p.InizioPeriodo, p.DataDa)) {
+            e.DataRifiutata = true;
+            return e;
+        }
+    }
+    if (!CercaData(o.Al, true, p.FinePeriodo, p.DataA)) {
+        e.DataRifiutata = true;
+        return e;
+    }
+    if (p.PerSortite) p.InizioPeriodo = 1;
+
+    if (conPosizioniValidita && !o.PosizioniValidita[0]) return rifiuta(Rifiuto(MsgPosizioneValidita));
+
+    p.TuttiINumeri = o.Tipo == 1;
+    const auto colpi = LeggiIntero(o.Colpi, std::numeric_limits<std::int16_t>::max());
+    if (!colpi || *colpi < 1) return rifiuta(Rifiuto(MsgColpi, "txtColpi"));
+    p.Colpi = static_cast<int>(*colpi);
+    if (!o.ControllaUltime) p.FinePeriodo -= p.Colpi;
+    if (p.FinePeriodo < p.InizioPeriodo || p.FinePeriodo < 1) return rifiuta(Rifiuto(MsgPeriodo));
+
+    // Search wheels: in "Solo indice mensile" Bari alone, so that each draw is looked at once.
+    int ruoteScelte = 0;
+    if (o.RuoteRicerca[0]) ruoteScelte = 10 + (o.RuoteRicerca[11] ? 1 : 0);
+    else
+        for (std::size_t w = 1; w <= 11; ++w) ruoteScelte += o.RuoteRicerca[w] ? 1 : 0;
+    for (std::size_t w = 1; w <= 11; ++w) {
+        p.RuoteRicerca[w] = p.SoloIndiceMensile ? w == 1 : o.RuoteRicerca[w] || (o.RuoteRicerca[0] && w <= 10);
+        p.RuoteGioco[w] = o.RuoteGioco[w] || (o.RuoteGioco[0] && w <= 10);
+    }
+    if (ruoteScelte < 1) return rifiuta(Rifiuto(MsgRuotaRicerca));
+
+    // Spia value and the heading of the occurrence count.
+    static const char* const messaggi[3] = {"Inserire il numero spia !", "Inserire la somma spia !",
+                                            "Inserire la differenza spia !"};
+    static const char* const nomi[3] = {"Sortite del numero ", "Sortite della somma ", "Sortite della differenza "};
+    const int tipo = std::clamp(p.TipoSpia, 0, 2);
+    int valore = 0;
+    if (!p.TuttiINumeri) {
+        const auto v = LeggiIntero(o.Numero, std::numeric_limits<std::int16_t>::max());
+        if (!v || *v < 1) return rifiuta(Rifiuto(messaggi[tipo], "cboNumero"));
+        valore = static_cast<int>(*v);
+    }
+    if (tipo != 0) p.Maschera.clear();
+    if (tipo == 0 && p.SoloIndiceMensile) {
+        if (p.IndiceMensileScelto == 0) p.TestoSortite = "Occorrenze dell'indice mensile U : ";
+        else if (p.IndiceMensileScelto == 22) p.TestoSortite = "Occorrenze totali : ";
+        else p.TestoSortite = "Occorrenze dell'indice mensile " + std::to_string(p.IndiceMensileScelto) + " : ";
+        valore = 1;
+    } else {
+        p.TestoSortite = std::string(nomi[tipo]) + Formato::ConSegno(valore) +
+                         " sulle ruote di ricerca nel periodo considerato: ";
+    }
+
+    // From here on the previous results are gone.
+    if (p.PerSortite) {
+        const auto n = LeggiIntero(o.Sortite, std::numeric_limits<std::int32_t>::max());
+        if (!n || *n < 1) return rifiuta(Rifiuto(MsgSortite, "cboSortite", true));
+        p.Sortite = static_cast<std::int32_t>(*n);
+    }
+    if (!p.TuttiINumeri) {
+        p.CopertureAbilitate = true;
+        p.SpiaDa = p.SpiaA = valore;
+        if (p.TipoSpia == 2 && valore == 90) return rifiuta(Rifiuto(MsgDifferenza, "cboNumero", true, 0));
+    } else {
+        p.CopertureAbilitate = false;
+        p.SpiaDa = 1;
+        p.SpiaA = p.TipoSpia == 2 ? 89 : 90;
+    }
+    e.Valida = true;
+    return e;
+}
+
+bool SpiaSullaRuota(const ParametriRicerca& p, const std::uint8_t* n, int v, int& posizione)
+{
+    if (p.TipoSpia == 0) {
+        for (int i = 1; i <= 5; ++i)
+            if (n[i - 1] == v && p.PosizioniScelte[static_cast<std::size_t>(i)]) {
+                posizione = i;
+                return true;
+            }
+        return p.SoloIndiceMensile;
+    }
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 5; ++j) {
+            const int r = p.TipoSpia == 1 ? SommaFuori90(n[i], n[j]) : DifferenzaFuori90(n[i], n[j]);
+            if (r == v) return true;
+        }
+    return false;
+}
+
+RigaUscita RigaOccorrenza(const ContestoRicerca& c, std::int32_t d, int ruota, int valore, int posizione)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    RigaUscita r;
+    r.Record = d;
+    r.Testi[0] = Lotto::DataEstrazione(d, Lotto::ArchivioCostruttore);
+    r.Testi[1] = Lotto::SigleRuote[static_cast<std::size_t>(ruota)];
+    const bool mensile = p.TipoSpia == 0 && p.SoloIndiceMensile;
+    r.Testi[2] = mensile ? "--" : Formato::Chiocciole(std::to_string(valore), 2);
+    r.Testi[3] = p.TipoSpia != 0 ? "-" : mensile ? "--" : Formato::ConSegno(posizione);
+    r.Testi[4] = c.Indici->Ultima(d) ? " U" : Formato::Chiocciole(std::to_string(c.Indici->Indice(d)), 2);
+    r.Testi[5] = Formato::Chiocciole(std::to_string(c.Estrazioni->IndiceAnno(d)), 3);
+    r.Testi[6] = Formato::Chiocciole(std::to_string(d), 5);
+    return r;
+}
+
+int TaglioPerFasce(std::int32_t n, int precedente)
+{
+    if (n <= 5) return 1;
+    if (n <= 15) return 2;
+    if (n <= 50) return 3;
+    if (n <= 100) return 5;
+    if (n <= 120) return 7;
+    if (n <= 10000) return 9;
+    return precedente;
+}
+
+std::string ChiaveOrdinamento(std::int32_t presenze, std::int64_t quantita)
+{
+    return Formato::Chiocciole(std::to_string(presenze), 5) + " / " + Formato::Chiocciole(std::to_string(quantita), 5);
+}
+
+std::string PercentualePresenze(std::int32_t presenze, std::int32_t occorrenze)
+{
+    const double x = occorrenze > 0 ? presenze * 100.0 / occorrenze : 0.0;
+    return Formato::Chiocciole(Formato::Decimale(x, 2, 1), 5) + " %";
+}
+
+RisultatoAlgoritmo VoceRisultato(const VoceLavoro& v, std::int32_t occorrenze, int valore, bool soloIndiceMensile)
+{
+    RisultatoAlgoritmo r;
+    r.Testo = v.Descrizione;
+    r.SottoVoci[0] = Formato::Chiocciole(std::to_string(occorrenze), 4);
+    r.SottoVoci[1] = ChiaveOrdinamento(v.Presenze, v.Quantita);
+    r.SottoVoci[2] = PercentualePresenze(v.Presenze, occorrenze);
+    r.SottoVoci[3] = soloIndiceMensile ? "--" : Formato::Chiocciole(std::to_string(valore), 2);
+    r.Codice = v.Codice;
+    return r;
+}
+
+void OrdinaLavoro(std::vector<VoceLavoro>& voci)
+{
+    std::stable_sort(voci.begin(), voci.end(), [](const VoceLavoro& a, const VoceLavoro& b) {
+        return a.Presenze != b.Presenze ? a.Presenze > b.Presenze : a.Quantita > b.Quantita;
+    });
+}
+
+std::vector<RisultatoAlgoritmo> TrasferisciLavoro(const std::vector<VoceLavoro>& voci, std::int32_t occorrenze,
+                                                  int valore, bool soloIndiceMensile, bool soloPari)
+{
+    std::vector<RisultatoAlgoritmo> r;
+    const std::size_t m = std::min<std::size_t>(15, voci.size());
+    for (std::size_t i = 0; i < m; ++i) {
+        if (soloPari && (voci[i].Presenze != voci[0].Presenze || voci[i].Quantita != voci[0].Quantita)) break;
+        r.push_back(VoceRisultato(voci[i], occorrenze, valore, soloIndiceMensile));
+    }
+    return r;
+}
+
+void InserisciRisultati(std::vector<RisultatoAlgoritmo>& lista, std::vector<RisultatoAlgoritmo> nuovi)
+{
+    for (auto& n : nuovi) lista.push_back(std::move(n));
+    std::stable_sort(lista.begin(), lista.end(), [](const RisultatoAlgoritmo& a, const RisultatoAlgoritmo& b) {
+        return NumeriChiave(a.SottoVoci[1]) > NumeriChiave(b.SottoVoci[1]);
+    });
+}
+
+void Previsione(RisultatoRicerca& r, std::int32_t numeroEstrazioni, int colpi)
+{
+    if (r.Uscite.empty()) return;
+    std::int32_t ultima = 0;
+    for (const auto& u : r.Uscite) ultima = std::max(ultima, u.Record);
+    const std::int64_t d = static_cast<std::int64_t>(numeroEstrazioni) - ultima;
+    if (d >= colpi) {
+        r.Previsioni = TestoNessunaPrevisione;
+        r.ColorePrevisioni = 0;
+    } else {
+        r.Previsioni = "Previsione in corso : " + Formato::ConSegno(static_cast<long>(colpi - d)) + " colpi al termine";
+        r.ColorePrevisioni = ColorePrevisione;
+    }
+}
+
+// The engines that have not landed yet run nothing.
+RisultatoRicerca CercaAlgoritmiAmbi(const ContestoRicerca&, const Avanzamento&) { return {}; }
+RisultatoRicerca CercaAlgoritmiTerzine(const ContestoRicerca&, const Avanzamento&) { return {}; }
+RisultatoRicerca CercaAlgoritmiCodici(const ContestoRicerca&, const Avanzamento&) { return {}; }
+RisultatoRicerca CercaAlgoritmiAmbateAmboSpia(const ContestoRicerca&, const Avanzamento&) { return {}; }
+
+} // namespace Costruttore

@@ -1,0 +1,155 @@
+#pragma once
+// What every builder search shares: the validated run (ParametriRicerca) built from the
+// window's options, the draws it works on (ContestoRicerca), the value it returns
+// (RisultatoRicerca), and the routines of the run frame: the spia test of a draw, the
+// occurrence row, the cut-off bands, the ranking of the candidates and their transfer
+// to the result list, the end label. An engine never touches a widget: the window
+// validates, loads, runs the engine inside its search run and renders the result.
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/base/Avanzamento.h"
+#include "core/builder/EstrazioniCaricate.h"
+#include "core/builder/IndiciMensili.h"
+#include "core/builder/OpzioniCostruttore.h"
+#include "core/builder/RigheCostruttore.h"
+#include "core/builder/Terzine.h"
+
+namespace Costruttore {
+
+// The run as validation left it. Wheels and positions are indexed from 1.
+struct ParametriRicerca {
+    int TipoRicerca = 0;
+    int TipoSpia = 0;                        // 0 number, 1 sum, 2 difference, 3 ambo
+    bool TuttiINumeri = false;               // every spia value in turn
+    bool SoloIndiceMensile = false;          // every draw of the monthly index is an occurrence
+    std::array<bool, 6> PosizioniScelte{};   // 1..5: positions at which a spia number counts
+    std::string Maschera;                    // "11111" .. ; empty for a sum or a difference spia
+    int SpiaDa = 1, SpiaA = 1;               // the range of spia values
+    int Colpi = 0;
+    bool PerSortite = false;                 // the period is the last Sortite occurrences
+    std::int32_t Sortite = 0;
+    std::int32_t InizioPeriodo = 0, FinePeriodo = 0;   // records, FinePeriodo already moved back
+    std::string DataDa, DataA;               // the draws the pickers move onto ("" = not looked up)
+    std::array<bool, 12> RuoteRicerca{};
+    std::array<bool, 12> RuoteGioco{};
+    int IndiceMensileScelto = 0;             // 0 last of the month, 1..21, 22 every index
+    std::array<bool, 6> PosizioniValidita{}; // 1..5: positions at which a forecast counts
+    bool SoloPosizionale = false;            // "Solo posizione sul q.e."
+    bool CopertureAbilitate = true;          // cmdCoperturaTotale(0..2)
+    std::string TestoSortite;                // the heading of lblSortite, the count follows
+    bool SoloUltimaDelMese() const { return IndiceMensileScelto == 0; }
+};
+
+// A refused run: the message, its icon (Messaggi constants, 0 for none) and the control
+// that takes the focus ("" = unchanged). Azzerati: the results were cleared before it.
+struct RifiutoRicerca {
+    std::string Messaggio;
+    int Icona = 0;
+    std::string Fuoco;
+    bool Azzerati = false;
+};
+
+struct EsitoValidazione {
+    bool Valida = false;
+    // Filled as far as validation went: the pickers move onto DataDa / DataA when set.
+    ParametriRicerca Parametri;
+    // A date refused by the lookup, which showed its own message: no message here.
+    bool DataRifiutata = false;
+    RifiutoRicerca Rifiuto;
+};
+
+inline constexpr const char* MsgPosizioneEstrattiva = "Scegliere almeno una posizione estrattiva !";
+inline constexpr const char* MsgPosizioneValidita = "Scegliere almeno una posizione validità algoritmo !";
+inline constexpr const char* MsgColpi = "Inserire il n. di colpi di gioco !";
+inline constexpr const char* MsgPeriodo =
+    "Data finale minore della data iniziale oppure n. di estrazioni insufficienti!";
+inline constexpr const char* MsgRuotaRicerca = "Scegliere almeno una ruota di ricerca !";
+inline constexpr const char* MsgSortite = "Inserire il n. di sortite da ricercare!";
+inline constexpr const char* MsgDifferenza = "Differenza non permessa.";
+inline constexpr const char* MsgElaborazioneParziale = "Elaborazione parziale";
+inline constexpr const char* TestoNessunaPrevisione = "Nessuna previsione in corso";
+inline constexpr int ColorePrevisione = 128;   // dark red: a forecast still in play
+
+// Validates the options in the searches' order: positions, period (through the date
+// lookup, which shows its own message), validity positions when asked (the ambata
+// searches), colpi, end moved back, wheels, spia value, sortite, difference 90.
+EsitoValidazione ValidaRicerca(const OpzioniCostruttore& opzioni, bool conPosizioniValidita);
+
+// A number typed in a box: leading blanks skipped, digits up to the first other
+// character, none read as 0. Above `massimo` it is no number (nullopt).
+std::optional<std::int64_t> LeggiIntero(const std::string& testo, std::int64_t massimo);
+
+// What an engine works on: the run, the draws loaded for its period, the monthly
+// indexes of the archive, the terzine table.
+struct ContestoRicerca {
+    const ParametriRicerca* Parametri = nullptr;
+    const EstrazioniCaricate* Estrazioni = nullptr;
+    const IndiciMensili* Indici = nullptr;
+    const TabellaTerzine* Terzine = nullptr;
+    // How often the engine calls its Avanzamento (0: at every draw, for tests).
+    std::chrono::nanoseconds IntervalloAvanzamento = Cadenza::Intervallo;
+};
+
+struct RisultatoRicerca {
+    std::vector<RigaUscita> Uscite;                 // lstVListaUscite, in record order
+    std::vector<RisultatoAlgoritmo> Risultati;      // ListViewOrdin2, best first
+    std::vector<RisultatoAlgoritmo> Parcheggiati;   // ListViewOrdin3
+    std::optional<std::string> Sortite;             // lblSortite; nullopt = left as it is
+    std::optional<std::string> Previsioni;          // lblPrevisioni; nullopt = left as it is
+    int ColorePrevisioni = 0;
+    bool Interrotto = false;                        // the user stopped the run
+    bool Parziale = false;                          // "Elaborazione parziale" is shown
+};
+
+// ---- the frame's routines
+
+// The spia test of one wheel of a draw (five numbers, position 1 first) for the value v.
+// Returns whether it matches; posizione takes the spia position of a number spia.
+bool SpiaSullaRuota(const ParametriRicerca& p, const std::uint8_t* cinque, int v, int& posizione);
+
+// The occurrence row of record d on wheel w.
+RigaUscita RigaOccorrenza(const ContestoRicerca& c, std::int32_t d, int ruota, int valore, int posizione);
+
+// The cut-off of the band rule for an occurrence count (monthly index "Tutti"); above
+// 10,000 occurrences the previous cut-off stays.
+int TaglioPerFasce(std::int32_t occorrenze, int precedente);
+
+// One candidate of the work list of a spia value.
+struct VoceLavoro {
+    std::int32_t Presenze = 0;
+    std::int64_t Quantita = 0;
+    std::string Descrizione;
+    std::string Codice;
+};
+
+// "Pres./Quantità": both counts right-aligned in five characters (never cut).
+std::string ChiaveOrdinamento(std::int32_t presenze, std::int64_t quantita);
+// "% Pres.": 100 x presenze / occurrences as "00.0", right-aligned in five, then " %".
+std::string PercentualePresenze(std::int32_t presenze, std::int32_t occorrenze);
+// The result item of a work item.
+RisultatoAlgoritmo VoceRisultato(const VoceLavoro& v, std::int32_t occorrenze, int valore, bool soloIndiceMensile);
+// Orders the work list best first: presenze, then quantità, ties in the order given.
+void OrdinaLavoro(std::vector<VoceLavoro>& voci);
+// The transfer of an ordered work list: at most 15 items, best first; with soloPari only
+// those tied with the first.
+std::vector<RisultatoAlgoritmo> TrasferisciLavoro(const std::vector<VoceLavoro>& voci, std::int32_t occorrenze,
+                                                  int valore, bool soloIndiceMensile, bool soloPari);
+// Adds items to the result list keeping it ordered by presenze and quantità, best first;
+// an added item goes after those equal to it.
+void InserisciRisultati(std::vector<RisultatoAlgoritmo>& lista, std::vector<RisultatoAlgoritmo> nuovi);
+
+// lblPrevisioni after a run, from the newest occurrence: nothing without occurrences.
+void Previsione(RisultatoRicerca& r, std::int32_t numeroEstrazioni, int colpi);
+
+// ---- the engines (each in its own file as it lands); they plug into the frame above.
+RisultatoRicerca CercaAlgoritmiAmbi(const ContestoRicerca& c, const Avanzamento& avanzamento);
+RisultatoRicerca CercaAlgoritmiTerzine(const ContestoRicerca& c, const Avanzamento& avanzamento);
+RisultatoRicerca CercaAlgoritmiCodici(const ContestoRicerca& c, const Avanzamento& avanzamento);
+RisultatoRicerca CercaAlgoritmiAmbateAmboSpia(const ContestoRicerca& c, const Avanzamento& avanzamento);
+
+} // namespace Costruttore

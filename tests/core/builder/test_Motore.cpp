@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "core/base/Messaggi.h"
+#include "core/builder/engines/Motore.h"
+#include "support/ArchivioDiProva.h"
+#include "support/MessaggiDiProva.h"
+
+namespace {
+
+using namespace Costruttore;
+
+// Twenty draws, one a day from 01/01/2026.
+class ValidazioneProva : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::vector<Prova::Estrazione> e;
+        for (int i = 1; i <= 20; ++i) {
+            char data[11];
+            std::snprintf(data, sizeof data, "%02d/01/2026", i);
+            e.push_back({data, Prova::RuoteCampione(i)});
+        }
+        cartella.Lotto(e).Super({Prova::CreaRecordSuper("01/01/2026", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
+        ASSERT_EQ(cartella.Apri(), "");
+    }
+    static OpzioniCostruttore Valide()
+    {
+        OpzioniCostruttore o;
+        o.Numero = " 7";
+        o.Colpi = "3";
+        o.Dal = "02/01/2026";
+        o.Al = "19/01/2026";
+        o.Sortite = "10";
+        o.RuoteRicerca[1] = true;
+        o.RuoteGioco[0] = true;
+        return o;
+    }
+    Prova::CartellaProgramma cartella;
+    Prova::MessaggiDiProva messaggi;
+};
+
+TEST_F(ValidazioneProva, Rifiuti)
+{
+    const int escl = Messaggi::vbExclamation;
+    struct Caso {
+        const char* nome;
+        std::function<void(OpzioniCostruttore&)> cambia;
+        const char* messaggio;
+        int icona;
+        const char* fuoco;
+        bool azzerati;
+    };
+    const Caso casi[] = {
+        {"nessuna posizione", [](auto& o) { o.PosizioneDeterminata = true; }, MsgPosizioneEstrattiva, escl, "", false},
+        {"nessuna posizione, somma", [](auto& o) { o.PosizioneDeterminata = true; o.TipoSpia = 1; },
+         MsgPosizioneEstrattiva, escl, "", false},
+        {"nessuna posizione di validità", [](auto& o) { o.PosizioniValidita.fill(false); }, MsgPosizioneValidita, escl,
+         "", false},
+        {"colpi vuoti", [](auto& o) { o.Colpi = ""; }, MsgColpi, escl, "txtColpi", false},
+        {"colpi oltre 16 bit", [](auto& o) { o.Colpi = "40000"; }, MsgColpi, escl, "txtColpi", false},
+        {"fine prima dell'inizio", [](auto& o) { o.Dal = "19/01/2026"; o.Al = "02/01/2026"; }, MsgPeriodo, escl, "",
+         false},
+        {"periodo più corto dei colpi", [](auto& o) { o.ControllaUltime = false; o.Al = "04/01/2026"; o.Colpi = "5"; },
+         MsgPeriodo, escl, "", false},
+        {"nessuna ruota di ricerca", [](auto& o) { o.RuoteRicerca.fill(false); }, MsgRuotaRicerca, escl, "", false},
+        {"numero vuoto", [](auto& o) { o.Numero = ""; }, "Inserire il numero spia !", escl, "cboNumero", false},
+        {"numero oltre 16 bit", [](auto& o) { o.Numero = "99999"; }, "Inserire il numero spia !", escl, "cboNumero",
+         false},
+        {"somma zero", [](auto& o) { o.TipoSpia = 1; o.Numero = "0"; }, "Inserire la somma spia !", escl, "cboNumero",
+         false},
+        {"differenza non numerica", [](auto& o) { o.TipoSpia = 2; o.Numero = "ab"; }, "Inserire la differenza spia !",
+         escl, "cboNumero", false},
+        {"sortite zero", [](auto& o) { o.PeriodoPerDate = false; o.Sortite = " 0"; }, MsgSortite, escl, "cboSortite",
+         true},
+        {"sortite oltre 32 bit", [](auto& o) { o.PeriodoPerDate = false; o.Sortite = "9999999999"; }, MsgSortite, escl,
+         "cboSortite", true},
+        {"differenza 90", [](auto& o) { o.TipoSpia = 2; o.Numero = "90"; }, MsgDifferenza, 0, "cboNumero", true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto o = Valide();
+        c.cambia(o);
+        const auto e = ValidaRicerca(o, true);
+        EXPECT_FALSE(e.Valida);
+        EXPECT_FALSE(e.DataRifiutata);
+        EXPECT_EQ(e.Rifiuto.Messaggio, c.messaggio);
+        EXPECT_EQ(e.Rifiuto.Icona, c.icona);
+        EXPECT_EQ(e.Rifiuto.Fuoco, c.fuoco);
+        EXPECT_EQ(e.Rifiuto.Azzerati, c.azzerati);
+    }
+    // The engines other than the ambata searches do not look at the validity positions.
+    auto o = Valide();
+    o.PosizioniValidita.fill(false);
+    EXPECT_TRUE(ValidaRicerca(o, false).Valida);
+}
+
+TEST_F(ValidazioneProva, DataRifiutataDallaRicerca)
+{
+    auto o = Valide();
+    o.Al = "31/02/2026";
+    const auto e = ValidaRicerca(o, true);
+    EXPECT_FALSE(e.Valida);
+    EXPECT_TRUE(e.DataRifiutata);
+    EXPECT_TRUE(e.Rifiuto.Messaggio.empty());
+    EXPECT_EQ(messaggi.Tutti().size(), 1u);
+}
+
+TEST_F(ValidazioneProva, Parametri)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(OpzioniCostruttore&)> cambia;
+        int da, a;
+        std::int32_t inizio, fine;
+        const char* maschera;
+        const char* testo;
+    };
+    const char* fine = " sulle ruote di ricerca nel periodo considerato: ";
+    const Caso casi[] = {
+        {"numero fisso", [](auto&) {}, 7, 7, 2, 19, "11111", "Sortite del numero  7"},
+        {"posizioni scelte", [](auto& o) { o.PosizioneDeterminata = true; o.Posizioni[2] = o.Posizioni[5] = true; }, 7, 7,
+         2, 19, "01001", "Sortite del numero  7"},
+        {"fine indietro dei colpi", [](auto& o) { o.ControllaUltime = false; }, 7, 7, 2, 16, "11111",
+         "Sortite del numero  7"},
+        {"per sortite", [](auto& o) { o.PeriodoPerDate = false; }, 7, 7, 1, 19, "11111", "Sortite del numero  7"},
+        {"somma", [](auto& o) { o.TipoSpia = 1; o.Numero = "45"; }, 45, 45, 2, 19, "", "Sortite della somma  45"},
+        {"tutte le differenze", [](auto& o) { o.TipoSpia = 2; o.Tipo = 1; }, 1, 89, 2, 19, "",
+         "Sortite della differenza  0"},
+        {"tutti i numeri", [](auto& o) { o.Tipo = 1; }, 1, 90, 2, 19, "11111", "Sortite del numero  0"},
+        {"numero oltre 90", [](auto& o) { o.Numero = "91"; }, 91, 91, 2, 19, "11111", "Sortite del numero  91"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto o = Valide();
+        c.cambia(o);
+        const auto e = ValidaRicerca(o, true);
+        ASSERT_TRUE(e.Valida) << e.Rifiuto.Messaggio;
+        const auto& p = e.Parametri;
+        EXPECT_EQ(p.SpiaDa, c.da);
+        EXPECT_EQ(p.SpiaA, c.a);
+        EXPECT_EQ(p.InizioPeriodo, c.inizio);
+        EXPECT_EQ(p.FinePeriodo, c.fine);
+        EXPECT_EQ(p.Maschera, c.maschera);
+        EXPECT_EQ(p.TestoSortite, std::string(c.testo) + fine);
+    }
+    // "Solo indice mensile": Bari alone, the value 1, the heading of the index.
+    const std::pair<int, const char*> indici[] = {
+        {0, "Occorrenze dell'indice mensile U : "}, {22, "Occorrenze totali : "}, {3, "Occorrenze dell'indice mensile 3 : "}};
+    for (const auto& [indice, testo] : indici) {
+        auto o = Valide();
+        o.Tipo = 2;
+        o.RuoteRicerca[0] = o.RuoteRicerca[11] = true;
+        o.IndiceMensileScelto = static_cast<std::int16_t>(indice);
+        const auto e = ValidaRicerca(o, true);
+        ASSERT_TRUE(e.Valida);
+        EXPECT_EQ(e.Parametri.TestoSortite, testo);
+        EXPECT_EQ(e.Parametri.SpiaDa, 1);
+        EXPECT_TRUE(e.Parametri.RuoteRicerca[1]);
+        EXPECT_FALSE(e.Parametri.RuoteRicerca[2]);
+        EXPECT_FALSE(e.Parametri.RuoteRicerca[11]);
+    }
+}
+
+TEST(Motore, TestiDellaListaERanghi)
+{
+    EXPECT_EQ(ChiaveOrdinamento(6, 10), "    6 /    10");
+    EXPECT_EQ(ChiaveOrdinamento(123456, 7), "123456 /     7");
+    EXPECT_EQ(PercentualePresenze(1, 1), "100,0 %");
+    EXPECT_EQ(PercentualePresenze(1, 3), " 33,3 %");
+    EXPECT_EQ(PercentualePresenze(384, 756), " 50,8 %");
+    const std::pair<int, int> fasce[] = {{0, 1}, {5, 1}, {6, 2}, {15, 2}, {16, 3}, {50, 3}, {51, 5},
+                                         {100, 5}, {101, 7}, {120, 7}, {121, 9}, {10000, 9}, {10001, 4}};
+    for (const auto& [n, taglio] : fasce) EXPECT_EQ(TaglioPerFasce(n, 4), taglio) << n;
+    // Ranked by the numbers, not the texts: six-digit counts stay in order, ties keep their order.
+    std::vector<RisultatoAlgoritmo> lista;
+    auto voce = [](const char* nome, int p, int q) {
+        RisultatoAlgoritmo r;
+        r.Testo = nome;
+        r.SottoVoci[1] = ChiaveOrdinamento(p, q);
+        return r;
+    };
+    InserisciRisultati(lista, {voce("a", 5, 99999), voce("b", 5, 100000), voce("c", 6, 1)});
+    InserisciRisultati(lista, {voce("d", 5, 100000)});
+    std::string ordine;
+    for (const auto& r : lista) ordine += r.Testo;
+    EXPECT_EQ(ordine, "cbda");
+    // The work list ranked and transferred: at most 15, or the ties of the best.
+    std::vector<VoceLavoro> lavoro;
+    for (int i = 0; i < 20; ++i) lavoro.push_back({i < 3 ? 4 : 2, i == 1 ? 9 : 5, "v" + std::to_string(i), "c"});
+    OrdinaLavoro(lavoro);
+    EXPECT_EQ(lavoro[0].Descrizione, "v1");
+    EXPECT_EQ(lavoro[1].Descrizione, "v0");
+    EXPECT_EQ(lavoro[3].Descrizione, "v3");
+    const auto tutti = TrasferisciLavoro(lavoro, 8, 7, false, false);
+    ASSERT_EQ(tutti.size(), 15u);
+    EXPECT_EQ(tutti[0].SottoVoci, (std::array<std::string, 4>{"   8", "    4 /     9", " 50,0 %", " 7"}));
+    EXPECT_EQ(TrasferisciLavoro(lavoro, 8, 7, false, true).size(), 1u);
+    lavoro[0].Quantita = 5;
+    OrdinaLavoro(lavoro);
+    const auto pari = TrasferisciLavoro(lavoro, 8, 7, true, true);
+    ASSERT_EQ(pari.size(), 3u);
+    EXPECT_EQ(pari[2].SottoVoci[3], "--");
+    const std::pair<std::string, std::optional<std::int64_t>> letture[] = {
+        {" 12", 12}, {"", 0}, {"ab", 0}, {"7x", 7}, {"32767", 32767}, {"32768", std::nullopt}};
+    for (const auto& [t, n] : letture) EXPECT_EQ(LeggiIntero(t, 32767), n) << t;
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QDateEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+
+#include "core/app/Lotto.h"
+#include "ui/builder/frmCostruttore.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/ModelloLista.h"
+#include "ui/kit/frmElaborazioni.h"
+#include "ui/platform/Colori.h"
+#include "support/FinestreDiProva.h"
+#include "support/ServiziDiProva.h"
+
+namespace {
+
+using Prova::Controllo;
+using Prova::Testo;
+
+// The cells of a row as shown, with the row's tag last when the list has tags.
+QStringList Riga(QWidget* f, const char* lista, int riga, bool conEtichetta = false)
+{
+    auto* m = Controllo<QTreeView>(f, lista)->model();
+    QStringList l;
+    for (int c = 0; c < m->columnCount(); ++c) l << m->index(riga, c).data().toString();
+    if (conEtichetta)
+        if (auto* ml = qobject_cast<ModelloLista*>(m)) l << QString::fromStdString(ml->Etichetta(ml->RigaDati(riga)));
+    return l;
+}
+int Righe(QWidget* f, const char* lista) { return Controllo<QTreeView>(f, lista)->model()->rowCount(); }
+
+class RicercaCostruttoreTest : public ::testing::Test {
+protected:
+    frmCostruttore* Apri()
+    {
+        amb.cartella.ArchiviSpediti().Terzine();
+        EXPECT_EQ(amb.cartella.Apri(), "");
+        return Finestre::Mostra<frmCostruttore>(nullptr);
+    }
+    Prova::AmbienteFinestre amb;
+};
+
+// A fresh settings file: number 1 on Bari, played on Bari, the last draw of each month, 9 colpi.
+TEST_F(RicercaCostruttoreTest, RicercaConLeImpostazioniIniziali)
+{
+    auto* f = Apri();
+    Prova::Premi(f, "cmdCalcola");
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    EXPECT_EQ(Testo(f, "lblSortite"), "Sortite del numero  1 sulle ruote di ricerca nel periodo considerato:  6");
+    ASSERT_EQ(Righe(f, "lstVListaUscite"), 6);
+    EXPECT_EQ(Riga(f, "lstVListaUscite", 0), QStringList({"31/01/2017", "BA", " 1", " 4", " U", " 13", " 9273"}));
+    EXPECT_EQ(Riga(f, "lstVListaUscite", 5), QStringList({"31/05/2025", "BA", " 1", " 2", " U", " 87", "10659"}));
+    ASSERT_EQ(Righe(f, "ListViewOrdin2"), 30);
+    EXPECT_EQ(Riga(f, "ListViewOrdin2", 0, true),
+              QStringList({" 2' su MI - 43", "   6", "    6 /    10", "100,0 %", " 1", "205-00043_01111114"}));
+    EXPECT_EQ(Riga(f, "ListViewOrdin2", 3, true).first(), " 4' su BA x  5' su NZ");
+    EXPECT_EQ(Riga(f, "ListViewOrdin2", 3, true).last(), "401x51100_01111114");
+    EXPECT_EQ(Riga(f, "ListViewOrdin2", 29).mid(0, 3), QStringList({" 5' su NZ + 39", "   6", "    6 /     7"}));
+    EXPECT_EQ(Testo(f, "lblPrevisioni"), "Nessuna previsione in corso");
+    EXPECT_EQ(Controllo<QLabel>(f, "lblPrevisioni")->palette().color(QPalette::WindowText),
+              Piattaforma::ColoreDaBGR(0));
+    EXPECT_FALSE(Lotto::ElaborazioneInCorso);
+    EXPECT_FALSE(Lotto::StopRichiesto);
+    auto* elaborazioni = Finestre::Istanza<frmElaborazioni>();
+    EXPECT_TRUE(!elaborazioni || !elaborazioni->isVisible());
+    EXPECT_TRUE(Controllo<QPushButton>(f, "cmdCalcola")->isEnabled());
+    Prova::Anteprima(f, "costruttore-ricerca-ambate");
+}
+
+// A refusal shows its message and moves the focus; what was found before stays unless
+// the refusal comes after the clearing of the results. A press during a run does nothing.
+TEST_F(RicercaCostruttoreTest, RifiutiEPressioneDuranteUnaRicerca)
+{
+    auto* f = Apri();
+    Prova::Premi(f, "cmdCalcola");
+    ASSERT_EQ(Righe(f, "ListViewOrdin2"), 30);
+    Prova::Scrivi(f, "txtColpi", "");
+    Prova::Premi(f, "cmdCalcola");
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Inserire il n. di colpi di gioco !");
+    EXPECT_EQ(Righe(f, "ListViewOrdin2"), 30);
+    ASSERT_TRUE(f->focusWidget());
+    EXPECT_EQ(f->focusWidget()->objectName(), "txtColpi");
+
+    Lotto::ElaborazioneInCorso = true;
+    amb.messaggi.Svuota();
+    Prova::Scrivi(f, "txtColpi", "9");
+    Prova::Premi(f, "cmdCalcola");
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    EXPECT_EQ(Righe(f, "lstVListaUscite"), 6);
+    Lotto::ElaborazioneInCorso = false;
+}
+
+// Stop during the scan: the rows found so far stay, no item of an unfinished listing, the
+// labels and the end date as they were, the flags clear and the progress window closed.
+TEST_F(RicercaCostruttoreTest, StopDuranteLaRicerca)
+{
+    auto* f = Apri();
+    Controllo<QRadioButton>(f, "optTipo_1")->setChecked(true);
+    Controllo<QAbstractButton>(f, "chkRuota_0")->setChecked(true);
+    Controllo<QAbstractButton>(f, "chkRuotaG_0")->setChecked(true);
+    Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(1871, 1, 7));
+    Prova::Scrivi(f, "txtDataFine", "01/01/2000");
+    bool premuto = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* e = Finestre::Istanza<frmElaborazioni>(); e && e->isVisible()) {
+            Prova::Premi(e, "cmdStop");
+            premuto = true;
+        }
+    });
+    Prova::Premi(f, "cmdCalcola");
+    ASSERT_TRUE(premuto);
+    EXPECT_GT(Righe(f, "lstVListaUscite"), 0);
+    EXPECT_EQ(Righe(f, "ListViewOrdin2"), 0);
+    EXPECT_EQ(Testo(f, "lblSortite"), "");
+    EXPECT_EQ(Testo(f, "lblPrevisioni"), "");
+    EXPECT_EQ(Testo(f, "txtDataFine"), "01/01/2000");
+    EXPECT_FALSE(Lotto::ElaborazioneInCorso);
+    EXPECT_FALSE(Lotto::StopRichiesto);
+    auto* elaborazioni = Finestre::Istanza<frmElaborazioni>();
+    EXPECT_TRUE(!elaborazioni || !elaborazioni->isVisible());
+}
+
+} // namespace
