@@ -3,6 +3,8 @@
 #include <QAbstractItemModel>
 #include <QDateEdit>
 #include <QRadioButton>
+#include <QSet>
+#include <QTest>
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +126,35 @@ TEST_F(RicercaCostruttoreTest, StopDuranteLaRicerca)
     EXPECT_FALSE(Lotto::StopRichiesto);
     auto* elaborazioni = Finestre::Istanza<frmElaborazioni>();
     EXPECT_TRUE(!elaborazioni || !elaborazioni->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// From the search to its verification through the real controls: the algorithm found first,
+// " 2' su MI - 43" with 6 cases won and 10 wins ("    6 /    10"), replayed on a click gives
+// back exactly those 10 winning rows over the same 6 cases.
+TEST_F(RicercaCostruttoreTest, UnAlgoritmoTrovatoSiVerificaConUnClic)
+{
+    auto* f = Apri();
+    Prova::Premi(f, "cmdCalcola");
+    ASSERT_EQ(Righe(f, "ListViewOrdin2"), 30);
+    ASSERT_EQ(Riga(f, "ListViewOrdin2", 0).mid(0, 3), QStringList({" 2' su MI - 43", "   6", "    6 /    10"}));
+    auto* v = Controllo<QTreeView>(f, "ListViewOrdin2");
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 0)).center());
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    EXPECT_EQ(Testo(f, "lblTag"), "205-00043_01111114 (18)");
+    ASSERT_EQ(Righe(f, "lvListaPrevisioni"), 10);
+    QSet<QString> casi;
+    for (int r = 0; r < 10; ++r) casi.insert(Riga(f, "lvListaPrevisioni", r).first());
+    EXPECT_EQ(casi.size(), 6);
+    EXPECT_EQ(Riga(f, "lvListaPrevisioni", 0),
+              QStringList({"31/01/2017", "BA", " 1", " 4", " U", " 13", " ", "72", "09/02/2017", "BA", " 4", " 9273", " 9277"}));
+    EXPECT_EQ(Riga(f, "lvListaPrevisioni", 9),
+              QStringList({"31/05/2025", "BA", " 1", " 2", " U", " 87", " ", "20", "17/06/2025", "BA", " 9", "10659", "10668"}));
+    EXPECT_EQ(Testo(f, "lblCapo"), "20");
+    EXPECT_EQ(Testo(f, "lblDescrizioneRisultatiOttenuti"), " 2' su MI - 43 : risultati ottenuti");
 }
 
 } // namespace
