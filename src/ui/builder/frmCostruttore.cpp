@@ -1045,6 +1045,7 @@ void frmCostruttore::cmdCalcola_Click()
     c.Estrazioni = &Estrazioni;
     c.Indici = &IndiciMese;
     c.Terzine = &TabellaTerzine;
+    c.Fase = [&run](const std::string& testo) { run.Descrizione(Q(testo)); };
     // The stop check behind the run's callback: on a stop it resets the progress bar.
     const Avanzamento controlla = [this, &run](std::int64_t fatto, std::int64_t totale) {
         ControllaInterruzione(run.Avanzamento(), fatto, totale);

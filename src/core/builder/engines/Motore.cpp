@@ -198,6 +198,14 @@ int TaglioPerFasce(std::int32_t n, int precedente)
     return precedente;
 }
 
+std::string FaseAnalisi(int v) { return "Analisi algoritmi " + std::to_string(v) + "..."; }
+std::string FaseOrdinamento(int v) { return "Ordinamento risultati " + std::to_string(v) + "..."; }
+
+void AnnunciaFase(const ContestoRicerca& c, const std::string& testo)
+{
+    if (c.Fase) c.Fase(testo);
+}
+
 std::string ChiaveOrdinamento(std::int32_t presenze, std::int64_t quantita)
 {
     return Formato::Chiocciole(std::to_string(presenze), 5) + " / " + Formato::Chiocciole(std::to_string(quantita), 5);

@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,6 +94,8 @@ struct ContestoRicerca {
     const TabellaTerzine* Terzine = nullptr;
     // How often the engine calls its Avanzamento (0: at every draw, for tests).
     std::chrono::nanoseconds IntervalloAvanzamento = Cadenza::Intervallo;
+    // Shows the text of a stage in the progress window (FaseAnalisi, FaseOrdinamento); may be empty.
+    std::function<void(const std::string&)> Fase;
 };
 
 struct RisultatoRicerca {
@@ -107,6 +110,12 @@ struct RisultatoRicerca {
 };
 
 // ---- the frame's routines
+
+// The progress window's text while a spia value is scored, and while its candidates are listed.
+std::string FaseAnalisi(int v);
+std::string FaseOrdinamento(int v);
+// Calls the context's Fase, when it has one.
+void AnnunciaFase(const ContestoRicerca& c, const std::string& testo);
 
 // The spia test of one wheel of a draw (five numbers, position 1 first) for the value v.
 // Returns whether it matches; posizione takes the spia position of a number spia.
