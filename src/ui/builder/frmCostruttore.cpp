@@ -28,6 +28,7 @@
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/builder/CasellaRuota.h"
+#include "ui/builder/frmMultiRuota.h"
 #include "ui/builder/mMetodoSpia.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
@@ -35,6 +36,7 @@
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui/platform/CMouse.h"
 #include "ui/kit/RicercaInCorso.h"
+#include "ui/kit/frmElaborazioni.h"
 #include "ui/platform/Colori.h"
 #include "ui/platform/Servizi.h"
 #include "ui_frmCostruttore.h"
@@ -786,6 +788,7 @@ void frmCostruttore::chkRuota_Click(int Index)
     Lotto::FinestraCorrente = this;
     modSettaggi::SalvaParametriRicerca(this, Index);
     AzzeraRisultati();
+    if (!ui->fraRicercaAutomatica->isHidden()) AbilitaRicercaAutomatica();
 }
 
 void frmCostruttore::chkRuotaG_Click(int Index)
@@ -793,6 +796,7 @@ void frmCostruttore::chkRuotaG_Click(int Index)
     Lotto::FinestraCorrente = this;
     mMetodoSpia::SalvaRuoteGioco(this, Index);
     AzzeraRisultati();
+    if (!ui->fraRicercaAutomatica->isHidden()) AbilitaRicercaAutomatica();
 }
 
 void frmCostruttore::DTPickerDa_Change()
@@ -979,6 +983,7 @@ void frmCostruttore::cmdSelezionaAlgoInCorso_Click()
 void frmCostruttore::CollegaRicerca()
 {
     connect(ui->cmdCalcola, &QPushButton::clicked, this, &frmCostruttore::cmdCalcola_Click);
+    CollegaRicercaAutomatica();
 }
 
 void frmCostruttore::cmdCalcola_Click()
@@ -1016,17 +1021,7 @@ void frmCostruttore::cmdCalcola_Click()
 
     auto esito = Costruttore::ValidaRicerca(LeggiOpzioni(), true);
     const auto& p = esito.Parametri;
-    // The pickers move onto the draws found, whatever comes next.
-    if (!p.DataDa.empty()) ImpostaDataPicker(ui->DTPickerDa, p.DataDa);
-    if (!p.DataA.empty()) ImpostaDataPicker(ui->DTPickerA, p.DataA);
-    if (!esito.Valida) {
-        if (esito.DataRifiutata) return;   // the lookup said why
-        if (esito.Rifiuto.Azzerati) AzzeraRisultati();
-        MsgBox(esito.Rifiuto.Messaggio, esito.Rifiuto.Icona);
-        if (!esito.Rifiuto.Fuoco.empty())
-            if (auto* w = findChild<QWidget*>(Q(esito.Rifiuto.Fuoco))) w->setFocus();
-        return;
-    }
+    if (RicercaRifiutata(esito)) return;
     InizioPeriodo = p.InizioPeriodo;
     FinePeriodo = p.FinePeriodo;
     RuoteRicerca = p.RuoteRicerca;
@@ -1057,6 +1052,21 @@ void frmCostruttore::cmdCalcola_Click()
     MostraRicerca(std::move(r));
 }
 
+bool frmCostruttore::RicercaRifiutata(const Costruttore::EsitoValidazione& esito)
+{
+    const auto& p = esito.Parametri;
+    // The pickers move onto the draws found, whatever comes next.
+    if (!p.DataDa.empty()) ImpostaDataPicker(ui->DTPickerDa, p.DataDa);
+    if (!p.DataA.empty()) ImpostaDataPicker(ui->DTPickerA, p.DataA);
+    if (esito.Valida) return false;
+    if (esito.DataRifiutata) return true;   // the lookup said why
+    if (esito.Rifiuto.Azzerati) AzzeraRisultati();
+    MsgBox(esito.Rifiuto.Messaggio, esito.Rifiuto.Icona);
+    if (!esito.Rifiuto.Fuoco.empty())
+        if (auto* w = findChild<QWidget*>(Q(esito.Rifiuto.Fuoco))) w->setFocus();
+    return true;
+}
+
 // The engines validate and run on their own; until an engine lands its entry runs nothing.
 void frmCostruttore::EseguiMotore(
     Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&, const Avanzamento&))
@@ -1082,4 +1092,170 @@ void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
         ui->lblPrevisioni->setPalette(pal);
     }
     SelezionaAlgoritmi();
+}
+
+// ------------------------------------------------------------------ the automatic multi-wheel search
+
+namespace {
+
+// Wheels counted as the panel counts them: ten for box 0, one for each other box ticked.
+int ContaRuote(const std::array<CasellaRuota*, 12>& caselle)
+{
+    int conta = caselle[0]->isChecked() ? 10 : 0;
+    for (std::size_t w = caselle[0]->isChecked() ? 11 : 1; w <= 11; ++w)
+        if (caselle[w]->isChecked()) ++conta;
+    return conta;
+}
+
+// The wheels of a run (box 0 stands for 1..10) and the boxes to tick again at its end.
+void LeggiScelte(const std::array<CasellaRuota*, 12>& caselle, std::array<bool, 12>& scelta,
+                 std::array<bool, 12>& originali)
+{
+    scelta.fill(false);
+    originali.fill(false);
+    originali[0] = caselle[0]->isChecked();
+    for (std::size_t w = 1; w <= 11; ++w) {
+        originali[w] = !originali[0] && caselle[w]->isChecked();
+        scelta[w] = caselle[w]->isChecked() || (w <= 10 && originali[0]);
+    }
+}
+
+// Every choice of k wheels among those chosen, ascending, in lexicographic order.
+std::vector<std::vector<int>> Combinazioni(const std::array<bool, 12>& scelta, int k)
+{
+    std::vector<int> ruote;
+    for (int w = 1; w <= 11; ++w)
+        if (scelta[static_cast<std::size_t>(w)]) ruote.push_back(w);
+    std::vector<std::vector<int>> tutte;
+    if (k <= 0 || k > static_cast<int>(ruote.size())) return tutte;
+    std::vector<int> indici(static_cast<std::size_t>(k));
+    for (int i = 0; i < k; ++i) indici[static_cast<std::size_t>(i)] = i;
+    const int n = static_cast<int>(ruote.size());
+    while (true) {
+        std::vector<int> c;
+        for (int i : indici) c.push_back(ruote[static_cast<std::size_t>(i)]);
+        tutte.push_back(std::move(c));
+        int i = k - 1;
+        while (i >= 0 && indici[static_cast<std::size_t>(i)] == n - k + i) --i;
+        if (i < 0) break;
+        ++indici[static_cast<std::size_t>(i)];
+        for (int j = i + 1; j < k; ++j) indici[static_cast<std::size_t>(j)] = indici[static_cast<std::size_t>(j - 1)] + 1;
+    }
+    return tutte;
+}
+
+std::string Sigle(const std::vector<int>& ruote)
+{
+    std::string s;
+    for (int w : ruote) s += (s.empty() ? "" : "-") + Lotto::SigleRuote[static_cast<std::size_t>(w)];
+    return s;
+}
+
+// Ticks exactly the given wheels among boxes 1..11, in box order, as clicks would.
+void Spunta(const std::array<CasellaRuota*, 12>& caselle, const std::vector<int>& ruote)
+{
+    for (int w = 1; w <= 11; ++w)
+        if (std::find(ruote.begin(), ruote.end(), w) == ruote.end()) caselle[static_cast<std::size_t>(w)]->setChecked(false);
+    for (int w : ruote) caselle[static_cast<std::size_t>(w)]->setChecked(true);
+}
+
+} // namespace
+
+void frmCostruttore::CollegaRicercaAutomatica()
+{
+    connect(ui->cmdRicercaAutomatica, &QPushButton::clicked, this, &frmCostruttore::cmdRicercaAutomatica_Click);
+    connect(ui->cmdEsci, &QPushButton::clicked, this, &frmCostruttore::cmdEsci_Click);
+    connect(ui->cmdAvviaRicercaAutomatica, &QPushButton::clicked, this, &frmCostruttore::cmdAvviaRicercaAutomatica_Click);
+    connect(ui->cmdAnnulla, &QPushButton::clicked, this, &frmCostruttore::cmdAnnulla_Click);
+    // Item 1 of each choice is selected when the window opens (the two choices share a frame,
+    // so the designer's marks alone would leave only one of them selected).
+    optRicerca[1]->setChecked(true);
+    optGioco[1]->setChecked(true);
+}
+
+void frmCostruttore::cmdRicercaAutomatica_Click()
+{
+    if (SoloIndiceMensile) {
+        MsgBox("La ricerca con il solo indice mensile può essere fatta solamente su tutte le ruote!", vbExclamation,
+               "Errore");
+        return;
+    }
+    AbilitaRicercaAutomatica();
+    ui->fraRicercaAutomatica->setVisible(true);
+}
+
+void frmCostruttore::AbilitaRicercaAutomatica()
+{
+    const int ricerca = ContaRuote(chkRuota);
+    optRicerca[1]->setEnabled(ricerca >= 1);
+    optRicerca[2]->setEnabled(ricerca >= 2);
+    const int gioco = ContaRuote(chkRuotaG);
+    int scelto = 1;
+    for (int i = 1; i <= 5; ++i)
+        if (optGioco[static_cast<std::size_t>(i)]->isChecked()) scelto = i;
+    for (int i = 1; i <= 5; ++i) optGioco[static_cast<std::size_t>(i)]->setEnabled(i <= gioco);
+    if (scelto > gioco) optGioco[1]->setChecked(true);
+}
+
+void frmCostruttore::cmdEsci_Click() { ui->fraRicercaAutomatica->setVisible(false); }
+
+void frmCostruttore::cmdAnnulla_Click() { Finestre::Carica<frmElaborazioni>(this)->cmdStop_Click(); }
+
+void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
+{
+    // Never over a search started by hand, nor inside its own run.
+    if (Lotto::ElaborazioneInCorso || Lotto::RicercaAutomaticaInCorso) return;
+    std::array<bool, 12> SceltaRicerca{}, ScelteOriginaliRicerca{}, SceltaGioco{}, ScelteOriginaliGioco{};
+    LeggiScelte(chkRuota, SceltaRicerca, ScelteOriginaliRicerca);
+    LeggiScelte(chkRuotaG, SceltaGioco, ScelteOriginaliGioco);
+    const int NumeroRicerca = optRicerca[1]->isChecked() ? 1 : 2;
+    int NumeroGioco = 0;
+    for (int i = 5; i >= 1; --i)
+        if (optGioco[static_cast<std::size_t>(i)]->isChecked()) NumeroGioco = i;
+    const auto combinazioniRicerca = Combinazioni(SceltaRicerca, NumeroRicerca);
+    const auto combinazioniGioco = Combinazioni(SceltaGioco, NumeroGioco);
+
+    // A search that would be refused is refused once, before the run, with its own message.
+    const bool vuota = combinazioniRicerca.empty() || combinazioniGioco.empty();
+    if (!vuota && TipoRicerca == 0 && TipoSpia != 3 &&
+        RicercaRifiutata(Costruttore::ValidaRicerca(LeggiOpzioni(), true)))
+        return;
+
+    ui->fraRicercaAutomatica->setVisible(false);
+    auto* multi = Finestre::Mostra<frmMultiRuota>(this);
+    multi->Svuota();
+    Finestre::Posiziona(multi, Finestre::TwipsDaPixel(pos().x()) - 2200, Finestre::TwipsDaPixel(pos().y()));
+    ui->cmdAnnulla->setEnabled(true);
+    ui->cmdRicercaAutomatica->setEnabled(false);
+    {
+        RicercheAutomatiche serie(this, "Analisi algoritmi...");
+        if (serie.Avviate()) {
+            for (const auto& ricerca : combinazioniRicerca) {
+                if (serie.Fermate()) break;
+                Spunta(chkRuota, ricerca);
+                for (const auto& gioco : combinazioniGioco) {
+                    if (serie.Fermate()) break;
+                    Spunta(chkRuotaG, gioco);
+                    cmdCalcola_Click();
+                    if (algoritmi_->Righe() == 0) continue;
+                    const auto& primo = algoritmi_->Dato(algoritmi_->RigaDati(0));
+                    RigaMultiRuota riga;
+                    riga.Testo = primo.Testo;
+                    for (std::size_t i = 0; i < 4; ++i) riga.SottoVoci[i] = primo.SottoVoci[i];
+                    riga.SottoVoci[4] = Sigle(ricerca);
+                    riga.SottoVoci[5] = Sigle(gioco);
+                    multi->Aggiungi(std::move(riga));
+                }
+            }
+            // The user's boxes are ticked again (box 0 unticks 1..10 through its handler).
+            for (std::size_t i = 0; i <= 11; ++i) {
+                if (ScelteOriginaliRicerca[i]) chkRuota[i]->setChecked(true);
+                if (ScelteOriginaliGioco[i]) chkRuotaG[i]->setChecked(true);
+            }
+        }
+    }
+    // A stop that came between two searches ends with the run: the next search starts clean.
+    Lotto::StopRichiesto = false;
+    ui->cmdAnnulla->setEnabled(false);
+    ui->cmdRicercaAutomatica->setEnabled(true);
 }

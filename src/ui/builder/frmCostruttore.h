@@ -138,14 +138,25 @@ public:
     // The options of the last search that ran (its draws are in Estrazioni).
     const Costruttore::ParametriRicerca& ParametriUltimaRicerca() const { return ricerca_; }
 
+    // ---- the automatic multi-wheel search
+    void cmdRicercaAutomatica_Click();
+    // Enables the panel's choices up to the wheels ticked.
+    void AbilitaRicercaAutomatica();
+    void cmdEsci_Click();
+    void cmdAvviaRicercaAutomatica_Click();
+    void cmdAnnulla_Click();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
     // ---- the search command
     void CollegaRicerca();
+    void CollegaRicercaAutomatica();
     void EseguiMotore(Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&, const Avanzamento&));
     void MostraRicerca(Costruttore::RisultatoRicerca r);
+    // Shows why a search is refused (and moves the pickers onto the draws found): true when refused.
+    bool RicercaRifiutata(const Costruttore::EsitoValidazione& esito);
     Costruttore::ParametriRicerca ricerca_;
 
 private:

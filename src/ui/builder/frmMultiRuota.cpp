@@ -1,0 +1,50 @@
+#include "ui/builder/frmMultiRuota.h"
+
+#include "core/app/Lotto.h"
+#include "ui/builder/frmCostruttore.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/ListaNumerica.h"
+#include "ui/kit/modSettaggiFinestre.h"
+#include "ui_frmMultiRuota.h"
+
+frmMultiRuota::frmMultiRuota(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmMultiRuota>())
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::Window, true);
+    using C = ColonnaRiga<RigaMultiRuota>;
+    auto sotto = [](const QString& titolo, std::size_t i, int twips) {
+        return C(titolo, [i](const RigaMultiRuota& r) { return r.SottoVoci[i]; }).Larghezza(Finestre::PixelDaTwips(twips));
+    };
+    righe_ = new ModelloRighe<RigaMultiRuota>(
+        {C("Descrizione algoritmo", [](const RigaMultiRuota& r) { return r.Testo; }).Larghezza(Finestre::PixelDaTwips(4322)),
+         sotto("Sortite", 0, 1129).ADestra(), sotto("Pres./Quantità", 1, 2205).ADestra(),
+         sotto("% Pres.", 2, 1411).ADestra(), sotto("Numero", 3, 1358).ADestra(), sotto("R.ricerca", 4, 1499),
+         sotto("R.gioco", 5, 2646)},
+        this);
+    ui->ListViewMultiruote->ImpostaModello(righe_);
+    ui->ListViewMultiruote->OrdinabileDaClic(false);
+    connect(ui->cmdEsci, &QPushButton::clicked, this, &frmMultiRuota::cmdEsci_Click);
+    Form_Load();
+}
+
+frmMultiRuota::~frmMultiRuota() = default;
+
+void frmMultiRuota::Form_Load()
+{
+    Lotto::FinestraCorrente = this;
+    modSettaggi::ApplicaColori(this);
+    // The spia-value column is named as the builder names it ("Numero", "Somma", ...).
+    if (auto* costruttore = Finestre::Istanza<frmCostruttore>())
+        if (auto* lista = costruttore->findChild<ListaNumerica*>("ListViewOrdin2"); lista && lista->Modello())
+            righe_->ImpostaTitolo(4, lista->Modello()->headerData(4, Qt::Horizontal).toString());
+}
+
+void frmMultiRuota::Svuota() { righe_->Svuota(); }
+
+void frmMultiRuota::Aggiungi(RigaMultiRuota riga)
+{
+    righe_->Aggiungi(std::move(riga));
+    ui->lblTotaleAlgoritmi->setText(QString::number(righe_->Righe()));
+}
+
+void frmMultiRuota::cmdEsci_Click() { close(); }

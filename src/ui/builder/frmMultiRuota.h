@@ -1,0 +1,41 @@
+#pragma once
+// The results of the automatic multi-wheel search: for every combination of search and play
+// wheels whose search found an algorithm, the best one with its scores and the two sets of
+// wheels. The automatic search writes the rows and the total; the window keeps nothing else.
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "ui/kit/ModelloLista.h"
+
+namespace Ui {
+class frmMultiRuota;
+}
+
+// A row: the algorithm's description, its four scores as the builder listed them, the
+// search wheels' codes and the play wheels' codes.
+struct RigaMultiRuota {
+    std::string Testo;
+    std::array<std::string, 6> SottoVoci;
+};
+
+class frmMultiRuota : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmMultiRuota(QWidget* owner = nullptr);
+    ~frmMultiRuota() override;
+
+    void Svuota();
+    // Appends a row and shows the number of rows in lblTotaleAlgoritmi.
+    void Aggiungi(RigaMultiRuota riga);
+    const ModelloRighe<RigaMultiRuota>& Righe() const { return *righe_; }
+
+    void cmdEsci_Click();
+
+private:
+    void Form_Load();
+
+    std::unique_ptr<Ui::frmMultiRuota> ui;
+    ModelloRighe<RigaMultiRuota>* righe_ = nullptr;
+};

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
+
+#include "core/app/Lotto.h"
+#include "core/base/ModGestioneIni.h"
+#include "ui/builder/frmCostruttore.h"
+#include "ui/builder/frmMultiRuota.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/frmElaborazioni.h"
+#include "support/FinestreDiProva.h"
+#include "support/ServiziDiProva.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+using Prova::Controllo;
+using Prova::Testo;
+
+QAbstractButton* Pulsante(QWidget* f, const QString& nome) { return Controllo<QAbstractButton>(f, nome); }
+
+// Ticks exactly the given boxes of a wheel row ("chkRuota" or "chkRuotaG").
+void Spunta(QWidget* f, const QString& fila, std::initializer_list<int> caselle)
+{
+    for (int i = 0; i <= 11; ++i) Pulsante(f, QString("%1_%2").arg(fila).arg(i))->setChecked(false);
+    for (int i : caselle) Pulsante(f, QString("%1_%2").arg(fila).arg(i))->setChecked(true);
+}
+
+QList<QStringList> RigheMulti()
+{
+    QList<QStringList> righe;
+    auto* m = Finestre::Istanza<frmMultiRuota>();
+    if (!m) return righe;
+    auto* modello = Controllo<QTreeView>(m, "ListViewMultiruote")->model();
+    for (int r = 0; r < modello->rowCount(); ++r) {
+        QStringList l;
+        for (int c = 0; c < modello->columnCount(); ++c) l << modello->index(r, c).data().toString();
+        righe << l;
+    }
+    return righe;
+}
+
+class RicercaAutomaticaTest : public ::testing::Test {
+protected:
+    frmCostruttore* Apri()
+    {
+        amb.cartella.ArchiviSpediti().Terzine();
+        EXPECT_EQ(amb.cartella.Apri(), "");
+        auto* f = Finestre::Mostra<frmCostruttore>(nullptr);
+        Prova::Premi(f, "cmdRicercaAutomatica");
+        return f;
+    }
+    // The run, with the end state every run must leave.
+    void Avvia(frmCostruttore* f)
+    {
+        Prova::Premi(f, "cmdAvviaRicercaAutomatica");
+        EXPECT_FALSE(Controllo<QWidget>(f, "fraRicercaAutomatica")->isVisible());
+        EXPECT_FALSE(Pulsante(f, "cmdAnnulla")->isEnabled());
+        EXPECT_TRUE(Pulsante(f, "cmdRicercaAutomatica")->isEnabled());
+        EXPECT_TRUE(Pulsante(f, "cmdCalcola")->isEnabled());
+        EXPECT_FALSE(Lotto::RicercaAutomaticaInCorso);
+        EXPECT_FALSE(Lotto::ElaborazioneInCorso);
+        auto* e = Finestre::Istanza<frmElaborazioni>();
+        EXPECT_TRUE(!e || !e->isVisible());
+    }
+    Prova::AmbienteFinestre amb;
+};
+
+// The choices follow the wheels counted (box 0 counts ten); a disabled selected search choice
+// stays selected, a disabled selected play choice gives way to "1".
+TEST_F(RicercaAutomaticaTest, IlPannelloSegueLeRuoteSpuntate)
+{
+    auto* f = Apri();
+    EXPECT_TRUE(Controllo<QWidget>(f, "fraRicercaAutomatica")->isVisible());
+    auto abilitate = [&](const char* prefisso, int fino) {
+        QString s;
+        for (int i = 1; i <= fino; ++i) s += Pulsante(f, QString("%1_%2").arg(prefisso).arg(i))->isEnabled() ? "Y" : "N";
+        return s;
+    };
+    struct Caso {
+        std::initializer_list<int> caselle;
+        QString ricerca, gioco;
+    };
+    const Caso casi[] = {
+        {{}, "NN", "NNNNN"},
+        {{3}, "YN", "YNNNN"},
+        {{1, 2, 3}, "YY", "YYYNN"},
+        {{0}, "YY", "YYYYY"},
+        {{0, 11}, "YY", "YYYYY"},
+    };
+    for (const auto& c : casi) {
+        Spunta(f, "chkRuota", c.caselle);
+        Spunta(f, "chkRuotaG", c.caselle);
+        EXPECT_EQ(abilitate("optRicerca", 2), c.ricerca);
+        EXPECT_EQ(abilitate("optGioco", 5), c.gioco);
+    }
+    Spunta(f, "chkRuotaG", {1, 2, 3});
+    Pulsante(f, "optGioco_3")->setChecked(true);
+    Pulsante(f, "chkRuotaG_3")->setChecked(false);
+    EXPECT_TRUE(Pulsante(f, "optGioco_1")->isChecked());
+
+    Spunta(f, "chkRuota", {1, 2});
+    Pulsante(f, "optRicerca_2")->setChecked(true);
+    Pulsante(f, "chkRuota_2")->setChecked(false);
+    EXPECT_FALSE(Pulsante(f, "optRicerca_2")->isEnabled());
+    EXPECT_TRUE(Pulsante(f, "optRicerca_2")->isChecked());
+
+    Prova::Premi(f, "cmdEsci");
+    EXPECT_FALSE(Controllo<QWidget>(f, "fraRicercaAutomatica")->isVisible());
+    // Hidden, the panel is not recounted.
+    Pulsante(f, "chkRuota_5")->setChecked(true);
+    EXPECT_FALSE(Pulsante(f, "optRicerca_2")->isEnabled());
+
+    Pulsante(f, "optSpia_1")->setChecked(true);
+    Pulsante(f, "optTipo_2")->setChecked(true);
+    Prova::Premi(f, "cmdRicercaAutomatica");
+    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "La ricerca con il solo indice mensile può essere fatta solamente su tutte le ruote!");
+    EXPECT_EQ(amb.messaggi.Ultimo().Icona(), Messaggi::vbExclamation);
+    EXPECT_EQ(amb.messaggi.Ultimo().titolo, "Errore");
+    EXPECT_FALSE(Controllo<QWidget>(f, "fraRicercaAutomatica")->isVisible());
+}
+
+// Bari and Cagliari one at a time, played on Bari, Cagliari and Firenze two at a time.
+TEST_F(RicercaAutomaticaTest, SeiRicercheNellOrdineDelleCombinazioni)
+{
+    auto* f = Apri();
+    Spunta(f, "chkRuota", {1, 2});
+    Spunta(f, "chkRuotaG", {1, 2, 3});
+    Pulsante(f, "optGioco_2")->setChecked(true);
+    const auto ruote = ModGestioneIni::Leggi("Settings", "RuoteConNz", "");
+    const auto ruoteGioco = ModGestioneIni::Leggi("Settings", "RuoteConNzGioco", "");
+    Avvia(f);
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    const QList<QStringList> attese = {
+        {" 2' su MI -  2' su NZ", "   6", "    6 /    18", "100,0 %", " 1", "BA", "BA-CA"},
+        {" 1' su PA x 22", "   6", "    6 /    16", "100,0 %", " 1", "BA", "BA-FI"},
+        {" 2' su CA x 19", "   6", "    6 /    16", "100,0 %", " 1", "BA", "CA-FI"},
+        {" 2' su BA + 25", "  11", "   11 /    23", "100,0 %", " 1", "CA", "BA-CA"},
+        {" 4' su CA x  3' su FI", "  11", "   11 /    23", "100,0 %", " 1", "CA", "BA-FI"},
+        {" 5' su BA x  1' su GE", "  11", "   11 /    25", "100,0 %", " 1", "CA", "CA-FI"},
+    };
+    EXPECT_EQ(RigheMulti(), attese);
+    auto* m = Finestre::Istanza<frmMultiRuota>();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->windowTitle(), " Ricerca abbinamento Ruote di ricerca e gioco");
+    EXPECT_EQ(Testo(m, "lblTotaleAlgoritmi"), "6");
+    EXPECT_EQ(ModGestioneIni::Leggi("Settings", "RuoteConNz", ""), ruote);
+    EXPECT_EQ(ModGestioneIni::Leggi("Settings", "RuoteConNzGioco", ""), ruoteGioco);
+    for (int i = 0; i <= 11; ++i) {
+        EXPECT_EQ(Pulsante(f, QString("chkRuota_%1").arg(i))->isChecked(), i == 1 || i == 2) << i;
+        EXPECT_EQ(Pulsante(f, QString("chkRuotaG_%1").arg(i))->isChecked(), i >= 1 && i <= 3) << i;
+    }
+    Prova::Anteprima(m, "multiruota-sei-ricerche");
+}
+
+// Box 0 one at a time: ten rounds from Bari, and box 0 alone ticked again at the end. With a
+// period where some wheels never give the spia, only the rounds that found something add a row.
+TEST_F(RicercaAutomaticaTest, CasellaZeroUnaAllaVolta)
+{
+    auto* f = Apri();
+    Spunta(f, "chkRuota", {0});
+    Avvia(f);
+    const auto righe = RigheMulti();
+    ASSERT_EQ(righe.size(), 10);
+    for (int r = 0; r < 10; ++r) EXPECT_EQ(righe[r][5], QString::fromStdString(Lotto::SigleRuote[r + 1]));
+    for (int i = 0; i <= 11; ++i) EXPECT_EQ(Pulsante(f, QString("chkRuota_%1").arg(i))->isChecked(), i == 0) << i;
+
+    Controllo<QComboBox>(f, "cboNumero")->setCurrentIndex(6);
+    Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(2026, 1, 1));
+    Spunta(f, "chkRuotaG", {1, 2});
+    Prova::Premi(f, "cmdRicercaAutomatica");
+    Pulsante(f, "optGioco_2")->setChecked(true);
+    Avvia(f);
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    const auto poche = RigheMulti();
+    EXPECT_GT(poche.size(), 0);
+    EXPECT_LT(poche.size(), 10);
+    EXPECT_EQ(Testo(Finestre::Istanza<frmMultiRuota>(), "lblTotaleAlgoritmi"), QString::number(poche.size()));
+}
+
+// Stop in the progress window during the third search, or cmdAnnulla: no search after it.
+TEST_F(RicercaAutomaticaTest, StopEAnnullaFermanoLaSerie)
+{
+    auto* f = Apri();
+    Spunta(f, "chkRuota", {0});
+    for (const char* comando : {"cmdStop", "cmdAnnulla"}) {
+        Prova::Premi(f, "cmdRicercaAutomatica");
+        // The run ticks Firenze, the third wheel of box 0, as its third search starts.
+        bool premuto = false;
+        auto c = QObject::connect(Pulsante(f, "chkRuota_3"), &QAbstractButton::toggled, [&](bool on) {
+            if (!on || !Lotto::RicercaAutomaticaInCorso) return;
+            premuto = true;
+            if (QString(comando) == "cmdStop") Prova::Premi(Finestre::Istanza<frmElaborazioni>(), "cmdStop");
+            else Prova::Premi(f, "cmdAnnulla");
+        });
+        Avvia(f);
+        QObject::disconnect(c);
+        EXPECT_TRUE(premuto) << comando;
+        const auto righe = RigheMulti();
+        EXPECT_LE(righe.size(), 3) << comando;
+        if (!righe.isEmpty()) EXPECT_LE(righe.last()[5], "FI") << comando;
+        EXPECT_TRUE(Pulsante(f, "chkRuota_0")->isChecked()) << comando;
+        EXPECT_FALSE(Lotto::StopRichiesto);
+    }
+}
+
+// A refused search is refused once before the run; a start during a hand search does nothing.
+TEST_F(RicercaAutomaticaTest, RifiutoUnaVoltaENienteDuranteUnaRicerca)
+{
+    auto* f = Apri();
+    Spunta(f, "chkRuota", {0});
+    Prova::Scrivi(f, "txtColpi", "");
+    Prova::Premi(f, "cmdAvviaRicercaAutomatica");
+    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Inserire il n. di colpi di gioco !");
+    EXPECT_FALSE(Finestre::Istanza<frmMultiRuota>());
+    EXPECT_TRUE(Controllo<QWidget>(f, "fraRicercaAutomatica")->isVisible());
+
+    Prova::Scrivi(f, "txtColpi", "9");
+    Lotto::ElaborazioneInCorso = true;
+    Prova::Premi(f, "cmdAvviaRicercaAutomatica");
+    Lotto::ElaborazioneInCorso = false;
+    EXPECT_FALSE(Finestre::Istanza<frmMultiRuota>());
+    EXPECT_TRUE(Pulsante(f, "cmdRicercaAutomatica")->isEnabled());
+    EXPECT_TRUE(Controllo<QWidget>(f, "fraRicercaAutomatica")->isVisible());
+}
+
+} // namespace
