@@ -1224,7 +1224,8 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
     ui->fraRicercaAutomatica->setVisible(false);
     auto* multi = Finestre::Mostra<frmMultiRuota>(this);
     multi->Svuota();
-    Finestre::Posiziona(multi, Finestre::TwipsDaPixel(pos().x()) - 2200, Finestre::TwipsDaPixel(pos().y()));
+    // 2200 twips left of the builder, at its top; never past the screen's left edge.
+    Finestre::Posiziona(multi, std::max(0, Finestre::TwipsDaPixel(pos().x()) - 2200), Finestre::TwipsDaPixel(pos().y()));
     ui->cmdAnnulla->setEnabled(true);
     ui->cmdRicercaAutomatica->setEnabled(false);
     {

@@ -169,7 +169,10 @@ TEST_F(RicercaAutomaticaTest, CasellaZeroUnaAllaVolta)
 {
     auto* f = Apri();
     Spunta(f, "chkRuota", {0});
+    // A builder at the screen's left edge: the result window, 2200 twips further left, is kept on it.
+    f->move(0, 0);
     Avvia(f);
+    EXPECT_GE(Finestre::Istanza<frmMultiRuota>()->geometry().left(), 0);
     const auto righe = RigheMulti();
     ASSERT_EQ(righe.size(), 10);
     for (int r = 0; r < 10; ++r) EXPECT_EQ(righe[r][5], QString::fromStdString(Lotto::SigleRuote[r + 1]));
@@ -200,6 +203,10 @@ TEST_F(RicercaAutomaticaTest, StopEAnnullaFermanoLaSerie)
         auto c = QObject::connect(Pulsante(f, "chkRuota_3"), &QAbstractButton::toggled, [&](bool on) {
             if (!on || !Lotto::RicercaAutomaticaInCorso) return;
             premuto = true;
+            // The inputs of the searches are locked for the run; Stop and cmdAnnulla stay usable.
+            for (const char* nome : {"cmdCalcola", "txtColpi", "cboNumero", "chkRuotaG_1", "cmdRicercaAutomatica"})
+                EXPECT_FALSE(Controllo<QWidget>(f, nome)->isEnabled()) << nome;
+            EXPECT_TRUE(Pulsante(f, "cmdAnnulla")->isEnabled());
             if (QString(comando) == "cmdStop") Prova::Premi(Finestre::Istanza<frmElaborazioni>(), "cmdStop");
             else Prova::Premi(f, "cmdAnnulla");
         });
@@ -233,6 +240,12 @@ TEST_F(RicercaAutomaticaTest, RifiutoUnaVoltaENienteDuranteUnaRicerca)
     EXPECT_FALSE(Finestre::Istanza<frmMultiRuota>());
     EXPECT_TRUE(Pulsante(f, "cmdRicercaAutomatica")->isEnabled());
     EXPECT_TRUE(Controllo<QWidget>(f, "fraRicercaAutomatica")->isVisible());
+
+    // The spia-value column is named after the builder's when the window loads.
+    Pulsante(f, "optSpia_1")->setChecked(true);
+    auto* m = Finestre::Mostra<frmMultiRuota>(f);
+    EXPECT_EQ(Controllo<QTreeView>(m, "ListViewMultiruote")->model()->headerData(4, Qt::Horizontal).toString(), "Somma");
+    EXPECT_EQ(Testo(m, "lblTotaleAlgoritmi"), "0");
 }
 
 } // namespace
