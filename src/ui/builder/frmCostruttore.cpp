@@ -1022,6 +1022,11 @@ void frmCostruttore::cmdCalcola_Click()
     auto esito = Costruttore::ValidaRicerca(LeggiOpzioni(), true);
     const auto& p = esito.Parametri;
     if (RicercaRifiutata(esito)) return;
+    EseguiRicerca(p, true);
+}
+
+void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni)
+{
     InizioPeriodo = p.InizioPeriodo;
     FinePeriodo = p.FinePeriodo;
     RuoteRicerca = p.RuoteRicerca;
@@ -1033,7 +1038,7 @@ void frmCostruttore::cmdCalcola_Click()
     RicercaInCorso run(this, "Analisi algoritmi...", ui->ProgressBar1);
     if (!run.Avviata()) return;
     uscite_->Svuota();
-    CaricaEstrazioni(InizioPeriodo, FinePeriodo);
+    if (caricaEstrazioni) CaricaEstrazioni(InizioPeriodo, FinePeriodo);
     ricerca_ = p;
     Costruttore::ContestoRicerca c;
     c.Parametri = &ricerca_;
@@ -1216,10 +1221,16 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
     const auto combinazioniGioco = Combinazioni(SceltaGioco, NumeroGioco);
 
     // A search that would be refused is refused once, before the run, with its own message.
+    // The ambata search runs straight from the validated options, one combination's wheels
+    // after another, over the draws loaded once; the other searches go through cmdCalcola.
     const bool vuota = combinazioniRicerca.empty() || combinazioniGioco.empty();
-    if (!vuota && TipoRicerca == 0 && TipoSpia != 3 &&
-        RicercaRifiutata(Costruttore::ValidaRicerca(LeggiOpzioni(), true)))
-        return;
+    const bool diretta = !vuota && TipoRicerca == 0 && TipoSpia != 3;
+    Costruttore::ParametriRicerca parametri;
+    if (diretta) {
+        auto esito = Costruttore::ValidaRicerca(LeggiOpzioni(), true);
+        if (RicercaRifiutata(esito)) return;
+        parametri = esito.Parametri;
+    }
 
     ui->fraRicercaAutomatica->setVisible(false);
     auto* multi = Finestre::Mostra<frmMultiRuota>(this);
@@ -1231,13 +1242,32 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
     {
         RicercheAutomatiche serie(this, "Analisi algoritmi...");
         if (serie.Avviate()) {
+            if (diretta) {
+                algoritmi_->sort(2, Qt::DescendingOrder);
+                scelti_->Svuota();
+                ui->txtCapoGioco->clear();
+                ui->txtCapoGioco->setProperty("Tag", QString());
+                Lotto::FinestraCorrente = this;
+                CaricaEstrazioni(parametri.InizioPeriodo, parametri.FinePeriodo);
+            }
+            auto ruote = [](const std::vector<int>& scelte) {
+                std::array<bool, 12> a{};
+                for (int w : scelte) a[static_cast<std::size_t>(w)] = true;
+                return a;
+            };
             for (const auto& ricerca : combinazioniRicerca) {
                 if (serie.Fermate()) break;
-                Spunta(chkRuota, ricerca);
+                if (diretta) parametri.RuoteRicerca = ruote(ricerca);
+                else Spunta(chkRuota, ricerca);
                 for (const auto& gioco : combinazioniGioco) {
                     if (serie.Fermate()) break;
-                    Spunta(chkRuotaG, gioco);
-                    cmdCalcola_Click();
+                    if (diretta) {
+                        parametri.RuoteGioco = ruote(gioco);
+                        EseguiRicerca(parametri, false);
+                    } else {
+                        Spunta(chkRuotaG, gioco);
+                        cmdCalcola_Click();
+                    }
                     if (algoritmi_->Righe() == 0) continue;
                     const auto& primo = algoritmi_->Dato(algoritmi_->RigaDati(0));
                     RigaMultiRuota riga;
@@ -1248,7 +1278,8 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
                     multi->Aggiungi(std::move(riga));
                 }
             }
-            // The user's boxes are ticked again (box 0 unticks 1..10 through its handler).
+            // The user's boxes are ticked again where a search changed them (box 0 unticks 1..10
+            // through its handler).
             for (std::size_t i = 0; i <= 11; ++i) {
                 if (ScelteOriginaliRicerca[i]) chkRuota[i]->setChecked(true);
                 if (ScelteOriginaliGioco[i]) chkRuotaG[i]->setChecked(true);

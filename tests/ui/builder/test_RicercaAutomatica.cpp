@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -198,10 +199,11 @@ TEST_F(RicercaAutomaticaTest, StopEAnnullaFermanoLaSerie)
     Spunta(f, "chkRuota", {0});
     for (const char* comando : {"cmdStop", "cmdAnnulla"}) {
         Prova::Premi(f, "cmdRicercaAutomatica");
-        // The run ticks Firenze, the third wheel of box 0, as its third search starts.
+        // Stop as the second search ends, before the third on Firenze.
         bool premuto = false;
-        auto c = QObject::connect(Pulsante(f, "chkRuota_3"), &QAbstractButton::toggled, [&](bool on) {
-            if (!on || !Lotto::RicercaAutomaticaInCorso) return;
+        auto* modello = Controllo<QTreeView>(Finestre::Carica<frmMultiRuota>(f), "ListViewMultiruote")->model();
+        auto c = QObject::connect(modello, &QAbstractItemModel::rowsInserted, [&] {
+            if (modello->rowCount() != 2 || !Lotto::RicercaAutomaticaInCorso) return;
             premuto = true;
             // The inputs of the searches are locked for the run; Stop and cmdAnnulla stay usable.
             for (const char* nome : {"cmdCalcola", "txtColpi", "cboNumero", "chkRuotaG_1", "cmdRicercaAutomatica"})
@@ -214,8 +216,8 @@ TEST_F(RicercaAutomaticaTest, StopEAnnullaFermanoLaSerie)
         QObject::disconnect(c);
         EXPECT_TRUE(premuto) << comando;
         const auto righe = RigheMulti();
-        EXPECT_LE(righe.size(), 3) << comando;
-        if (!righe.isEmpty()) EXPECT_LE(righe.last()[5], "FI") << comando;
+        ASSERT_EQ(righe.size(), 2) << comando;
+        EXPECT_EQ(righe.last()[5], "CA") << comando;
         EXPECT_TRUE(Pulsante(f, "chkRuota_0")->isChecked()) << comando;
         EXPECT_FALSE(Lotto::StopRichiesto);
     }
