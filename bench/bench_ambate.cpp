@@ -6,13 +6,18 @@
 //        Napoli, 5 colpi, 23/08/2016 - 21/08/2026.
 //   W-B: every number, played on the ten regional wheels, 9 colpi, the same period.
 //   W-B on the whole archive, search on every wheel (not run by the tests: filter it in).
+//   The automatic multi-wheel search's 110 searches (below).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
@@ -134,6 +139,98 @@ void ArchivioInteroAmbateTuttiINumeri(benchmark::State& state)
     Esegui(state, o);
 }
 BENCHMARK(ArchivioInteroAmbateTuttiINumeri)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The automatic multi-wheel search's sequence of searches: number 23, the last draw of each
+// month, 9 colpi, every wheel one at a time, played on Bari, Cagliari, Firenze, Genova and
+// Milano two at a time (110 searches). The reference loads the draws and runs the plain
+// search for every combination; ours loads the draws once. The rows (item 1 of each search,
+// as the result list ranks it, with the two wheel labels) must be identical.
+std::string Sigle(const std::array<bool, 12>& ruote)
+{
+    std::string s;
+    for (std::size_t w = 1; w <= 11; ++w)
+        if (ruote[w]) s += (s.empty() ? "" : "-") + Lotto::SigleRuote[w];
+    return s;
+}
+
+// Item 1 of the result list: the highest "Pres./Quantità", the first of equal ones.
+std::string PrimaRiga(const RisultatoRicerca& r, const std::array<bool, 12>& ricerca, const std::array<bool, 12>& gioco)
+{
+    const RisultatoAlgoritmo* primo = nullptr;
+    for (const auto& a : r.Risultati)
+        if (!primo || std::stod(a.SottoVoci[1]) > std::stod(primo->SottoVoci[1])) primo = &a;
+    if (!primo) return {};
+    std::string riga = primo->Testo;
+    for (const auto& t : primo->SottoVoci) riga += "|" + t;
+    return riga + "|" + Sigle(ricerca) + "|" + Sigle(gioco);
+}
+
+void AmbateRicercaAutomatica(benchmark::State& state)
+{
+    const CartellaTemporanea cartella;
+    if (!cartella.Errore().empty()) {
+        state.SkipWithError(cartella.Errore().c_str());
+        return;
+    }
+    OpzioniCostruttore o = Opzioni("23/08/2016", "23", 0, "9");
+    o.IndiceMensileScelto = 0;
+    o.RuoteRicerca[11] = true;
+    o.RuoteGioco[1] = true;
+    const auto esito = ValidaRicerca(o, true);
+    if (!esito.Valida) {
+        state.SkipWithError(("opzioni rifiutate: " + esito.Rifiuto.Messaggio).c_str());
+        return;
+    }
+    const auto& archivio = Archivi::ArchivioEstrazioni();
+    const auto indici = CalcolaIndiceMese(archivio, "NNYNYNY");
+    std::vector<std::pair<std::array<bool, 12>, std::array<bool, 12>>> combinazioni;
+    for (std::size_t a = 1; a <= 11; ++a)
+        for (std::size_t g1 = 1; g1 <= 5; ++g1)
+            for (std::size_t g2 = g1 + 1; g2 <= 5; ++g2) {
+                std::array<bool, 12> ricerca{}, gioco{};
+                ricerca[a] = gioco[g1] = gioco[g2] = true;
+                combinazioni.emplace_back(ricerca, gioco);
+            }
+
+    using Orologio = std::chrono::steady_clock;
+    double riferimento = 0, nostro = 0;
+    std::size_t trovate = 0;
+    for (auto _ : state) {
+        auto p = esito.Parametri;
+        ContestoRicerca c;
+        c.Parametri = &p;
+        c.Indici = &indici;
+        std::vector<std::string> righeRif, righe;
+        const auto t0 = Orologio::now();
+        for (const auto& [ricerca, gioco] : combinazioni) {
+            p.RuoteRicerca = ricerca;
+            p.RuoteGioco = gioco;
+            const auto caricate = CaricaEstrazioni(archivio, p.InizioPeriodo, p.FinePeriodo);
+            c.Estrazioni = &caricate;
+            righeRif.push_back(PrimaRiga(Riferimento::CercaAmbateLetterale(c), ricerca, gioco));
+        }
+        const auto t1 = Orologio::now();
+        const auto caricate = CaricaEstrazioni(archivio, p.InizioPeriodo, p.FinePeriodo);
+        c.Estrazioni = &caricate;
+        for (const auto& [ricerca, gioco] : combinazioni) {
+            p.RuoteRicerca = ricerca;
+            p.RuoteGioco = gioco;
+            righe.push_back(PrimaRiga(CercaAmbate(c, {}), ricerca, gioco));
+        }
+        const auto t2 = Orologio::now();
+        if (righe != righeRif) {
+            state.SkipWithError("righe diverse dal riferimento");
+            return;
+        }
+        trovate = static_cast<std::size_t>(std::count_if(righe.begin(), righe.end(), [](const auto& r) { return !r.empty(); }));
+        riferimento += std::chrono::duration<double>(t1 - t0).count();
+        nostro += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    if (nostro > 0) state.counters["rapporto"] = riferimento / nostro;
+    state.counters["righe"] = static_cast<double>(trovate);
+}
+BENCHMARK(AmbateRicercaAutomatica)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
