@@ -6,7 +6,7 @@
 //        Napoli, 5 colpi, 23/08/2016 - 21/08/2026.
 //   W-B: every number, played on the ten regional wheels, 9 colpi, the same period.
 //   W-B on the whole archive, search on every wheel (not run by the tests: filter it in).
-//   The automatic multi-wheel search's 110 searches (below).
+//   The automatic multi-wheel search's 110 searches, and its 25,410 (filter those in).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -165,7 +165,22 @@ std::string PrimaRiga(const RisultatoRicerca& r, const std::array<bool, 12>& ric
     return riga + "|" + Sigle(ricerca) + "|" + Sigle(gioco);
 }
 
-void AmbateRicercaAutomatica(benchmark::State& state)
+// Every choice of k wheels among the first n, ascending, in lexicographic order.
+std::vector<std::array<bool, 12>> Scelte(std::size_t n, std::size_t k, std::size_t da = 1, std::array<bool, 12> scelta = {})
+{
+    if (k == 0) return {scelta};
+    std::vector<std::array<bool, 12>> tutte;
+    for (std::size_t w = da; w + k - 1 <= n; ++w) {
+        auto s = scelta;
+        s[w] = true;
+        for (auto& c : Scelte(n, k - 1, w + 1, s)) tutte.push_back(c);
+    }
+    return tutte;
+}
+
+// k search wheels at a time among the first `ricerca`, g play wheels at a time among the first `gioco`.
+void SerieAutomatica(benchmark::State& state, int indice, std::size_t ricerca, std::size_t k, std::size_t gioco,
+                     std::size_t g)
 {
     const CartellaTemporanea cartella;
     if (!cartella.Errore().empty()) {
@@ -173,7 +188,7 @@ void AmbateRicercaAutomatica(benchmark::State& state)
         return;
     }
     OpzioniCostruttore o = Opzioni("23/08/2016", "23", 0, "9");
-    o.IndiceMensileScelto = 0;
+    o.IndiceMensileScelto = static_cast<std::int16_t>(indice);
     o.RuoteRicerca[11] = true;
     o.RuoteGioco[1] = true;
     const auto esito = ValidaRicerca(o, true);
@@ -184,13 +199,8 @@ void AmbateRicercaAutomatica(benchmark::State& state)
     const auto& archivio = Archivi::ArchivioEstrazioni();
     const auto indici = CalcolaIndiceMese(archivio, "NNYNYNY");
     std::vector<std::pair<std::array<bool, 12>, std::array<bool, 12>>> combinazioni;
-    for (std::size_t a = 1; a <= 11; ++a)
-        for (std::size_t g1 = 1; g1 <= 5; ++g1)
-            for (std::size_t g2 = g1 + 1; g2 <= 5; ++g2) {
-                std::array<bool, 12> ricerca{}, gioco{};
-                ricerca[a] = gioco[g1] = gioco[g2] = true;
-                combinazioni.emplace_back(ricerca, gioco);
-            }
+    for (const auto& r : Scelte(ricerca, k))
+        for (const auto& gi : Scelte(gioco, g)) combinazioni.emplace_back(r, gi);
 
     using Orologio = std::chrono::steady_clock;
     double riferimento = 0, nostro = 0;
@@ -230,7 +240,16 @@ void AmbateRicercaAutomatica(benchmark::State& state)
     if (nostro > 0) state.counters["rapporto"] = riferimento / nostro;
     state.counters["righe"] = static_cast<double>(trovate);
 }
+
+void AmbateRicercaAutomatica(benchmark::State& state) { SerieAutomatica(state, 0, 11, 1, 5, 2); }
 BENCHMARK(AmbateRicercaAutomatica)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// All eleven wheels two at a time, played five at a time (25,410 searches), with the last draw
+// of each month and with every index (not run by the tests: filter it in).
+void SerieCompletaUltima(benchmark::State& state) { SerieAutomatica(state, 0, 11, 2, 11, 5); }
+BENCHMARK(SerieCompletaUltima)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+void SerieCompletaTutti(benchmark::State& state) { SerieAutomatica(state, 22, 11, 2, 11, 5); }
+BENCHMARK(SerieCompletaTutti)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
