@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -1233,7 +1234,8 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
     }
 
     ui->fraRicercaAutomatica->setVisible(false);
-    auto* multi = Finestre::Mostra<frmMultiRuota>(this);
+    // The user may close the result window while the run goes on: it then gets no more rows.
+    QPointer<frmMultiRuota> multi = Finestre::Mostra<frmMultiRuota>(this);
     multi->Svuota();
     // 2200 twips left of the builder, at its top; never past the screen's left edge.
     Finestre::Posiziona(multi, std::max(0, Finestre::TwipsDaPixel(pos().x()) - 2200), Finestre::TwipsDaPixel(pos().y()));
@@ -1268,7 +1270,7 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
                         Spunta(chkRuotaG, gioco);
                         cmdCalcola_Click();
                     }
-                    if (algoritmi_->Righe() == 0) continue;
+                    if (algoritmi_->Righe() == 0 || !multi) continue;
                     const auto& primo = algoritmi_->Dato(algoritmi_->RigaDati(0));
                     RigaMultiRuota riga;
                     riga.Testo = primo.Testo;

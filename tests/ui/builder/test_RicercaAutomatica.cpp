@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -190,6 +191,16 @@ TEST_F(RicercaAutomaticaTest, CasellaZeroUnaAllaVolta)
     EXPECT_GT(poche.size(), 0);
     EXPECT_LT(poche.size(), 10);
     EXPECT_EQ(Testo(Finestre::Istanza<frmMultiRuota>(), "lblTotaleAlgoritmi"), QString::number(poche.size()));
+
+    // The result window closed by the user during the run: the run goes on to its end.
+    auto* modello = Controllo<QTreeView>(Finestre::Istanza<frmMultiRuota>(), "ListViewMultiruote")->model();
+    QObject::connect(modello, &QAbstractItemModel::rowsInserted, [] {
+        if (auto* m = Finestre::Istanza<frmMultiRuota>()) Prova::Premi(m, "cmdEsci");
+    });
+    Prova::Premi(f, "cmdRicercaAutomatica");
+    Avvia(f);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Finestre::Istanza<frmMultiRuota>());
 }
 
 // Stop in the progress window during the third search, or cmdAnnulla: no search after it.
