@@ -856,17 +856,7 @@ void frmCostruttore::CollegaVerifica()
 
 bool frmCostruttore::PreparaStatoRicerca()
 {
-    RuoteRicerca.fill(false);
-    RuoteGioco.fill(false);
-    for (std::size_t w = 1; w <= 11; ++w) {
-        RuoteRicerca[w] = chkRuota[w]->isChecked() || (w <= 10 && chkRuota[0]->isChecked());
-        RuoteGioco[w] = chkRuotaG[w]->isChecked() || (w <= 10 && chkRuotaG[0]->isChecked());
-    }
-    // Each draw is one case of the monthly index: it is looked at on one wheel only.
-    if (SoloIndiceMensile) {
-        RuoteRicerca.fill(false);
-        RuoteRicerca[1] = true;
-    }
+    Costruttore::RuoteDellaRicerca(LeggiOpzioni(), RuoteRicerca, RuoteGioco);
     const auto periodo = PeriodoDaiControlli(*ui, optPeriodo[0]->isChecked());
     if (!periodo) return false;
     InizioPeriodo = periodo->Inizio;

@@ -55,6 +55,16 @@ std::optional<std::int64_t> LeggiIntero(const std::string& testo, std::int64_t m
     return n;
 }
 
+void RuoteDellaRicerca(const OpzioniCostruttore& o, std::array<bool, 12>& ricerca, std::array<bool, 12>& gioco)
+{
+    ricerca.fill(false);
+    gioco.fill(false);
+    for (std::size_t w = 1; w <= 11; ++w) {
+        ricerca[w] = o.SoloIndiceMensile() ? w == 1 : o.RuoteRicerca[w] || (o.RuoteRicerca[0] && w <= 10);
+        gioco[w] = o.RuoteGioco[w] || (o.RuoteGioco[0] && w <= 10);
+    }
+}
+
 EsitoValidazione ValidaRicerca(const OpzioniCostruttore& o, bool conPosizioniValidita)
 {
     EsitoValidazione e;
@@ -106,10 +116,7 @@ EsitoValidazione ValidaRicerca(const OpzioniCostruttore& o, bool conPosizioniVal
     if (o.RuoteRicerca[0]) ruoteScelte = 10 + (o.RuoteRicerca[11] ? 1 : 0);
     else
         for (std::size_t w = 1; w <= 11; ++w) ruoteScelte += o.RuoteRicerca[w] ? 1 : 0;
-    for (std::size_t w = 1; w <= 11; ++w) {
-        p.RuoteRicerca[w] = p.SoloIndiceMensile ? w == 1 : o.RuoteRicerca[w] || (o.RuoteRicerca[0] && w <= 10);
-        p.RuoteGioco[w] = o.RuoteGioco[w] || (o.RuoteGioco[0] && w <= 10);
-    }
+    RuoteDellaRicerca(o, p.RuoteRicerca, p.RuoteGioco);
     if (ruoteScelte < 1) return rifiuta(Rifiuto(MsgRuotaRicerca));
 
     // Spia value and the heading of the occurrence count.

@@ -81,6 +81,11 @@ inline constexpr int ColorePrevisione = 128;   // dark red: a forecast still in 
 // searches), colpi, end moved back, wheels, spia value, sortite, difference 90.
 EsitoValidazione ValidaRicerca(const OpzioniCostruttore& opzioni, bool conPosizioniValidita);
 
+// The wheels a search reads (1..11) from the boxes of the options: box 0 stands for the ten
+// regional wheels; in "Solo indice mensile" Bari alone is searched, so each draw is looked at once.
+void RuoteDellaRicerca(const OpzioniCostruttore& opzioni, std::array<bool, 12>& ricerca,
+                       std::array<bool, 12>& gioco);
+
 // A number typed in a box: leading blanks skipped, digits up to the first other
 // character, none read as 0. Above `massimo` it is no number (nullopt).
 std::optional<std::int64_t> LeggiIntero(const std::string& testo, std::int64_t massimo);
