@@ -278,10 +278,4 @@ void Previsione(RisultatoRicerca& r, std::int32_t numeroEstrazioni, int colpi)
     }
 }
 
-// The engines that have not landed yet run nothing.
-RisultatoRicerca CercaAlgoritmiAmbi(const ContestoRicerca&, const Avanzamento&) { return {}; }
-RisultatoRicerca CercaAlgoritmiTerzine(const ContestoRicerca&, const Avanzamento&) { return {}; }
-RisultatoRicerca CercaAlgoritmiCodici(const ContestoRicerca&, const Avanzamento&) { return {}; }
-RisultatoRicerca CercaAlgoritmiAmbateAmboSpia(const ContestoRicerca&, const Avanzamento&) { return {}; }
-
 } // namespace Costruttore
