@@ -1103,6 +1103,19 @@ int ContaRuote(const std::array<CasellaRuota*, 12>& caselle)
     return conta;
 }
 
+// Whether every box of the user's choice stays ticked after a search over these wheels only:
+// a single wheel box must be among them, the box of the ten regional wheels (unticked as soon
+// as a regional box is ticked) only when none of them is regional.
+bool RestaSpuntata(const std::array<bool, 12>& originali, const std::vector<int>& ruote)
+{
+    for (std::size_t w = 1; w <= 11; ++w)
+        if (originali[w] && std::find(ruote.begin(), ruote.end(), static_cast<int>(w)) == ruote.end()) return false;
+    if (originali[0])
+        for (int w : ruote)
+            if (w <= 10) return false;
+    return true;
+}
+
 // The wheels of a run (box 0 stands for 1..10) and the boxes to tick again at its end.
 void LeggiScelte(const std::array<CasellaRuota*, 12>& caselle, std::array<bool, 12>& scelta,
                  std::array<bool, 12>& originali)
@@ -1247,12 +1260,17 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
                 for (int w : scelte) a[static_cast<std::size_t>(w)] = true;
                 return a;
             };
+            // The wheels of the last search made: the boxes a run through cmdCalcola leaves ticked.
+            const std::vector<int>* ultimaRicerca = nullptr;
+            const std::vector<int>* ultimoGioco = nullptr;
             for (const auto& ricerca : combinazioniRicerca) {
                 if (serie.Fermate()) break;
                 if (diretta) parametri.RuoteRicerca = ruote(ricerca);
                 else Spunta(chkRuota, ricerca);
                 for (const auto& gioco : combinazioniGioco) {
                     if (serie.Fermate()) break;
+                    ultimaRicerca = &ricerca;
+                    ultimoGioco = &gioco;
                     if (diretta) {
                         parametri.RuoteGioco = ruote(gioco);
                         EseguiRicerca(parametri, false);
@@ -1271,7 +1289,12 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
                 }
             }
             // The user's boxes are ticked again where a search changed them (box 0 unticks 1..10
-            // through its handler).
+            // through its handler). The direct run never touched them, but a box the last search
+            // did not have ticked clears the results when it is ticked back, as with the clicks:
+            // the lists never show a search whose wheels the boxes do not show.
+            if (diretta && ultimaRicerca &&
+                (!RestaSpuntata(ScelteOriginaliRicerca, *ultimaRicerca) || !RestaSpuntata(ScelteOriginaliGioco, *ultimoGioco)))
+                AzzeraRisultati();
             for (std::size_t i = 0; i <= 11; ++i) {
                 if (ScelteOriginaliRicerca[i]) chkRuota[i]->setChecked(true);
                 if (ScelteOriginaliGioco[i]) chkRuotaG[i]->setChecked(true);

@@ -162,7 +162,24 @@ TEST_F(RicercaAutomaticaTest, SeiRicercheNellOrdineDelleCombinazioni)
         EXPECT_EQ(Pulsante(f, QString("chkRuota_%1").arg(i))->isChecked(), i == 1 || i == 2) << i;
         EXPECT_EQ(Pulsante(f, QString("chkRuotaG_%1").arg(i))->isChecked(), i >= 1 && i <= 3) << i;
     }
+    // Ticking Bari back clears the last search's results, as its click does: the builder never
+    // lists results for wheels other than those its boxes show.
+    EXPECT_EQ(Controllo<QTreeView>(f, "ListViewOrdin2")->model()->rowCount(), 0);
     Prova::Anteprima(m, "multiruota-sei-ricerche");
+}
+
+// A run whose only search has the user's own wheels leaves its results listed.
+TEST_F(RicercaAutomaticaTest, UnaSolaRicercaLasciaIRisultati)
+{
+    auto* f = Apri();
+    Spunta(f, "chkRuota", {1});
+    Spunta(f, "chkRuotaG", {1, 2});
+    Pulsante(f, "optGioco_2")->setChecked(true);
+    Avvia(f);
+    ASSERT_EQ(RigheMulti().size(), 1);
+    auto* lista = Controllo<QTreeView>(f, "ListViewOrdin2")->model();
+    ASSERT_GT(lista->rowCount(), 0);
+    EXPECT_EQ(lista->index(0, 0).data().toString(), RigheMulti()[0][0]);
 }
 
 // Box 0 one at a time: ten rounds from Bari, and box 0 alone ticked again at the end. With a
