@@ -208,9 +208,32 @@ void frmCostruttore::PreparaListe()
     ui->lvListaPrevisioni->ImpostaRegolaOrdine(perClic);
 
     lavoro_ = Testi(ui->ListViewOrdin, {"Pres./Quantità", "Descrizione", "Numero", "Sortite"});
-    finale_ = Testi(ui->lvListaFinale, {"Data spia", "Algoritmo 1", "Prev. 1", "Colpo", "Algoritmo 2", "Prev. 2", "Colpo",
-                                        "Algoritmo 3", "Prev. 3", "Colpo", "PrevAttuale1", "PrevAttuale2", "PrevAttuale3"});
-    riepilogo_ = Testi(ui->lvRiepilogoCoperture, {"Algoritmo", "Pres.", "Prev."});
+    {
+        using C = Col<RigaCopertura>;
+        std::vector<C> c{C("Data spia", [](const RigaCopertura& r) { return r.Testo; })};
+        // The third heading names the spia value, as in the other lists ("Numero" until a spia kind is chosen).
+        const char* titoli[10] = {"Algoritmo 1", "Numero", "Colpo", "Algoritmo 2", "Prev. 2",
+                                  "Colpo", "Algoritmo 3", "Prev. 3", "Colpo", "P"};
+        for (std::size_t i = 0; i < 10; ++i) {
+            c.push_back(C(titoli[i], [i](const RigaCopertura& r) { return r.SottoVoci[i]; }));
+            if (i % 3 == 2 && i < 9) c.back().Allinea(Qt::AlignCenter);
+        }
+        c.back().Nascosta();
+        for (const char* t : {"PrevAttuale1", "PrevAttuale2", "PrevAttuale3"})
+            c.push_back(C(t, [](const RigaCopertura&) { return std::string(); }));
+        finale_ = new ModelloRighe<RigaCopertura>(std::move(c), this);
+        ui->lvListaFinale->ImpostaModello(finale_);
+        ui->lvListaFinale->OrdinabileDaClic(false);
+        using R = Col<RiepilogoCopertura>;
+        riepilogo_ = new ModelloRighe<RiepilogoCopertura>(
+            {R("Algoritmo", [](const RiepilogoCopertura& r) { return r.Testo; }),
+             R("Pres.", [](const RiepilogoCopertura& r) { return r.Presenze; }).ADestra(),
+             R("%", [](const RiepilogoCopertura& r) { return r.Percentuale; }).ADestra(),
+             R("Prev.", [](const RiepilogoCopertura&) { return std::string(); })},
+            this);
+        ui->lvRiepilogoCoperture->ImpostaModello(riepilogo_);
+        ui->lvRiepilogoCoperture->OrdinabileDaClic(false);
+    }
     convergenze_ = Testi(ui->lvConvergenze, {"Descrizione algoritmo", "Previsione"});
     ui->lvConvergenze->OrdinabileDaClic(true);
     ui->lvConvergenze->ImpostaRegolaOrdine(perClic);
@@ -225,6 +248,7 @@ void frmCostruttore::Collega()
                 if (on) (this->*h)(static_cast<int>(i));
             });
     };
+    CollegaCopertura();
     opzioni(optSpia, 0, &frmCostruttore::optSpia_Click);
     opzioni(optTipo, 0, &frmCostruttore::optTipo_Click);
     opzioni(optTipoAmbi, 0, &frmCostruttore::optTipoAmbi_Click);
@@ -473,6 +497,7 @@ void frmCostruttore::AzzeraRisultati()
     finale_->Svuota();
     ui->lblDescrizioneRisultatiOttenuti->setText("Risultati ottenuti");
     riepilogo_->Svuota();
+    ui->lblTotaleCopertura->clear();
     ui->lblPrevisioni->clear();
     ui->txtAlgoritmoCapogioco->clear();
     ui->lstNumeriAbbinati->clear();
@@ -629,6 +654,7 @@ void frmCostruttore::optSpia_Click(int Index)
     algoritmi_->ImpostaTitolo(4, ColonnaSpia[Index]);
     uscite_->ImpostaTitolo(2, ColonnaSpia[Index]);
     verifica_->ImpostaTitolo(2, ColonnaSpia[Index]);
+    finale_->ImpostaTitolo(2, ColonnaSpia[Index]);
     {
         QSignalBlocker b(ui->cboTipoRicerca);
         ui->cboTipoRicerca->clear();

@@ -14,6 +14,7 @@
 #include "core/builder/OpzioniCostruttore.h"
 #include "core/builder/RigheCostruttore.h"
 #include "core/builder/engines/Motore.h"
+#include "core/builder/results/Copertura.h"
 #include "core/builder/Terzine.h"
 #include "ui/kit/ModelloLista.h"
 
@@ -108,6 +109,14 @@ public:
     // (the lookup has said why).
     bool PreparaStatoRicerca();
 
+    // ---- coverage of the ticked algorithms (the rows stay in case order)
+    void cmdCoperturaTotale_Click(int Index);
+    void cmdCoperturaTotaleAmbo_Click();
+    void cmdCoperturaTotaleCodici_Click();
+    void cmdCoperturaTotaleTerzine_Click();
+    const std::vector<Costruttore::RigaCopertura>& RigheCopertura() const { return finale_->Valori(); }
+    const std::vector<Costruttore::RiepilogoCopertura>& RiepilogoCoperture() const { return riepilogo_->Valori(); }
+
     // ---- handlers
     void optSpia_Click(int Index);
     void optTipo_Click(int Index);
@@ -150,6 +159,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // ---- the coverage commands
+    void CollegaCopertura();
+    void EseguiCopertura(Costruttore::TipoCopertura tipo, int gruppi);
     // ---- the search command
     void CollegaRicerca();
     void CollegaRicercaAutomatica();
@@ -197,8 +209,8 @@ private:
     ModelloRighe<Costruttore::RisultatoAlgoritmo>* scelti_ = nullptr;    // ListViewOrdin3
     ModelloRighe<Costruttore::RigaVerifica>* verifica_ = nullptr;        // lvListaPrevisioni
     ModelloTesti* lavoro_ = nullptr;        // ListViewOrdin
-    ModelloTesti* finale_ = nullptr;        // lvListaFinale
-    ModelloTesti* riepilogo_ = nullptr;     // lvRiepilogoCoperture
+    ModelloRighe<Costruttore::RigaCopertura>* finale_ = nullptr;          // lvListaFinale
+    ModelloRighe<Costruttore::RiepilogoCopertura>* riepilogo_ = nullptr; // lvRiepilogoCoperture
     ModelloTesti* convergenze_ = nullptr;   // lvConvergenze
     ModelloTesti* lunghetta_ = nullptr;     // ListViewAlgoLunghetta
 };

@@ -1,0 +1,55 @@
+#pragma once
+// The two coverage windows: per ambata (one to three algorithms per case) and per ambo,
+// codes or terzine. Each copies the builder's coverage lists and total when it opens,
+// shows the mean wait for the first win, and sorts its cases by any column; the window
+// keeps no data of its own beyond that copy.
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include "core/builder/results/Copertura.h"
+#include "ui/kit/ListaNumerica.h"
+#include "ui/kit/ModelloLista.h"
+
+class frmCostruttore;
+
+class FinestraCopertura : public QWidget {
+    Q_OBJECT
+public:
+    // The mean of the first algorithm's colpo over every case, uncovered ones counting 0.
+    static std::string AttesaMedia(const std::vector<Costruttore::RigaCopertura>& righe);
+
+    const ModelloRighe<Costruttore::RigaCopertura>& Casi() const { return *casi_; }
+    const ModelloRighe<Costruttore::RiepilogoCopertura>& Riepilogo() const { return *riepilogo_; }
+
+    void cmdEsci_Click();
+
+protected:
+    // `gruppi`: the algorithm groups shown per case (3 for the ambata window, 1 otherwise).
+    FinestraCopertura(QWidget* owner, int gruppi, const QString& nome);
+    void Form_Load();
+
+    ModelloRighe<Costruttore::RigaCopertura>* casi_ = nullptr;
+    ModelloRighe<Costruttore::RiepilogoCopertura>* riepilogo_ = nullptr;
+    ListaNumerica* lvListaFinale = nullptr;
+    ListaNumerica* lvRiepilogoCoperture = nullptr;
+    QLabel* lblTotaleCopertura = nullptr;
+    QLabel* lblAttesaMedia = nullptr;
+    QPushButton* cmdStampa = nullptr;
+    QPushButton* cmdPrintToFileCopertura = nullptr;
+    QPushButton* cmdEsci = nullptr;
+};
+
+// Coverage per ambata, double and triple ambata.
+class frmCopertura : public FinestraCopertura {
+    Q_OBJECT
+public:
+    explicit frmCopertura(QWidget* owner = nullptr);
+};
+
+// Coverage per ambo, codes and terzine.
+class frmCoperturaAmbi : public FinestraCopertura {
+    Q_OBJECT
+public:
+    explicit frmCoperturaAmbi(QWidget* owner = nullptr);
+};

@@ -1,0 +1,119 @@
+// The builder's coverage commands: the ticked algorithms measured over the occurrences of
+// the last search, written into the coverage lists and shown in the coverage windows.
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/app/Lotto.h"
+#include "core/archive/Archivi.h"
+#include "core/base/Messaggi.h"
+#include "ui/builder/frmCopertura.h"
+#include "ui/builder/frmCostruttore.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/RicercaInCorso.h"
+#include "ui/kit/modSettaggiFinestre.h"
+#include "ui_frmCostruttore.h"
+
+using Costruttore::TipoCopertura;
+using Messaggi::MsgBox;
+
+namespace {
+
+// Closes the one instance of a window now, so the next one copies the new lists.
+template <class T>
+void Chiudi()
+{
+    if (T* f = Finestre::Istanza<T>()) {
+        f->close();
+        delete f;
+    }
+}
+
+} // namespace
+
+void frmCostruttore::CollegaCopertura()
+{
+    for (int i = 0; i < 3; ++i)
+        connect(cmdCoperturaTotale[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { cmdCoperturaTotale_Click(i); });
+    connect(ui->cmdCoperturaTotaleAmbo, &QPushButton::clicked, this, &frmCostruttore::cmdCoperturaTotaleAmbo_Click);
+    connect(ui->cmdCoperturaTotaleCodici, &QPushButton::clicked, this, &frmCostruttore::cmdCoperturaTotaleCodici_Click);
+    connect(ui->cmdCoperturaTotaleTerzine, &QPushButton::clicked, this, &frmCostruttore::cmdCoperturaTotaleTerzine_Click);
+}
+
+void frmCostruttore::cmdCoperturaTotale_Click(int Index) { EseguiCopertura(TipoCopertura::Ambata, Index + 1); }
+void frmCostruttore::cmdCoperturaTotaleAmbo_Click() { EseguiCopertura(TipoCopertura::Ambo, 1); }
+void frmCostruttore::cmdCoperturaTotaleCodici_Click() { EseguiCopertura(TipoCopertura::Codici, 1); }
+void frmCostruttore::cmdCoperturaTotaleTerzine_Click() { EseguiCopertura(TipoCopertura::Terzine, 1); }
+
+void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
+{
+    // Never over a search or another coverage.
+    if (Lotto::ElaborazioneInCorso) return;
+    const bool ambata = tipo == TipoCopertura::Ambata;
+    if ((tipo == TipoCopertura::Codici || tipo == TipoCopertura::Terzine) && algoritmi_->Righe() == 0) return;
+    if (uscite_->Righe() == 0) return;
+    if (ambata) Chiudi<frmCopertura>();
+    const int colpi = static_cast<int>(Costruttore::LeggiIntero(ui->txtColpi->text().toStdString(), 32767).value_or(0));
+
+    // The period's records, looked up again from the pickers.
+    auto cerca = [](const QDateEdit* picker, bool precedente, std::int32_t& record) {
+        Lotto::CercaPrecedente = precedente;
+        Lotto::CercaEstrazione(modSettaggi::TestoData(picker->date()), Lotto::ArchivioCostruttore);
+        if (Lotto::ErroreData) return false;
+        record = Lotto::EstrazioneTrovata;
+        return true;
+    };
+    if (optPeriodo[0]->isChecked()) {
+        if (!cerca(ui->DTPickerDa, false, InizioPeriodo)) return;
+    } else {
+        InizioPeriodo = 1;
+    }
+    if (!cerca(ui->DTPickerA, true, FinePeriodo)) return;
+
+    // A coverage that does not get to its end leaves the three coverage controls empty together.
+    finale_->Svuota();
+    riepilogo_->Svuota();
+    ui->lblTotaleCopertura->clear();
+    CopiaAlgoritmiSelezionati();
+    if (scelti_->Righe() == 0) {
+        MsgBox("Nessun algoritmno selezionato!", Messaggi::vbExclamation, "Errore");
+        return;
+    }
+    if (!ambata) Chiudi<frmCoperturaAmbi>();
+
+    // The computation works on copies of its inputs.
+    Costruttore::DatiCopertura d;
+    d.Tipo = tipo;
+    d.Gruppi = gruppi;
+    d.Vincita = tipo == TipoCopertura::Terzine ? (TipoRicerca == 3 ? 3 : 2) : Sorte;
+    for (const auto& u : uscite_->Valori()) d.Casi.push_back({u.Testi[0], u.Record});
+    for (const auto& a : scelti_->Valori()) d.Algoritmi.push_back({a.Testo, a.Codice});
+    d.Colpi = colpi;
+    d.FinePeriodo = FinePeriodo;
+    d.RuoteGioco = RuoteGioco;
+    const Costruttore::EstrazioniCaricate estrazioni = Estrazioni;
+    const Costruttore::TabellaTerzine terzine = TabellaTerzine;
+    d.Estrazioni = &estrazioni;
+    d.Archivio = &Archivi::ArchivioEstrazioni();
+    d.Terzine = &terzine;
+
+    Costruttore::EsitoCopertura esito;
+    {
+        RicercaInCorso run(this, "Analisi coperture...");
+        if (!run.Avviata()) return;
+        esito = Costruttore::CalcolaCopertura(d, run.Avanzamento());
+    }
+    for (const auto& m : esito.Messaggi) MsgBox(m);
+    if (esito.Interrotto) return;
+
+    finale_->Imposta(std::move(esito.Righe));
+    riepilogo_->Imposta(std::move(esito.Riepilogo));
+    ui->lblTotaleCopertura->setText(QString::fromStdString(esito.Totale));
+    const QString titolo = QString::fromStdString(Costruttore::TitoloCopertura(tipo, gruppi));
+    FinestraCopertura* f = ambata ? static_cast<FinestraCopertura*>(Finestre::Mostra<frmCopertura>(this))
+                                  : static_cast<FinestraCopertura*>(Finestre::Mostra<frmCoperturaAmbi>(this));
+    f->setWindowTitle(titolo);
+}
