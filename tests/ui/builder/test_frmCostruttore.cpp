@@ -671,11 +671,14 @@ TEST_F(CostruttoreTest, AzzeraRisultatiSvuotaSoloLeSueListe)
     f->CopiaAlgoritmiSelezionati();
     f->MostraVerifica(TreCasi());
     testi("ListViewOrdin", 4);
-    testi("lvListaFinale", 13);
-    testi("lvRiepilogoCoperture", 3);
+    dynamic_cast<ModelloRighe<Costruttore::RigaCopertura>&>(*Controllo<ListaNumerica>(f, "lvListaFinale")->Modello())
+        .Imposta({Costruttore::RigaCopertura{"01/01/2024", {}}});
+    dynamic_cast<ModelloRighe<Costruttore::RiepilogoCopertura>&>(*Controllo<ListaNumerica>(f, "lvRiepilogoCoperture")->Modello())
+        .Imposta({Costruttore::RiepilogoCopertura{"x", "1", "1"}});
     testi("lvConvergenze", 2);
     testi("ListViewAlgoLunghetta", 2);
-    for (const char* n : {"lblSortite", "lblCapo", "lblPrevisioni", "lblCapoAbbinamenti", "lblDescrizioneRisultatiOttenuti"})
+    for (const char* n : {"lblSortite", "lblCapo", "lblPrevisioni", "lblCapoAbbinamenti", "lblDescrizioneRisultatiOttenuti",
+                          "lblTotaleCopertura"})
         Controllo<QLabel>(f, n)->setText("pieno");
     for (const char* n : {"txtCapoGioco", "txtAlgoritmoCapogioco", "txtLunghetta", "txtRuotaMigliore"}) {
         Controllo<QLineEdit>(f, n)->setText("pieno");
@@ -691,7 +694,7 @@ TEST_F(CostruttoreTest, AzzeraRisultatiSvuotaSoloLeSueListe)
     EXPECT_EQ(Controllo<QTreeView>(f, "lstVListaUscite")->model()->rowCount(), 3);
     EXPECT_EQ(Controllo<QTreeView>(f, "lvConvergenze")->model()->rowCount(), 1);
     for (const char* n : {"lblSortite", "lblCapo", "lblPrevisioni", "lblCapoAbbinamenti", "txtCapoGioco",
-                          "txtAlgoritmoCapogioco", "txtLunghetta", "txtRuotaMigliore"})
+                          "txtAlgoritmoCapogioco", "txtLunghetta", "txtRuotaMigliore", "lblTotaleCopertura"})
         EXPECT_EQ(Testo(f, n), "") << n;
     EXPECT_EQ(Controllo(f, "txtCapoGioco")->property("Tag").toString(), "");
     EXPECT_EQ(Controllo(f, "txtAlgoritmoCapogioco")->property("Tag").toString(), "");
