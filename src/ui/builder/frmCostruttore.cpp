@@ -249,6 +249,7 @@ void frmCostruttore::Collega()
             });
     };
     CollegaCopertura();
+    CollegaRiepilogo();
     opzioni(optSpia, 0, &frmCostruttore::optSpia_Click);
     opzioni(optTipo, 0, &frmCostruttore::optTipo_Click);
     opzioni(optTipoAmbi, 0, &frmCostruttore::optTipoAmbi_Click);

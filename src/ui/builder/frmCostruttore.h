@@ -15,6 +15,7 @@
 #include "core/builder/RigheCostruttore.h"
 #include "core/builder/engines/Motore.h"
 #include "core/builder/results/Copertura.h"
+#include "core/builder/results/Riepilogo.h"
 #include "core/builder/Terzine.h"
 #include "ui/kit/ModelloLista.h"
 
@@ -117,6 +118,12 @@ public:
     const std::vector<Costruttore::RigaCopertura>& RigheCopertura() const { return finale_->Valori(); }
     const std::vector<Costruttore::RiepilogoCopertura>& RiepilogoCoperture() const { return riepilogo_->Valori(); }
 
+    // ---- the summary of the verified technique and its win detail
+    void cmdReport_Click(int Index);
+    void PreparaReport();
+    // What the summary reads of the controls and the verification list (the reference draw left 0).
+    Costruttore::DatiRiepilogo LeggiRiepilogo() const;
+
     // ---- handlers
     void optSpia_Click(int Index);
     void optTipo_Click(int Index);
@@ -161,6 +168,7 @@ protected:
 private:
     // ---- the coverage commands
     void CollegaCopertura();
+    void CollegaRiepilogo();
     void EseguiCopertura(Costruttore::TipoCopertura tipo, int gruppi);
     // ---- the search command
     void CollegaRicerca();

@@ -1,0 +1,106 @@
+// The summary of the verified technique and the detail of its wins, from the builder's
+// controls and verification list as they are when asked.
+#include <algorithm>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/app/Lotto.h"
+#include "core/app/modSettaggiRestrizioni.h"
+#include "core/base/Messaggi.h"
+#include "core/builder/Verifica.h"
+#include "core/builder/results/Riepilogo.h"
+#include "ui/builder/frmCostruttore.h"
+#include "ui/builder/frmReportStellvoro.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/modSettaggiFinestre.h"
+#include "ui/platform/Colori.h"
+#include "ui_frmCostruttore.h"
+
+using Messaggi::MsgBox;
+
+void frmCostruttore::CollegaRiepilogo()
+{
+    for (int i = 0; i < 3; ++i)
+        if (auto* b = findChild<QPushButton*>(QString("cmdReport_%1").arg(i)))
+            connect(b, &QPushButton::clicked, this, [this, i] { cmdReport_Click(i); });
+}
+
+void frmCostruttore::cmdReport_Click(int Index)
+{
+    if (Occupato) return;
+    PreparaReport();
+    // "Dettaglio vincite": the wins of the verification, after its summary.
+    if (Index == 0 || !Finestre::Istanza<frmReportStellvoro>()) return;
+    std::vector<RigaDettaglioVincita> vincite;
+    const bool ambate = TipoRicerca == 0;
+    for (const auto& r : RigheVerifica()) {
+        const auto& t = r.Testi;
+        if (Costruttore::CasiDellaVerifica({r}).front().Favorevole == false) continue;
+        const bool ambo = std::count(t[7].begin(), t[7].end(), '-') == 1;
+        vincite.push_back({{t[0], t[1], t[7], ambate ? t[7] : "", ambo ? t[7] : "", t[8], t[10], t[9], t[12]}});
+    }
+    std::array<bool, 12> ricerca{};
+    for (std::size_t i = 0; i <= 11; ++i) ricerca[i] = chkRuota[i]->isChecked();
+    const auto d = LeggiRiepilogo();
+    const auto e = Costruttore::CalcolaRiepilogo(d);
+    auto* w = Finestre::Mostra<frmDettaglioCostruttore>(this);
+    w->Imposta(e.RigaSpia + " su " + Costruttore::ElencoRuoteRiepilogo(ricerca), e.RigaGiorni, std::move(vincite));
+}
+
+Costruttore::DatiRiepilogo frmCostruttore::LeggiRiepilogo() const
+{
+    Costruttore::DatiRiepilogo d;
+    d.PeriodoPerDate = optPeriodo[0]->isChecked();
+    d.DataDa = modSettaggi::TestoData(ui->DTPickerDa->date());
+    d.DataA = modSettaggi::TestoData(ui->DTPickerA->date());
+    d.Sortite = ui->cboSortite->currentText().toStdString();
+    d.DescriviRicerca = ui->lblDescriviRicerca->text().toStdString();
+    d.SoloIndiceMensile = SoloIndiceMensile;
+    d.TipoRicerca = TipoRicerca;
+    d.TipoSpia = TipoSpia;
+    d.Sorte = Sorte;
+    d.Descrizione = ui->txtCapoGioco->text().toStdString();
+    d.Codice = ui->txtCapoGioco->property("Tag").toString().toStdString();
+    d.GiorniAmmessi = modSettaggi::GiorniSettimanaAmmessi;
+    for (std::size_t i = 0; i <= 11; ++i) {
+        d.CaselleRicerca[i] = chkRuota[i]->isChecked();
+        d.CaselleGioco[i] = chkRuotaG[i]->isChecked();
+    }
+    d.TestoColpi = ui->txtColpi->text().toStdString();
+    d.Colpi = static_cast<int>(Costruttore::LeggiIntero(d.TestoColpi, 32767).value_or(0));
+    d.TestoIndice = ui->cboIndice->currentText().toStdString();
+    for (std::size_t i = 1; i <= 5; ++i) d.PosizioniValidita[i] = chkPosizioneA[i]->isChecked();
+    d.PrevisioneInGioco =
+        !ui->lblCapo->text().isEmpty() &&
+        ui->lblCapo->palette().color(QPalette::WindowText) == Piattaforma::ColoreDaBGR(Costruttore::ColoreInCorso);
+    d.DataPrevisione = ui->lblDataPrevisione->text().toStdString();
+    d.Capo = ui->lblCapo->text().toStdString();
+    d.IndiceTipoRicerca = ui->cboTipoRicerca->currentIndex();
+    d.Casi = Costruttore::CasiDellaVerifica(RigheVerifica());
+    return d;
+}
+
+void frmCostruttore::PreparaReport()
+{
+    // The reference draw: the draw of the end date, or the first one after it.
+    Lotto::CercaPrecedente = false;
+    Lotto::CercaEstrazione(ui->txtDataFine->text().toStdString(), Lotto::ArchivioCostruttore);
+    if (Lotto::ErroreData) return;
+    const std::int32_t riferimento = Lotto::EstrazioneTrovata;
+    auto d = LeggiRiepilogo();
+    if (d.Colpi < 1) {
+        MsgBox(Costruttore::MsgColpi, Messaggi::vbExclamation);
+        ui->txtColpi->setFocus();
+        return;
+    }
+    d.Riferimento = riferimento;
+    lavoro_->Svuota();
+    const auto e = Costruttore::CalcolaRiepilogo(d);
+    auto* w = Finestre::Mostra<frmReportStellvoro>(this);
+    w->ImpostaRighe(e.Righe);
+}

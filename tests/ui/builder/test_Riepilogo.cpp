@@ -1,0 +1,129 @@
+// The summary of a verified technique through the builder: a real search, the algorithm
+// clicked in the result list, then the summary and win-detail buttons.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeView>
+
+#include "core/app/Lotto.h"
+#include "core/app/modSettaggiRestrizioni.h"
+#include "ui/builder/frmCostruttore.h"
+#include "ui/builder/frmReportStellvoro.h"
+#include "ui/kit/Finestre.h"
+#include "support/FinestreDiProva.h"
+#include "support/ServiziDiProva.h"
+
+namespace {
+
+using Prova::Controllo;
+
+class RiepilogoFinestraTest : public ::testing::Test {
+protected:
+    // Ambate, number 45 fixed on Napoli played on Napoli, every index, the last 9 draws checked.
+    frmCostruttore* Verifica(const char* descrizione, const char* codice, const char* colpi, QDate dal, QDate al)
+    {
+        amb.cartella.ArchiviSpediti().Terzine();
+        EXPECT_EQ(amb.cartella.Apri(), "");
+        modSettaggi::CaricaRestrizioni();   // as the main window does at start-up
+        auto* f = Finestre::Mostra<frmCostruttore>(nullptr);
+        Controllo<QComboBox>(f, "cboNumero")->setCurrentIndex(44);
+        for (int i = 0; i <= 11; ++i) {
+            Controllo<QAbstractButton>(f, QString("chkRuota_%1").arg(i).toUtf8())->setChecked(i == 6);
+            Controllo<QAbstractButton>(f, QString("chkRuotaG_%1").arg(i).toUtf8())->setChecked(i == 6);
+        }
+        Controllo<QCheckBox>(f, "chkTuttiGliIndici")->setChecked(true);
+        Controllo<QCheckBox>(f, "chkUltime")->setChecked(true);
+        Controllo<QDateEdit>(f, "DTPickerDa")->setDate(dal);
+        Controllo<QDateEdit>(f, "DTPickerA")->setDate(al);
+        Prova::Scrivi(f, "txtColpi", colpi);
+        Prova::Premi(f, "cmdCalcola");
+        f->MostraRisultati({{descrizione, {" 10", "   50", "  50 %", "45"}, codice, false}});
+        auto* v = Controllo<QTreeView>(f, "ListViewOrdin2");
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 0)).center());
+        return f;
+    }
+    static std::vector<std::string> Report()
+    {
+        auto* w = Finestre::Istanza<frmReportStellvoro>();
+        return w ? w->Righe() : std::vector<std::string>{};
+    }
+    Prova::AmbienteFinestre amb;
+};
+
+TEST_F(RiepilogoFinestraTest, RiepilogoDiUnAmbataSuNapoli)
+{
+    auto* f = Verifica(" 1' su NA +  0", "106+00000_45111111", "9", QDate(2024, 1, 2), QDate(2026, 8, 21));
+    Prova::Premi(f, "cmdReport_0");
+    EXPECT_EQ(Report(), (std::vector<std::string>{
+                            "Stellvoro 2", " ", "Data inizio ricerca 02/01/2024", "Data fine ricerca 21/08/2026", " ",
+                            "Condizione di gioco:", "Sortita del n. 45 in qualsiasi posizione",
+                            "Ruota/e di ricerca condizione  NA", "Ruota/e di gioco  NA", "Colpi di gioco 9",
+                            "Tutti gli indici mensili", " ", " 1' su NA +  0", " numero calcolato al 08/08/2026 :  1", " ",
+                            " Casi rilevati   :    34", " Casi favorevoli :    16 (47,1 %)",
+                            " Casi negativi   :    17 (50,0 %)", " Casi in gioco   :     1", " Ambate          :    16",
+                            " Attesa media    :   4,4 colpi"}));
+    auto* w = Finestre::Istanza<frmReportStellvoro>();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "The Stellvoro By Dovrax - Riepilogo della tecnica selezionata");
+
+    // The win detail: one row per win, after the summary.
+    Prova::Premi(f, "cmdReport_1");
+    auto* d = Finestre::Istanza<frmDettaglioCostruttore>();
+    ASSERT_TRUE(d && d->isVisible());
+    EXPECT_EQ(d->Righe().size(), 16u);
+    EXPECT_EQ(Prova::Testo(d, "lblDescrizione"), "Sortita del n. 45 in qualsiasi posizione su  NA");
+    EXPECT_EQ(Prova::Testo(d, "lblDescrizione2"), "");
+    EXPECT_EQ(d->Righe().front().Testi[1], "NA");
+    EXPECT_EQ(d->Righe().front().Testi[3], d->Righe().front().Testi[2]);   // the ambata is the forecast
+}
+
+TEST_F(RiepilogoFinestraTest, CasiInGiocoGiaSfaldati)
+{
+    auto* f = Verifica(" 1' su BA +  0", "101+00000_45111111", "12", QDate(2024, 1, 2), QDate(2026, 8, 21));
+    Prova::Premi(f, "cmdReport_0");
+    const auto r = Report();
+    ASSERT_GE(r.size(), 21u);
+    EXPECT_EQ(r[15], " Casi rilevati   :    31");
+    EXPECT_EQ(r[16], " Casi favorevoli :    18 (58,1 %)");
+    EXPECT_EQ(r[17], " Casi negativi   :    12 (38,7 %)");
+    EXPECT_EQ(r[18], " Casi in gioco   :     3 (2 già sfaldato/i)");
+    EXPECT_EQ(r[20], " Attesa media    :   6,6 colpi");
+}
+
+// A summary that ends on an empty colpi box touches nothing: the same verification lists
+// the same rows afterwards.
+TEST_F(RiepilogoFinestraTest, RiepilogoInterrottoNonCancellaLeRuote)
+{
+    auto* f = Verifica(" 1' su NA +  0", "106+00000_45111111", "9", QDate(2024, 1, 2), QDate(2026, 8, 21));
+    const auto prima = f->RigheVerifica().size();
+    Prova::Scrivi(f, "txtColpi", "");
+    Prova::Premi(f, "cmdReport_0");
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Inserire il n. di colpi di gioco !");
+    EXPECT_FALSE(Finestre::Istanza<frmReportStellvoro>());
+    Prova::Scrivi(f, "txtColpi", "9");
+    auto* v = Controllo<QTreeView>(f, "ListViewOrdin2");
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 0)).center());
+    EXPECT_EQ(f->RigheVerifica().size(), prima);
+    EXPECT_GT(prima, 0u);
+}
+
+// Busy re-verifying: the buttons do nothing.
+TEST_F(RiepilogoFinestraTest, OccupatoNonFaNulla)
+{
+    auto* f = Verifica(" 1' su NA +  0", "106+00000_45111111", "9", QDate(2024, 1, 2), QDate(2026, 8, 21));
+    f->Occupato = true;
+    Prova::Premi(f, "cmdReport_0");
+    Prova::Premi(f, "cmdReport_1");
+    f->Occupato = false;
+    EXPECT_FALSE(Finestre::Istanza<frmReportStellvoro>());
+    EXPECT_FALSE(Finestre::Istanza<frmDettaglioCostruttore>());
+}
+
+} // namespace
