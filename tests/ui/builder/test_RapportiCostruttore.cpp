@@ -245,6 +245,7 @@ TEST_F(RapportiTest, VerificaSullArchivioVero)
     f->MostraRisultati({{" 1' su NA +  0", {"  34", "  20", " 58,82%", "45"}, "106+00000_45111111", false}});
     f->VerificaAlgoritmo(" 1' su NA +  0", "106+00000_45111111", 45, 0, 9);
     ASSERT_EQ(f->RigheVerifica().size(), 34u);
+    Prova::Anteprima(f, "costruttore-rapporti");
 
     Salva(f, "cmdPrintToFileRisultati", File("verifica.txt"));
     EXPECT_TRUE(amb.messaggi.Vuoto());
