@@ -32,6 +32,22 @@ using Costruttore::RisultatoAlgoritmo;
 const std::string Prodotto = "Stellvoro 2 - Costruttore di algoritmi da un'idea di Scalverno";
 const std::string Vuota(90, ' ');
 
+// The file heading of the options the fixture sets, then `seguito`.
+std::vector<std::string> Intestazione(std::vector<std::string> seguito)
+{
+    std::vector<std::string> r = {Prodotto,
+                                  Vuota,
+                                  "Intervallo di ricerca         : dal 02/01/2024 al 21/08/2026",
+                                  "Ruota/e di ricerca condizione : NA ",
+                                  "Ruota/e di gioco              : NA ",
+                                  "Tipo di gioco                 : Ambate",
+                                  "Spia                          : Numero fisso 45 in qualsiasi posizione",
+                                  "Colpi di gioco                : 9",
+                                  "Indice mensile                : tutti"};
+    r.insert(r.end(), seguito.begin(), seguito.end());
+    return r;
+}
+
 RigaVerifica Caso(const std::string& data, const std::string& sortita)
 {
     RigaVerifica r;
@@ -51,9 +67,9 @@ protected:
         auto* f = Finestre::Mostra<frmCostruttore>(nullptr);
         for (const char* n : {"optSpia_0", "optTipo_0", "optPosizioni_0", "optPeriodo_0"})
             Controllo<QAbstractButton>(f, n)->click();
-        Scegli(f, "cboNumero", "45");
-        Scegli(f, "cboTipoRicerca", "Ambate");
-        Scegli(f, "cboIndice", "Tutti");
+        Prova::Scegli(f, "cboNumero", "45");
+        Prova::Scegli(f, "cboTipoRicerca", "Ambate");
+        Prova::Scegli(f, "cboIndice", "Tutti");
         for (const char* n : {"chkRuota", "chkRuotaG"})
             for (int w = 0; w <= 11; ++w) Controllo<QAbstractButton>(f, QString("%1_%2").arg(n).arg(w))->setChecked(w == 6);
         for (int p = 1; p <= 5; ++p) Controllo<QAbstractButton>(f, QString("chkPosizioneA_%1").arg(p))->setChecked(true);
@@ -62,13 +78,6 @@ protected:
         Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2026, 8, 21));
         EXPECT_TRUE(f->PreparaStatoRicerca());
         return f;
-    }
-    static void Scegli(QWidget* f, const char* nome, const QString& voce)
-    {
-        auto* c = Controllo<QComboBox>(f, nome);
-        const int i = c->findText(voce);
-        ASSERT_GE(i, 0) << voce.toStdString();
-        c->setCurrentIndex(i);
     }
     // Every source of the three reports filled.
     static void Riempi(frmCostruttore* f)
@@ -182,19 +191,9 @@ TEST_F(RapportiTest, FileEsistenteAccodaSostituisceOLascia)
     EXPECT_EQ(algoritmi.find("\xC3"), std::string::npos);
     // The second report starts right after the first one's two closing blank lines.
     const auto righe = Righe(File("ReportAlgoritmi.txt"));
-    EXPECT_EQ(righe, (std::vector<std::string>{
-                         Prodotto, Vuota,
-                         "Intervallo di ricerca         : dal 02/01/2024 al 21/08/2026",
-                         "Ruota/e di ricerca condizione : NA ",
-                         "Ruota/e di gioco              : NA ",
-                         "Tipo di gioco                 : Ambate",
-                         "Spia                          : Numero fisso 45 in qualsiasi posizione",
-                         "Colpi di gioco                : 9",
-                         "Indice mensile                : tutti",
-                         "Algoritmi rintracciati        : ",
-                         Vuota,
-                         "Algoritmo:  1' su NA +  0, Sort.: 34, Pres./quantità: 20, % presenza: 58,82%, N: 45",
-                         Vuota, Vuota}));
+    EXPECT_EQ(righe, Intestazione({"Algoritmi rintracciati        : ", Vuota,
+                                   "Algoritmo:  1' su NA +  0, Sort.: 34, Pres./quantità: 20, % presenza: 58,82%, N: 45",
+                                   Vuota, Vuota}));
     EXPECT_EQ(Righe(File("ReportAbbinamentiNumerici.txt")),
               (std::vector<std::string>{Prodotto, "Ruota/e di ricerca condizione : NA ",
                                         "Ruota/e di gioco              : NA ",
@@ -252,17 +251,8 @@ TEST_F(RapportiTest, VerificaSullArchivioVero)
     const auto righe = Righe(File("verifica.txt"));
     ASSERT_EQ(righe.size(), 9u + 2u + 34u + 2u);
     const std::vector<std::string> testa(righe.begin(), righe.begin() + 11);
-    EXPECT_EQ(testa, (std::vector<std::string>{
-                         Prodotto, Vuota,
-                         "Intervallo di ricerca         : dal 02/01/2024 al 21/08/2026",
-                         "Ruota/e di ricerca condizione : NA ",
-                         "Ruota/e di gioco              : NA ",
-                         "Tipo di gioco                 : Ambate",
-                         "Spia                          : Numero fisso 45 in qualsiasi posizione",
-                         "Colpi di gioco                : 9",
-                         "Indice mensile                : tutti",
-                         "Algoritmo                     : 1' su NA +  0 : risultati ottenuti (pr. in corso)",
-                         Vuota}));
+    EXPECT_EQ(testa,
+              Intestazione({"Algoritmo                     : 1' su NA +  0 : risultati ottenuti (pr. in corso)", Vuota}));
     EXPECT_EQ(righe[44], "Data spia: 08/08/2026, R.: NA, N: 45, Pos.:  3, Ind.m.:  5, Ind.a.: 127, Prev.:  1, "
                          "Data sor.: IN CORSO, R.: --, C.po.: - 2");
     EXPECT_EQ(righe[45], Vuota);
