@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -234,6 +235,48 @@ TEST_F(RapportiTest, FileNonScrivibile)
     EXPECT_FALSE(std::filesystem::exists(sola / "nuovo.txt"));
     ::chmod(sola.c_str(), 0755);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sola), {}), 1) << "no temporary file left";
+}
+
+// The heading reads each control as it stands when the report is written: one change after
+// the other, each shown on its own line.
+TEST_F(RapportiTest, LIntestazioneLeggeIControlli)
+{
+    auto* f = Apri();
+    using R = Costruttore::RegolaSpia;
+    auto spunta = [f](const char* nome, bool si) { Controllo<QAbstractButton>(f, nome)->setChecked(si); };
+    auto premi = [f](const char* nome) { Controllo<QAbstractButton>(f, nome)->click(); };
+    struct Passo {
+        std::function<void()> cambia;
+        R regola;
+        std::size_t riga;   // in the file form: 2 Intervallo .. 8 Indice mensile
+        std::string attesa;
+    };
+    const Passo passi[] = {
+        {[&] { premi("optPeriodo_1"); Prova::Scegli(f, "cboSortite", "50"); }, R::Controllo, 2,
+         "Intervallo di ricerca         : 50 sortite del numero spia"},
+        {[&] { spunta("chkRuota_1", true); }, R::Controllo, 3, "Ruota/e di ricerca condizione : BA NA "},
+        {[&] { spunta("chkRuotaG_0", true); spunta("chkRuotaG_11", true); }, R::Controllo, 4,
+         "Ruota/e di gioco              : Tutte + NZ"},
+        {[&] { for (const char* n : {"chkPosizioneA_1", "chkPosizioneA_3", "chkPosizioneA_5"}) spunta(n, false); },
+         R::Controllo, 5, "Tipo di gioco                 : Ambate in 2' 4' posizione"},
+        {[&] { premi("optPosizioni_1"); spunta("chkPosizione_1", true); spunta("chkPosizione_5", true); }, R::TipoSpia, 6,
+         "Spia                          : Numero fisso 45 in posizione 1' 5' "},
+        {[&] { spunta("chkTuttiGliIndici", false); }, R::Controllo, 8, "Indice mensile                : Ultima"},
+        {[&] { Prova::Scegli(f, "cboIndice", "5"); }, R::Controllo, 8, "Indice mensile                : 5"},
+        {[&] { premi("optTipo_2"); }, R::IndiceMensile, 6, "Spia                          : Solo indice mensile"},
+        {[] {}, R::Controllo, 6, "Spia                          : Tutti i numeri in posizione 1' 5' "},
+        {[] {}, R::Controllo, 2, "Intervallo di ricerca         : 50 occorrenze dell'indice mensile"},
+        {[&] { premi("optTipo_0"); premi("optSpia_1"); }, R::Controllo, 6, "Spia                          : Somma fissa 45"},
+        {[&] { premi("optSpia_3"); }, R::TipoSpia, 6, "Spia                          : "},
+        {[] {}, R::Controllo, 6, "Spia                          : Somma fissa 45"},
+    };
+    for (const auto& p : passi) {
+        p.cambia();
+        const auto righe = Costruttore::IntestazioneRicerca(f->LeggiIntestazione(), p.regola,
+                                                            Costruttore::FormaIntestazione::File);
+        ASSERT_EQ(righe.size(), 9u);
+        EXPECT_EQ(righe[p.riga], p.attesa);
+    }
 }
 
 // The verification of an ambata on the shipped archive, to a file and on paper.
