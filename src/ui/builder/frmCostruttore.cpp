@@ -104,6 +104,7 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
         c->setCurrentIndex(-1);
     Collega();
     CollegaVerifica();
+    CollegaRapporti();
     CollegaRicerca();
     Form_Load();
 }

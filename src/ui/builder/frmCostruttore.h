@@ -17,6 +17,7 @@
 #include "core/builder/results/Copertura.h"
 #include "core/builder/results/Riepilogo.h"
 #include "core/builder/Terzine.h"
+#include "core/builder/results/Intestazione.h"
 #include "ui/kit/ModelloLista.h"
 
 class QCheckBox;
@@ -162,6 +163,16 @@ public:
     void cmdAvviaRicercaAutomatica_Click();
     void cmdAnnulla_Click();
 
+    // ---- the builder's reports (frmCostruttoreRapporti.cpp)
+    // The search options as a report's heading reads them, at this moment.
+    Costruttore::StatoIntestazione LeggiIntestazione() const;
+    // The spia-value letter: the first character of the fifth header of ListViewOrdin2.
+    std::string LetteraSpia() const;
+    void cmdPrintTofileAbbinamenti_Click();
+    void cmdPrintToFileAlgoritmi_Click();
+    void cmdPrintToFileRisultati_Click();
+    void cmdStampaRisultati_Click(int Index);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -193,6 +204,7 @@ private:
     void MostraCoperture(int tipo);
     void ImpostaDataPicker(QDateEdit* picker, const std::string& ddMMyyyy);
     void CollegaVerifica();
+    void CollegaRapporti();
 
     std::unique_ptr<Ui::frmCostruttore> ui;
     std::array<CasellaRuota*, 12> chkRuota{};

@@ -1,9 +1,12 @@
 #include "ui/builder/frmMultiRuota.h"
 
 #include "core/app/Lotto.h"
+#include "core/base/Rapporto.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ListaNumerica.h"
+#include "ui/kit/SalvaRisultati.h"
+#include "ui/kit/StampaDocumento.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui_frmMultiRuota.h"
 
@@ -24,6 +27,8 @@ frmMultiRuota::frmMultiRuota(QWidget* owner) : QWidget(owner), ui(std::make_uniq
     ui->ListViewMultiruote->ImpostaModello(righe_);
     ui->ListViewMultiruote->OrdinabileDaClic(false);
     connect(ui->cmdEsci, &QPushButton::clicked, this, &frmMultiRuota::cmdEsci_Click);
+    connect(ui->cmdPrintToFileCopertura, &QPushButton::clicked, this, &frmMultiRuota::cmdPrintToFileCopertura_Click);
+    connect(ui->cmdStampa, &QPushButton::clicked, this, &frmMultiRuota::cmdStampa_Click);
     Form_Load();
 }
 
@@ -48,3 +53,34 @@ void frmMultiRuota::Aggiungi(RigaMultiRuota riga)
 }
 
 void frmMultiRuota::cmdEsci_Click() { close(); }
+
+Costruttore::StatoIntestazione frmMultiRuota::Intestazione() const
+{
+    auto* costruttore = Finestre::Istanza<frmCostruttore>();
+    return costruttore ? costruttore->LeggiIntestazione() : Costruttore::StatoIntestazione{};
+}
+
+std::string frmMultiRuota::LetteraSpia() const
+{
+    return righe_->headerData(4, Qt::Horizontal).toString().left(1).toStdString();
+}
+
+void frmMultiRuota::cmdPrintToFileCopertura_Click()
+{
+    if (righe_->Righe() == 0) return;
+    SalvaRisultati::Richiesta r;
+    r.nome = Rapporto::Trim(windowTitle().toStdString());
+    r.seEsiste = SalvaRisultati::SeEsiste::ChiediAccoda;
+    SalvaRisultati::Salva(this, r,
+                          Costruttore::RapportoMultiRuota(Intestazione(), windowTitle().toStdString(), LetteraSpia(),
+                                                          righe_->Valori()));
+}
+
+void frmMultiRuota::cmdStampa_Click()
+{
+    if (righe_->Righe() == 0) return;
+    StampaDocumento::StampaRighe(
+        this,
+        Costruttore::StampaMultiRuota(Intestazione(), windowTitle().toStdString(), LetteraSpia(), righe_->Valori()),
+        "Courier New", 8);
+}

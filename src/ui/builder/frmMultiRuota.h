@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/builder/results/RapportiCostruttore.h"
 #include "ui/kit/ModelloLista.h"
 
 namespace Ui {
@@ -15,10 +16,7 @@ class frmMultiRuota;
 
 // A row: the algorithm's description, its four scores as the builder listed them, the
 // search wheels' codes and the play wheels' codes.
-struct RigaMultiRuota {
-    std::string Testo;
-    std::array<std::string, 6> SottoVoci;
-};
+using RigaMultiRuota = Costruttore::RigaMultiRuota;
 
 class frmMultiRuota : public QWidget {
     Q_OBJECT
@@ -32,9 +30,15 @@ public:
     const ModelloRighe<RigaMultiRuota>& Righe() const { return *righe_; }
 
     void cmdEsci_Click();
+    // The list to a text file and on the printer, under the builder's search conditions.
+    void cmdPrintToFileCopertura_Click();
+    void cmdStampa_Click();
 
 private:
     void Form_Load();
+    // The builder's search conditions now, and the spia-value letter of the fifth header.
+    Costruttore::StatoIntestazione Intestazione() const;
+    std::string LetteraSpia() const;
 
     std::unique_ptr<Ui::frmMultiRuota> ui;
     ModelloRighe<RigaMultiRuota>* righe_ = nullptr;

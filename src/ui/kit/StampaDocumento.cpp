@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/Messaggi.h"
+#include "core/base/Rapporto.h"
 #include "ui/platform/Servizi.h"
 
 namespace StampaDocumento {
@@ -20,6 +21,13 @@ bool Stampa(QWidget* owner, const ::Stampa::Documento& doc)
 {
     const auto copie = ScegliStampante(owner);
     return copie && Invia(doc, *copie);
+}
+
+bool StampaRighe(QWidget* owner, const std::vector<std::string>& righe, const std::string& font, int punti,
+                 const std::string& titolo)
+{
+    const auto copie = ScegliStampante(owner);
+    return copie && Invia(Rapporto::DocumentoStampa(righe, *copie, font, punti, titolo));
 }
 
 } // namespace StampaDocumento

@@ -2,6 +2,8 @@
 // Printing a document, the same way in every window: the printer dialog with its copies,
 // every copy in one job, the failure message when the printer gives up.
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/base/Stampa.h"
 
@@ -18,5 +20,11 @@ bool Invia(const ::Stampa::Documento& doc, int copie = 1);
 
 // The printer dialog, then the document: false when cancelled or failed.
 bool Stampa(QWidget* owner, const ::Stampa::Documento& doc);
+
+// The printer dialog, then the report lines in that font, every copy following the last
+// line of the one before on the same flowing sheets, all in one job: false when cancelled
+// or failed.
+bool StampaRighe(QWidget* owner, const std::vector<std::string>& righe, const std::string& font, int punti,
+                 const std::string& titolo = {});
 
 } // namespace StampaDocumento

@@ -1,0 +1,116 @@
+// The builder's reports: the three result files, the printout of its result lists, and the
+// search-conditions heading read from its controls when a report is written.
+#include "ui/builder/frmCostruttore.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/builder/results/RapportiCostruttore.h"
+#include "ui/builder/CasellaRuota.h"
+#include "ui/kit/SalvaRisultati.h"
+#include "ui/kit/StampaDocumento.h"
+#include "ui_frmCostruttore.h"
+
+namespace {
+
+std::string Testo(const QString& s) { return s.toStdString(); }
+
+void Salva(QWidget* owner, const std::string& nome, const std::vector<std::string>& righe)
+{
+    SalvaRisultati::Richiesta r;
+    r.nome = nome;
+    r.seEsiste = SalvaRisultati::SeEsiste::ChiediAccoda;
+    SalvaRisultati::Salva(owner, r, righe);
+}
+
+} // namespace
+
+Costruttore::StatoIntestazione frmCostruttore::LeggiIntestazione() const
+{
+    Costruttore::StatoIntestazione s;
+    s.periodoDaDate = optPeriodo[0]->isChecked();
+    s.da = Testo(ui->DTPickerDa->date().toString("dd/MM/yyyy"));
+    s.a = Testo(ui->DTPickerA->date().toString("dd/MM/yyyy"));
+    s.sortite = Testo(ui->cboSortite->currentText());
+    s.descriviRicerca = Testo(ui->lblDescriviRicerca->text());
+    for (std::size_t i = 0; i <= 11; ++i) {
+        s.ruote[i] = chkRuota[i]->isChecked();
+        s.ruoteGioco[i] = chkRuotaG[i]->isChecked();
+    }
+    s.testoTipoRicerca = Testo(ui->cboTipoRicerca->currentText());
+    s.indiceTipoRicerca = ui->cboTipoRicerca->currentIndex();
+    s.tipoRicerca = TipoRicerca;
+    for (std::size_t i = 1; i <= 5; ++i) {
+        s.posizioniA[i] = chkPosizioneA[i]->isChecked();
+        s.posizioni[i] = chkPosizione[i]->isChecked();
+    }
+    s.tipoSpia = TipoSpia;
+    s.soloIndiceMensile = SoloIndiceMensile;
+    s.spiaNumero = optSpia[0]->isChecked();
+    s.valoreFisso = optTipo[0]->isChecked();
+    s.didascaliaFisso = Testo(optTipo[0]->text());
+    s.didascaliaTutti = Testo(optTipo[1]->text());
+    s.numero = Testo(ui->cboNumero->currentText());
+    s.posizioneDeterminata = optPosizioni[1]->isChecked();
+    s.colpi = Testo(ui->txtColpi->text());
+    s.tuttiGliIndici = ui->chkTuttiGliIndici->isChecked();
+    s.indice = Testo(ui->cboIndice->currentText());
+    return s;
+}
+
+std::string frmCostruttore::LetteraSpia() const
+{
+    return Testo(algoritmi_->headerData(4, Qt::Horizontal).toString().left(1));
+}
+
+void frmCostruttore::cmdPrintTofileAbbinamenti_Click()
+{
+    if (ui->lstNumeriAbbinati->count() == 0) return;
+    Costruttore::Abbinamenti a;
+    a.algoritmo = Testo(ui->txtAlgoritmoCapogioco->text());
+    a.capo = Testo(ui->lblCapoAbbinamenti->text());
+    a.colpi = Testo(ui->txtColpi->text());
+    a.data = Testo(ui->txtDataAbbinamenti->text());
+    for (int i = 0; i < ui->lstNumeriAbbinati->count(); ++i) a.numeri.push_back(Testo(ui->lstNumeriAbbinati->item(i)->text()));
+    Salva(this, "ReportAbbinamentiNumerici", Costruttore::RapportoAbbinamenti(LeggiIntestazione(), a));
+}
+
+void frmCostruttore::cmdPrintToFileAlgoritmi_Click()
+{
+    if (algoritmi_->Righe() == 0) return;
+    Salva(this, "ReportAlgoritmi", Costruttore::RapportoAlgoritmi(LeggiIntestazione(), LetteraSpia(), algoritmi_->Valori()));
+}
+
+void frmCostruttore::cmdPrintToFileRisultati_Click()
+{
+    if (verifica_->Righe() == 0) return;
+    Salva(this, "RisultatiAlgoritmo",
+          Costruttore::RapportoVerifica(LeggiIntestazione(), LetteraSpia(),
+                                        Testo(ui->lblDescrizioneRisultatiOttenuti->text()), verifica_->Valori()));
+}
+
+void frmCostruttore::cmdStampaRisultati_Click(int Index)
+{
+    const bool verifica = Index == 1;
+    if (verifica ? verifica_->Righe() == 0 : algoritmi_->Righe() == 0) return;
+    // The heading and the rows are read once: every copy prints the same.
+    const auto righe =
+        verifica ? Costruttore::StampaVerifica(LeggiIntestazione(), LetteraSpia(),
+                                               Testo(ui->lblDescrizioneRisultatiOttenuti->text()), verifica_->Valori())
+                 : Costruttore::StampaAlgoritmi(LeggiIntestazione(), LetteraSpia(), algoritmi_->Valori());
+    StampaDocumento::StampaRighe(this, righe, "Courier New", 10);
+}
+
+void frmCostruttore::CollegaRapporti()
+{
+    connect(ui->cmdPrintTofileAbbinamenti, &QPushButton::clicked, this, &frmCostruttore::cmdPrintTofileAbbinamenti_Click);
+    connect(ui->cmdPrintToFileAlgoritmi, &QPushButton::clicked, this, &frmCostruttore::cmdPrintToFileAlgoritmi_Click);
+    connect(ui->cmdPrintToFileRisultati, &QPushButton::clicked, this, &frmCostruttore::cmdPrintToFileRisultati_Click);
+    connect(ui->cmdStampaRisultati_0, &QPushButton::clicked, this, [this] { cmdStampaRisultati_Click(0); });
+    connect(ui->cmdStampaRisultati_1, &QPushButton::clicked, this, [this] { cmdStampaRisultati_Click(1); });
+}
