@@ -114,7 +114,8 @@ TEST_F(CostruttoreTest, StatoAllaPrimaAperturaSullArchivioSpedito)
     EXPECT_EQ(Data(f, "DTPickerDa"), "23/08/2016");   // 21/08/2016 is a Sunday
     EXPECT_EQ(Data(f, "DTPickerA"), "21/08/2026");
     const std::pair<const char*, const char*> testi[] = {
-        {"lblIndiceDal", "10"}, {"lblIndiceAl", "12"}, {"txtDataAbbinamenti", "21/08/2026"},
+        // The capogioco panel settles on the last draw of a month ("Ultima"): July's.
+        {"lblIndiceDal", "10"}, {"lblIndiceAl", "12"}, {"txtDataAbbinamenti", "31/07/2026"},
         {"txtDataFine", "21/08/2026"}, {"cboNumero", " 1"}, {"cboSortite", "10"}, {"cboNumAbbinati", "12"},
         {"cboNumeriLunga", "6"}, {"cboIndice", "Ultima"}, {"cboTipoRicerca", "Ambate"}, {"txtColpi", "9"},
         {"txtColpiDaGiocare", "9"}, {"lblDescriviRicerca", "sortite del numero spia"},
