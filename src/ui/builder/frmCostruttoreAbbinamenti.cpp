@@ -1,6 +1,8 @@
 // The builder's capogioco panel (FrameAbbinamenti), the lunghetta panel (fraLunghette)
 // and the sortite detail windows.
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +20,7 @@
 #include "ui/builder/frmCostruttore.h"
 #include "ui/builder/frmListaSortite.h"
 #include "ui/kit/Immagini.h"
+#include "ui/kit/ListaNumerica.h"
 #include "ui/platform/CMouse.h"
 #include "ui_frmCostruttore.h"
 
@@ -39,6 +42,9 @@ int ValoreTesto(const QString& testo)
 void frmCostruttore::CollegaAbbinamenti()
 {
     ui->cmdNumAbbinati->setIcon(Immagini::Icona("calcola"));
+    // The paired-number lines are laid out in columns of characters.
+    ui->lstNumeriAbbinati->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    ui->ListViewAlgoLunghetta->header()->resizeSection(0, ui->ListViewAlgoLunghetta->fontMetrics().horizontalAdvance("M") * 16);
     connect(ui->cmdPrecedente, &QPushButton::clicked, this, &frmCostruttore::cmdPrecedente_Click);
     connect(ui->cmdSuccessiva, &QPushButton::clicked, this, &frmCostruttore::cmdSuccessiva_Click);
     connect(ui->cmdNumAbbinati, &QPushButton::clicked, this, &frmCostruttore::cmdNumAbbinati_Click);
