@@ -23,6 +23,7 @@
 namespace {
 
 using Prova::Controllo;
+using Prova::Scegli;
 using Prova::Premi;
 using Prova::Scrivi;
 using Prova::Testo;
@@ -54,13 +55,6 @@ protected:
         EXPECT_TRUE(amb.messaggi.Vuoto());
         EXPECT_GT(Righe(f, "ListViewOrdin2"), 0);
         return f;
-    }
-    static void Scegli(QWidget* f, const char* nome, const QString& voce)
-    {
-        auto* c = Controllo<QComboBox>(f, nome);
-        const int i = c->findText(voce);
-        ASSERT_GE(i, 0) << voce.toStdString();
-        c->setCurrentIndex(i);
     }
     // A mouse click on row r of the result list as shown.
     static void Clic(QWidget* f, int r)

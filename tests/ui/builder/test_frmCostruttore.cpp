@@ -30,6 +30,7 @@
 namespace {
 
 using Prova::Controllo;
+using Prova::Scegli;
 using Prova::Testo;
 
 // A valid table of 'righe' lines "aa-bb-cc" with the given line end.
@@ -59,13 +60,6 @@ protected:
     static QString Data(QWidget* f, const char* nome) { return Controllo<QDateEdit>(f, nome)->text(); }
     static bool Spuntata(QWidget* f, const QString& nome) { return Controllo<QAbstractButton>(f, nome)->isChecked(); }
     static void Clic(QWidget* f, const QString& nome) { Controllo<QAbstractButton>(f, nome)->click(); }
-    static void Scegli(QWidget* f, const char* nome, const QString& voce)
-    {
-        auto* c = Controllo<QComboBox>(f, nome);
-        const int i = c->findText(voce);
-        ASSERT_GE(i, 0) << voce.toStdString();
-        c->setCurrentIndex(i);
-    }
     static QStringList Voci(QWidget* f, const char* nome)
     {
         QStringList l;
