@@ -113,7 +113,8 @@ RisultatoAbbinati CalcolaAbbinati(const EstrazioniCaricate& caricate, const Indi
             if (g.Numero < 1 || g.Numero > 90) continue;
             for (int v = 1; v <= 11; ++v) {
                 if (!o.RuoteGioco[static_cast<std::size_t>(v)]) continue;
-                for (std::int32_t k = d + 1; k <= d + o.Colpi && k <= o.UltimaArchivio; ++k) {
+                const auto fine = std::min<std::int64_t>(std::int64_t{d} + o.Colpi, o.UltimaArchivio);
+                for (std::int32_t k = d + 1; k <= fine; ++k) {
                     const std::uint8_t* n = caricate.Riga(k) + (v - 1) * 5;
                     const auto volte = std::count(n, n + 5, static_cast<std::uint8_t>(g.Numero));
                     if (volte == 0) continue;

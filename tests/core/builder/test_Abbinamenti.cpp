@@ -100,6 +100,13 @@ TEST_F(AbbinamentiSpedito, DueRuoteDiGiocoCinqueColpi)
     EXPECT_LE(r.Occorrenze.front(), o.Estrazione);
     ASSERT_GT(r.Apparizioni, 0);
     ASSERT_FALSE(r.Righe.empty());
+    EXPECT_EQ(o.Capogioco, 85);
+    ASSERT_EQ(r.Occorrenze.size(), 10u);
+    EXPECT_EQ(Data(r.Occorrenze.front()), "22/02/2025");
+    EXPECT_EQ(Data(r.Occorrenze.back()), "08/11/2024");
+    EXPECT_EQ(r.Apparizioni, 4);
+    EXPECT_EQ(r.Righe.front(), " 25,0%  n.    2");
+    EXPECT_EQ(r.Righe.back(), " 25,0%  n.   59");
     // Every line is recomputed from the table, in the listed order.
     std::vector<std::pair<int, int>> attesi;   // (-frequency, number)
     for (int n = 1; n <= 90; ++n)

@@ -328,9 +328,20 @@ TEST_F(PannelliCostruttoreTest, DettaglioDelleSortite)
     EXPECT_EQ(Righe(aperte().first(), "lstVListaUscite"), 6);
     EXPECT_EQ(Righe(f->FinestraListaSortite, "lstVListaUscite"), Righe(f, "lstVListaUscite"));
 
+    // The spia-value heading as the builder names it at that moment; older windows keep theirs.
+    Controllo<QAbstractButton>(f, "optSpia_1")->click();
+    Premi(f, "cmdListSortite");
+    ASSERT_EQ(aperte().size(), 4);
+    auto intestazione = [](QWidget* w) {
+        return Controllo<QTreeView>(w, "lstVListaUscite")->model()->headerData(2, Qt::Horizontal).toString();
+    };
+    EXPECT_EQ(intestazione(f->FinestraListaSortite), "Somma");
+    EXPECT_EQ(intestazione(aperte().first()), "Numero");
+    EXPECT_EQ(Controllo(aperte().first(), "cmdEsci")->toolTip(), "Esci senza modificare nulla");
+
     Premi(aperte().first(), "cmdEsci");
     Prova::ElaboraEventi();
-    EXPECT_EQ(aperte().size(), 2);
+    EXPECT_EQ(aperte().size(), 3);
     // The builder's closing closes the last one.
     QPointer<frmListaSortite> ultima = f->FinestraListaSortite;
     f->close();
