@@ -40,7 +40,7 @@ void Scegli(QWidget* finestra, const QString& nome, const QString& voce)
 {
     auto* c = Controllo<QComboBox>(finestra, nome);
     const int i = c->findText(voce);
-    if (i < 0) throw std::runtime_error("voce non trovata: " + voce.toStdString());
+    if (i < 0) throw std::runtime_error("voce non trovata in " + nome.toStdString() + ": " + voce.toStdString());
     c->setCurrentIndex(i);
 }
 

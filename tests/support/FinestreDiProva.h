@@ -19,7 +19,7 @@ T* Controllo(QWidget* finestra, const QString& nome)
 void Premi(QWidget* finestra, const QString& nome);
 void Scrivi(QWidget* finestra, const QString& nome, const QString& testo);
 QString Testo(QWidget* finestra, const QString& nome);
-// Chooses the entry of that text in a combo box (an entry missing throws).
+// Chooses the entry of that text in a combo box, as the user would (its handler runs).
 void Scegli(QWidget* finestra, const QString& nome, const QString& voce);
 // The names of the controls Tab reaches in a window, in order from the first (the one
 // that has the focus when the window opens).

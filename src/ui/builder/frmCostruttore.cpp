@@ -29,6 +29,7 @@
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/builder/CasellaRuota.h"
+#include "ui/builder/frmListaSortite.h"
 #include "ui/builder/frmMultiRuota.h"
 #include "ui/builder/mMetodoSpia.h"
 #include "ui/kit/Finestre.h"
@@ -106,6 +107,7 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     CollegaVerifica();
     CollegaRapporti();
     CollegaRicerca();
+    CollegaAbbinamenti();
     Form_Load();
 }
 
@@ -400,6 +402,7 @@ void frmCostruttore::Form_Unload()
 {
     // The position is written by Finestre::RicordaPosizione as the window closes; the
     // window stops listening to the archive when it is destroyed (a refused close keeps it).
+    if (FinestraListaSortite) FinestraListaSortite->close();
 }
 
 void frmCostruttore::ImpostaDataPicker(QDateEdit* picker, const std::string& ddMMyyyy)
@@ -621,8 +624,6 @@ void frmCostruttore::PreparaDescrizioniPosizioni()
             DescrizioniPosizioni[static_cast<std::size_t>((w - 1) * 5 + p)] =
                 std::to_string(p) + "' su " + Lotto::SigleRuote[static_cast<std::size_t>(w)];
 }
-
-void frmCostruttore::AggiornaAbbinamenti() {}
 
 // ------------------------------------------------------------------ option handlers
 

@@ -1,6 +1,7 @@
 #pragma once
 // The algorithm builder: the search options, the draws of the period, the monthly
 // indexes, the terzine table and the result lists that every builder procedure shares.
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -27,6 +28,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class CasellaRuota;
+class frmListaSortite;
 class ModelloTesti;
 
 namespace Ui {
@@ -233,4 +235,23 @@ private:
     ModelloRighe<Costruttore::RiepilogoCopertura>* riepilogo_ = nullptr; // lvRiepilogoCoperture
     ModelloTesti* convergenze_ = nullptr;   // lvConvergenze
     ModelloTesti* lunghetta_ = nullptr;     // ListViewAlgoLunghetta
+
+    // ---- the capogioco panel, the lunghetta and the sortite detail (frmCostruttoreAbbinamenti.cpp)
+public:
+    void cmdPrecedente_Click();
+    void cmdSuccessiva_Click();
+    void cmdNumAbbinati_Click();
+    void Command1_Click();
+    void cmdLunghette_Click();
+    void cmdChiudi_Click();
+    void cmdVai_Click();
+    void cmdListSortite_Click();
+    void cmdExcel_Click();
+    // The sortite detail window opened last.
+    QPointer<frmListaSortite> FinestraListaSortite;
+
+private:
+    void CollegaAbbinamenti();
+    // Settles the panel on draw d and recomputes its capogioco.
+    void RicalcolaAbbinamenti(std::int32_t d);
 };

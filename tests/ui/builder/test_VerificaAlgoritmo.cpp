@@ -25,6 +25,7 @@
 namespace {
 
 using Prova::Controllo;
+using Prova::Scegli;
 using Prova::Testo;
 using Costruttore::RisultatoAlgoritmo;
 
@@ -53,13 +54,6 @@ protected:
         Prova::Scrivi(f, "txtColpi", "9");
         EXPECT_TRUE(f->PreparaStatoRicerca());
         return f;
-    }
-    static void Scegli(QWidget* f, const char* nome, const QString& voce)
-    {
-        auto* c = Controllo<QComboBox>(f, nome);
-        const int i = c->findText(voce);
-        ASSERT_GE(i, 0) << voce.toStdString();
-        c->setCurrentIndex(i);
     }
     // A mouse click on the algorithm of that description.
     static void ClicAlgoritmo(QWidget* f, const QString& descrizione)

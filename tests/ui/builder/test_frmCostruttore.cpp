@@ -30,6 +30,7 @@
 namespace {
 
 using Prova::Controllo;
+using Prova::Scegli;
 using Prova::Testo;
 
 // A valid table of 'righe' lines "aa-bb-cc" with the given line end.
@@ -59,13 +60,6 @@ protected:
     static QString Data(QWidget* f, const char* nome) { return Controllo<QDateEdit>(f, nome)->text(); }
     static bool Spuntata(QWidget* f, const QString& nome) { return Controllo<QAbstractButton>(f, nome)->isChecked(); }
     static void Clic(QWidget* f, const QString& nome) { Controllo<QAbstractButton>(f, nome)->click(); }
-    static void Scegli(QWidget* f, const char* nome, const QString& voce)
-    {
-        auto* c = Controllo<QComboBox>(f, nome);
-        const int i = c->findText(voce);
-        ASSERT_GE(i, 0) << voce.toStdString();
-        c->setCurrentIndex(i);
-    }
     static QStringList Voci(QWidget* f, const char* nome)
     {
         QStringList l;
@@ -114,7 +108,8 @@ TEST_F(CostruttoreTest, StatoAllaPrimaAperturaSullArchivioSpedito)
     EXPECT_EQ(Data(f, "DTPickerDa"), "23/08/2016");   // 21/08/2016 is a Sunday
     EXPECT_EQ(Data(f, "DTPickerA"), "21/08/2026");
     const std::pair<const char*, const char*> testi[] = {
-        {"lblIndiceDal", "10"}, {"lblIndiceAl", "12"}, {"txtDataAbbinamenti", "21/08/2026"},
+        // The capogioco panel settles on the last draw of a month ("Ultima"): July's.
+        {"lblIndiceDal", "10"}, {"lblIndiceAl", "12"}, {"txtDataAbbinamenti", "31/07/2026"},
         {"txtDataFine", "21/08/2026"}, {"cboNumero", " 1"}, {"cboSortite", "10"}, {"cboNumAbbinati", "12"},
         {"cboNumeriLunga", "6"}, {"cboIndice", "Ultima"}, {"cboTipoRicerca", "Ambate"}, {"txtColpi", "9"},
         {"txtColpiDaGiocare", "9"}, {"lblDescriviRicerca", "sortite del numero spia"},

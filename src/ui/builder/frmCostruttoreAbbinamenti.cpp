@@ -1,0 +1,206 @@
+// The builder's capogioco panel (FrameAbbinamenti), the lunghetta panel (fraLunghette)
+// and the sortite detail windows.
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/app/Lotto.h"
+#include "core/archive/Archivi.h"
+#include "core/base/Messaggi.h"
+#include "core/builder/Abbinamenti.h"
+#include "core/builder/CodiceAlgoritmo.h"
+#include "core/builder/Lunghetta.h"
+#include "core/builder/Valutazione.h"
+#include "core/builder/Verifica.h"
+#include "ui/builder/CasellaRuota.h"
+#include "ui/builder/frmCostruttore.h"
+#include "ui/builder/frmListaSortite.h"
+#include "ui/kit/Immagini.h"
+#include "ui/kit/ListaNumerica.h"
+#include "ui/platform/CMouse.h"
+#include "ui_frmCostruttore.h"
+
+using namespace Messaggi;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A text read as the codes' fields are: leading blanks skipped, no digits 0.
+int ValoreTesto(const QString& testo)
+{
+    const std::string t = testo.toStdString();
+    return Costruttore::LeggiCampo(t, 1, static_cast<int>(t.size()));
+}
+
+} // namespace
+
+void frmCostruttore::CollegaAbbinamenti()
+{
+    ui->cmdNumAbbinati->setIcon(Immagini::Icona("calcola"));
+    // The paired-number lines are laid out in columns of characters.
+    ui->lstNumeriAbbinati->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    ui->ListViewAlgoLunghetta->header()->resizeSection(0, ui->ListViewAlgoLunghetta->fontMetrics().horizontalAdvance("M") * 16);
+    connect(ui->cmdPrecedente, &QPushButton::clicked, this, &frmCostruttore::cmdPrecedente_Click);
+    connect(ui->cmdSuccessiva, &QPushButton::clicked, this, &frmCostruttore::cmdSuccessiva_Click);
+    connect(ui->cmdNumAbbinati, &QPushButton::clicked, this, &frmCostruttore::cmdNumAbbinati_Click);
+    connect(ui->Command1, &QPushButton::clicked, this, &frmCostruttore::Command1_Click);
+    connect(ui->cmdLunghette, &QPushButton::clicked, this, &frmCostruttore::cmdLunghette_Click);
+    connect(ui->cmdChiudi, &QPushButton::clicked, this, &frmCostruttore::cmdChiudi_Click);
+    connect(ui->cmdVai, &QPushButton::clicked, this, &frmCostruttore::cmdVai_Click);
+    connect(ui->cmdListSortite, &QPushButton::clicked, this, &frmCostruttore::cmdListSortite_Click);
+    connect(ui->cmdExcel, &QPushButton::clicked, this, &frmCostruttore::cmdExcel_Click);
+}
+
+// ------------------------------------------------------------------ the capogioco panel
+
+// The panel's dates are looked up in previous-draw mode (a date without a draw settles on
+// the draw before it); a refused date changes nothing, after the lookup's message.
+void frmCostruttore::AggiornaAbbinamenti()
+{
+    if (ui->cboTipoRicerca->currentIndex() != 0) return;
+    const std::int32_t d = Costruttore::EstrazioneDellaData(ui->txtDataAbbinamenti->text().toStdString());
+    if (d < 1) return;
+    if (const auto e = Costruttore::AssestaAbbinamenti(IndiciMese, IndiceMensileScelto, d)) RicalcolaAbbinamenti(*e);
+}
+
+void frmCostruttore::cmdPrecedente_Click()
+{
+    const std::int32_t d = Costruttore::EstrazioneDellaData(ui->txtDataAbbinamenti->text().toStdString());
+    if (d < 1) return;
+    if (const auto e = Costruttore::EstrazionePrecedente(IndiciMese, IndiceMensileScelto, ui->chkSincronizza->isChecked(), d))
+        RicalcolaAbbinamenti(*e);
+}
+
+void frmCostruttore::cmdSuccessiva_Click()
+{
+    const std::int32_t d = Costruttore::EstrazioneDellaData(ui->txtDataAbbinamenti->text().toStdString());
+    if (d < 1) return;
+    if (const auto e = Costruttore::EstrazioneSuccessiva(IndiciMese, IndiceMensileScelto, ui->chkSincronizza->isChecked(),
+                                                         d, Lotto::NumeroEstrazioni()))
+        RicalcolaAbbinamenti(*e);
+}
+
+void frmCostruttore::RicalcolaAbbinamenti(std::int32_t d)
+{
+    ui->txtDataAbbinamenti->setText(Q(Lotto::DataEstrazione(d, Lotto::ArchivioCostruttore)));
+    const std::string codice = ui->txtAlgoritmoCapogioco->property("Tag").toString().toStdString();
+    if (codice.empty()) return;
+    auto capo = Costruttore::CalcolaCapogioco(codice, d, Estrazioni);
+    if (!capo.Messaggio.empty()) MsgBox(capo.Messaggio);
+    ui->lblCapoAbbinamenti->setText(QString::number(capo.Numero));
+    ui->lstNumeriAbbinati->clear();
+}
+
+void frmCostruttore::cmdNumAbbinati_Click()
+{
+    // The draw of that date, or the first one after it.
+    Lotto::CercaPrecedente = false;
+    Lotto::CercaEstrazione(ui->txtDataAbbinamenti->text().toStdString(), Lotto::ArchivioCostruttore);
+    if (Lotto::ErroreData) return;
+    const std::int32_t A = Lotto::EstrazioneTrovata;
+    ui->txtDataFine->setText(Q(Lotto::DataEstrazione(A, Lotto::ArchivioCostruttore)));
+    const int colpi = ValoreTesto(ui->txtColpi->text());
+    if (colpi < 1) {
+        MsgBox(Costruttore::MsgColpiMancanti, vbExclamation);
+        ui->txtColpi->setFocus();
+        return;
+    }
+    Costruttore::RuoteDellaRicerca(LeggiOpzioni(), RuoteRicerca, RuoteGioco);
+
+    Costruttore::OpzioniAbbinati o;
+    o.Codice = ui->txtCapoGioco->property("Tag").toString().toStdString();
+    o.TipoSpia = TipoSpia;
+    o.IndiceMensileScelto = IndiceMensileScelto;
+    o.Colpi = colpi;
+    o.RuoteRicerca = RuoteRicerca;
+    o.RuoteGioco = RuoteGioco;
+    o.Capogioco = ValoreTesto(ui->lblCapoAbbinamenti->text());
+    o.Quanti = ValoreTesto(ui->cboNumAbbinati->currentText());
+    o.Estrazione = A;
+    o.UltimaArchivio = Lotto::NumeroEstrazioni();
+    const auto r = Costruttore::CalcolaAbbinati(Estrazioni, IndiciMese, o);
+    if (!r.Rifiuto.empty()) {
+        MsgBox(r.Rifiuto);
+        return;
+    }
+    for (const std::string& m : r.Messaggi) MsgBox(m);
+    ui->lstNumeriAbbinati->clear();
+    for (const std::string& riga : r.Righe) ui->lstNumeriAbbinati->addItem(Q(riga));
+}
+
+void frmCostruttore::Command1_Click() { ui->FrameAbbinamenti->setVisible(false); }
+
+// ------------------------------------------------------------------ the lunghetta
+
+void frmCostruttore::cmdLunghette_Click() { ui->fraLunghette->setVisible(true); }
+
+void frmCostruttore::cmdChiudi_Click() { ui->fraLunghette->setVisible(false); }
+
+void frmCostruttore::cmdVai_Click()
+{
+    if (algoritmi_->Righe() == 0) {
+        MsgBox(Costruttore::MsgLunghettaSenzaRicerca, vbExclamation, "Errore");
+        ui->fraLunghette->setVisible(false);
+        return;
+    }
+    CMouse mouse;
+    mouse.SetPointer(CMouse::vbHourglass);
+    AzzeraLunghetta();
+    const int colpi = ValoreTesto(ui->txtColpi->text());
+    Costruttore::OpzioniLunghetta o;
+    o.Quanti = ValoreTesto(ui->cboNumeriLunga->currentText());
+    o.RuotaMigliore = ui->chkRuotaMigliore->isChecked();
+    ui->txtRuotaMigliore->clear();
+    algoritmi_->SpuntaTutte(false);
+    std::array<bool, 12> caselle{};
+    for (std::size_t w = 0; w <= 11; ++w) caselle[w] = chkRuotaG[w]->isChecked();
+    o.Gioco = Costruttore::RuoteGiocoLunghetta(caselle);
+    // The ages count back from the period's end as it stands now: the verifications move it.
+    o.UltimaEstrazione = FinePeriodo;
+    ui->cmdSelezionaAlgoInCorso->click();
+    lunghetta_->Svuota();
+
+    const int n = algoritmi_->Righe();
+    std::vector<bool> inGioco;
+    std::vector<std::string> testi;
+    for (int r = 0; r < n; ++r) {
+        inGioco.push_back(algoritmi_->Spuntata(r));
+        testi.push_back(algoritmi_->Dato(r).Testo);
+    }
+    const auto previsione = [&](std::size_t i) {
+        const int r = static_cast<int>(i);
+        const std::string codice = algoritmi_->Etichetta(r);
+        const auto [spia1, spia2] = Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], TipoSpia == 3);
+        Occupato = false;
+        VerificaAlgoritmo(testi[i], codice, spia1, 0, colpi, spia2);
+        return ui->lblCapo->text().toStdString();
+    };
+    auto esito = Costruttore::ComponiLunghetta(Archivi::ArchivioEstrazioni(), inGioco, testi, o, previsione);
+
+    std::vector<ModelloTesti::Riga> righe;
+    for (auto& riga : esito.Righe) righe.push_back({std::move(riga.Testo), std::move(riga.Previsione)});
+    lunghetta_->Imposta(std::move(righe));
+    Occupato = false;
+    algoritmi_->SpuntaTutte(false);
+    ui->lblCapo->clear();
+    verifica_->Svuota();
+    if (o.RuotaMigliore) ui->txtRuotaMigliore->setText(Q(esito.RuotaMiglioreTesto));
+    ui->txtLunghetta->setText(Q(esito.Lunghetta));
+}
+
+// ------------------------------------------------------------------ the sortite detail
+
+void frmCostruttore::cmdListSortite_Click()
+{
+    if (uscite_->Righe() == 0) return;
+    FinestraListaSortite = new frmListaSortite(this, Uscite(), uscite_->headerData(2, Qt::Horizontal).toString());
+    FinestraListaSortite->show();
+}
+
+// The "Excel" button has no action.
+void frmCostruttore::cmdExcel_Click() {}

@@ -1,0 +1,44 @@
+#include "ui/builder/frmListaSortite.h"
+
+#include <QPushButton>
+
+#include "core/app/Lotto.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/ListaNumerica.h"
+#include "ui/kit/modSettaggiFinestre.h"
+#include "ui_frmListaSortite.h"
+
+frmListaSortite::frmListaSortite(QWidget* owner, std::vector<Costruttore::RigaUscita> righe, const QString& colonnaSpia)
+    : QWidget(owner), ui(std::make_unique<Ui::frmListaSortite>())
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::Window, true);
+    setAttribute(Qt::WA_DeleteOnClose, true);
+    using C = ColonnaRiga<Costruttore::RigaUscita>;
+    const char* titoli[] = {"Data spia", "Ruota", "N.", "Pos.", "Ind. m.", "Ind. a.", "P"};
+    const int twips[] = {1764, 1094, 1411, 917, 1164, 1164, 2};
+    std::vector<C> colonne;
+    for (std::size_t i = 0; i < 7; ++i)
+        colonne.push_back(C(titoli[i], [i](const Costruttore::RigaUscita& r) { return r.Testi[i]; })
+                              .Larghezza(std::max(1, Finestre::PixelDaTwips(twips[i]))));
+    righe_ = new ModelloRighe<Costruttore::RigaUscita>(std::move(colonne), this);
+    ui->lstVListaUscite->ImpostaModello(righe_);
+    ui->lstVListaUscite->OrdinabileDaClic(false);
+    connect(ui->cmdEsci, &QPushButton::clicked, this, &frmListaSortite::cmdEsci_Click);
+    Form_Load(std::move(righe), colonnaSpia);
+}
+
+frmListaSortite::~frmListaSortite() = default;
+
+void frmListaSortite::Form_Load(std::vector<Costruttore::RigaUscita> righe, const QString& colonnaSpia)
+{
+    Lotto::FinestraCorrente = this;
+    modSettaggi::ApplicaColori(this);
+    righe_->Imposta(std::move(righe));
+    // In draw order: by the record number of the last column, as text.
+    righe_->sort(6, Qt::AscendingOrder);
+    setWindowTitle(QString(" Dettaglio delle %1 sortite").arg(righe_->Righe()));
+    righe_->ImpostaTitolo(2, colonnaSpia);
+}
+
+void frmListaSortite::cmdEsci_Click() { close(); }
