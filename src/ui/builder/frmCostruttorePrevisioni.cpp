@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <tuple>
 
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
@@ -50,32 +51,39 @@ std::vector<frmCostruttore::PrevisioneAlgoritmo> frmCostruttore::VerificaRighe(c
     // One period lookup for the whole batch: a refused date is said once.
     const auto contesto = PreparaVerifica();
     if (!contesto) return esiti;
+    // Without "Vedi dettaglio" only the last verification is shown: the others build no rows.
     const bool dettaglio = ui->chkRiepilogo->isChecked();
-    std::optional<Costruttore::RisultatoVerifica> ultimo;
-    std::string descrizioneUltimo;
+    std::optional<Costruttore::RichiestaVerifica> ultima;
     for (int r : righe) {
         // A message of a verification lets events run: the list may have changed.
         if (r < 0 || r >= algoritmi_->Righe()) continue;
         if (primaDi) primaDi(r);
-        const std::string descrizione = algoritmi_->Dato(r).Testo;
-        const std::string codice = algoritmi_->Etichetta(r);
-        const auto [spia1, spia2] = Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], TipoSpia == 3);
-        ui->txtCapoGioco->setText(Q(descrizione));
-        ui->txtCapoGioco->setProperty("Tag", Q(codice));
-        auto esito = Costruttore::Verifica(contesto->Verificatore, contesto->Dati, contesto->Opzioni,
-                                           {codice, descrizione, spia1, spia2, 0, Soglia});
+        Costruttore::RichiestaVerifica q;
+        q.Descrizione = algoritmi_->Dato(r).Testo;
+        q.Codice = algoritmi_->Etichetta(r);
+        std::tie(q.ValoreSpia, q.ValoreSpia2) = Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], TipoSpia == 3);
+        q.Soglia = Soglia;
+        q.SenzaRighe = !dettaglio;
+        ui->txtCapoGioco->setText(Q(q.Descrizione));
+        ui->txtCapoGioco->setProperty("Tag", Q(q.Codice));
+        auto esito = Costruttore::Verifica(contesto->Verificatore, contesto->Dati, contesto->Opzioni, q);
         for (const std::string& m : esito.Messaggi) MsgBox(m);
         PrevisioneAlgoritmo p;
         p.Riga = r;
         if (esito.Eseguita) {
             p.Previsione = esito.Chiusura.Capo ? esito.Chiusura.TestoCapo : "";
             p.InCorso = esito.InCorso > 0;
-            if (dettaglio) MostraEsitoVerifica(std::move(esito), descrizione, 0);
-            else ultimo = std::move(esito), descrizioneUltimo = descrizione;
+            if (dettaglio) MostraEsitoVerifica(std::move(esito), q.Descrizione, 0);
+            else ultima = q;
         }
         esiti.push_back(std::move(p));
     }
-    if (ultimo) MostraEsitoVerifica(std::move(*ultimo), descrizioneUltimo, 0);
+    if (ultima) {
+        // Its messages have been shown already.
+        ultima->SenzaRighe = false;
+        MostraEsitoVerifica(Costruttore::Verifica(contesto->Verificatore, contesto->Dati, contesto->Opzioni, *ultima),
+                            ultima->Descrizione, 0);
+    }
     return esiti;
 }
 
