@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTreeView>
 
@@ -188,6 +189,31 @@ TEST_F(PrevisioniTest, TerzineEDettaglio)
     EXPECT_TRUE(amb.messaggi.Vuoto());
 }
 
+// A code the verifier refuses: its message once, its row without forecast; closing the
+// window discards it and the next run opens it anew.
+TEST_F(PrevisioniTest, CodiceRifiutatoEFinestraChiusa)
+{
+    auto* f = ApriAmbi();
+    f->MostraRisultati({Algoritmo("Vuoto", "23", ""), Algoritmo("Ambo su 23", "23", "101+05202-10_23111113")});
+    Spunta(f, {0, 1});
+    Prova::Premi(f, "cmdCalcoloPrevisioni");
+    EXPECT_EQ(amb.messaggi.Testi(), std::vector<std::string>{"Calcolo impossibile: algoritmo mancante."});
+    QPointer<frmAlgoritmiCalcolati> calcolati = Finestre::Istanza<frmAlgoritmiCalcolati>();
+    ASSERT_NE(calcolati, nullptr);
+    const Righe righe = Mostrate(calcolati, "lvConvergenze");
+    ASSERT_EQ(righe.size(), 2u);
+    EXPECT_EQ(righe[0], (std::vector<std::string>{"Vuoto", "", "", "", "", ""}));
+    EXPECT_EQ(righe[1][1], "21-60");
+    EXPECT_EQ(Mostrate(f, "lvListaPrevisioni").size(), 772u);
+
+    calcolati->close();
+    Prova::ElaboraEventi();
+    EXPECT_TRUE(calcolati.isNull());
+    Prova::Premi(f, "cmdCalcoloPrevisioni");
+    ASSERT_NE(Finestre::Istanza<frmAlgoritmiCalcolati>(), nullptr);
+    EXPECT_EQ(Mostrate(Finestre::Istanza<frmAlgoritmiCalcolati>(), "lvConvergenze"), righe);
+}
+
 // Convergences of algorithms of ambi in play: "Spia 7" is not ticked; two algorithms
 // forecast 21-60 and two 43-82 (listed as they come, counted in ascending order).
 TEST_F(PrevisioniTest, ConvergenzeDegliAlgoritmiInCorso)
@@ -215,6 +241,8 @@ TEST_F(PrevisioniTest, ConvergenzeDegliAlgoritmiInCorso)
     EXPECT_EQ(Spuntate(f), (std::vector<int>{0, 2, 3, 4, 5}));
     Prova::Anteprima(f, "convergenze");
 
+    EXPECT_TRUE(Controllo(f, "fraConvergenze")->isAncestorOf(Controllo(f, "cmdOk")));
+    EXPECT_EQ(Testo(f, "cmdOk"), "Ok");
     Prova::Premi(f, "cmdOk");
     EXPECT_FALSE(Controllo(f, "fraConvergenze")->isVisible());
     EXPECT_EQ(Mostrate(f, "lvConvergenze"), convergenze);
