@@ -4,56 +4,23 @@
 // and their convergence message.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "core/app/Lotto.h"
-#include "core/archive/Archivi.h"
+#include "StatoVerifica.h"
 #include "core/base/Formato.h"
 #include "core/builder/Convergenze.h"
-#include "core/builder/EstrazioniCaricate.h"
-#include "core/builder/IndiciMensili.h"
 #include "core/builder/Previsioni.h"
-#include "core/builder/Verifica.h"
 
 namespace {
 
-const std::filesystem::path Cartella = std::filesystem::path(STELLVORO_DATI) / "Archivi";
 constexpr int Algoritmi = 825;
 
-struct Stato {
-    Stato()
-    {
-        Lotto::InizializzaRuote();
-        archivio.ApriEstrazioni(Cartella / Archivi::FileEstrazioni);
-        archivio.ApriAnni(Cartella / Archivi::FileAnni);
-        fine = archivio.Numero();
-        inizio = fine - 1710;   // ten years: 1711 draws
-        caricate = Costruttore::CaricaEstrazioni(archivio, inizio, fine);
-        indici = Costruttore::CalcolaIndiceMese(archivio, "NNYNYNY");
-        for (int w = 1; w <= 10; ++w) dati.RuoteRicerca[w] = dati.RuoteGioco[w] = true;
-        dati.Archivio = &archivio;
-        dati.Caricate = &caricate;
-        dati.Indici = &indici;
-        dati.Terzine = &terzine;
-        opzioni.Colpi = 9;
-        opzioni.TipoRicerca = 1;
-        opzioni.InizioPeriodo = inizio;
-        opzioni.FinePeriodo = fine;
-    }
-    Archivi::ArchivioLotto archivio;
-    std::int32_t inizio = 1, fine = 0;
-    Costruttore::EstrazioniCaricate caricate;
-    Costruttore::IndiciMensili indici;
-    Costruttore::TabellaTerzine terzine{};
-    Costruttore::DatiVerifica dati;
-    Costruttore::OpzioniVerifica opzioni;
-};
-
-Stato& S()
+// Ten years: 1711 draws, searched as ambi.
+StatoVerifica& S()
 {
-    static Stato s;
+    static StatoVerifica s(1711);
+    s.opzioni.TipoRicerca = 1;
     return s;
 }
 

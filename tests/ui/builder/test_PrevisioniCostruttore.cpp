@@ -20,6 +20,7 @@
 #include "ui/platform/CMouse.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
+#include "CostruttoreDiProva.h"
 
 namespace {
 
@@ -54,26 +55,8 @@ protected:
         EXPECT_EQ(amb.cartella.Apri(), "");
         return Finestre::Mostra<frmCostruttore>(nullptr);
     }
-    // The builder as a search of ambi on the ten regional wheels leaves it: period
-    // 23/08/2016 - 21/08/2026, every monthly index, 9 colpi.
-    frmCostruttore* ApriAmbi()
-    {
-        auto* f = Apri();
-        Scegli(f, "cboTipoRicerca", "Ambi");
-        Scegli(f, "cboIndice", "Tutti");
-        for (const char* n : {"chkRuota", "chkRuotaG"})
-            for (int w = 0; w <= 11; ++w) Controllo<QAbstractButton>(f, QString("%1_%2").arg(n).arg(w))->setChecked(w == 0);
-        Prova::Scrivi(f, "txtColpi", "9");
-        EXPECT_TRUE(f->PreparaStatoRicerca());
-        return f;
-    }
-    static void Scegli(QWidget* f, const char* nome, const QString& voce)
-    {
-        auto* c = Controllo<QComboBox>(f, nome);
-        const int i = c->findText(voce);
-        ASSERT_GE(i, 0) << voce.toStdString();
-        c->setCurrentIndex(i);
-    }
+    frmCostruttore* ApriAmbi() { return ProvaCostruttore::ApriAmbi(amb); }
+    static void Scegli(QWidget* f, const char* nome, const QString& voce) { ProvaCostruttore::Scegli(f, nome, voce); }
     static void Spunta(QWidget* f, std::initializer_list<int> righe)
     {
         auto* m = Controllo<ListaNumerica>(f, "ListViewOrdin2")->Modello();
