@@ -51,8 +51,10 @@ std::vector<frmCostruttore::PrevisioneAlgoritmo> frmCostruttore::VerificaRighe(c
     // One period lookup for the whole batch: a refused date is said once.
     const auto contesto = PreparaVerifica();
     if (!contesto) return esiti;
-    // Without "Vedi dettaglio" only the last verification is shown: the others build no rows.
-    const bool dettaglio = ui->chkRiepilogo->isChecked();
+    // Each verification is shown only when "Vedi dettaglio" shows its summary (never while
+    // Occupato, which silences the summary); otherwise only the last one, and the others
+    // build no rows.
+    const bool dettaglio = ui->chkRiepilogo->isChecked() && !Occupato;
     std::optional<Costruttore::RichiestaVerifica> ultima;
     for (int r : righe) {
         // A message of a verification lets events run: the list may have changed.

@@ -224,6 +224,14 @@ TEST_F(PrevisioniTest, ConvergenzeDegliAlgoritmiInCorso)
     EXPECT_EQ(Spuntate(f), (std::vector<int>{0, 2, 3, 4, 5}));
     Prova::Anteprima(f, "convergenze");
 
+    // With "Vedi dettaglio" the same: the summary is silent while the command verifies.
+    Controllo<QAbstractButton>(f, "chkRiepilogo")->setChecked(true);
+    amb.messaggi.Svuota();
+    Prova::Premi(f, "cmdConvergenze");
+    EXPECT_EQ(Mostrate(f, "lvConvergenze"), convergenze);
+    EXPECT_EQ(amb.messaggi.Testi(), std::vector<std::string>{"Ambo/i 21-60 e 43-82 previsti 2 volte"});
+    EXPECT_TRUE(Mostrate(f, "lvListaPrevisioni").empty());
+
     EXPECT_TRUE(Controllo(f, "fraConvergenze")->isAncestorOf(Controllo(f, "cmdOk")));
     EXPECT_EQ(Testo(f, "cmdOk"), "Ok");
     Prova::Premi(f, "cmdOk");
