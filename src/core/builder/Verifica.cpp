@@ -176,7 +176,8 @@ RisultatoVerifica Verifica(Verificatore v, const DatiVerifica& dati, const Opzio
     }
     esito.Eseguita = true;
     const bool completa = q.Limite == 0;
-    esito.ListaRinnovata = completa;
+    const bool testi = completa && !q.SenzaRighe;
+    esito.ListaRinnovata = testi;
 
     const auto& caricate = *dati.Caricate;
     const auto& archivio = *dati.Archivio;
@@ -187,6 +188,9 @@ RisultatoVerifica Verifica(Verificatore v, const DatiVerifica& dati, const Opzio
     std::vector<RigaVerifica> righe;
     std::vector<std::size_t> inizi;   // where each case's rows start, newest case first
     std::int32_t contati = 0;
+    // Without rows: the newest case and the oldest case in play, as ChiudiVerifica finds them.
+    std::string previsioneUltimo, previsioneInCorso;
+    std::int32_t ultimoCaso = 0, casoInCorso = 0;
 
     for (std::int32_t d = std::min(o.FinePeriodo, archivio.Numero()); d >= o.InizioPeriodo && d >= 1; --d) {
         if (q.Limite > 0 && ++contati > q.Limite) break;
@@ -211,8 +215,11 @@ RisultatoVerifica Verifica(Verificatore v, const DatiVerifica& dati, const Opzio
         auto previsione = Prevedi(v, dati, codice, d);
         for (auto& m : previsione.Messaggi) esito.Messaggi.push_back(std::move(m));
 
+        if (completa && !testi) {
+            if (!ultimoCaso) ultimoCaso = d, previsioneUltimo = TestoPrevisione(previsione);
+        }
         RigaVerifica base;
-        if (completa) {
+        if (testi) {
             base.Testi = {archivio.Leggi(d).DataTesto(),
                           Lotto::SigleRuote[static_cast<std::size_t>(ruotaSpia)],
                           TestoSpia(v, o, q.ValoreSpia, q.ValoreSpia2),
@@ -235,7 +242,7 @@ RisultatoVerifica Verifica(Verificatore v, const DatiVerifica& dati, const Opzio
                 if (!dati.RuoteGioco[static_cast<std::size_t>(w)]) continue;
                 if (!Vince(v, numeri + (w - 1) * 5, previsione, o)) continue;
                 vinto = true;
-                if (!completa) continue;
+                if (!testi) continue;
                 auto riga = base;
                 riga.Testi[8] = archivio.Leggi(k).DataTesto();
                 riga.Testi[9] = Lotto::SigleRuote[static_cast<std::size_t>(w)];
@@ -251,7 +258,8 @@ RisultatoVerifica Verifica(Verificatore v, const DatiVerifica& dati, const Opzio
         bool fine = false;
         if (colpo < colpi) {
             const int restano = colpi - colpo;
-            if (completa) {
+            if (completa && !testi) casoInCorso = d, previsioneInCorso = TestoPrevisione(previsione);
+            if (testi) {
                 riga.Testi[8] = "IN CORSO";
                 riga.Testi[10] = "-" + Formato::ConSegno(restano);
                 for (int c : {7, 8, 10}) Segna(riga, c);
@@ -261,12 +269,12 @@ RisultatoVerifica Verifica(Verificatore v, const DatiVerifica& dati, const Opzio
                 fine = o.Occupato && o.FinePeriodo - d >= q.Soglia;
             }
         } else {
-            riga.Testi[8] = riga.Testi[10] = completa ? "--" : "";
+            riga.Testi[8] = riga.Testi[10] = testi ? "--" : "";
             // While a batch runs, a lost case of an ambata ends a full verification: every
             // older case is lost too.
             fine = o.Occupato && completa && v == Verificatore::Ambata;
         }
-        if (completa) {
+        if (testi) {
             riga.Testi[9] = "--";
             riga.Testi[12] = Largo(k, 5);
             riga.Tag = "Nessuno";
@@ -275,7 +283,19 @@ RisultatoVerifica Verifica(Verificatore v, const DatiVerifica& dati, const Opzio
         if (fine) break;
     }
 
-    if (completa) {
+    if (completa && !testi) {
+        if (ultimoCaso) {
+            esito.Chiusura.Capo = true;
+            if (casoInCorso) {
+                esito.Chiusura.TestoCapo = previsioneInCorso;
+                esito.Chiusura.ColoreCapo = ColoreInCorso;
+                esito.Chiusura.DataPrevisione = archivio.Leggi(casoInCorso).DataTesto();
+            } else {
+                esito.Chiusura.TestoCapo = previsioneUltimo;
+                esito.Chiusura.ColoreCapo = ColoreChiuso;
+            }
+        }
+    } else if (completa) {
         // Cases were met newest first: put them in the order of their spia draws.
         esito.Righe.reserve(righe.size());
         std::size_t fineBlocco = righe.size();

@@ -65,6 +65,10 @@ struct RichiestaVerifica {
     int ValoreSpia = 0, ValoreSpia2 = 0;
     std::int32_t Limite = 0;           // 0: every case with its rows; N: count the N newest draws only
     int Soglia = 0;                    // colpi still to play up to which a case in play is counted
+    // A full verification (Limite 0) that builds no rows: the cases, the cases in play and
+    // the labels come out as with the rows, the list is left as it is (ListaRinnovata
+    // false). For commands that verify one algorithm after another and show only the last.
+    bool SenzaRighe = false;
 };
 
 // What lblCapo and lblDataPrevisione show after a verification.

@@ -881,6 +881,7 @@ void frmCostruttore::CollegaVerifica()
 {
     connect(ui->ListViewOrdin2, &ListaNumerica::RigaCliccata, this, [this] { ListViewOrdin2_Click(); });
     connect(ui->cmdSelezionaAlgoInCorso, &QPushButton::clicked, this, &frmCostruttore::cmdSelezionaAlgoInCorso_Click);
+    CollegaPrevisioni();
 }
 
 bool frmCostruttore::PreparaStatoRicerca()
@@ -894,23 +895,20 @@ bool frmCostruttore::PreparaStatoRicerca()
     return true;
 }
 
-bool frmCostruttore::VerificaAlgoritmo(const std::string& Descrizione, const std::string& Codice, int Spia1,
-                                       std::int32_t Limite, int Soglia, int Spia2)
+std::optional<frmCostruttore::ContestoVerifica> frmCostruttore::PreparaVerifica()
 {
-    if (algoritmi_->Righe() == 0) return false;
-    ui->txtCapoGioco->setText(Q(Descrizione));
-    ui->txtCapoGioco->setProperty("Tag", Q(Codice));
     const auto verificatore = Costruttore::VerificatorePer(TipoRicerca, TipoSpia);
     if (!verificatore) {
         ui->lblCapo->clear();
-        return false;
+        return std::nullopt;
     }
     const auto periodo = PeriodoDaiControlli(*ui, optPeriodo[0]->isChecked());
-    if (!periodo) return false;   // the lookup has shown its message; list and labels stay
+    if (!periodo) return std::nullopt;   // the lookup has shown its message; list and labels stay
     InizioPeriodo = periodo->Inizio;
     FinePeriodo = periodo->Fine;
 
-    Costruttore::OpzioniVerifica o;
+    ContestoVerifica c{*verificatore, {}, {}};
+    Costruttore::OpzioniVerifica& o = c.Opzioni;
     o.TipoSpia = TipoSpia;
     o.SoloIndiceMensile = SoloIndiceMensile;
     o.IndiceMensileScelto = IndiceMensileScelto;
@@ -926,17 +924,33 @@ bool frmCostruttore::VerificaAlgoritmo(const std::string& Descrizione, const std
         if (chkPosizioneA[p]->isChecked()) o.PosizioniVincenti[0] = o.PosizioniVincenti[p] = true;
     o.Occupato = Occupato;
 
-    Costruttore::DatiVerifica dati;
+    Costruttore::DatiVerifica& dati = c.Dati;
     dati.Archivio = &Archivi::ArchivioEstrazioni();
     dati.Caricate = &Estrazioni;
     dati.Indici = &IndiciMese;
     dati.Terzine = &TabellaTerzine;
     dati.RuoteRicerca = RuoteRicerca;
     dati.RuoteGioco = RuoteGioco;
+    return c;
+}
 
-    auto esito = Costruttore::Verifica(*verificatore, dati, o, {Codice, Descrizione, Spia1, Spia2, Limite, Soglia},
-                                       RigheVerifica());
+bool frmCostruttore::VerificaAlgoritmo(const std::string& Descrizione, const std::string& Codice, int Spia1,
+                                       std::int32_t Limite, int Soglia, int Spia2)
+{
+    if (algoritmi_->Righe() == 0) return false;
+    ui->txtCapoGioco->setText(Q(Descrizione));
+    ui->txtCapoGioco->setProperty("Tag", Q(Codice));
+    const auto c = PreparaVerifica();
+    if (!c) return false;
+    auto esito = Costruttore::Verifica(c->Verificatore, c->Dati, c->Opzioni,
+                                       {Codice, Descrizione, Spia1, Spia2, Limite, Soglia}, RigheVerifica());
     for (const std::string& m : esito.Messaggi) MsgBox(m);
+    return MostraEsitoVerifica(std::move(esito), Descrizione, Limite);
+}
+
+bool frmCostruttore::MostraEsitoVerifica(Costruttore::RisultatoVerifica esito, const std::string& Descrizione,
+                                         std::int32_t Limite)
+{
     // A refused code leaves the list, the labels and the heading as they were.
     if (!esito.Eseguita) return false;
     ui->lblCapo->clear();

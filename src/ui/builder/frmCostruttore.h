@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,12 +15,14 @@
 #include "core/builder/EstrazioniCaricate.h"
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/OpzioniCostruttore.h"
+#include "core/builder/Previsioni.h"
 #include "core/builder/RigheCostruttore.h"
 #include "core/builder/engines/Motore.h"
 #include "core/builder/results/Copertura.h"
 #include "core/builder/results/Riepilogo.h"
 #include "core/builder/Terzine.h"
 #include "core/builder/results/Intestazione.h"
+#include "core/builder/Verifica.h"
 #include "ui/kit/ModelloLista.h"
 
 class QCheckBox;
@@ -156,6 +160,36 @@ public:
     void cmdCalcola_Click();
     // The options of the last search that ran (its draws are in Estrazioni).
     const Costruttore::ParametriRicerca& ParametriUltimaRicerca() const { return ricerca_; }
+
+    // ---- forecasts and convergences of the ticked algorithms (frmCostruttorePrevisioni.cpp)
+    // What a verification reads from the window, gathered once (sets the period fields);
+    // nullopt when the search type has no verifier (lblCapo cleared) or a date is refused.
+    struct ContestoVerifica {
+        Costruttore::Verificatore Verificatore;
+        Costruttore::DatiVerifica Dati;
+        Costruttore::OpzioniVerifica Opzioni;
+    };
+    std::optional<ContestoVerifica> PreparaVerifica();
+    // Shows a verification's outcome as VerificaAlgoritmo does (its messages already shown).
+    bool MostraEsitoVerifica(Costruttore::RisultatoVerifica esito, const std::string& Descrizione, std::int32_t Limite);
+    // The full verification of each row of ListViewOrdin2 in turn (rows in list order),
+    // done in the domain: the window shows each one only when "Vedi dettaglio" asks for its
+    // summary, otherwise the last one at the end. Soglia: the colpi still to play. Each
+    // result: the row, its forecast (lblCapo after it) and whether a case is in play.
+    // Empty when the period is refused.
+    struct PrevisioneAlgoritmo {
+        int Riga = 0;
+        std::string Previsione;
+        bool InCorso = false;
+    };
+    std::vector<PrevisioneAlgoritmo> VerificaRighe(const std::vector<int>& righe, int Soglia,
+                                                   const std::function<void(int riga)>& primaDi = {});
+    void cmdCalcoloPrevisioni_Click();
+    void CalcolaRitardiFrequenze();
+    void cmdConvergenze_Click();
+    void cmdOk_Click();
+    Costruttore::StatisticheRitardi Statistiche;
+    void CollegaPrevisioni();
 
     // ---- the automatic multi-wheel search
     void cmdRicercaAutomatica_Click();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <set>
 
 #include "core/archive/Archivi.h"
 #include "core/builder/EstrazioniCaricate.h"
@@ -494,6 +495,55 @@ TEST(VerificaProva, PeriodoDalleDate)
         EXPECT_EQ(p->PerSortite, c.perSortite);
         EXPECT_EQ(p->Sortite, c.n);
     }
+}
+
+// A full verification without rows, as the commands on many algorithms run it: the
+// same cases, cases in play and labels as with the rows, and the list left alone.
+TEST_F(VerificaSpedito, SenzaRigheComeConLeRighe)
+{
+    struct Caso {
+        Verificatore v;
+        int tipoRicerca;
+        const char* codice;
+        int spia1, spia2, tipoSpia;
+        std::int32_t fine;
+    } casi[] = {
+        {Verificatore::Ambo, 1, "101+05202-10_23111113", 23, 0, 0, 10914},
+        {Verificatore::Ambo, 1, "101+05202-10_23111113", 23, 0, 0, 10800},
+        {Verificatore::Ambata, 0, "101+00045_23111113", 23, 0, 0, 10914},
+        {Verificatore::Ambata, 0, "101+00045_07111113", 7, 0, 0, 10890},
+        {Verificatore::Terzina, 2, "010611_23111113", 23, 0, 0, 10914},
+        {Verificatore::Terzina, 3, "010611_23111113", 23, 0, 0, 10914},
+        {Verificatore::AmbataAmboSpia, 0, "101+00045_12111111342", 12, 34, 3, 10914},
+    };
+    std::set<int> colori;
+    for (const auto& c : casi)
+        for (bool occupato : {false, true})
+            for (int soglia : {9, 2}) {
+                Carica(9204, c.fine);
+                opzioni.TipoRicerca = c.tipoRicerca;
+                opzioni.TipoSpia = c.tipoSpia;
+                opzioni.Occupato = occupato;
+                RichiestaVerifica q{c.codice, "Algoritmo", c.spia1, c.spia2, 0, soglia};
+                const auto conRighe = Verifica(c.v, dati, opzioni, q);
+                q.SenzaRighe = true;
+                const auto senza = Verifica(c.v, dati, opzioni, q);
+                const std::string quale = std::string(c.codice) + " " + std::to_string(c.fine) + " " +
+                                          std::to_string(occupato) + " " + std::to_string(soglia);
+                ASSERT_TRUE(conRighe.Eseguita && senza.Eseguita) << quale;
+                EXPECT_FALSE(senza.ListaRinnovata) << quale;
+                EXPECT_TRUE(senza.Righe.empty()) << quale;
+                EXPECT_GT(conRighe.Casi, 0) << quale;
+                EXPECT_EQ(senza.Casi, conRighe.Casi) << quale;
+                EXPECT_EQ(senza.InCorso, conRighe.InCorso) << quale;
+                EXPECT_EQ(senza.Messaggi, conRighe.Messaggi) << quale;
+                EXPECT_EQ(senza.Chiusura.Capo, conRighe.Chiusura.Capo) << quale;
+                EXPECT_EQ(senza.Chiusura.TestoCapo, conRighe.Chiusura.TestoCapo) << quale;
+                EXPECT_EQ(senza.Chiusura.ColoreCapo, conRighe.Chiusura.ColoreCapo) << quale;
+                EXPECT_EQ(senza.Chiusura.DataPrevisione, conRighe.Chiusura.DataPrevisione) << quale;
+                colori.insert(conRighe.Chiusura.ColoreCapo);
+            }
+    EXPECT_EQ(colori, (std::set<int>{ColoreChiuso, ColoreInCorso}));   // forecasts in play and closed
 }
 
 } // namespace

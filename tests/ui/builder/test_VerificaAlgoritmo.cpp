@@ -21,6 +21,7 @@
 #include "ui/platform/Colori.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
+#include "CostruttoreDiProva.h"
 
 namespace {
 
@@ -42,19 +43,7 @@ RisultatoAlgoritmo Algoritmo(const std::string& testo, const std::string& numero
 // index, 9 colpi.
 class VerificaTest : public ::testing::Test {
 protected:
-    frmCostruttore* Apri()
-    {
-        amb.cartella.ArchiviSpediti().Terzine();
-        EXPECT_EQ(amb.cartella.Apri(), "");
-        auto* f = Finestre::Mostra<frmCostruttore>(nullptr);
-        Scegli(f, "cboTipoRicerca", "Ambi");
-        Scegli(f, "cboIndice", "Tutti");
-        for (const char* n : {"chkRuota", "chkRuotaG"})
-            for (int w = 0; w <= 11; ++w) Controllo<QAbstractButton>(f, QString("%1_%2").arg(n).arg(w))->setChecked(w == 0);
-        Prova::Scrivi(f, "txtColpi", "9");
-        EXPECT_TRUE(f->PreparaStatoRicerca());
-        return f;
-    }
+    frmCostruttore* Apri() { return ProvaCostruttore::ApriAmbi(amb); }
     // A mouse click on the algorithm of that description.
     static void ClicAlgoritmo(QWidget* f, const QString& descrizione)
     {

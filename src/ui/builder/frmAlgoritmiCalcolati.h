@@ -1,0 +1,42 @@
+#pragma once
+// The current forecasts of the algorithms ticked in the builder, with the delay
+// statistics of their numbers on the play wheels. The builder fills the list, sets the
+// caption and the tag (the play wheels, "_BA_NA"); the window computes nothing.
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "ui/kit/ModelloLista.h"
+
+namespace Ui {
+class frmAlgoritmiCalcolati;
+}
+
+// A row: the algorithm's description, then "Previsione", "Rit.", "Rit. max", "Freq.", "I.C.".
+struct RigaAlgoritmoCalcolato {
+    std::string Testo;
+    std::array<std::string, 5> SottoVoci;
+};
+
+class frmAlgoritmiCalcolati : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmAlgoritmiCalcolati(QWidget* owner = nullptr);
+    ~frmAlgoritmiCalcolati() override;
+
+    // The play wheels of the run that filled the list.
+    QString Tag() const { return tag_; }
+    void ImpostaTag(const QString& tag) { tag_ = tag; }
+    void Svuota();
+    void Aggiungi(RigaAlgoritmoCalcolato riga);
+    const ModelloRighe<RigaAlgoritmoCalcolato>& Righe() const { return *righe_; }
+
+private:
+    void Form_Load();
+
+    std::unique_ptr<Ui::frmAlgoritmiCalcolati> ui;
+    ModelloRighe<RigaAlgoritmoCalcolato>* righe_ = nullptr;
+    QString tag_;
+};

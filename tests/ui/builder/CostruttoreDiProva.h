@@ -1,0 +1,33 @@
+#pragma once
+// The builder window on the shipped archive, as the window tests of its commands start it.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QString>
+
+#include "ui/builder/frmCostruttore.h"
+#include "ui/kit/Finestre.h"
+#include "support/FinestreDiProva.h"
+#include "support/ServiziDiProva.h"
+
+namespace ProvaCostruttore {
+
+// The builder in the state a search of ambi leaves: period 23/08/2016 - 21/08/2026, the
+// ten regional wheels for search and play, every monthly index, 9 colpi.
+inline frmCostruttore* ApriAmbi(Prova::AmbienteFinestre& amb)
+{
+    amb.cartella.ArchiviSpediti().Terzine();
+    EXPECT_EQ(amb.cartella.Apri(), "");
+    auto* f = Finestre::Mostra<frmCostruttore>(nullptr);
+    Prova::Scegli(f, "cboTipoRicerca", "Ambi");
+    Prova::Scegli(f, "cboIndice", "Tutti");
+    for (const char* n : {"chkRuota", "chkRuotaG"})
+        for (int w = 0; w <= 11; ++w)
+            Prova::Controllo<QAbstractButton>(f, QString("%1_%2").arg(n).arg(w))->setChecked(w == 0);
+    Prova::Scrivi(f, "txtColpi", "9");
+    EXPECT_TRUE(f->PreparaStatoRicerca());
+    return f;
+}
+
+} // namespace ProvaCostruttore
