@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "core/app/Lotto.h"
@@ -164,21 +165,23 @@ public:
         esito = {};
         if (qs.empty()) return true;
         Classifica::Selezione sel(quante);
+        std::size_t passati = 0;
         if (p_.SoloPosizionale) {
             for (int q : qs) {
                 const std::size_t coppia = static_cast<std::size_t>(p) * 55 + static_cast<std::size_t>(q);
                 if (colpi_[coppia] > taglio) sel.Aggiungi({vinti_[coppia], colpi_[coppia], Indice(q, 0, 0, 0)});
             }
+            passati = sel.Offerte();
         } else {
             std::int32_t massimo = 0;
             for (const auto& o : occ_) massimo = std::max(massimo, o.Massimo);
             bool ok;
-            if (massimo <= 0xFF) ok = Conta<std::uint16_t>(p, qs, taglio, sel, controlla);
-            else if (massimo <= 0xFFFF) ok = Conta<std::uint32_t>(p, qs, taglio, sel, controlla);
-            else ok = Conta<std::uint64_t>(p, qs, taglio, sel, controlla);
+            if (massimo <= 0xFF) ok = Conta<std::uint16_t>(p, qs, taglio, sel, passati, controlla);
+            else if (massimo <= 0xFFFF) ok = Conta<std::uint32_t>(p, qs, taglio, sel, passati, controlla);
+            else ok = Conta<std::uint64_t>(p, qs, taglio, sel, passati, controlla);
             if (!ok) return false;
         }
-        esito.Passati = sel.Offerte();
+        esito.Passati = passati;
         esito.Migliori = sel.Ordinate();
         return true;
     }
@@ -212,7 +215,7 @@ private:
     // Won in the high half of a lane, hits in the low half.
     template <class L>
     bool Conta(int p, const std::vector<int>& qs, std::int64_t taglio, Classifica::Selezione& sel,
-               auto& controlla)
+               std::size_t& passati, auto& controlla)
     {
         constexpr int meta = static_cast<int>(sizeof(L) * 4);
         constexpr std::uint64_t capienza = (std::uint64_t{1} << meta) - 1;
@@ -220,11 +223,15 @@ private:
         const std::size_t nq = qs.size();
         std::vector<L> blocchi(nq * CorsieCoppia, 0);
         std::vector<L> g(CorsieG, 0);
-        vinti_.assign(nq * RigheCoppia * Costanti, 0);
-        colpi_.assign(nq * RigheCoppia * Costanti, 0);
         std::uint64_t inSospeso = 0, sommaMassimi = 0;
+        bool scaricati = false;   // the lanes were moved into the 32- and 64-bit totals
 
         auto scarica = [&] {
+            if (!scaricati) {
+                vinti_.assign(nq * RigheCoppia * Costanti, 0);
+                colpi_.assign(nq * RigheCoppia * Costanti, 0);
+                scaricati = true;
+            }
             for (std::size_t qi = 0; qi < nq; ++qi)
                 for (int r = 0; r < RigheCoppia; ++r) {
                     L* riga = &blocchi[qi * CorsieCoppia + static_cast<std::size_t>(r) * Larghezza];
@@ -271,17 +278,50 @@ private:
                 SommaCoppia(&blocchi[qi * CorsieCoppia], g.data(), &t.Valore[0][0][0], xq);
             }
         }
-        scarica();
+        if (scaricati) scarica();
 
+        // The ranking, a row of 45 candidates at a time: the row's count above the cut-off
+        // and its best key first (vectorised), the candidates one by one only when the row
+        // could enter the selection.
+        passati = 0;
         for (std::size_t qi = 0; qi < nq; ++qi)
             for (int k = 0; k < Combinazioni; ++k)
                 for (int i = 0; i < Costanti; ++i) {
-                    const std::size_t base = (qi * RigheCoppia + static_cast<std::size_t>(k) * Costanti + static_cast<std::size_t>(i)) * Costanti;
-                    for (int j = 0; j < Costanti; ++j) {
-                        const std::int64_t h = colpi_[base + static_cast<std::size_t>(j)];
-                        if (h <= taglio) continue;
-                        sel.Aggiungi({vinti_[base + static_cast<std::size_t>(j)], h,
-                                      Indice(qs[qi], Costante(Op1[k], i), Costante(Op2[k], j), k)});
+                    const std::size_t r = static_cast<std::size_t>(k) * Costanti + static_cast<std::size_t>(i);
+                    auto offri = [&](int j, std::int32_t w, std::int64_t h) {
+                        sel.Aggiungi({w, h, Indice(qs[qi], Costante(Op1[k], i), Costante(Op2[k], j), k)});
+                    };
+                    if (!scaricati) {
+                        // Still in the lanes: a lane orders as (won, hits).
+                        const L* riga = &blocchi[qi * CorsieCoppia + r * Larghezza];
+                        std::size_t n = 0;
+                        L migliore = 0;
+                        for (int j = 0; j < Costanti; ++j) {
+                            const bool passa = static_cast<std::int64_t>(riga[j] & capienza) > taglio;
+                            n += passa ? 1 : 0;
+                            migliore = std::max(migliore, passa ? riga[j] : L{0});
+                        }
+                        passati += n;
+                        if (n == 0 || !sel.Entrerebbe(static_cast<std::int32_t>(migliore >> meta),
+                                                      static_cast<std::int64_t>(migliore & capienza)))
+                            continue;
+                        for (int j = 0; j < Costanti; ++j)
+                            if (static_cast<std::int64_t>(riga[j] & capienza) > taglio)
+                                offri(j, static_cast<std::int32_t>(riga[j] >> meta), static_cast<std::int64_t>(riga[j] & capienza));
+                    } else {
+                        const std::int32_t* vinti = &vinti_[(qi * RigheCoppia + r) * Costanti];
+                        const std::int64_t* colpi = &colpi_[(qi * RigheCoppia + r) * Costanti];
+                        std::size_t n = 0;
+                        std::int32_t vMax = 0;
+                        for (int j = 0; j < Costanti; ++j) {
+                            const bool passa = colpi[j] > taglio;
+                            n += passa ? 1 : 0;
+                            vMax = std::max(vMax, passa ? vinti[j] : 0);
+                        }
+                        passati += n;
+                        if (n == 0 || !sel.Entrerebbe(vMax, std::numeric_limits<std::int64_t>::max())) continue;
+                        for (int j = 0; j < Costanti; ++j)
+                            if (colpi[j] > taglio) offri(j, vinti[j], colpi[j]);
                     }
                 }
         return true;
