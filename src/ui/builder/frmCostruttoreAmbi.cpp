@@ -28,6 +28,8 @@ void frmCostruttore::CercaAlgoritmiAmbi()
     if (RicercaRifiutata(esito)) return;
     Interrotto = true;   // until a run has really ended
     EseguiRicerca(esito.Parametri, true, &Costruttore::CercaAlgoritmiAmbi);
+    // The parked items keep their codes as tags, like those of the result list.
+    for (int r = 0; r < scelti_->Righe(); ++r) scelti_->ImpostaEtichetta(r, scelti_->Dato(r).Codice);
     // Every value's best, shown by value until a header click sorts the list again.
     if (esito.Parametri.TuttiINumeri && !Interrotto) algoritmi_->sort(4, Qt::AscendingOrder);
 }

@@ -374,7 +374,6 @@ RisultatoRicerca CercaAlgoritmiAmbi(const ContestoRicerca& c, const Avanzamento&
     if (p.TipoSpia == 3) return CercaAlgoritmiAmbiAmboSpia(c, avanzamento);
     const EstrazioniCaricate& E = *c.Estrazioni;
     RisultatoRicerca r;
-    Cadenza avanti(avanzamento, c.IntervalloAvanzamento);
     auto fermato = [&r] {
         r.Interrotto = true;
         r.Parziale = true;
@@ -390,6 +389,8 @@ RisultatoRicerca CercaAlgoritmiAmbi(const ContestoRicerca& c, const Avanzamento&
 
     for (int v = p.SpiaDa; v <= p.SpiaA; ++v) {
         AnnunciaFase(c, FaseAnalisi(v));
+        // One cadence per stage: the scan's items take nanoseconds, the scoring's microseconds.
+        Cadenza avanti(avanzamento, c.IntervalloAvanzamento);
         occ.clear();
         ambi.clear();
         // The scan, newest draw first.
@@ -428,9 +429,10 @@ RisultatoRicerca CercaAlgoritmiAmbi(const ContestoRicerca& c, const Avanzamento&
         std::vector<Elenco> elenchi(55);
         if (!occ.empty()) {
             std::int64_t taglio = p.IndiceMensileScelto == 22 ? TaglioPerFasce(occorrenze, 9) : 2;
+            Cadenza punteggio(avanzamento, c.IntervalloAvanzamento);
             Punteggio punti(p, E, occ, ambi);
             for (int lp = 0; lp < 55; ++lp) {
-                auto controlla = [&] { return avanti(lp, 55); };
+                auto controlla = [&] { return punteggio(lp, 55); };
                 if (!controlla()) return fermato();
                 if (!punti.Ordina(lp, taglio, quante, elenchi[static_cast<std::size_t>(lp)], controlla))
                     return fermato();
@@ -442,8 +444,9 @@ RisultatoRicerca CercaAlgoritmiAmbi(const ContestoRicerca& c, const Avanzamento&
 
         // Listing: the best items of each lower position reach the result list.
         AnnunciaFase(c, FaseOrdinamento(v));
+        Cadenza elenco(avanzamento, c.IntervalloAvanzamento);
         for (int lp = 0; lp < 55; ++lp) {
-            if (!avanti(lp, 55)) return fermato();
+            if (!elenco(lp, 55)) return fermato();
             std::vector<RisultatoAlgoritmo> nuovi;
             for (const auto& x : elenchi[static_cast<std::size_t>(lp)].Migliori)
                 nuovi.push_back(VoceRisultato(Candidato(p, lp, x, v, posizioneSpia), occorrenze, v, p.SoloIndiceMensile));
