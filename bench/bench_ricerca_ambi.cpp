@@ -46,18 +46,12 @@ void Esegui(benchmark::State& state, const OpzioniCostruttore& o, bool conRiferi
         state.SkipWithError(cartella.Errore().c_str());
         return;
     }
-    const auto esito = ValidaRicerca(o, false);
-    if (!esito.Valida) {
-        state.SkipWithError(("opzioni rifiutate: " + esito.Rifiuto.Messaggio).c_str());
+    Riferimento::RicercaPronta ricerca;
+    if (const auto errore = ricerca.Prepara(o, false); !errore.empty()) {
+        state.SkipWithError(errore.c_str());
         return;
     }
-    const auto& archivio = Archivi::ArchivioEstrazioni();
-    const auto caricate = CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);
-    const auto indici = CalcolaIndiceMese(archivio, "NNYNYNY");
-    ContestoRicerca c;
-    c.Parametri = &esito.Parametri;
-    c.Estrazioni = &caricate;
-    c.Indici = &indici;
+    const ContestoRicerca& c = ricerca.contesto;
 
     double riferimento = 0, nostro = 0;
     std::size_t sortite = 0, risultati = 0;

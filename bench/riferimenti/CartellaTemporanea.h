@@ -9,6 +9,9 @@
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
 #include "core/base/ModGestioneIni.h"
+#include "core/builder/EstrazioniCaricate.h"
+#include "core/builder/IndiciMensili.h"
+#include "core/builder/engines/Motore.h"
 
 namespace Riferimento {
 
@@ -39,6 +42,29 @@ public:
 private:
     std::filesystem::path cartella_;
     std::string errore_;
+};
+
+// A search ready to run on the open archive: the options validated, the period's draws
+// and the monthly indexes loaded, the context pointing at them.
+struct RicercaPronta {
+    Costruttore::EsitoValidazione esito;
+    Costruttore::EstrazioniCaricate caricate;
+    Costruttore::IndiciMensili indici;
+    Costruttore::ContestoRicerca contesto;
+
+    // "" when ready; otherwise why the options were refused.
+    std::string Prepara(const Costruttore::OpzioniCostruttore& o, bool conPosizioniValidita)
+    {
+        esito = Costruttore::ValidaRicerca(o, conPosizioniValidita);
+        if (!esito.Valida) return "opzioni rifiutate: " + esito.Rifiuto.Messaggio;
+        const auto& archivio = Archivi::ArchivioEstrazioni();
+        caricate = Costruttore::CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);
+        indici = Costruttore::CalcolaIndiceMese(archivio, "NNYNYNY");
+        contesto.Parametri = &esito.Parametri;
+        contesto.Estrazioni = &caricate;
+        contesto.Indici = &indici;
+        return {};
+    }
 };
 
 } // namespace Riferimento

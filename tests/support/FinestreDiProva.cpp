@@ -1,5 +1,7 @@
 #include "support/FinestreDiProva.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -34,6 +36,14 @@ void Scrivi(QWidget* finestra, const QString& nome, const QString& testo)
     } else {
         throw std::runtime_error("controllo senza testo: " + nome.toStdString());
     }
+}
+
+void Scegli(QWidget* finestra, const QString& nome, const QString& voce)
+{
+    auto* c = Controllo<QComboBox>(finestra, nome);
+    const int i = c->findText(voce);
+    EXPECT_GE(i, 0) << voce.toStdString();
+    if (i >= 0) c->setCurrentIndex(i);
 }
 
 QString Testo(QWidget* finestra, const QString& nome)

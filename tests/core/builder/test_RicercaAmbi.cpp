@@ -20,18 +20,19 @@ namespace {
 
 using namespace Costruttore;
 
-using NumeriScelti = std::vector<std::tuple<int, int, std::vector<int>>>;   // record, wheel, numbers
+// ---- small fixtures: draws one a day from 01/01/2026, wheels without numbers unless set
 
-// Twenty draws, one a day from 01/01/2026, every wheel 81..85 unless set.
-void Gennaio(Prova::CartellaProgramma& cartella, const NumeriScelti& scelti)
+using Ruote = std::vector<std::tuple<int, int, std::vector<int>>>;   // record, wheel, numbers
+
+void Vuote(Prova::CartellaProgramma& cartella, const Ruote& scelte)
 {
     std::vector<Prova::Estrazione> e;
     for (int i = 1; i <= 20; ++i) {
         char data[11];
         std::snprintf(data, sizeof data, "%02d/01/2026", i);
-        e.push_back({data, std::vector<std::vector<int>>(11, {81, 82, 83, 84, 85})});
+        e.push_back({data, std::vector<std::vector<int>>(11)});
     }
-    for (const auto& [record, ruota, numeri] : scelti)
+    for (const auto& [record, ruota, numeri] : scelte)
         e[static_cast<std::size_t>(record - 1)].ruote[static_cast<std::size_t>(ruota - 1)] = numeri;
     cartella.Lotto(e).Super({Prova::CreaRecordSuper("01/01/2026", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
     ASSERT_EQ(cartella.Apri(), "");
@@ -42,12 +43,14 @@ void Gennaio(Prova::CartellaProgramma& cartella, const NumeriScelti& scelti)
 TEST(FinestraColpi, AmbiENumeri)
 {
     Prova::CartellaProgramma cartella;
-    Gennaio(cartella, {{4, 1, {5, 1, 2, 3, 4}},
-                       {4, 2, {1, 2, 60, 61, 62}},
-                       {5, 1, {1, 2, 70, 0, 71}},
-                       {6, 1, {2, 1, 40, 41, 42}},
-                       {19, 1, {10, 20, 30, 40, 50}},
-                       {20, 1, {10, 20, 30, 40, 50}}});
+    Vuote(cartella, {{4, 1, {5, 1, 2, 3, 4}},
+                     {4, 2, {1, 2, 60, 61, 62}},
+                     {5, 1, {1, 2, 70, 0, 71}},
+                     {5, 2, {81, 82, 83, 84, 85}},
+                     {6, 1, {2, 1, 40, 41, 42}},
+                     {6, 2, {81, 82, 83, 84, 85}},
+                     {19, 1, {10, 20, 30, 40, 50}},
+                     {20, 1, {10, 20, 30, 40, 50}}});
     const auto estrazioni = CaricaEstrazioni(Archivi::ArchivioEstrazioni(), 1, 20);
     std::array<bool, 12> gioco{};
     gioco[1] = gioco[2] = true;
@@ -302,24 +305,6 @@ TEST_F(AmbiSpedito, Stop)
         if (c.tipo == 0 && fase.rfind("Ordinamento", 0) == 0) EXPECT_FALSE(trovati.empty());
         if (c.tipo == 1) EXPECT_FALSE(trovatiParcheggiati.empty());
     }
-}
-
-// ---- small fixtures: draws one a day from 01/01/2026, wheels without numbers unless set
-
-using Ruote = std::vector<std::tuple<int, int, std::vector<int>>>;   // record, wheel, numbers
-
-void Vuote(Prova::CartellaProgramma& cartella, const Ruote& scelte)
-{
-    std::vector<Prova::Estrazione> e;
-    for (int i = 1; i <= 20; ++i) {
-        char data[11];
-        std::snprintf(data, sizeof data, "%02d/01/2026", i);
-        e.push_back({data, std::vector<std::vector<int>>(11)});
-    }
-    for (const auto& [record, ruota, numeri] : scelte)
-        e[static_cast<std::size_t>(record - 1)].ruote[static_cast<std::size_t>(ruota - 1)] = numeri;
-    cartella.Lotto(e).Super({Prova::CreaRecordSuper("01/01/2026", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
-    ASSERT_EQ(cartella.Apri(), "");
 }
 
 // The spia 7 on Bari in draw 1 with 37 on Cagliari and Firenze: the candidate

@@ -54,13 +54,7 @@ protected:
         EXPECT_TRUE(f->PreparaStatoRicerca());
         return f;
     }
-    static void Scegli(QWidget* f, const char* nome, const QString& voce)
-    {
-        auto* c = Controllo<QComboBox>(f, nome);
-        const int i = c->findText(voce);
-        ASSERT_GE(i, 0) << voce.toStdString();
-        c->setCurrentIndex(i);
-    }
+    static void Scegli(QWidget* f, const char* nome, const QString& voce) { Prova::Scegli(f, nome, voce); }
     // A mouse click on the algorithm of that description.
     static void ClicAlgoritmo(QWidget* f, const QString& descrizione)
     {

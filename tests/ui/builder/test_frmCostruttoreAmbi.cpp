@@ -2,7 +2,6 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +24,7 @@
 namespace {
 
 using Prova::Controllo;
+using Prova::Scegli;
 using Prova::Testo;
 
 // The cells of a row as shown, with the row's tag last.
@@ -68,13 +68,6 @@ protected:
         Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2024, 3, 31));
         Prova::Scrivi(f, "txtColpi", "9");
         return f;
-    }
-    static void Scegli(QWidget* f, const char* nome, const QString& voce)
-    {
-        auto* c = Controllo<QComboBox>(f, nome);
-        const int i = c->findText(voce);
-        ASSERT_GE(i, 0) << voce.toStdString();
-        c->setCurrentIndex(i);
     }
     // The plain search on the options and draws of the window's last run.
     static Costruttore::RisultatoRicerca Riferimento(frmCostruttore* f)
@@ -223,7 +216,7 @@ TEST_F(AmbiFinestra, Stop)
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         // The progress window of the previous run is deleted as the event loop would.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Prova::ElaboraEventi();
         auto* f = Apri();
         Scegli(f, "cboNumero", "49");
         Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(2016, 8, 23));
