@@ -13,6 +13,7 @@
 #include "core/builder/engines/FinestraColpi.h"
 #include "core/builder/engines/Motore.h"
 #include "riferimenti/AmbiLetterale.h"
+#include "riferimenti/CartellaTemporanea.h"
 #include "riferimenti/Confronto.h"
 #include "support/ArchivioDiProva.h"
 
@@ -94,35 +95,18 @@ TEST(FinestraColpi, AmbiENumeri)
     EXPECT_EQ(f.MassimoAmbo(), 0);
 }
 
-// A search as the window runs it: validated options, the period's draws, the monthly
-// indexes; the engine and its plain reference on the same context.
-struct Ricerca {
-    EsitoValidazione esito;
-    EstrazioniCaricate caricate;
-    IndiciMensili indici;
-    ContestoRicerca contesto;
-
+// A search as the window runs it (validated options, the period's draws, the monthly
+// indexes): the engine and its plain reference on the same context.
+struct Ricerca : Riferimento::RicercaPronta {
     bool Prepara(const OpzioniCostruttore& o)
     {
-        esito = ValidaRicerca(o, false);
-        EXPECT_TRUE(esito.Valida) << esito.Rifiuto.Messaggio;
-        const auto& archivio = Archivi::ArchivioEstrazioni();
-        caricate = CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);
-        indici = CalcolaIndiceMese(archivio);
-        contesto.Parametri = &esito.Parametri;
-        contesto.Estrazioni = &caricate;
-        contesto.Indici = &indici;
-        return esito.Valida;
+        const auto errore = RicercaPronta::Prepara(o, false);
+        EXPECT_EQ(errore, "");
+        return errore.empty();
     }
     RisultatoRicerca Esegui(const Avanzamento& avanzamento = {}) { return CercaAlgoritmiAmbi(contesto, avanzamento); }
     RisultatoRicerca Riferimento() { return Riferimento::CercaAmbiLetterale(contesto); }
 };
-
-std::vector<std::string> Testi(const RigaUscita& r) { return {r.Testi.begin(), r.Testi.end() - 1}; }
-std::vector<std::string> Testi(const RisultatoAlgoritmo& r)
-{
-    return {r.Testo, r.SottoVoci[0], r.SottoVoci[1], r.SottoVoci[2], r.SottoVoci[3], r.Codice};
-}
 
 OpzioniCostruttore Ambi(const char* numero, const char* dal, const char* al, int ricerca, int gioco)
 {
@@ -230,10 +214,12 @@ TEST_F(AmbiSpedito, ComeIlRiferimento)
         // Per lower position 15 items with a fixed number, 1 with the monthly index; every
         // number leaves one item per value.
         const int massimo = c.o.Tipo == 0 ? 15 : 1;
-        if (c.o.Tipo != 1)
+        if (c.o.Tipo != 1) {
             for (const auto& [posizione, quante] : perPosizione) EXPECT_LE(quante, massimo) << posizione;
-        if (c.o.Tipo == 0)
+        }
+        if (c.o.Tipo == 0) {
             EXPECT_TRUE(std::any_of(perPosizione.begin(), perPosizione.end(), [](const auto& x) { return x.second == 15; }));
+        }
     }
 }
 
@@ -302,8 +288,12 @@ TEST_F(AmbiSpedito, Stop)
         for (const auto& a : r.Parcheggiati) trovatiParcheggiati.push_back(a.Codice);
         EXPECT_EQ(trovati, attesi);
         EXPECT_EQ(trovatiParcheggiati, parcheggiati);
-        if (c.tipo == 0 && fase.rfind("Ordinamento", 0) == 0) EXPECT_FALSE(trovati.empty());
-        if (c.tipo == 1) EXPECT_FALSE(trovatiParcheggiati.empty());
+        if (c.tipo == 0 && fase.rfind("Ordinamento", 0) == 0) {
+            EXPECT_FALSE(trovati.empty());
+        }
+        if (c.tipo == 1) {
+            EXPECT_FALSE(trovatiParcheggiati.empty());
+        }
     }
 }
 
