@@ -29,9 +29,9 @@ namespace {
 
 using namespace Costruttore;
 
-// A program folder of the benchmark's own, with the shipped archives.
-struct CartellaTemporanea : Riferimento::CartellaTemporanea {
-    CartellaTemporanea() : Riferimento::CartellaTemporanea(STELLVORO_DATI) {}
+class CartellaTemporanea : public Riferimento::CartellaTemporanea {
+public:
+    CartellaTemporanea() : Riferimento::CartellaTemporanea(STELLVORO_DATI, "ambate") {}
 };
 
 void Esegui(benchmark::State& state, const OpzioniCostruttore& o)
@@ -41,18 +41,12 @@ void Esegui(benchmark::State& state, const OpzioniCostruttore& o)
         state.SkipWithError(cartella.Errore().c_str());
         return;
     }
-    const auto esito = ValidaRicerca(o, true);
-    if (!esito.Valida) {
-        state.SkipWithError(("opzioni rifiutate: " + esito.Rifiuto.Messaggio).c_str());
+    Riferimento::RicercaPronta ricerca;
+    if (const auto errore = ricerca.Prepara(o, true); !errore.empty()) {
+        state.SkipWithError(errore.c_str());
         return;
     }
-    const auto& archivio = Archivi::ArchivioEstrazioni();
-    const auto caricate = CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);
-    const auto indici = CalcolaIndiceMese(archivio, "NNYNYNY");
-    ContestoRicerca c;
-    c.Parametri = &esito.Parametri;
-    c.Estrazioni = &caricate;
-    c.Indici = &indici;
+    const ContestoRicerca& c = ricerca.contesto;
 
     using Orologio = std::chrono::steady_clock;
     double riferimento = 0, nostro = 0;

@@ -20,7 +20,7 @@ namespace {
 using namespace Costruttore;
 
 struct Scenario {
-    Riferimento::CartellaTemporanea cartella{STELLVORO_DATI};
+    Riferimento::CartellaTemporanea cartella{STELLVORO_DATI, "copertura"};
     EsitoValidazione esito;
     EstrazioniCaricate caricate;
     DatiCopertura dati;

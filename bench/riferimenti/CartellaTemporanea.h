@@ -1,6 +1,6 @@
 #pragma once
-// A program folder of a benchmark's own, with a copy of the shipped archives and empty
-// settings, opened as the program opens them and removed at the end.
+// A program folder of its own for a benchmark, with a copy of the shipped archives and
+// empty settings, opened as the program opens them and removed at the end.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,19 +9,21 @@
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
 #include "core/base/ModGestioneIni.h"
+#include "core/builder/EstrazioniCaricate.h"
+#include "core/builder/IndiciMensili.h"
+#include "core/builder/engines/Motore.h"
 
 namespace Riferimento {
 
 class CartellaTemporanea {
 public:
-    // `dati` is the folder holding the shipped Archivi/.
-    explicit CartellaTemporanea(const std::filesystem::path& dati)
+    // dati: the folder that holds Archivi/; nome: a word for the folder's name.
+    CartellaTemporanea(const std::filesystem::path& dati, const std::string& nome)
     {
-        cartella_ = std::filesystem::temp_directory_path() / ("stellvoro-bench-" + std::to_string(::getpid()));
+        cartella_ = std::filesystem::temp_directory_path() / ("stellvoro-bench-" + nome + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(cartella_ / "Archivi");
         for (const char* f : {Archivi::FileEstrazioni, Archivi::FileAnni, Archivi::FileSuperEnalotto})
-            std::filesystem::copy_file(dati / "Archivi" / f, cartella_ / "Archivi" / f,
-                                       std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(dati / "Archivi" / f, cartella_ / "Archivi" / f);
         std::ofstream(cartella_ / "Stellvoro.ini", std::ios::binary) << "";
         ModGestioneIni::FileImpostazioni().FileName((cartella_ / "Stellvoro.ini").string());
         Lotto::InizializzaRuote();
@@ -40,6 +42,29 @@ public:
 private:
     std::filesystem::path cartella_;
     std::string errore_;
+};
+
+// A search ready to run on the open archive: the options validated, the period's draws
+// and the monthly indexes loaded, the context pointing at them.
+struct RicercaPronta {
+    Costruttore::EsitoValidazione esito;
+    Costruttore::EstrazioniCaricate caricate;
+    Costruttore::IndiciMensili indici;
+    Costruttore::ContestoRicerca contesto;
+
+    // "" when ready; otherwise why the options were refused.
+    std::string Prepara(const Costruttore::OpzioniCostruttore& o, bool conPosizioniValidita)
+    {
+        esito = Costruttore::ValidaRicerca(o, conPosizioniValidita);
+        if (!esito.Valida) return "opzioni rifiutate: " + esito.Rifiuto.Messaggio;
+        const auto& archivio = Archivi::ArchivioEstrazioni();
+        caricate = Costruttore::CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);
+        indici = Costruttore::CalcolaIndiceMese(archivio, "NNYNYNY");
+        contesto.Parametri = &esito.Parametri;
+        contesto.Estrazioni = &caricate;
+        contesto.Indici = &indici;
+        return {};
+    }
 };
 
 } // namespace Riferimento

@@ -21,6 +21,14 @@ inline std::string Differenza(const Costruttore::RisultatoRicerca& a, const Cost
             return "risultato " + std::to_string(i + 1) + ": " + x.Testo + " " + x.Codice + " invece di " + y.Testo + " " +
                    y.Codice;
     }
+    if (a.Parcheggiati.size() != b.Parcheggiati.size())
+        return "ListViewOrdin3 " + std::to_string(a.Parcheggiati.size()) + " invece di " +
+               std::to_string(b.Parcheggiati.size());
+    for (std::size_t i = 0; i < a.Parcheggiati.size(); ++i) {
+        const auto &x = a.Parcheggiati[i], &y = b.Parcheggiati[i];
+        if (x.Testo != y.Testo || x.SottoVoci != y.SottoVoci || x.Codice != y.Codice)
+            return "ListViewOrdin3 " + std::to_string(i + 1) + ": " + x.Testo + " " + x.Codice;
+    }
     if (a.Sortite != b.Sortite) return "lblSortite";
     if (a.Previsioni != b.Previsioni || a.ColorePrevisioni != b.ColorePrevisioni) return "lblPrevisioni";
     return {};

@@ -1,5 +1,7 @@
 #include "support/FinestreDiProva.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>

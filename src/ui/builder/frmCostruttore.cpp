@@ -1030,7 +1030,7 @@ void frmCostruttore::cmdCalcola_Click()
     switch (TipoRicerca) {
     case 1:
         ui->ProgressBar1->setValue(0);
-        EseguiMotore(&Costruttore::CercaAlgoritmiAmbi);
+        CercaAlgoritmiAmbi();
         return;
     case 2:
     case 3:
@@ -1059,7 +1059,9 @@ void frmCostruttore::cmdCalcola_Click()
     EseguiRicerca(p, true);
 }
 
-void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni)
+void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni,
+                                   Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&,
+                                                                           const Avanzamento&))
 {
     InizioPeriodo = p.InizioPeriodo;
     FinePeriodo = p.FinePeriodo;
@@ -1086,7 +1088,7 @@ void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool 
         return !Interrotto;
     };
     Interrotto = false;
-    auto r = Costruttore::CercaAmbate(c, controlla);
+    auto r = motore(c, controlla);
     Interrotto = r.Interrotto;
     MostraRicerca(std::move(r));
 }
@@ -1118,8 +1120,11 @@ void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
     MostraUscite(std::move(r.Uscite));
     MostraRisultati(std::move(r.Risultati));
     scelti_->Imposta(std::move(r.Parcheggiati));
-    // A stop keeps what was listed and leaves the labels as they were.
-    if (r.Interrotto) return;
+    // A stop keeps what was listed and leaves the labels as they were, but for the note.
+    if (r.Interrotto) {
+        if (r.Parziale) ui->lblSortite->setText(Costruttore::MsgElaborazioneParziale);
+        return;
+    }
     if (r.Parziale) ui->lblSortite->setText(Costruttore::MsgElaborazioneParziale);
     else if (r.Sortite) ui->lblSortite->setText(Q(*r.Sortite));
     ui->txtDataFine->setText(Q(modSettaggi::TestoData(ui->DTPickerA->date())));

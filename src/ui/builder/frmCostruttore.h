@@ -17,6 +17,7 @@
 #include "core/builder/OpzioniCostruttore.h"
 #include "core/builder/Previsioni.h"
 #include "core/builder/RigheCostruttore.h"
+#include "core/builder/engines/Ambate.h"
 #include "core/builder/engines/Motore.h"
 #include "core/builder/results/Copertura.h"
 #include "core/builder/results/Riepilogo.h"
@@ -226,8 +227,13 @@ private:
     bool RicercaRifiutata(const Costruttore::EsitoValidazione& esito);
     // Runs the ambata search with options already validated; the draws of the period are
     // loaded unless the caller has them loaded already (the automatic search, once per run).
-    void EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni);
+    void EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni,
+                       Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&,
+                                                               const Avanzamento&) = &Costruttore::CercaAmbate);
     Costruttore::ParametriRicerca ricerca_;
+
+    // ---- the Ambi search with a number, sum or difference spia (frmCostruttoreAmbi.cpp)
+    void CercaAlgoritmiAmbi();
 
 private:
     void Form_Load();

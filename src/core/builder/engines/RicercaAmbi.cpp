@@ -1,8 +1,470 @@
+// The Ambi search with a number, sum or difference spia. Every candidate is a pair of
+// formulas on two drawn positions of the spia draw (the first on the higher position q,
+// the second on the lower p, on another wheel), nine combinations of the operations with
+// 45 constants each: 18,225 candidates per position pair, 25 million per occurrence.
+//
+// How it is scored: per lower position p and occurrence, G[op2][x][0..44] holds what the
+// ambo of a first number x and each second formula (op2, constant) came out in the
+// occurrence's window (won flag and hits packed in one lane, the vertibile rule already
+// applied); every candidate row (q, combination, first constant) then adds one row of G
+// to its 45 counters. The rows are contiguous adds that the compiler vectorises (AVX2
+// where the processor has it). A pair is scored only when it can be listed (its q holds a
+// number in the earliest occurrence), and each lower position is ranked as soon as its
+// counters are complete: only the best items are ever written as text.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "core/app/Lotto.h"
+#include "core/base/Formato.h"
+#include "core/builder/CodiceAlgoritmo.h"
+#include "core/builder/Fuori90.h"
+#include "core/builder/engines/Classifica.h"
+#include "core/builder/engines/FinestraColpi.h"
 #include "core/builder/engines/Motore.h"
+#include "core/builder/engines/RicercaAmbiAmboSpia.h"
 
 namespace Costruttore {
 
-// Not written yet: runs nothing.
-RisultatoRicerca CercaAlgoritmiAmbi(const ContestoRicerca&, const Avanzamento&) { return {}; }
+namespace {
+
+constexpr int Combinazioni = 9;
+constexpr int Costanti = 45;
+constexpr int Larghezza = 48;                              // a row of 45 constants, padded to whole vectors
+constexpr int RigheCoppia = Combinazioni * Costanti;       // 405 rows of one position pair
+constexpr std::size_t CorsieCoppia = static_cast<std::size_t>(RigheCoppia) * Larghezza;
+constexpr std::size_t CorsieG = 3u * 91u * Larghezza;
+
+// The operations (0 "+", 1 "-", 2 "x") of the nine combinations, in scoring order.
+constexpr int Op1[Combinazioni] = {0, 0, 0, 1, 1, 2, 2, 1, 2};
+constexpr int Op2[Combinazioni] = {0, 1, 2, 1, 2, 2, 1, 0, 0};
+constexpr char Segni[3] = {'+', '-', 'x'};
+
+// The i-th constant (0..44) of an operation: "+" 0..44, "-" and "x" 1..45.
+int Costante(int op, int i) { return op == 0 ? i : i + 1; }
+
+struct Tabelle {
+    // Valore[op][n][i]: the formula of operation op and i-th constant on the number n.
+    std::uint8_t Valore[3][91][Costanti];
+    // The constants i whose formula on n gives y: Indici[op][n][Inizio[op][n][y] .. Inizio[op][n][y + 1]).
+    std::uint8_t Inizio[3][91][92];
+    std::uint8_t Indici[3][91][Costanti];
+
+    Tabelle()
+    {
+        for (int op = 0; op < 3; ++op)
+            for (int n = 0; n <= 90; ++n) {
+                int conta[91] = {};
+                for (int i = 0; i < Costanti; ++i) {
+                    const auto a = static_cast<std::int16_t>(n), k = static_cast<std::int16_t>(Costante(op, i));
+                    const int y = op == 0 ? SommaFuori90(a, k) : op == 1 ? DifferenzaFuori90(a, k) : ProdottoFuori90(a, k);
+                    Valore[op][n][i] = static_cast<std::uint8_t>(y);
+                    ++conta[y];
+                }
+                int s = 0;
+                for (int y = 0; y <= 90; ++y) {
+                    Inizio[op][n][y] = static_cast<std::uint8_t>(s);
+                    s += conta[y];
+                }
+                Inizio[op][n][91] = static_cast<std::uint8_t>(s);
+                int posto[91];
+                for (int y = 0; y <= 90; ++y) posto[y] = Inizio[op][n][y];
+                for (int i = 0; i < Costanti; ++i) Indici[op][n][posto[Valore[op][n][i]]++] = static_cast<std::uint8_t>(i);
+            }
+    }
+};
+
+const Tabelle& Tab()
+{
+    static const Tabelle t;
+    return t;
+}
+
+// The rows of one position pair for one occurrence: for each combination k and first
+// constant i, the row G[op2(k)][first number] added to the pair's counters.
+template <class L>
+[[gnu::always_inline]] inline void SommaCoppiaT(L* __restrict blocco, const L* __restrict g, const std::uint8_t* valori,
+                                                int xq)
+{
+    for (int k = 0; k < Combinazioni; ++k) {
+        const std::uint8_t* primi = valori + (static_cast<std::size_t>(Op1[k]) * 91 + static_cast<std::size_t>(xq)) * Costanti;
+        const L* gk = g + static_cast<std::size_t>(Op2[k]) * 91 * Larghezza;
+        for (int i = 0; i < Costanti; ++i) {
+            L* __restrict riga = blocco + (static_cast<std::size_t>(k) * Costanti + static_cast<std::size_t>(i)) * Larghezza;
+            const L* __restrict da = gk + static_cast<std::size_t>(primi[i]) * Larghezza;
+            for (int j = 0; j < Larghezza; ++j) riga[j] = static_cast<L>(riga[j] + da[j]);
+        }
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define STELLVORO_CLONI __attribute__((target_clones("avx2", "default")))
+#else
+#define STELLVORO_CLONI
+#endif
+
+STELLVORO_CLONI void SommaCoppia(std::uint16_t* blocco, const std::uint16_t* g, const std::uint8_t* valori, int xq)
+{
+    SommaCoppiaT(blocco, g, valori, xq);
+}
+STELLVORO_CLONI void SommaCoppia(std::uint32_t* blocco, const std::uint32_t* g, const std::uint8_t* valori, int xq)
+{
+    SommaCoppiaT(blocco, g, valori, xq);
+}
+void SommaCoppia(std::uint64_t* blocco, const std::uint64_t* g, const std::uint8_t* valori, int xq)
+{
+    SommaCoppiaT(blocco, g, valori, xq);
+}
+
+// One occurrence: its draw and the ambi drawn in its window.
+struct Occorrenza {
+    std::int32_t Record = 0;
+    std::size_t Primo = 0, Quanti = 0;   // its ambi in the value's list
+    std::int32_t Massimo = 0;            // the largest hit count of one ambo
+};
+
+// The best items of one lower position, and how many passed the cut-off.
+struct Elenco {
+    std::size_t Passati = 0;
+    std::vector<Classifica::Voce> Migliori;
+};
+
+// The listing order of a candidate within its lower position: q, then the first
+// constant, then the second, then the combination.
+std::int64_t Indice(int q, int c1, int c2, int k) { return ((static_cast<std::int64_t>(q) * 46 + c1) * 46 + c2) * 9 + k; }
+
+// What a spia value scores: per lower position, its listed candidates ranked.
+class Punteggio {
+public:
+    Punteggio(const ParametriRicerca& p, const EstrazioniCaricate& e, const std::vector<Occorrenza>& occ,
+              const std::vector<FinestraColpi::Ambo>& ambi)
+        : p_(p), e_(e), occ_(occ), ambi_(ambi)
+    {
+        if (p_.SoloPosizionale) SoloPosizioni();
+    }
+
+    // The q that can be listed with lower position p (0-based indexes): higher, on
+    // another wheel, with a number in the earliest occurrence.
+    std::vector<int> Alte(int p) const
+    {
+        std::vector<int> qs;
+        const std::uint8_t* prima = e_.Riga(occ_.back().Record);
+        for (int q = p + 1; q < 55; ++q)
+            if (q / 5 != p / 5 && prima[q] != 0) qs.push_back(q);
+        return qs;
+    }
+
+    // Ranks the candidates of lower position p above the cut-off. False when stopped.
+    template <class Controllo>
+    bool Ordina(int p, std::int64_t taglio, std::size_t quante, Elenco& esito, Controllo&& controlla)
+    {
+        const auto qs = Alte(p);
+        esito = {};
+        if (qs.empty()) return true;
+        Classifica::Selezione sel(quante);
+        std::size_t passati = 0;
+        if (p_.SoloPosizionale) {
+            for (int q : qs) {
+                const std::size_t coppia = static_cast<std::size_t>(p) * 55 + static_cast<std::size_t>(q);
+                if (colpi_[coppia] > taglio) sel.Aggiungi({vinti_[coppia], colpi_[coppia], Indice(q, 0, 0, 0)});
+            }
+            passati = sel.Offerte();
+        } else {
+            std::int32_t massimo = 0;
+            for (const auto& o : occ_) massimo = std::max(massimo, o.Massimo);
+            bool ok;
+            if (massimo <= 0xFF) ok = Conta<std::uint16_t>(p, qs, taglio, sel, passati, controlla);
+            else if (massimo <= 0xFFFF) ok = Conta<std::uint32_t>(p, qs, taglio, sel, passati, controlla);
+            else ok = Conta<std::uint64_t>(p, qs, taglio, sel, passati, controlla);
+            if (!ok) return false;
+        }
+        esito.Passati = passati;
+        esito.Migliori = sel.Ordinate();
+        return true;
+    }
+
+private:
+    // "Solo posizione sul q.e.": one candidate per pair, the two drawn numbers themselves
+    // (the second, when equal, stands for the first's vertibile). Scored for every pair at once.
+    void SoloPosizioni()
+    {
+        vinti_.assign(55 * 55, 0);
+        colpi_.assign(55 * 55, 0);
+        std::vector<std::int32_t> volte(91 * 91, 0);
+        auto cella = [](int a, int b) { return static_cast<std::size_t>(std::min(a, b)) * 91 + static_cast<std::size_t>(std::max(a, b)); };
+        for (const auto& o : occ_) {
+            for (std::size_t i = o.Primo; i < o.Primo + o.Quanti; ++i) volte[cella(ambi_[i].A, ambi_[i].B)] = ambi_[i].Volte;
+            const std::uint8_t* s = e_.Riga(o.Record);
+            for (int p = 0; p < 55; ++p)
+                for (int q = p + 1; q < 55; ++q) {
+                    if (q / 5 == p / 5 || s[q] == 0) continue;
+                    const int x = s[q];
+                    const int y = s[p] == x ? Vertibile(x) : s[p];
+                    const std::int32_t h = volte[cella(x, y)];
+                    const std::size_t coppia = static_cast<std::size_t>(p) * 55 + static_cast<std::size_t>(q);
+                    colpi_[coppia] += h;
+                    vinti_[coppia] += h > 0 ? 1 : 0;
+                }
+            for (std::size_t i = o.Primo; i < o.Primo + o.Quanti; ++i) volte[cella(ambi_[i].A, ambi_[i].B)] = 0;
+        }
+    }
+
+    // Won in the high half of a lane, hits in the low half.
+    template <class L>
+    bool Conta(int p, const std::vector<int>& qs, std::int64_t taglio, Classifica::Selezione& sel,
+               std::size_t& passati, auto& controlla)
+    {
+        constexpr int meta = static_cast<int>(sizeof(L) * 4);
+        constexpr std::uint64_t capienza = (std::uint64_t{1} << meta) - 1;
+        const Tabelle& t = Tab();
+        const std::size_t nq = qs.size();
+        std::vector<L> blocchi(nq * CorsieCoppia, 0);
+        std::vector<L> g(CorsieG, 0);
+        std::uint64_t inSospeso = 0, sommaMassimi = 0;
+        bool scaricati = false;   // the lanes were moved into the 32- and 64-bit totals
+
+        auto scarica = [&] {
+            if (!scaricati) {
+                vinti_.assign(nq * RigheCoppia * Costanti, 0);
+                colpi_.assign(nq * RigheCoppia * Costanti, 0);
+                scaricati = true;
+            }
+            for (std::size_t qi = 0; qi < nq; ++qi)
+                for (int r = 0; r < RigheCoppia; ++r) {
+                    L* riga = &blocchi[qi * CorsieCoppia + static_cast<std::size_t>(r) * Larghezza];
+                    const std::size_t base = (qi * RigheCoppia + static_cast<std::size_t>(r)) * Costanti;
+                    for (int j = 0; j < Costanti; ++j) {
+                        vinti_[base + static_cast<std::size_t>(j)] += static_cast<std::int32_t>(riga[j] >> meta);
+                        colpi_[base + static_cast<std::size_t>(j)] += static_cast<std::int64_t>(riga[j] & capienza);
+                        riga[j] = 0;
+                    }
+                }
+            inSospeso = sommaMassimi = 0;
+        };
+
+        for (const auto& o : occ_) {
+            if (!controlla()) return false;
+            if (o.Quanti == 0) continue;   // nothing came out: nothing to add
+            if (inSospeso == capienza || sommaMassimi + static_cast<std::uint64_t>(o.Massimo) > capienza) scarica();
+            ++inSospeso;
+            sommaMassimi += static_cast<std::uint64_t>(o.Massimo);
+            const std::uint8_t* s = e_.Riga(o.Record);
+            const int xp = s[p];
+            // G: for every ambo drawn, the cells (x, second formula) that give it.
+            std::fill(g.begin(), g.end(), L{0});
+            auto segna = [&](int x, int y, L valore) {
+                for (int op = 0; op < 3; ++op) {
+                    const auto* ind = t.Indici[op][xp];
+                    L* riga = &g[(static_cast<std::size_t>(op) * 91 + static_cast<std::size_t>(x)) * Larghezza];
+                    for (int n = t.Inizio[op][xp][y]; n < t.Inizio[op][xp][y + 1]; ++n) riga[ind[n]] = valore;
+                }
+            };
+            for (std::size_t i = o.Primo; i < o.Primo + o.Quanti; ++i) {
+                const auto& a = ambi_[i];
+                const L valore = static_cast<L>((L{1} << meta) | static_cast<L>(a.Volte));
+                segna(a.A, a.B, valore);
+                segna(a.B, a.A, valore);
+                if (Vertibile(a.A) == a.B) {   // a second number equal to the first stands for its vertibile
+                    segna(a.A, a.A, valore);
+                    segna(a.B, a.B, valore);
+                }
+            }
+            for (std::size_t qi = 0; qi < nq; ++qi) {
+                const int xq = s[qs[qi]];
+                if (xq == 0) continue;   // no number at q in this draw: the pair gives nothing
+                SommaCoppia(&blocchi[qi * CorsieCoppia], g.data(), &t.Valore[0][0][0], xq);
+            }
+        }
+        if (scaricati) scarica();
+
+        // The ranking, a row of 45 candidates at a time: the row's count above the cut-off
+        // and its best key first (vectorised), the candidates one by one only when the row
+        // could enter the selection.
+        passati = 0;
+        for (std::size_t qi = 0; qi < nq; ++qi)
+            for (int k = 0; k < Combinazioni; ++k)
+                for (int i = 0; i < Costanti; ++i) {
+                    const std::size_t r = static_cast<std::size_t>(k) * Costanti + static_cast<std::size_t>(i);
+                    auto offri = [&](int j, std::int32_t w, std::int64_t h) {
+                        sel.Aggiungi({w, h, Indice(qs[qi], Costante(Op1[k], i), Costante(Op2[k], j), k)});
+                    };
+                    if (!scaricati) {
+                        // Still in the lanes: a lane orders as (won, hits).
+                        const L* riga = &blocchi[qi * CorsieCoppia + r * Larghezza];
+                        std::size_t n = 0;
+                        L migliore = 0;
+                        for (int j = 0; j < Costanti; ++j) {
+                            const bool passa = static_cast<std::int64_t>(riga[j] & capienza) > taglio;
+                            n += passa ? 1 : 0;
+                            migliore = std::max(migliore, passa ? riga[j] : L{0});
+                        }
+                        passati += n;
+                        if (n == 0 || !sel.Entrerebbe(static_cast<std::int32_t>(migliore >> meta),
+                                                      static_cast<std::int64_t>(migliore & capienza)))
+                            continue;
+                        for (int j = 0; j < Costanti; ++j)
+                            if (static_cast<std::int64_t>(riga[j] & capienza) > taglio)
+                                offri(j, static_cast<std::int32_t>(riga[j] >> meta), static_cast<std::int64_t>(riga[j] & capienza));
+                    } else {
+                        const std::int32_t* vinti = &vinti_[(qi * RigheCoppia + r) * Costanti];
+                        const std::int64_t* colpi = &colpi_[(qi * RigheCoppia + r) * Costanti];
+                        std::size_t n = 0;
+                        std::int32_t vMax = 0;
+                        for (int j = 0; j < Costanti; ++j) {
+                            const bool passa = colpi[j] > taglio;
+                            n += passa ? 1 : 0;
+                            vMax = std::max(vMax, passa ? vinti[j] : 0);
+                        }
+                        passati += n;
+                        if (n == 0 || !sel.Entrerebbe(vMax, std::numeric_limits<std::int64_t>::max())) continue;
+                        for (int j = 0; j < Costanti; ++j)
+                            if (colpi[j] > taglio) offri(j, vinti[j], colpi[j]);
+                    }
+                }
+        return true;
+    }
+
+    const ParametriRicerca& p_;
+    const EstrazioniCaricate& e_;
+    const std::vector<Occorrenza>& occ_;
+    const std::vector<FinestraColpi::Ambo>& ambi_;
+    std::vector<std::int32_t> vinti_;
+    std::vector<std::int64_t> colpi_;
+};
+
+std::string Posto(int i)
+{
+    return Formato::ConSegno(i % 5 + 1) + "' su " + Lotto::SigleRuote[static_cast<std::size_t>(i / 5 + 1)];
+}
+
+// The work item of a ranked candidate of lower position p.
+VoceLavoro Candidato(const ParametriRicerca& par, int p, const Classifica::Voce& v, int valore, int posizioneSpia)
+{
+    const int k = static_cast<int>(v.Indice % 9);
+    const int c2 = static_cast<int>(v.Indice / 9 % 46);
+    const int c1 = static_cast<int>(v.Indice / (9 * 46) % 46);
+    const int q = static_cast<int>(v.Indice / (9 * 46 * 46));
+    const char op1 = Segni[Op1[k]], op2 = Segni[Op2[k]];
+    VoceLavoro w;
+    w.Presenze = v.Presenze;
+    w.Quantita = v.Quantita;
+    if (par.SoloPosizionale) {
+        w.Descrizione = Posto(q) + " e " + Posto(p);
+    } else {
+        w.Descrizione = Posto(q) + " " + op1 + " " + Formato::Chiocciole(std::to_string(c1), 2) + " e " + Posto(p) + " " +
+                        op2 + " " + Formato::Chiocciole(std::to_string(c2), 2);
+    }
+    PartiCodice parti;
+    parti.Core = ScriviCoreAmbi({MetaAmbo{q % 5 + 1, q / 5 + 1, op1, c1}, MetaAmbo{p % 5 + 1, p / 5 + 1, op2, c2}});
+    parti.Spia = valore;
+    parti.Coda = posizioneSpia;
+    for (std::size_t i = 0; i < 5; ++i) parti.Maschera[i] = par.Maschera.size() > i && par.Maschera[i] == '1';
+    w.Codice = ScriviCodice(FormaPer(1, par.TipoSpia), parti);
+    return w;
+}
+
+} // namespace
+
+RisultatoRicerca CercaAlgoritmiAmbi(const ContestoRicerca& c, const Avanzamento& avanzamento)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    if (p.TipoSpia == 3) return CercaAlgoritmiAmbiAmboSpia(c, avanzamento);
+    const EstrazioniCaricate& E = *c.Estrazioni;
+    RisultatoRicerca r;
+    auto fermato = [&r] {
+        r.Interrotto = true;
+        r.Parziale = true;
+        std::stable_sort(r.Uscite.begin(), r.Uscite.end(),
+                         [](const RigaUscita& a, const RigaUscita& b) { return a.Record < b.Record; });
+        return r;
+    };
+    int posizioneSpia = 0;   // as the last occurrence that recorded one left it, for the whole run
+    const std::size_t quante = p.TuttiINumeri || p.SoloIndiceMensile ? 1 : 15;
+    FinestraColpi finestra(E, p.RuoteGioco, p.Colpi, p.FinePeriodo);
+    std::vector<Occorrenza> occ;
+    std::vector<FinestraColpi::Ambo> ambi;
+
+    for (int v = p.SpiaDa; v <= p.SpiaA; ++v) {
+        AnnunciaFase(c, FaseAnalisi(v));
+        // One cadence per stage: the scan's items take nanoseconds, the scoring's microseconds.
+        Cadenza avanti(avanzamento, c.IntervalloAvanzamento);
+        occ.clear();
+        ambi.clear();
+        // The scan, newest draw first.
+        const std::int64_t totale = p.PerSortite ? p.Sortite : static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo;
+        for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
+            const std::int64_t fatto = p.PerSortite ? static_cast<std::int64_t>(occ.size()) : p.FinePeriodo - d;
+            if (!avanti(fatto, totale)) return fermato();
+            if (!E.Valida(d)) continue;
+            if (p.SoloUltimaDelMese()) {
+                if (!c.Indici->Ultima(d)) continue;
+            } else if (p.IndiceMensileScelto < 22 && c.Indici->Indice(d) != p.IndiceMensileScelto) {
+                continue;
+            }
+            if (p.PerSortite && static_cast<std::int64_t>(occ.size()) >= p.Sortite) break;
+            const std::uint8_t* riga = E.Riga(d);
+            for (int w = 1; w <= 11; ++w) {
+                if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
+                int pos = 0;
+                if (!SpiaSullaRuota(p, riga + (w - 1) * 5, v, pos)) continue;
+                if (pos > 0) posizioneSpia = pos;
+                r.Uscite.push_back(RigaOccorrenza(c, d, w, v, pos));
+                finestra.Calcola(d);
+                Occorrenza o;
+                o.Record = d;
+                o.Primo = ambi.size();
+                o.Quanti = finestra.Ambi().size();
+                o.Massimo = finestra.MassimoAmbo();
+                ambi.insert(ambi.end(), finestra.Ambi().begin(), finestra.Ambi().end());
+                occ.push_back(o);
+                break;
+            }
+        }
+        const auto occorrenze = static_cast<std::int32_t>(occ.size());
+
+        // Scoring and ranking, lower position by lower position.
+        std::vector<Elenco> elenchi(55);
+        if (!occ.empty()) {
+            std::int64_t taglio = p.IndiceMensileScelto == 22 ? TaglioPerFasce(occorrenze, 9) : 2;
+            Cadenza punteggio(avanzamento, c.IntervalloAvanzamento);
+            Punteggio punti(p, E, occ, ambi);
+            for (int lp = 0; lp < 55; ++lp) {
+                auto controlla = [&] { return punteggio(lp, 55); };
+                if (!controlla()) return fermato();
+                if (!punti.Ordina(lp, taglio, quante, elenchi[static_cast<std::size_t>(lp)], controlla))
+                    return fermato();
+                const std::size_t n = elenchi[static_cast<std::size_t>(lp)].Passati;
+                if (p.IndiceMensileScelto == 22) taglio += n >= 10001 && n <= 10000000 ? 2 : n >= 1001 ? 1 : 0;
+                else taglio += n >= 1001 && n <= 10000000 ? 1 : 0;
+            }
+        }
+
+        // Listing: the best items of each lower position reach the result list.
+        AnnunciaFase(c, FaseOrdinamento(v));
+        Cadenza elenco(avanzamento, c.IntervalloAvanzamento);
+        for (int lp = 0; lp < 55; ++lp) {
+            if (!elenco(lp, 55)) return fermato();
+            std::vector<RisultatoAlgoritmo> nuovi;
+            for (const auto& x : elenchi[static_cast<std::size_t>(lp)].Migliori)
+                nuovi.push_back(VoceRisultato(Candidato(p, lp, x, v, posizioneSpia), occorrenze, v, p.SoloIndiceMensile));
+            InserisciRisultati(r.Risultati, std::move(nuovi));
+        }
+        if (p.TuttiINumeri) {
+            if (!r.Risultati.empty()) r.Parcheggiati.push_back(r.Risultati.front());
+            r.Risultati.clear();
+        } else {
+            r.Sortite = p.TestoSortite + Formato::ConSegno(occorrenze);
+        }
+    }
+    std::stable_sort(r.Uscite.begin(), r.Uscite.end(),
+                     [](const RigaUscita& a, const RigaUscita& b) { return a.Record < b.Record; });
+    // Every value's best, by value.
+    if (p.TuttiINumeri) r.Risultati = r.Parcheggiati;
+    Previsione(r, E.NumeroArchivio(), p.Colpi);
+    return r;
+}
 
 } // namespace Costruttore

@@ -1,0 +1,100 @@
+// The Ambi search of the builder on the shipped archive, beside the plain way of computing
+// it (riferimenti/) in the same run: "rapporto" is the plain time over ours. Any difference
+// in the occurrence rows, the result items (texts and codes, in order), the parked items
+// or the labels stops the benchmark with an error.
+//   W1:    number 49, "Numero fisso", every position, searched and played on the ten
+//          regional wheels, 23/08/2016 - 21/08/2026, 9 colpi, every monthly index.
+//   W1-32: W1 by sortite, the 32 newest occurrences (beside the reference).
+//   W1 with the engine alone, and W1 with every number (not run by the tests: filter them in).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "core/archive/Archivi.h"
+#include "core/builder/EstrazioniCaricate.h"
+#include "core/builder/IndiciMensili.h"
+#include "core/builder/engines/Motore.h"
+#include "riferimenti/AmbiLetterale.h"
+#include "riferimenti/CartellaTemporanea.h"
+#include "riferimenti/Confronto.h"
+
+namespace {
+
+using namespace Costruttore;
+using Orologio = std::chrono::steady_clock;
+
+OpzioniCostruttore W1()
+{
+    OpzioniCostruttore o;
+    o.TipoRicerca = 1;
+    o.Numero = "49";
+    o.IndiceMensileScelto = 22;
+    o.Colpi = "9";
+    o.Dal = "23/08/2016";
+    o.Al = "21/08/2026";
+    o.Sortite = "32";
+    o.RuoteRicerca[0] = true;
+    o.RuoteGioco[0] = true;
+    return o;
+}
+
+// Runs the engine (and the reference when asked) on the options, timing ours.
+void Esegui(benchmark::State& state, const OpzioniCostruttore& o, bool conRiferimento)
+{
+    const Riferimento::CartellaTemporanea cartella(STELLVORO_DATI, "ambi");
+    if (!cartella.Errore().empty()) {
+        state.SkipWithError(cartella.Errore().c_str());
+        return;
+    }
+    Riferimento::RicercaPronta ricerca;
+    if (const auto errore = ricerca.Prepara(o, false); !errore.empty()) {
+        state.SkipWithError(errore.c_str());
+        return;
+    }
+    const ContestoRicerca& c = ricerca.contesto;
+
+    double riferimento = 0, nostro = 0;
+    std::size_t sortite = 0, risultati = 0;
+    for (auto _ : state) {
+        const auto t0 = Orologio::now();
+        const auto r = CercaAlgoritmiAmbi(c, {});
+        const auto t1 = Orologio::now();
+        nostro += std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        sortite = r.Uscite.size();
+        risultati = r.Risultati.size();
+        if (!conRiferimento) continue;
+        const auto rif = Riferimento::CercaAmbiLetterale(c);
+        riferimento += std::chrono::duration<double>(Orologio::now() - t1).count();
+        if (const auto d = Riferimento::Differenza(r, rif); !d.empty()) {
+            state.SkipWithError(("risultato diverso dal riferimento, " + d).c_str());
+            return;
+        }
+    }
+    if (conRiferimento && nostro > 0) state.counters["rapporto"] = riferimento / nostro;
+    state.counters["sortite"] = static_cast<double>(sortite);
+    state.counters["risultati"] = static_cast<double>(risultati);
+}
+
+void AmbiW1Sortite32(benchmark::State& state)
+{
+    auto o = W1();
+    o.PeriodoPerDate = false;
+    Esegui(state, o, true);
+}
+BENCHMARK(AmbiW1Sortite32)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void SoloMotoreW1(benchmark::State& state) { Esegui(state, W1(), false); }
+BENCHMARK(SoloMotoreW1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void SoloMotoreW1TuttiINumeri(benchmark::State& state)
+{
+    auto o = W1();
+    o.Tipo = 1;
+    Esegui(state, o, false);
+}
+BENCHMARK(SoloMotoreW1TuttiINumeri)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeView>
+
+#include "core/app/Lotto.h"
+#include "core/base/Messaggi.h"
+#include "core/builder/engines/Motore.h"
+#include "riferimenti/AmbiLetterale.h"
+#include "ui/builder/frmCostruttore.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/ModelloLista.h"
+#include "ui/kit/frmElaborazioni.h"
+#include "support/FinestreDiProva.h"
+#include "support/ServiziDiProva.h"
+
+namespace {
+
+using Prova::Controllo;
+using Prova::Scegli;
+using Prova::Testo;
+
+// The cells of a row as shown, with the row's tag last.
+QStringList Riga(QWidget* f, const char* lista, int riga)
+{
+    auto* m = Controllo<QTreeView>(f, lista)->model();
+    QStringList l;
+    for (int c = 0; c < m->columnCount(); ++c) l << m->index(riga, c).data().toString();
+    if (auto* ml = qobject_cast<ModelloLista*>(m)) l << QString::fromStdString(ml->Etichetta(ml->RigaDati(riga)));
+    return l;
+}
+int Righe(QWidget* f, const char* lista) { return Controllo<QTreeView>(f, lista)->model()->rowCount(); }
+QStringList Riga(const Costruttore::RisultatoAlgoritmo& a)
+{
+    QStringList l{QString::fromStdString(a.Testo)};
+    for (const auto& s : a.SottoVoci) l << QString::fromStdString(s);
+    return l << QString::fromStdString(a.Codice);
+}
+
+// The builder on the shipped archive set for the Ambi search: number 49, Bari searched and
+// played, 01/01/2024 - 31/03/2024, 9 colpi, every monthly index.
+class AmbiFinestra : public ::testing::Test {
+protected:
+    frmCostruttore* Apri()
+    {
+        if (!aperta_) {
+            amb.cartella.ArchiviSpediti().Terzine();
+            EXPECT_EQ(amb.cartella.Apri(), "");
+            aperta_ = true;
+        }
+        auto* f = Finestre::Mostra<frmCostruttore>(nullptr);
+        Scegli(f, "cboTipoRicerca", "Ambi");
+        Scegli(f, "cboIndice", "Tutti");
+        Controllo<QRadioButton>(f, "optSpia_0")->setChecked(true);
+        Controllo<QRadioButton>(f, "optTipo_0")->setChecked(true);
+        Controllo<QRadioButton>(f, "optPosizioni_0")->setChecked(true);
+        for (const char* n : {"chkRuota", "chkRuotaG"})
+            for (int w = 0; w <= 11; ++w) Controllo<QAbstractButton>(f, QString("%1_%2").arg(n).arg(w))->setChecked(w == 1);
+        Scegli(f, "cboNumero", "49");
+        Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(2024, 1, 1));
+        Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2024, 3, 31));
+        Prova::Scrivi(f, "txtColpi", "9");
+        return f;
+    }
+    // The plain search on the options and draws of the window's last run.
+    static Costruttore::RisultatoRicerca Riferimento(frmCostruttore* f)
+    {
+        Costruttore::ContestoRicerca c;
+        c.Parametri = &f->ParametriUltimaRicerca();
+        c.Estrazioni = &f->Estrazioni;
+        c.Indici = &f->IndiciMese;
+        return Riferimento::CercaAmbiLetterale(c);
+    }
+    // Presses Stop in the progress window once it shows the stage given.
+    static void FermaA(const QString& fase, bool& premuto)
+    {
+        auto* t = new QTimer;
+        QObject::connect(t, &QTimer::timeout, [t, fase, &premuto] {
+            auto* e = Finestre::Istanza<frmElaborazioni>();
+            if (!e || !e->isVisible() || Testo(e, "lblDescrizioneJob") != fase) return;
+            Prova::Premi(e, "cmdStop");
+            premuto = true;
+            t->stop();
+            t->deleteLater();
+        });
+        t->start(0);
+    }
+    Prova::AmbienteFinestre amb;
+    bool aperta_ = false;
+};
+
+TEST_F(AmbiFinestra, NumeroFissoSuBari)
+{
+    auto* f = Apri();
+    Prova::Premi(f, "cmdCalcola");
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    ASSERT_EQ(Righe(f, "lstVListaUscite"), 5);
+    const char* date[] = {"02/01/2024", "30/01/2024", "20/02/2024", "21/03/2024", "28/03/2024"};
+    const char* posizioni[] = {" 2", " 2", " 5", " 4", " 1"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Riga(f, "lstVListaUscite", i)[0], date[i]);
+        EXPECT_EQ(Riga(f, "lstVListaUscite", i)[3], posizioni[i]);
+    }
+    EXPECT_EQ(Testo(f, "lblSortite"), "Sortite del numero  49 sulle ruote di ricerca nel periodo considerato:  5");
+    const auto rif = Riferimento(f);
+    ASSERT_EQ(Righe(f, "ListViewOrdin2"), static_cast<int>(rif.Risultati.size()));
+    ASSERT_GT(Righe(f, "ListViewOrdin2"), 0);
+    for (int r = 0; r < Righe(f, "ListViewOrdin2"); ++r) {
+        EXPECT_EQ(Riga(f, "ListViewOrdin2", r), Riga(rif.Risultati[static_cast<std::size_t>(r)]));
+        EXPECT_TRUE(Riga(f, "ListViewOrdin2", r).last().endsWith("_49111112"));
+    }
+    EXPECT_EQ(Righe(f, "ListViewOrdin3"), 0);
+    EXPECT_EQ(Testo(f, "lblPrevisioni"), "Nessuna previsione in corso");
+    for (int i = 0; i <= 2; ++i)
+        EXPECT_TRUE(Controllo<QPushButton>(f, QString("cmdCoperturaTotale_%1").arg(i))->isEnabled());
+    EXPECT_FALSE(Lotto::ElaborazioneInCorso);
+    Prova::Anteprima(f, "costruttore-ricerca-ambi");
+}
+
+// Every number in turn, only the drawn positions: each value's best waits in ListViewOrdin3
+// and the result list ends sorted on "Numero"; lblSortite is left alone.
+TEST_F(AmbiFinestra, TuttiINumeri)
+{
+    auto* f = Apri();
+    Controllo<QRadioButton>(f, "optTipo_1")->setChecked(true);
+    Controllo<QAbstractButton>(f, "chkPosizionale")->setChecked(true);
+    Prova::Premi(f, "cmdCalcola");
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    const auto rif = Riferimento(f);
+    ASSERT_GT(Righe(f, "ListViewOrdin3"), 0);
+    ASSERT_EQ(Righe(f, "ListViewOrdin2"), static_cast<int>(rif.Risultati.size()));
+    ASSERT_EQ(Righe(f, "ListViewOrdin3"), static_cast<int>(rif.Parcheggiati.size()));
+    for (int r = 0; r < Righe(f, "ListViewOrdin2"); ++r) {
+        EXPECT_EQ(Riga(f, "ListViewOrdin2", r), Riga(rif.Risultati[static_cast<std::size_t>(r)]));
+        EXPECT_EQ(Riga(f, "ListViewOrdin3", r), Riga(rif.Parcheggiati[static_cast<std::size_t>(r)]));
+        if (r > 0) EXPECT_LT(Riga(f, "ListViewOrdin2", r - 1)[4], Riga(f, "ListViewOrdin2", r)[4]);
+    }
+    EXPECT_EQ(Testo(f, "lblSortite"), "");
+    for (int i = 0; i <= 2; ++i)
+        EXPECT_FALSE(Controllo<QPushButton>(f, QString("cmdCoperturaTotale_%1").arg(i))->isEnabled());
+}
+
+// The refusals of the frame: message, icon, focus, and whether the results found before stay.
+TEST_F(AmbiFinestra, Rifiuti)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(QWidget*)> cambia;
+        const char* messaggio;
+        int icona;
+        const char* fuoco;   // "" = not checked
+        bool azzerati;
+    };
+    const Caso casi[] = {
+        {"nessuna posizione", [](QWidget* f) {
+             Controllo<QRadioButton>(f, "optPosizioni_1")->setChecked(true);
+             for (int i = 1; i <= 5; ++i) Controllo<QAbstractButton>(f, QString("chkPosizione_%1").arg(i))->setChecked(false);
+         }, "Scegliere almeno una posizione estrattiva !", Messaggi::vbExclamation, "", false},
+        {"colpi vuoti", [](QWidget* f) { Prova::Scrivi(f, "txtColpi", ""); }, "Inserire il n. di colpi di gioco !",
+         Messaggi::vbExclamation, "txtColpi", false},
+        {"periodo rovesciato", [](QWidget* f) { Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(2024, 6, 1)); },
+         "Data finale minore della data iniziale oppure n. di estrazioni insufficienti!", Messaggi::vbExclamation, "", false},
+        {"nessuna ruota di ricerca", [](QWidget* f) { Controllo<QAbstractButton>(f, "chkRuota_1")->setChecked(false); },
+         "Scegliere almeno una ruota di ricerca !", Messaggi::vbExclamation, "", false},
+        {"numero vuoto", [](QWidget* f) { Controllo<QComboBox>(f, "cboNumero")->setCurrentIndex(-1); },
+         "Inserire il numero spia !", Messaggi::vbExclamation, "cboNumero", false},
+        {"differenza 90", [](QWidget* f) {
+             Controllo<QRadioButton>(f, "optSpia_2")->setChecked(true);
+             Scegli(f, "cboNumero", "90");
+         }, "Differenza non permessa.", 0, "cboNumero", true},
+    };
+    auto* f = Apri();
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Apri();
+        Prova::Premi(f, "cmdCalcola");
+        ASSERT_GT(Righe(f, "ListViewOrdin2"), 0);
+        amb.messaggi.Svuota();
+        c.cambia(f);   // an option change may clear the results itself
+        const int prima = Righe(f, "ListViewOrdin2");
+        Prova::Premi(f, "cmdCalcola");
+        ASSERT_FALSE(amb.messaggi.Vuoto());
+        EXPECT_EQ(amb.messaggi.Ultimo().testo, c.messaggio);
+        EXPECT_EQ(amb.messaggi.Ultimo().Icona(), c.icona);
+        if (*c.fuoco) {
+            ASSERT_TRUE(f->focusWidget());
+            EXPECT_EQ(f->focusWidget()->objectName(), c.fuoco);
+        }
+        EXPECT_EQ(Righe(f, "ListViewOrdin2"), c.azzerati ? 0 : prima);
+        EXPECT_FALSE(Lotto::ElaborazioneInCorso);
+    }
+}
+
+// Stop pressed in the progress window: with a fixed number during its scoring nothing is
+// listed; with every number the values finished stay in ListViewOrdin3 only. Either way
+// "Elaborazione parziale", the flags clear, the progress window closed, the end date and
+// the forecast label as they were.
+TEST_F(AmbiFinestra, Stop)
+{
+    struct Caso {
+        const char* nome;
+        int tipo;
+        const char* fase;
+    };
+    const Caso casi[] = {
+        {"numero fisso, durante il punteggio", 0, "Analisi algoritmi 49..."},
+        {"tutti i numeri, al terzo valore", 1, "Analisi algoritmi 3..."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        // The progress window of the previous run is deleted as the event loop would.
+        Prova::ElaboraEventi();
+        auto* f = Apri();
+        Scegli(f, "cboNumero", "49");
+        Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(2016, 8, 23));
+        Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2026, 8, 21));
+        Controllo<QRadioButton>(f, QString("optTipo_%1").arg(c.tipo))->setChecked(true);
+        Prova::Scrivi(f, "txtDataFine", "01/01/2000");
+        bool premuto = false;
+        FermaA(c.fase, premuto);
+        Prova::Premi(f, "cmdCalcola");
+        ASSERT_TRUE(premuto);
+        EXPECT_EQ(Testo(f, "lblSortite"), "Elaborazione parziale");
+        EXPECT_EQ(Righe(f, "ListViewOrdin2"), 0);
+        if (c.tipo == 1) {
+            ASSERT_GT(Righe(f, "ListViewOrdin3"), 0);
+            for (int r = 0; r < Righe(f, "ListViewOrdin3"); ++r) EXPECT_LT(Riga(f, "ListViewOrdin3", r)[4].toInt(), 3);
+        }
+        EXPECT_GT(Righe(f, "lstVListaUscite"), 0);
+        EXPECT_EQ(Testo(f, "txtDataFine"), "01/01/2000");
+        EXPECT_EQ(Testo(f, "lblPrevisioni"), "");
+        EXPECT_FALSE(Lotto::ElaborazioneInCorso);
+        EXPECT_FALSE(Lotto::StopRichiesto);
+        auto* e = Finestre::Istanza<frmElaborazioni>();
+        EXPECT_TRUE(!e || !e->isVisible());
+    }
+}
+
+} // namespace
