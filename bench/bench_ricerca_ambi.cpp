@@ -5,7 +5,8 @@
 //   W1:    number 49, "Numero fisso", every position, searched and played on the ten
 //          regional wheels, 23/08/2016 - 21/08/2026, 9 colpi, every monthly index.
 //   W1-32: W1 by sortite, the 32 newest occurrences (beside the reference).
-//   W1 with the engine alone, and W1 with every number (not run by the tests: filter them in).
+//   W1 with the engine alone; W1 with every number, the engine alone (not run by the tests:
+//   filter it in).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -84,8 +85,8 @@ void AmbiW1Sortite32(benchmark::State& state)
 }
 BENCHMARK(AmbiW1Sortite32)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void SoloMotoreW1(benchmark::State& state) { Esegui(state, W1(), false); }
-BENCHMARK(SoloMotoreW1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+void AmbiSoloMotoreW1(benchmark::State& state) { Esegui(state, W1(), false); }
+BENCHMARK(AmbiSoloMotoreW1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void SoloMotoreW1TuttiINumeri(benchmark::State& state)
 {

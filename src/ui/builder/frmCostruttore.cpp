@@ -1121,12 +1121,9 @@ void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
     MostraRisultati(std::move(r.Risultati));
     scelti_->Imposta(std::move(r.Parcheggiati));
     // A stop keeps what was listed and leaves the labels as they were, but for the note.
-    if (r.Interrotto) {
-        if (r.Parziale) ui->lblSortite->setText(Costruttore::MsgElaborazioneParziale);
-        return;
-    }
     if (r.Parziale) ui->lblSortite->setText(Costruttore::MsgElaborazioneParziale);
-    else if (r.Sortite) ui->lblSortite->setText(Q(*r.Sortite));
+    if (r.Interrotto) return;
+    if (!r.Parziale && r.Sortite) ui->lblSortite->setText(Q(*r.Sortite));
     ui->txtDataFine->setText(Q(modSettaggi::TestoData(ui->DTPickerA->date())));
     ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
     if (r.Previsioni) {

@@ -225,8 +225,9 @@ private:
     void MostraRicerca(Costruttore::RisultatoRicerca r);
     // Shows why a search is refused (and moves the pickers onto the draws found): true when refused.
     bool RicercaRifiutata(const Costruttore::EsitoValidazione& esito);
-    // Runs the ambata search with options already validated; the draws of the period are
-    // loaded unless the caller has them loaded already (the automatic search, once per run).
+    // Runs a search (the ambata search unless told) with options already validated; the draws
+    // of the period are loaded unless the caller has them loaded already (the automatic search,
+    // once per run).
     void EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni,
                        Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&,
                                                                const Avanzamento&) = &Costruttore::CercaAmbate);
