@@ -13,6 +13,7 @@
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/OpzioniCostruttore.h"
 #include "core/builder/RigheCostruttore.h"
+#include "core/builder/engines/Ambate.h"
 #include "core/builder/engines/Motore.h"
 #include "core/builder/Terzine.h"
 #include "ui/kit/ModelloLista.h"
@@ -159,8 +160,12 @@ private:
     bool RicercaRifiutata(const Costruttore::EsitoValidazione& esito);
     // Runs the ambata search with options already validated; the draws of the period are
     // loaded unless the caller has them loaded already (the automatic search, once per run).
-    void EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni);
+    void EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni,
+                       Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&, const Avanzamento&) =
+                           &Costruttore::CercaAmbate);
     Costruttore::ParametriRicerca ricerca_;
+    // The Ambi search with an ambo spia (frmCostruttoreAmbiAmboSpia.cpp).
+    void CercaAlgoritmiAmbiAmboSpia();
 
 private:
     void Form_Load();
