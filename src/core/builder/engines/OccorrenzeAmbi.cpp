@@ -4,16 +4,37 @@
 #include <array>
 #include <string>
 
+#include "core/app/Lotto.h"
 #include "core/base/Formato.h"
 
 namespace Costruttore {
 
 std::pair<int, int> AmboDiIndice(int k)
 {
-    int a = 1;
-    while (a < 89 && IndiceAmbo(a + 1, a + 2) <= k) ++a;
-    return {a, k - IndiceAmbo(a, a + 1) + a + 1};
+    static const auto ambi = [] {
+        std::vector<std::pair<std::uint8_t, std::uint8_t>> v;
+        for (int a = 1; a < 90; ++a)
+            for (int b = a + 1; b <= 90; ++b) v.emplace_back(a, b);
+        return v;
+    }();
+    const auto& x = ambi[static_cast<std::size_t>(std::clamp(k, 0, NumeroAmbi - 1))];
+    return {x.first, x.second};
 }
+
+namespace {
+
+// "Ruota", "Numero" (" 5-12") and "Pos." ("1-2") of an ambo's row.
+void TestiAmbo(RigaUscita& r, const OccorrenzaAmbo& o, int a, int b)
+{
+    // a and b are 1..90: two characters each.
+    const char numero[6] = {static_cast<char>(a >= 10 ? '0' + a / 10 : ' '), static_cast<char>('0' + a % 10), '-',
+                            static_cast<char>(b >= 10 ? '0' + b / 10 : ' '), static_cast<char>('0' + b % 10), 0};
+    r.Testi[2] = numero;
+    r.Testi[1] = Lotto::SigleRuote[o.Ruota];
+    r.Testi[3] = std::to_string(o.Posizione1) + "-" + std::to_string(o.Posizione2);
+}
+
+} // namespace
 
 OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int a, int b)
 {
@@ -108,6 +129,7 @@ std::pair<int, int> OccorrenzeAmbi::UltimoTest(int a, int b) const
 std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quanti) const
 {
     std::vector<RigaUscita> righe;
+    righe.reserve(ambo_.size());
     // The pass went newest first: take its draws from the oldest, each draw's rows by ambo.
     std::vector<std::size_t> estrazione;
     for (std::size_t fine = ambo_.size(); fine > 0;) {
@@ -119,9 +141,13 @@ std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quan
             if (ambo_[i] < quanti) estrazione.push_back(i);
         std::stable_sort(estrazione.begin(), estrazione.end(),
                          [this](std::size_t x, std::size_t y) { return ambo_[x] < ambo_[y]; });
+        // The texts of the draw are the same on each of its rows.
+        const RigaUscita modello = estrazione.empty() ? RigaUscita{} : RigaOccorrenza(c, d, 1, 0, 0);
         for (std::size_t i : estrazione) {
+            const auto& o = occorrenze_[ordinePassata_[i]];
             const auto [a, b] = AmboDiIndice(ambo_[i]);
-            righe.push_back(RigaOccorrenzaAmbo(c, occorrenze_[ordinePassata_[i]], a, b));
+            righe.push_back(modello);
+            TestiAmbo(righe.back(), o, a, b);
         }
         fine = inizio;
     }
@@ -131,8 +157,7 @@ std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quan
 RigaUscita RigaOccorrenzaAmbo(const ContestoRicerca& c, const OccorrenzaAmbo& o, int a, int b)
 {
     RigaUscita r = RigaOccorrenza(c, o.Record, o.Ruota, 0, 0);
-    r.Testi[2] = Formato::Chiocciole(std::to_string(a), 2) + "-" + Formato::Chiocciole(std::to_string(b), 2);
-    r.Testi[3] = std::to_string(o.Posizione1) + "-" + std::to_string(o.Posizione2);
+    TestiAmbo(r, o, a, b);
     return r;
 }
 
