@@ -99,12 +99,10 @@ public:
     }
 };
 
-// P += won flags, Q += hits, lane by lane: the innermost loop of the search.
+// P += won flags, Q += hits, lane by lane: the innermost loop of the search, widened
+// and vectorised (with AVX2 where the processor has it).
 template <class T, class Q>
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("O3")))
-#endif
-void Aggiungi(const T* __restrict v, std::uint32_t* __restrict P, Q* __restrict H)
+inline void AggiungiCorsie(const T* __restrict v, std::uint32_t* __restrict P, Q* __restrict H)
 {
     constexpr int bit = static_cast<int>(sizeof(T) * 8 - 1);
     constexpr T colpi = Incrementi<T>::Colpi;
@@ -113,6 +111,24 @@ void Aggiungi(const T* __restrict v, std::uint32_t* __restrict P, Q* __restrict 
         H[l] += static_cast<Q>(v[l] & colpi);
     }
 }
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define STELLVORO_KERNEL __attribute__((optimize("O3"), target_clones("avx2", "default")))
+#elif defined(__GNUC__) && !defined(__clang__)
+#define STELLVORO_KERNEL __attribute__((optimize("O3")))
+#else
+#define STELLVORO_KERNEL
+#endif
+STELLVORO_KERNEL void Aggiungi(const std::uint16_t* __restrict v, std::uint32_t* __restrict P,
+                               std::uint32_t* __restrict H)
+{
+    AggiungiCorsie(v, P, H);
+}
+STELLVORO_KERNEL void Aggiungi(const std::uint32_t* __restrict v, std::uint32_t* __restrict P,
+                               std::uint64_t* __restrict H)
+{
+    AggiungiCorsie(v, P, H);
+}
+#undef STELLVORO_KERNEL
 
 std::string Posto(int i)
 {
