@@ -156,6 +156,25 @@ TEST_F(AmbiAmboSpiaSpedito, StopTraGliAmbi)
     EXPECT_LT(r.Uscite.size(), tutto.Uscite.size());
 }
 
+// A stop with a fixed ambo: nothing reaches the result list, the rows found stay.
+TEST_F(AmbiAmboSpiaSpedito, StopConAmboFisso)
+{
+    auto o = Opzioni("07/01/1871", "21/08/2026", "9");
+    o.Ambo = {"1", "90"};
+    o.RuoteRicerca[0] = true;
+    o.RuoteGioco[1] = true;
+    ricerca.Prepara(o);
+    ricerca.contesto.IntervalloAvanzamento = std::chrono::nanoseconds(0);
+    int chiamate = 0;
+    const auto r = CercaAlgoritmiAmbiAmboSpia(ricerca.contesto, [&](std::int64_t, std::int64_t) { return ++chiamate < 20; });
+    EXPECT_TRUE(r.Interrotto);
+    EXPECT_TRUE(r.Parziale);
+    EXPECT_TRUE(r.Risultati.empty());
+    EXPECT_TRUE(r.Parcheggiati.empty());
+    EXPECT_FALSE(r.Sortite.has_value());
+    EXPECT_FALSE(r.Uscite.empty());
+}
+
 // Three draws (01-03/01/2026), the wheels not given empty:
 //   1: BA 5 12 37 40 41, CA 5 12 37 50 51, MI 73 60 61 62 63
 //   2: RM 37 73 40 50 60, NA 37 73 40 51 61, FI 37 73 40 50 and an empty fifth
