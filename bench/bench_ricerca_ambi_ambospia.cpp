@@ -8,16 +8,10 @@
 //   The engine alone on the whole archive, all eleven wheels (filter it in).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <string>
-
-#include "core/archive/Archivi.h"
-#include "core/builder/EstrazioniCaricate.h"
-#include "core/builder/IndiciMensili.h"
 #include "core/builder/engines/RicercaAmbiAmboSpia.h"
 #include "riferimenti/AmbiAmboSpiaLetterale.h"
 #include "riferimenti/CartellaBench.h"
-#include "riferimenti/Confronto.h"
+#include "riferimenti/MisuraBench.h"
 
 namespace {
 
@@ -43,44 +37,9 @@ void Esegui(benchmark::State& state, const OpzioniCostruttore& o, bool conRiferi
         state.SkipWithError(cartella.Errore().c_str());
         return;
     }
-    const auto esito = ValidaRicercaAmboSpia(o);
-    if (!esito.Valida) {
-        state.SkipWithError(("opzioni rifiutate: " + esito.Rifiuto.Messaggio).c_str());
-        return;
-    }
-    const auto& archivio = Archivi::ArchivioEstrazioni();
-    const auto caricate = CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);
-    const auto indici = CalcolaIndiceMese(archivio, "NNYNYNY");
-    ContestoRicerca c;
-    c.Parametri = &esito.Parametri;
-    c.Estrazioni = &caricate;
-    c.Indici = &indici;
-
-    using Orologio = std::chrono::steady_clock;
-    double riferimento = 0, nostro = 0;
-    std::size_t sortite = 0;
-    for (auto _ : state) {
-        const auto t0 = Orologio::now();
-        RisultatoRicerca rif;
-        if (conRiferimento) rif = Riferimento::CercaAmbiAmboSpiaLetterale(c);
-        const auto t1 = Orologio::now();
-        const auto r = CercaAlgoritmiAmbiAmboSpia(c, {});
-        const auto t2 = Orologio::now();
-        if (conRiferimento) {
-            auto d = Riferimento::Differenza(r, rif);
-            if (d.empty() && r.Parcheggiati.size() != rif.Parcheggiati.size()) d = "ListViewOrdin3";
-            if (!d.empty()) {
-                state.SkipWithError(("risultato diverso dal riferimento, " + d).c_str());
-                return;
-            }
-        }
-        sortite = r.Uscite.size();
-        riferimento += std::chrono::duration<double>(t1 - t0).count();
-        nostro += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
-    }
-    if (conRiferimento && nostro > 0) state.counters["rapporto"] = riferimento / nostro;
-    state.counters["sortite"] = static_cast<double>(sortite);
+    Riferimento::MisuraConRiferimento(
+        state, ValidaRicercaAmboSpia(o), [](const ContestoRicerca& c) { return CercaAlgoritmiAmbiAmboSpia(c, {}); },
+        conRiferimento ? Riferimento::MotoreBench(Riferimento::CercaAmbiAmboSpiaLetterale) : Riferimento::MotoreBench());
 }
 
 void AmbiAmboSpiaW2(benchmark::State& state)

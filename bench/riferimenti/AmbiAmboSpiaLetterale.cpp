@@ -200,17 +200,7 @@ RisultatoRicerca CercaAmbiAmboSpiaLetterale(const ContestoRicerca& c)
     r.Uscite = std::move(righe);
     r.Risultati = std::move(lista2);
     r.Parcheggiati = std::move(lista3);
-    if (!r.Uscite.empty()) {
-        const std::int32_t ultima = std::stoi(r.Uscite.back().Testi[6]);
-        const std::int32_t d = E.NumeroArchivio() - ultima;
-        if (d >= p.Colpi) {
-            r.Previsioni = "Nessuna previsione in corso";
-            r.ColorePrevisioni = 0;
-        } else {
-            r.Previsioni = "Previsione in corso : " + Formato::ConSegno(p.Colpi - d) + " colpi al termine";
-            r.ColorePrevisioni = 128;
-        }
-    }
+    Previsione(r, E.NumeroArchivio(), p.Colpi);
     return r;
 }
 

@@ -183,11 +183,7 @@ class AmbiAmboSpiaProva : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto estrazione = [](const char* data, std::vector<std::pair<int, std::vector<int>>> ruote) {
-            Prova::Estrazione e{data, std::vector<std::vector<int>>(11)};
-            for (auto& [w, n] : ruote) e.ruote[static_cast<std::size_t>(w - 1)] = n;
-            return e;
-        };
+        const auto estrazione = Prova::EstrazioneSulleRuote;
         cartella
             .Lotto({estrazione("01/01/2026", {{1, {5, 12, 37, 40, 41}}, {2, {5, 12, 37, 50, 51}}, {5, {73, 60, 61, 62, 63}}}),
                     estrazione("02/01/2026", {{8, {37, 73, 40, 50, 60}}, {6, {37, 73, 40, 51, 61}}, {3, {37, 73, 40, 50}}}),
