@@ -22,52 +22,26 @@
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/engines/Ambate.h"
 #include "riferimenti/AmbateLetterale.h"
-#include "riferimenti/CartellaTemporanea.h"
+#include "riferimenti/CartellaBench.h"
 #include "riferimenti/Confronto.h"
+#include "riferimenti/MisuraBench.h"
 
 namespace {
 
 using namespace Costruttore;
 
-class CartellaTemporanea : public Riferimento::CartellaTemporanea {
-public:
-    CartellaTemporanea() : Riferimento::CartellaTemporanea(STELLVORO_DATI, "ambate") {}
-};
+using CartellaTemporanea = Riferimento::CartellaBench;
 
 void Esegui(benchmark::State& state, const OpzioniCostruttore& o)
 {
-    const CartellaTemporanea cartella;
+    const CartellaTemporanea cartella("stellvoro-bench-ambate");
     if (!cartella.Errore().empty()) {
         state.SkipWithError(cartella.Errore().c_str());
         return;
     }
-    Riferimento::RicercaPronta ricerca;
-    if (const auto errore = ricerca.Prepara(o, true); !errore.empty()) {
-        state.SkipWithError(errore.c_str());
-        return;
-    }
-    const ContestoRicerca& c = ricerca.contesto;
-
-    using Orologio = std::chrono::steady_clock;
-    double riferimento = 0, nostro = 0;
-    std::size_t sortite = 0;
-    for (auto _ : state) {
-        const auto t0 = Orologio::now();
-        const auto rif = Riferimento::CercaAmbateLetterale(c);
-        const auto t1 = Orologio::now();
-        const auto r = CercaAmbate(c, {});
-        const auto t2 = Orologio::now();
-        if (const auto d = Riferimento::Differenza(r, rif); !d.empty()) {
-            state.SkipWithError(("risultato diverso dal riferimento, " + d).c_str());
-            return;
-        }
-        sortite = r.Uscite.size();
-        riferimento += std::chrono::duration<double>(t1 - t0).count();
-        nostro += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
-    }
-    if (nostro > 0) state.counters["rapporto"] = riferimento / nostro;
-    state.counters["sortite"] = static_cast<double>(sortite);
+    Riferimento::MisuraConRiferimento(
+        state, ValidaRicerca(o, true), [](const ContestoRicerca& c) { return CercaAmbate(c, {}); },
+        Riferimento::CercaAmbateLetterale);
 }
 
 OpzioniCostruttore Opzioni(const char* dal, const char* numero, int tipo, const char* colpi)
@@ -150,7 +124,7 @@ std::vector<std::array<bool, 12>> Scelte(std::size_t n, std::size_t k, std::size
 void SerieAutomatica(benchmark::State& state, int indice, std::size_t ricerca, std::size_t k, std::size_t gioco,
                      std::size_t g)
 {
-    const CartellaTemporanea cartella;
+    const CartellaTemporanea cartella("stellvoro-bench-ambate");
     if (!cartella.Errore().empty()) {
         state.SkipWithError(cartella.Errore().c_str());
         return;

@@ -30,6 +30,13 @@ std::vector<std::vector<int>> RuoteCampione(int seme, bool conNazionale)
     return ruote;
 }
 
+Estrazione EstrazioneSulleRuote(const std::string& data, const std::vector<std::pair<int, std::vector<int>>>& ruote)
+{
+    Estrazione e{data, std::vector<std::vector<int>>(11)};
+    for (const auto& [w, n] : ruote) e.ruote.at(static_cast<std::size_t>(w - 1)) = n;
+    return e;
+}
+
 Archivi::RecordEstrazione CreaRecord(const Estrazione& e, int numeroAnno)
 {
     const auto d = Calendario::Leggi(e.data);

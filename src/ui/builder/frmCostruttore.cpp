@@ -1030,6 +1030,10 @@ void frmCostruttore::cmdCalcola_Click()
     switch (TipoRicerca) {
     case 1:
         ui->ProgressBar1->setValue(0);
+        if (TipoSpia == 3) {
+            CercaAlgoritmiAmbiAmboSpia();
+            return;
+        }
         CercaAlgoritmiAmbi();
         return;
     case 2:
@@ -1120,7 +1124,8 @@ void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
     MostraUscite(std::move(r.Uscite));
     MostraRisultati(std::move(r.Risultati));
     scelti_->Imposta(std::move(r.Parcheggiati));
-    // A stop keeps what was listed and leaves the labels as they were, but for the note.
+    for (int i = 0; i < scelti_->Righe(); ++i) scelti_->ImpostaEtichetta(i, scelti_->Dato(i).Codice);
+    // A stop keeps what was listed and leaves the labels as they were, but for the partial mark.
     if (r.Parziale) ui->lblSortite->setText(Costruttore::MsgElaborazioneParziale);
     if (r.Interrotto) return;
     if (!r.Parziale && r.Sortite) ui->lblSortite->setText(Q(*r.Sortite));

@@ -232,6 +232,8 @@ private:
                        Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&,
                                                                const Avanzamento&) = &Costruttore::CercaAmbate);
     Costruttore::ParametriRicerca ricerca_;
+    // The Ambi search with an ambo spia (frmCostruttoreAmbiAmboSpia.cpp).
+    void CercaAlgoritmiAmbiAmboSpia();
 
     // ---- the Ambi search with a number, sum or difference spia (frmCostruttoreAmbi.cpp)
     void CercaAlgoritmiAmbi();
