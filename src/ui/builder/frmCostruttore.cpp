@@ -1006,7 +1006,7 @@ void frmCostruttore::cmdCalcola_Click()
     RuoteGioco.fill(false);
     Lotto::FinestraCorrente = this;
     if (TipoSpia == 3) {
-        EseguiMotore(&Costruttore::CercaAlgoritmiAmbateAmboSpia);
+        CercaAlgoritmiAmbateAmboSpia();
         return;
     }
 
@@ -1016,7 +1016,7 @@ void frmCostruttore::cmdCalcola_Click()
     EseguiRicerca(p, true);
 }
 
-void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni)
+void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni, Motore motore)
 {
     InizioPeriodo = p.InizioPeriodo;
     FinePeriodo = p.FinePeriodo;
@@ -1043,7 +1043,7 @@ void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool 
         return !Interrotto;
     };
     Interrotto = false;
-    auto r = Costruttore::CercaAmbate(c, controlla);
+    auto r = motore ? motore(c, controlla) : Costruttore::CercaAmbate(c, controlla);
     Interrotto = r.Interrotto;
     MostraRicerca(std::move(r));
 }

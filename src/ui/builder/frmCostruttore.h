@@ -157,9 +157,13 @@ private:
     void MostraRicerca(Costruttore::RisultatoRicerca r);
     // Shows why a search is refused (and moves the pickers onto the draws found): true when refused.
     bool RicercaRifiutata(const Costruttore::EsitoValidazione& esito);
-    // Runs the ambata search with options already validated; the draws of the period are
-    // loaded unless the caller has them loaded already (the automatic search, once per run).
-    void EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni);
+    // Runs the ambata search (or the engine given) with options already validated; the draws
+    // of the period are loaded unless the caller has them loaded already (the automatic search,
+    // once per run).
+    using Motore = Costruttore::RisultatoRicerca (*)(const Costruttore::ContestoRicerca&, const Avanzamento&);
+    void EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni, Motore motore = nullptr);
+    // ---- the ambata search with an ambo spia (frmCostruttoreAmbateAmboSpia.cpp)
+    void CercaAlgoritmiAmbateAmboSpia();
     Costruttore::ParametriRicerca ricerca_;
 
 private:
