@@ -29,7 +29,7 @@ void Esegui(benchmark::State& state, const OpzioniCostruttore& o)
         state.SkipWithError(cartella.Errore().c_str());
         return;
     }
-    const auto esito = ValidaRicercaAmbateAmboSpia(o).Esito;
+    const auto esito = ValidaRicercaAmbateAmboSpia(o);
     if (!esito.Valida) {
         state.SkipWithError(("opzioni rifiutate: " + esito.Rifiuto.Messaggio).c_str());
         return;

@@ -8,10 +8,11 @@
 void frmCostruttore::CercaAlgoritmiAmbateAmboSpia()
 {
     const auto esito = Costruttore::ValidaRicercaAmbateAmboSpia(LeggiOpzioni());
-    if (esito.AmboRiscritto) {
-        txtAmbo[1]->setText(QString::number(esito.AmboRiscritto->first));
-        txtAmbo[2]->setText(QString::number(esito.AmboRiscritto->second));
+    // Typed high-low: both boxes show the ambo in ascending order, even when a later step refuses.
+    if (esito.Parametri.AmboScambiato) {
+        txtAmbo[1]->setText(QString::number(esito.Parametri.AmboA));
+        txtAmbo[2]->setText(QString::number(esito.Parametri.AmboB));
     }
-    if (RicercaRifiutata(esito.Esito)) return;
-    EseguiRicerca(esito.Esito.Parametri, true, &Costruttore::CercaAlgoritmiAmbateAmboSpia);
+    if (RicercaRifiutata(esito)) return;
+    EseguiRicerca(esito.Parametri, true, &Costruttore::CercaAlgoritmiAmbateAmboSpia);
 }

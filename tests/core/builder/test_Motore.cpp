@@ -164,6 +164,117 @@ TEST_F(ValidazioneProva, Parametri)
     }
 }
 
+// The ambo spia: the Ambi search's order, and the Ambata search's differences as rules.
+TEST_F(ValidazioneProva, AmboSpiaRifiuti)
+{
+    const int escl = Messaggi::vbExclamation;
+    RegoleAmboSpia ambata;
+    ambata.PosizioniValidita = ambata.AmboPrimaDiAzzerare = ambata.FuocoSulSecondo = ambata.SortiteConSegno = true;
+    ambata.MsgAmbo = "Inserire correttamente l'ambo spia !";
+    const char* msgAmbata = "Inserire correttamente l'ambo spia !";
+    struct Caso {
+        const char* nome;
+        bool perAmbata;
+        std::function<void(OpzioniCostruttore&)> cambia;
+        const char* messaggio;
+        const char* fuoco;
+        bool azzerati;
+    };
+    const Caso casi[] = {
+        {"una posizione sola", false, [](auto& o) { o.PosizioneDeterminataAmbi = true; o.PosizioniAmbo[3] = true; },
+         MsgDuePosizioni, "", false},
+        {"le posizioni del numero non contano", false,
+         [](auto& o) { o.PosizioneDeterminataAmbi = true; o.PosizioniAmbo[3] = true; o.Posizioni.fill(true); },
+         MsgDuePosizioni, "", false},
+        {"colpi vuoti", false, [](auto& o) { o.Colpi = ""; }, MsgColpi, "txtColpi", false},
+        {"periodo più corto dei colpi", false, [](auto& o) { o.ControllaUltime = false; o.Al = "04/01/2026"; o.Colpi = "5"; },
+         MsgPeriodo, "", false},
+        {"nessuna ruota di ricerca", false, [](auto& o) { o.RuoteRicerca.fill(false); }, MsgRuotaRicerca, "", false},
+        {"sortite zero prima dell'ambo", false, [](auto& o) { o.PeriodoPerDate = false; o.Sortite = "0"; o.Ambo = {"5", "5"}; },
+         MsgSortite, "cboSortite", true},
+        {"12 e 12", false, [](auto& o) { o.Ambo = {"12", "12"}; }, MsgAmboErrato, "txtAmbo_1", true},
+        {"0", false, [](auto& o) { o.Ambo = {"0", "5"}; }, MsgAmboErrato, "txtAmbo_1", true},
+        {"91", false, [](auto& o) { o.Ambo = {"5", "91"}; }, MsgAmboErrato, "txtAmbo_1", true},
+        {"casella vuota", false, [](auto& o) { o.Ambo = {"5", ""}; }, MsgAmboErrato, "txtAmbo_1", true},
+        {"oltre ogni intero", false, [](auto& o) { o.Ambo = {"99999999999999999999", "5"}; }, MsgAmboErrato, "txtAmbo_1",
+         true},
+        {"ambata: nessuna posizione di validità", true, [](auto& o) { o.PosizioniValidita.fill(false); },
+         MsgPosizioneValidita, "", false},
+        {"ambata: 12 e 12", true, [](auto& o) { o.Ambo = {"12", "12"}; }, msgAmbata, "txtAmbo_1", false},
+        {"ambata: primo vuoto", true, [](auto& o) { o.Ambo = {"", "5"}; }, msgAmbata, "txtAmbo_1", false},
+        {"ambata: 5 e 0", true, [](auto& o) { o.Ambo = {"5", "0"}; }, msgAmbata, "txtAmbo_2", false},
+        {"ambata: 5 e 91", true, [](auto& o) { o.Ambo = {"5", "91"}; }, msgAmbata, "txtAmbo_2", false},
+        {"ambata: l'ambo prima delle sortite", true,
+         [](auto& o) { o.PeriodoPerDate = false; o.Sortite = "0"; o.Ambo = {"5", "91"}; }, msgAmbata, "txtAmbo_2", false},
+        {"ambata: sortite zero", true, [](auto& o) { o.PeriodoPerDate = false; o.Sortite = "0"; }, MsgSortite,
+         "cboSortite", true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto o = Valide();
+        o.TipoSpia = 3;
+        o.Ambo = {"12", "5"};
+        c.cambia(o);
+        const auto e = c.perAmbata ? ValidaRicercaAmboSpia(o, ambata) : ValidaRicercaAmboSpia(o);
+        EXPECT_FALSE(e.Valida);
+        EXPECT_EQ(e.Rifiuto.Messaggio, c.messaggio);
+        EXPECT_EQ(e.Rifiuto.Icona, escl);
+        EXPECT_EQ(e.Rifiuto.Fuoco, c.fuoco);
+        EXPECT_EQ(e.Rifiuto.Azzerati, c.azzerati);
+    }
+}
+
+TEST_F(ValidazioneProva, AmboSpiaParametri)
+{
+    const std::string fine = " sulle ruote di ricerca nel periodo considerato: ";
+    RegoleAmboSpia conSegno;
+    conSegno.SortiteConSegno = true;
+    struct Caso {
+        const char* nome;
+        std::function<void(OpzioniCostruttore&)> cambia;
+        RegoleAmboSpia regole;
+        int a, b;
+        bool scambiato, tutti;
+        const char* maschera;
+        std::string testo;
+    };
+    const Caso casi[] = {
+        {"scritto alto-basso", [](auto&) {}, {}, 5, 12, true, false, "11111", "Sortite dell'ambo 5-12" + fine},
+        {"scritto come è", [](auto& o) { o.Ambo = {"05", "12"}; }, {}, 5, 12, false, false, "11111",
+         "Sortite dell'ambo 05-12" + fine},
+        {"con segno", [](auto& o) { o.Ambo = {"90", "1"}; }, conSegno, 1, 90, true, false, "11111",
+         "Sortite dell'ambo  1- 90" + fine},
+        {"posizioni 2 e 4",
+         [](auto& o) { o.PosizioneDeterminataAmbi = true; o.PosizioniAmbo[2] = o.PosizioniAmbo[4] = true; }, {}, 5, 12,
+         true, false, "01010", "Sortite dell'ambo 5-12" + fine},
+        {"tutti gli ambi: le caselle non contano", [](auto& o) { o.TipoAmbi = 1; o.Ambo = {"", "91"}; }, {}, 0, 0, false,
+         true, "11111", ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto o = Valide();
+        o.TipoSpia = 3;
+        o.Tipo = 2;   // "Solo indice mensile" of the number spia has no say here
+        o.RuoteRicerca[2] = true;
+        o.Ambo = {"12", "5"};
+        c.cambia(o);
+        const auto e = ValidaRicercaAmboSpia(o, c.regole);
+        ASSERT_TRUE(e.Valida) << e.Rifiuto.Messaggio;
+        const auto& p = e.Parametri;
+        EXPECT_EQ(p.AmboA, c.a);
+        EXPECT_EQ(p.AmboB, c.b);
+        EXPECT_EQ(p.AmboScambiato, c.scambiato);
+        EXPECT_EQ(p.TuttiINumeri, c.tutti);
+        EXPECT_EQ(p.CopertureAbilitate, !c.tutti);
+        EXPECT_EQ(p.Maschera, c.maschera);
+        EXPECT_EQ(p.TestoSortite, c.testo);
+        EXPECT_EQ(p.TipoSpia, 3);
+        EXPECT_TRUE(p.RuoteRicerca[1] && p.RuoteRicerca[2]);
+        EXPECT_EQ(p.InizioPeriodo, 2);
+        EXPECT_EQ(p.FinePeriodo, 19);
+    }
+}
+
 TEST(Motore, TestiDellaListaERanghi)
 {
     EXPECT_EQ(ChiaveOrdinamento(6, 10), "    6 /    10");

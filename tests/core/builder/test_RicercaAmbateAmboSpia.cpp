@@ -21,7 +21,7 @@ using namespace Costruttore;
 
 // A search as the window runs it: validated options, the period's draws, the monthly indexes.
 struct Ricerca {
-    EsitoAmbateAmboSpia esito;
+    EsitoValidazione esito;
     EstrazioniCaricate caricate;
     IndiciMensili indici;
     ContestoRicerca contesto;
@@ -29,9 +29,9 @@ struct Ricerca {
     RisultatoRicerca Esegui(const OpzioniCostruttore& o, const Avanzamento& avanzamento = {})
     {
         esito = ValidaRicercaAmbateAmboSpia(o);
-        EXPECT_TRUE(esito.Esito.Valida) << esito.Esito.Rifiuto.Messaggio;
+        EXPECT_TRUE(esito.Valida) << esito.Rifiuto.Messaggio;
         const auto& archivio = Archivi::ArchivioEstrazioni();
-        const auto& p = esito.Esito.Parametri;
+        const auto& p = esito.Parametri;
         caricate = CaricaEstrazioni(archivio, p.InizioPeriodo, p.FinePeriodo);
         indici = CalcolaIndiceMese(archivio);
         contesto.Parametri = &p;
@@ -194,23 +194,24 @@ TEST(AmbateAmboSpia, Validazione)
         auto o = Base();
         c.cambia(o);
         const auto e = ValidaRicercaAmbateAmboSpia(o);
-        EXPECT_EQ(e.Esito.Valida, *c.messaggio == 0);
-        EXPECT_EQ(e.Esito.Rifiuto.Messaggio, c.messaggio);
-        EXPECT_EQ(e.Esito.Rifiuto.Fuoco, c.fuoco);
-        EXPECT_EQ(e.Esito.Rifiuto.Azzerati, c.azzerati);
-        if (*c.messaggio) EXPECT_EQ(e.Esito.Rifiuto.Icona, Messaggi::vbExclamation);
+        EXPECT_EQ(e.Valida, *c.messaggio == 0);
+        EXPECT_EQ(e.Rifiuto.Messaggio, c.messaggio);
+        EXPECT_EQ(e.Rifiuto.Fuoco, c.fuoco);
+        EXPECT_EQ(e.Rifiuto.Azzerati, c.azzerati);
+        if (*c.messaggio) EXPECT_EQ(e.Rifiuto.Icona, Messaggi::vbExclamation);
     }
     // 45 and 7: the boxes take 7 and 45, also when the sortite then refuse the run.
     auto o = Base();
     o.PeriodoPerDate = false;
     o.Sortite = "";
     const auto e = ValidaRicercaAmbateAmboSpia(o);
-    EXPECT_FALSE(e.Esito.Valida);
-    EXPECT_EQ(e.AmboRiscritto, std::make_pair(7, 45));
-    EXPECT_EQ(ValidaRicercaAmbateAmboSpia(Base()).Esito.Parametri.TestoSortite,
+    EXPECT_FALSE(e.Valida);
+    EXPECT_TRUE(e.Parametri.AmboScambiato);
+    EXPECT_EQ(std::make_pair(e.Parametri.AmboA, e.Parametri.AmboB), std::make_pair(7, 45));
+    EXPECT_EQ(ValidaRicercaAmbateAmboSpia(Base()).Parametri.TestoSortite,
               "Sortite dell'ambo  7- 45 sulle ruote di ricerca nel periodo considerato: ");
     o.Ambo = {"7", "45"};
-    EXPECT_FALSE(ValidaRicercaAmbateAmboSpia(o).AmboRiscritto);
+    EXPECT_FALSE(ValidaRicercaAmbateAmboSpia(o).Parametri.AmboScambiato);
 }
 
 // One occurrence of 1-2 (Bari, draw 1, whose 55 numbers are 1..55 in place order) and three
@@ -387,6 +388,44 @@ TEST(AmbateAmboSpia, Stop)
     for (const auto& u : r.Uscite) EXPECT_LE(u.Testi[2], " 7-45");
     ASSERT_FALSE(r.Risultati.empty());
     for (const auto& a : r.Risultati) EXPECT_LE(a.SottoVoci[3], " 7-45");
+}
+
+} // namespace
+
+namespace {
+
+// On the shipped archive: the ambo 1-90 on every wheel since 1871, played everywhere for
+// 2000 colpi (counts a draw beyond 16 bits), and every ambo of 2025 on Bari.
+TEST(AmbateAmboSpiaSpedito, ComeIlRiferimento)
+{
+    Prova::CartellaProgramma cartella;
+    cartella.ArchiviSpediti();
+    ASSERT_EQ(cartella.Apri(), "");
+    OpzioniCostruttore o;
+    o.TipoSpia = 3;
+    o.Ambo = {"90", "1"};
+    o.Colpi = "2000";
+    o.Dal = "07/01/1871";
+    o.Al = "21/08/2026";
+    o.IndiceMensileScelto = 22;
+    o.RuoteRicerca[0] = o.RuoteRicerca[11] = true;
+    o.RuoteGioco[0] = o.RuoteGioco[11] = true;
+    Ricerca ricerca;
+    auto r = ricerca.Esegui(o);
+    EXPECT_EQ(r.Uscite.size(), 262u);
+    EXPECT_EQ(r.Risultati.size(), 30u);
+    EXPECT_EQ(ricerca.ComeIlRiferimento(r), "");
+
+    o.TipoAmbi = 1;
+    o.Colpi = "9";
+    o.Dal = "01/01/2025";
+    o.Al = "31/12/2025";
+    o.RuoteRicerca = {false, true};
+    o.RuoteGioco = {false, true};
+    o.PosizioniValidita = {true, true, false, false, false, false};
+    r = ricerca.Esegui(o);
+    EXPECT_EQ(r.Uscite.size(), 2080u);
+    EXPECT_EQ(ricerca.ComeIlRiferimento(r), "");
 }
 
 } // namespace

@@ -160,6 +160,100 @@ EsitoValidazione ValidaRicerca(const OpzioniCostruttore& o, bool conPosizioniVal
     return e;
 }
 
+EsitoValidazione ValidaRicercaAmboSpia(const OpzioniCostruttore& o, const RegoleAmboSpia& regole)
+{
+    EsitoValidazione e;
+    ParametriRicerca& p = e.Parametri;
+    auto rifiuta = [&e](RifiutoRicerca r) {
+        e.Rifiuto = std::move(r);
+        return e;
+    };
+    p.TipoRicerca = o.TipoRicerca;
+    p.TipoSpia = 3;
+    p.IndiceMensileScelto = o.IndiceMensileScelto;
+    p.SoloPosizionale = o.SoloPosizionale;
+    p.PosizioniValidita = o.PosizioniValidita;
+    p.TuttiINumeri = o.TipoAmbi == 1;
+
+    // Spia positions: at least two, for an ambo.
+    p.Maschera.clear();
+    int scelte = 0;
+    for (std::size_t i = 1; i <= 5; ++i) {
+        p.PosizioniScelte[i] = !o.PosizioneDeterminataAmbi || o.PosizioniAmbo[i];
+        p.Maschera += p.PosizioniScelte[i] ? '1' : '0';
+        scelte += p.PosizioniScelte[i] ? 1 : 0;
+    }
+    if (scelte < 2) return rifiuta(Rifiuto(MsgDuePosizioni));
+
+    // Period: the pickers move onto the draws found.
+    p.PerSortite = !o.PeriodoPerDate;
+    if (o.PeriodoPerDate && !CercaData(o.Dal, false, p.InizioPeriodo, p.DataDa)) {
+        e.DataRifiutata = true;
+        return e;
+    }
+    if (!CercaData(o.Al, true, p.FinePeriodo, p.DataA)) {
+        e.DataRifiutata = true;
+        return e;
+    }
+    if (p.PerSortite) p.InizioPeriodo = 1;
+    if (regole.PosizioniValidita && !o.PosizioniValidita[0]) return rifiuta(Rifiuto(MsgPosizioneValidita));
+
+    const auto colpi = LeggiIntero(o.Colpi, std::numeric_limits<std::int16_t>::max());
+    if (!colpi || *colpi < 1) return rifiuta(Rifiuto(MsgColpi, "txtColpi"));
+    p.Colpi = static_cast<int>(*colpi);
+    if (!o.ControllaUltime) p.FinePeriodo -= p.Colpi;
+    if (p.FinePeriodo < p.InizioPeriodo || p.FinePeriodo < 1) return rifiuta(Rifiuto(MsgPeriodo));
+
+    // "Solo indice mensile" belongs to the number spia: every ticked wheel is searched.
+    OpzioniCostruttore ruote = o;
+    ruote.Tipo = 0;
+    RuoteDellaRicerca(ruote, p.RuoteRicerca, p.RuoteGioco);
+    if (std::none_of(p.RuoteRicerca.begin() + 1, p.RuoteRicerca.end(), [](bool b) { return b; }))
+        return rifiuta(Rifiuto(MsgRuotaRicerca));
+
+    // The fixed ambo: 1..90, two different numbers, kept in ascending order.
+    auto leggiAmbo = [&]() -> std::optional<RifiutoRicerca> {
+        const auto a = LeggiIntero(o.Ambo[0], 90).value_or(0), b = LeggiIntero(o.Ambo[1], 90).value_or(0);
+        const bool azzerati = !regole.AmboPrimaDiAzzerare;
+        const char* fuoco2 = regole.FuocoSulSecondo ? "txtAmbo_2" : "txtAmbo_1";
+        if (a < 1) return Rifiuto(regole.MsgAmbo.c_str(), "txtAmbo_1", azzerati);
+        if (b < 1) return Rifiuto(regole.MsgAmbo.c_str(), fuoco2, azzerati);
+        if (a == b) return Rifiuto(regole.MsgAmbo.c_str(), "txtAmbo_1", azzerati);
+        p.AmboA = static_cast<int>(std::min(a, b));
+        p.AmboB = static_cast<int>(std::max(a, b));
+        p.AmboScambiato = a > b;
+        const std::string primo = p.AmboScambiato ? std::to_string(p.AmboA) : o.Ambo[0];
+        const std::string secondo = p.AmboScambiato ? std::to_string(p.AmboB) : o.Ambo[1];
+        p.TestoSortite = "Sortite dell'ambo " +
+                         (regole.SortiteConSegno ? Formato::ConSegno(p.AmboA) + "-" + Formato::ConSegno(p.AmboB)
+                                                 : primo + "-" + secondo) +
+                         " sulle ruote di ricerca nel periodo considerato: ";
+        return std::nullopt;
+    };
+    p.CopertureAbilitate = !p.TuttiINumeri;
+    if (regole.AmboPrimaDiAzzerare && !p.TuttiINumeri)
+        if (auto r = leggiAmbo()) return rifiuta(std::move(*r));
+
+    // From here on the previous results are gone.
+    if (p.PerSortite) {
+        const auto n = LeggiIntero(o.Sortite, std::numeric_limits<std::int32_t>::max());
+        if (!n || *n < 1) return rifiuta(Rifiuto(MsgSortite, "cboSortite", true));
+        p.Sortite = static_cast<std::int32_t>(*n);
+    }
+    if (!regole.AmboPrimaDiAzzerare && !p.TuttiINumeri)
+        if (auto r = leggiAmbo()) return rifiuta(std::move(*r));
+    e.Valida = true;
+    return e;
+}
+
+bool EstrazioneNelFiltro(const ContestoRicerca& c, std::int32_t d)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    if (!c.Estrazioni->Valida(d)) return false;
+    if (p.SoloUltimaDelMese()) return c.Indici->Ultima(d);
+    return p.IndiceMensileScelto >= 22 || c.Indici->Indice(d) == p.IndiceMensileScelto;
+}
+
 bool SpiaSullaRuota(const ParametriRicerca& p, const std::uint8_t* n, int v, int& posizione)
 {
     if (p.TipoSpia == 0) {

@@ -43,6 +43,10 @@ struct ParametriRicerca {
     bool SoloPosizionale = false;            // "Solo posizione sul q.e."
     bool CopertureAbilitate = true;          // cmdCoperturaTotale(0..2)
     std::string TestoSortite;                // the heading of lblSortite, the count follows
+    // The ambo spia: AmboA < AmboB for "Ambo fisso" (0 and 0 with every ambo in turn, TuttiINumeri);
+    // AmboScambiato: typed high-low, the boxes are rewritten with AmboA and AmboB.
+    int AmboA = 0, AmboB = 0;
+    bool AmboScambiato = false;
     bool SoloUltimaDelMese() const { return IndiceMensileScelto == 0; }
 };
 
@@ -86,6 +90,35 @@ EsitoValidazione ValidaRicerca(const OpzioniCostruttore& opzioni, bool conPosizi
 void RuoteDellaRicerca(const OpzioniCostruttore& opzioni, std::array<bool, 12>& ricerca,
                        std::array<bool, 12>& gioco);
 
+// ---- the searches with an ambo spia
+inline constexpr const char* MsgDuePosizioni = "Scegliere almeno due posizioni estrattive !";
+inline constexpr const char* MsgAmboErrato = "Ambo errato!";
+
+// How a search with an ambo spia validates. The defaults are the Ambi search's order:
+// positions, period, colpi, end moved back, wheels, results cleared, sortite, the ambo
+// (refused with MsgAmbo, focus on txtAmbo_1). The Ambata search sets its own message and
+// differences, e.g.
+//     RegoleAmboSpia r;
+//     r.PosizioniValidita = true;          // asked after the period
+//     r.AmboPrimaDiAzzerare = true;        // the ambo refused before the results are cleared
+//     r.FuocoSulSecondo = true;            // a second number out of range: focus on txtAmbo_2
+//     r.SortiteConSegno = true;            // "Sortite dell'ambo  1- 90 ..."
+//     r.MsgAmbo = "Inserire correttamente l'ambo spia !";
+//     const auto e = ValidaRicercaAmboSpia(opzioni, r);
+struct RegoleAmboSpia {
+    bool PosizioniValidita = false;
+    bool AmboPrimaDiAzzerare = false;
+    bool FuocoSulSecondo = false;
+    bool SortiteConSegno = false;
+    std::string MsgAmbo = MsgAmboErrato;
+};
+
+// Validates a search with an ambo spia. The positions come from optPosizioniAmbi and
+// chkPosizione_6..10 (at least two); "Tutti gli ambi" sets TuttiINumeri and leaves the
+// coverage buttons disabled. A fixed ambo typed high-low comes back swapped (AmboScambiato).
+// TestoSortite is the heading of lblSortite for a fixed ambo.
+EsitoValidazione ValidaRicercaAmboSpia(const OpzioniCostruttore& opzioni, const RegoleAmboSpia& regole = {});
+
 // A number typed in a box: leading blanks skipped, digits up to the first other
 // character, none read as 0. Above `massimo` it is no number (nullopt).
 std::optional<std::int64_t> LeggiIntero(const std::string& testo, std::int64_t massimo);
@@ -115,6 +148,10 @@ struct RisultatoRicerca {
 };
 
 // ---- the frame's routines
+
+// The draw passes the user's restrictions and the monthly-index filter of the run.
+bool EstrazioneNelFiltro(const ContestoRicerca& c, std::int32_t d);
+
 
 // The progress window's text while a spia value is scored, and while its candidates are listed.
 std::string FaseAnalisi(int v);

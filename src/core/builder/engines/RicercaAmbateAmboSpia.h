@@ -3,14 +3,10 @@
 // ambo in turn) came out on a search wheel, which number computed from that draw (a drawn
 // number with a constant, or two drawn numbers, by the fuori-90 operations) came out on
 // the play wheels within the colpi.
-#include <optional>
-#include <utility>
-
 #include "core/builder/engines/Motore.h"
 
 namespace Costruttore {
 
-inline constexpr const char* MsgDuePosizioni = "Scegliere almeno due posizioni estrattive !";
 inline constexpr const char* MsgAmboSpia = "Inserire correttamente l'ambo spia !";
 
 // The spia ambi of a validated run: every ambo 1-2 .. 89-90, or the typed one (lower first).
@@ -20,17 +16,10 @@ struct AmboSpia {
 };
 AmboSpia AmboDellaRicerca(const ParametriRicerca& p);
 
-struct EsitoAmbateAmboSpia {
-    EsitoValidazione Esito;
-    // The typed ambo was in descending order: the two boxes take these numbers, also when a
-    // later step refuses the run.
-    std::optional<std::pair<int, int>> AmboRiscritto;
-};
-
-// Validates the options in the search's order: at least two spia positions, the period
+// Validates the options in this search's order: at least two spia positions, the period
 // (through the date lookup, which shows its own message), the validity positions, colpi,
-// the end moved back, the search wheels, the typed ambo, then (with the results cleared)
-// the sortite.
-EsitoAmbateAmboSpia ValidaRicercaAmbateAmboSpia(const OpzioniCostruttore& opzioni);
+// the end moved back, the search wheels, the typed ambo (refused before the results are
+// cleared; typed high-low it comes back swapped, AmboScambiato), then the sortite.
+EsitoValidazione ValidaRicercaAmbateAmboSpia(const OpzioniCostruttore& opzioni);
 
 } // namespace Costruttore

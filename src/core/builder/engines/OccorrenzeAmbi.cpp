@@ -1,0 +1,139 @@
+#include "core/builder/engines/OccorrenzeAmbi.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/base/Formato.h"
+
+namespace Costruttore {
+
+std::pair<int, int> AmboDiIndice(int k)
+{
+    int a = 1;
+    while (a < 89 && IndiceAmbo(a + 1, a + 2) <= k) ++a;
+    return {a, k - IndiceAmbo(a, a + 1) + a + 1};
+}
+
+OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int a, int b)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    OccorrenzeAmbi r;
+    r.perRuota_ = modo == PerRuota::Si;
+    r.perSortite_ = p.PerSortite;
+    r.sortite_ = p.Sortite;
+    const int solo = a >= 1 && a < b && b <= 90 ? IndiceAmbo(a, b) : -1;
+
+    std::vector<int> scelte;
+    for (int i = 1; i <= 5; ++i)
+        if (p.PosizioniScelte[static_cast<std::size_t>(i)]) scelte.push_back(i);
+    for (int w = 1; w <= 11; ++w)
+        if (p.RuoteRicerca[static_cast<std::size_t>(w)]) r.ultimaRuota_ = static_cast<std::uint8_t>(w);
+
+    std::vector<std::int32_t> conteggio(NumeroAmbi, 0);
+    // The last draw (per draw) or draw and wheel (per wheel) that gave each ambo an occurrence.
+    std::vector<std::int64_t> preso(NumeroAmbi, -1);
+    std::vector<OccorrenzaAmbo> passata;
+    for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
+        if (!EstrazioneNelFiltro(c, d)) continue;
+        r.piuVecchia_ = d;
+        const std::size_t inizioEstrazione = passata.size();
+        const std::uint8_t* riga = c.Estrazioni->Riga(d);
+        for (int w = 1; w <= 11; ++w) {
+            if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
+            const std::uint8_t* n = riga + (w - 1) * 5;
+            // How many chosen positions hold each number: a damaged archive may repeat one.
+            auto volte = [&](int x) {
+                int v = 0;
+                for (int i : scelte) v += n[i - 1] == x ? 1 : 0;
+                return v;
+            };
+            const std::int64_t marca = r.perRuota_ ? static_cast<std::int64_t>(d) * 16 + w : d;
+            for (std::size_t i = 0; i < scelte.size(); ++i)
+                for (std::size_t j = i + 1; j < scelte.size(); ++j) {
+                    const int x = n[scelte[i] - 1], y = n[scelte[j] - 1];
+                    if (x == 0 || y == 0 || x == y) continue;
+                    const int k = IndiceAmbo(std::min(x, y), std::max(x, y));
+                    if (solo >= 0 && k != solo) continue;
+                    if (p.PerSortite && conteggio[static_cast<std::size_t>(k)] >= p.Sortite) continue;
+                    if (preso[static_cast<std::size_t>(k)] == marca) continue;
+                    // Per draw the test wants exactly two positions holding the two numbers.
+                    if (!r.perRuota_ && (volte(x) != 1 || volte(y) != 1)) continue;
+                    preso[static_cast<std::size_t>(k)] = marca;
+                    passata.push_back({d, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(scelte[i]),
+                                       static_cast<std::uint8_t>(scelte[j])});
+                    r.ambo_.push_back(static_cast<std::uint16_t>(k));
+                }
+        }
+        for (std::size_t i = inizioEstrazione; i < passata.size(); ++i) ++conteggio[r.ambo_[i]];
+    }
+    if (r.piuVecchia_ > 0 && r.ultimaRuota_ > 0) {
+        const std::uint8_t* n = c.Estrazioni->Riga(r.piuVecchia_) + (r.ultimaRuota_ - 1) * 5;
+        for (int i : scelte) r.numeriUltima_[static_cast<std::size_t>(i - 1)] = n[i - 1];
+    }
+
+    // Ambo by ambo, each newest first (a stable counting sort of the pass).
+    r.inizio_.assign(NumeroAmbi + 1, 0);
+    for (std::uint16_t k : r.ambo_) ++r.inizio_[k + 1u];
+    for (std::size_t k = 1; k <= NumeroAmbi; ++k) r.inizio_[k] += r.inizio_[k - 1];
+    std::vector<std::uint32_t> prossimo(r.inizio_.begin(), r.inizio_.end() - 1);
+    r.occorrenze_.resize(passata.size());
+    r.ordinePassata_.resize(passata.size());
+    for (std::size_t i = 0; i < passata.size(); ++i) {
+        const std::uint32_t dove = prossimo[r.ambo_[i]]++;
+        r.occorrenze_[dove] = passata[i];
+        r.ordinePassata_[i] = dove;
+    }
+    return r;
+}
+
+std::pair<int, int> OccorrenzeAmbi::UltimoTest(int a, int b) const
+{
+    const auto occ = Di(a, b);
+    if (perSortite_ && sortite_ > 0 && occ.size() >= static_cast<std::size_t>(sortite_)) {
+        const auto& o = occ[static_cast<std::size_t>(sortite_) - 1];
+        return {o.Posizione1, o.Posizione2};
+    }
+    if (piuVecchia_ == 0) return {0, 0};
+    if (!occ.empty() && occ.back().Record == piuVecchia_) return {occ.back().Posizione1, occ.back().Posizione2};
+    std::array<int, 2> colpite{};
+    std::size_t scritte = 0;
+    for (int i = 1; i <= 5 && scritte < 2; ++i) {
+        const int n = numeriUltima_[static_cast<std::size_t>(i - 1)];
+        if (n != 0 && (n == a || n == b)) colpite[scritte++] = i;
+    }
+    return {colpite[0], colpite[1]};
+}
+
+std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quanti) const
+{
+    std::vector<RigaUscita> righe;
+    // The pass went newest first: take its draws from the oldest, each draw's rows by ambo.
+    std::vector<std::size_t> estrazione;
+    for (std::size_t fine = ambo_.size(); fine > 0;) {
+        const std::int32_t d = occorrenze_[ordinePassata_[fine - 1]].Record;
+        std::size_t inizio = fine;
+        while (inizio > 0 && occorrenze_[ordinePassata_[inizio - 1]].Record == d) --inizio;
+        estrazione.clear();
+        for (std::size_t i = inizio; i < fine; ++i)
+            if (ambo_[i] < quanti) estrazione.push_back(i);
+        std::stable_sort(estrazione.begin(), estrazione.end(),
+                         [this](std::size_t x, std::size_t y) { return ambo_[x] < ambo_[y]; });
+        for (std::size_t i : estrazione) {
+            const auto [a, b] = AmboDiIndice(ambo_[i]);
+            righe.push_back(RigaOccorrenzaAmbo(c, occorrenze_[ordinePassata_[i]], a, b));
+        }
+        fine = inizio;
+    }
+    return righe;
+}
+
+RigaUscita RigaOccorrenzaAmbo(const ContestoRicerca& c, const OccorrenzaAmbo& o, int a, int b)
+{
+    RigaUscita r = RigaOccorrenza(c, o.Record, o.Ruota, 0, 0);
+    r.Testi[2] = Formato::Chiocciole(std::to_string(a), 2) + "-" + Formato::Chiocciole(std::to_string(b), 2);
+    r.Testi[3] = std::to_string(o.Posizione1) + "-" + std::to_string(o.Posizione2);
+    return r;
+}
+
+} // namespace Costruttore

@@ -1,0 +1,90 @@
+#pragma once
+// The occurrences of every spia ambo of a run, listed in one pass over the period.
+// An ambo a-b (a < b) occurs on a search wheel of a draw when both numbers stand there
+// at chosen positions. The pass goes from the period's last draw back to its first,
+// skips the draws that fail the restrictions or the monthly index, and, by sortite,
+// stops listing an ambo at the first passing draw at which it already has N occurrences
+// (one draw may add several, so an ambo may end above N).
+//
+// Two ways of counting:
+// - per search wheel (the Ambi search): one occurrence for each search wheel that holds
+//   the ambo, so a draw may give several;
+// - per draw (the Ambata search): at most one per draw, on the first search wheel in
+//   the order Bari .. Nazionale that holds it.
+//
+// Usage:
+//     const auto occ = ElencaOccorrenzeAmbi(contesto, PerRuota::No);   // every ambo, per draw
+//     for (int a = 1; a < 90; ++a)
+//         for (int b = a + 1; b <= 90; ++b)
+//             for (const OccorrenzaAmbo& o : occ.Di(a, b)) { ... }     // newest first
+//     auto righe = occ.Righe(contesto, NumeroAmbi);                    // lstVListaUscite
+//     auto [h1, h2] = occ.UltimoTest(a, b);                            // the code's hit positions
+#include <array>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "core/builder/engines/Motore.h"
+
+namespace Costruttore {
+
+inline constexpr int NumeroAmbi = 4005;
+
+// Ambo a-b (1 <= a < b <= 90) in the order 1-2, 1-3, .., 1-90, 2-3, .., 89-90, from 0.
+constexpr int IndiceAmbo(int a, int b) { return (a - 1) * (180 - a) / 2 + (b - a - 1); }
+// The two numbers of ambo k.
+std::pair<int, int> AmboDiIndice(int k);
+
+struct OccorrenzaAmbo {
+    std::int32_t Record = 0;
+    std::uint8_t Ruota = 0;                         // 1..11
+    std::uint8_t Posizione1 = 0, Posizione2 = 0;    // where the two numbers stand, lower first
+};
+
+enum class PerRuota { No, Si };
+
+class OccorrenzeAmbi {
+public:
+    // The occurrences of ambo k (or a-b), newest first.
+    std::span<const OccorrenzaAmbo> DiIndice(int k) const
+    {
+        return {occorrenze_.data() + inizio_[static_cast<std::size_t>(k)],
+                occorrenze_.data() + inizio_[static_cast<std::size_t>(k) + 1]};
+    }
+    std::span<const OccorrenzaAmbo> Di(int a, int b) const { return DiIndice(IndiceAmbo(a, b)); }
+    std::size_t Totale() const { return occorrenze_.size(); }
+
+    // The hit positions that the last occurrence test of ambo a-b left, in a scan that tests
+    // the search wheels of each draw in order and stops at a draw's first occurrence (the
+    // per-draw way): by sortite, once the ambo has its N occurrences, those of the N-th;
+    // otherwise the test of the last wheel examined in the oldest draw that passed the
+    // filters: the wheel of its occurrence, or the last search wheel, where the chosen
+    // positions holding a or b are written in order (one, or none: 0).
+    std::pair<int, int> UltimoTest(int a, int b) const;
+
+    // The occurrence rows of the ambi 0..quanti - 1 in record order; rows of one draw by
+    // ambo, then by wheel (the order in which an ambo-by-ambo scan adds them).
+    std::vector<RigaUscita> Righe(const ContestoRicerca& c, int quanti) const;
+
+private:
+    friend OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca&, PerRuota, int, int);
+    std::vector<OccorrenzaAmbo> occorrenze_;        // ambo by ambo
+    std::vector<std::uint32_t> inizio_;             // NumeroAmbi + 1 offsets into occorrenze_
+    std::vector<std::uint16_t> ambo_;               // ambo of each occurrence in pass order
+    std::vector<std::uint32_t> ordinePassata_;      // occurrences in pass order (index into occorrenze_)
+    bool perRuota_ = true, perSortite_ = false;
+    std::int32_t sortite_ = 0;
+    std::int32_t piuVecchia_ = 0;                   // oldest passing draw, 0 when none
+    std::uint8_t ultimaRuota_ = 0;                  // last search wheel
+    std::array<std::uint8_t, 5> numeriUltima_{};    // its chosen numbers in the oldest passing draw (0 = not chosen)
+};
+
+// Lists the occurrences over the run's period with its search wheels, chosen positions,
+// monthly index and sortite. With a and b (a < b) only that ambo is listed.
+OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int a = 0, int b = 0);
+
+// The occurrence row of an ambo: "Numero" " 5-12", "Pos." "1-2".
+RigaUscita RigaOccorrenzaAmbo(const ContestoRicerca& c, const OccorrenzaAmbo& o, int a, int b);
+
+} // namespace Costruttore
