@@ -148,7 +148,6 @@ public:
         }
     }
 
-private:
     // What came out in the colpi draws after d, on the play wheels at the validity
     // positions, doubled (index n and n + 90) so that a run of sums or differences reads
     // consecutive entries. False when nothing came out.

@@ -4,9 +4,22 @@
 #include <array>
 #include <string>
 
+#include "core/app/Lotto.h"
 #include "core/base/Formato.h"
 
 namespace Costruttore {
+
+namespace {
+
+// The columns of an ambo-spia row that differ from one occurrence of a draw to another.
+void ScriviAmbo(RigaUscita& r, const OccorrenzaAmbo& o, int a, int b)
+{
+    r.Testi[1] = Lotto::SigleRuote[static_cast<std::size_t>(o.Ruota)];
+    r.Testi[2] = Formato::Chiocciole(std::to_string(a), 2) + "-" + Formato::Chiocciole(std::to_string(b), 2);
+    r.Testi[3] = std::to_string(o.Posizione1) + "-" + std::to_string(o.Posizione2);
+}
+
+} // namespace
 
 std::pair<int, int> AmboDiIndice(int k)
 {
@@ -108,6 +121,8 @@ std::pair<int, int> OccorrenzeAmbi::UltimoTest(int a, int b) const
 std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quanti) const
 {
     std::vector<RigaUscita> righe;
+    righe.reserve(static_cast<std::size_t>(
+        std::count_if(ambo_.begin(), ambo_.end(), [quanti](std::uint16_t k) { return k < quanti; })));
     // The pass went newest first: take its draws from the oldest, each draw's rows by ambo.
     std::vector<std::size_t> estrazione;
     for (std::size_t fine = ambo_.size(); fine > 0;) {
@@ -119,9 +134,12 @@ std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quan
             if (ambo_[i] < quanti) estrazione.push_back(i);
         std::stable_sort(estrazione.begin(), estrazione.end(),
                          [this](std::size_t x, std::size_t y) { return ambo_[x] < ambo_[y]; });
+        // The columns of the draw (date, indexes, record) are written once for all its rows.
+        const RigaUscita base = estrazione.empty() ? RigaUscita{} : RigaOccorrenza(c, d, 1, 0, 0);
         for (std::size_t i : estrazione) {
             const auto [a, b] = AmboDiIndice(ambo_[i]);
-            righe.push_back(RigaOccorrenzaAmbo(c, occorrenze_[ordinePassata_[i]], a, b));
+            righe.push_back(base);
+            ScriviAmbo(righe.back(), occorrenze_[ordinePassata_[i]], a, b);
         }
         fine = inizio;
     }
@@ -131,8 +149,7 @@ std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quan
 RigaUscita RigaOccorrenzaAmbo(const ContestoRicerca& c, const OccorrenzaAmbo& o, int a, int b)
 {
     RigaUscita r = RigaOccorrenza(c, o.Record, o.Ruota, 0, 0);
-    r.Testi[2] = Formato::Chiocciole(std::to_string(a), 2) + "-" + Formato::Chiocciole(std::to_string(b), 2);
-    r.Testi[3] = std::to_string(o.Posizione1) + "-" + std::to_string(o.Posizione2);
+    ScriviAmbo(r, o, a, b);
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -89,12 +90,12 @@ template <class T, class A>
 #if defined(__GNUC__) && !defined(__clang__)
 __attribute__((optimize("O3")))
 #endif
-void Accumula(std::int32_t* __restrict P, A* __restrict Q, const T* __restrict v)
+void Accumula(A* __restrict P, A* __restrict Q, const T* __restrict v)
 {
     for (int k = 0; k < CandidatiAmbate; ++k) {
         const A x = v[k];
-        Q[k] += x;
-        P[k] += x != 0 ? 1 : 0;
+        Q[k] = static_cast<A>(Q[k] + x);
+        P[k] = static_cast<A>(P[k] + (x != 0 ? 1 : 0));
     }
 }
 
@@ -104,28 +105,51 @@ std::int64_t Ordine(int k)
     return static_cast<std::int64_t>(Tab().rango[static_cast<std::size_t>(k)]) * 16384 + k;
 }
 
+// The best counts of a work list in one branch-free pass, P and Q side by side in one key.
+template <class A>
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("O3")))
+#endif
+auto Migliore(const A* __restrict P, const A* __restrict Q)
+{
+    using Chiave = std::conditional_t<sizeof(A) <= 2, std::uint32_t, std::uint64_t>;
+    constexpr int bit = sizeof(A) * 8;
+    Chiave m = 0;
+    for (int k = 0; k < CandidatiAmbate; ++k)
+        m = std::max(m, static_cast<Chiave>((static_cast<Chiave>(P[k]) << bit) |
+                                            static_cast<Chiave>(static_cast<std::make_unsigned_t<A>>(Q[k]))));
+    return m;
+}
+
 // The ranked work list of one ambo, as far as the transfer reads it: "Tutti gli ambi" the
 // ties of the best (at most 3), a fixed ambo the best 60.
 template <class A>
-std::vector<Classifica::Voce> Ordina(const std::int32_t* P, const A* Q, bool tutti)
+std::vector<Classifica::Voce> Ordina(const A* P, const A* Q, bool tutti)
 {
     if (!tutti) {
         Classifica::Selezione s(60);
         for (int k = 0; k < CandidatiAmbate; ++k)
-            if (P[k] > 0) s.Aggiungi({P[k], static_cast<std::int64_t>(Q[k]), Ordine(k)});
+            if (P[k] > 0) s.Aggiungi({static_cast<std::int32_t>(P[k]), static_cast<std::int64_t>(Q[k]), Ordine(k)});
         return s.Ordinate();
     }
     std::int32_t bestP = 0;
     std::int64_t bestQ = 0;
-    for (int k = 0; k < CandidatiAmbate; ++k)
-        if (P[k] > bestP || (P[k] == bestP && static_cast<std::int64_t>(Q[k]) > bestQ)) {
-            bestP = P[k];
-            bestQ = static_cast<std::int64_t>(Q[k]);
-        }
+    if constexpr (sizeof(A) <= 4) {
+        const auto m = Migliore(P, Q);
+        bestP = static_cast<std::int32_t>(m >> (sizeof(A) * 8));
+        bestQ = static_cast<std::int64_t>(m & ((decltype(m){1} << (sizeof(A) * 8)) - 1));
+    } else {
+        for (int k = 0; k < CandidatiAmbate; ++k)
+            if (P[k] > bestP || (P[k] == bestP && Q[k] > bestQ)) {
+                bestP = static_cast<std::int32_t>(P[k]);
+                bestQ = Q[k];
+            }
+    }
     if (bestP == 0) return {};
     Classifica::Selezione s(3);
     for (int k = 0; k < CandidatiAmbate; ++k)
-        if (P[k] == bestP && static_cast<std::int64_t>(Q[k]) == bestQ) s.Aggiungi({bestP, bestQ, Ordine(k)});
+        if (static_cast<std::int32_t>(P[k]) == bestP && static_cast<std::int64_t>(Q[k]) == bestQ)
+            s.Aggiungi({bestP, bestQ, Ordine(k)});
     return s.Ordinate();
 }
 
@@ -182,11 +206,30 @@ void Trasferisci(const ParametriRicerca& p, const std::vector<Classifica::Voce>&
     }
 }
 
+// The ranked work list of an ambo seen in several draws: the sums of their vectors.
+template <class T, class A>
+std::vector<Classifica::Voce> Somme(std::vector<A>& P, std::vector<A>& Q, std::span<const OccorrenzaAmbo> o,
+                                    const Incrementi<T>& incrementi, bool tutti)
+{
+    bool vinto = false;
+    for (const auto& x : o)
+        if (const T* v = incrementi.Vettore(x.Record)) {
+            if (!vinto) {
+                std::fill(P.begin(), P.end(), A{0});
+                std::fill(Q.begin(), Q.end(), A{0});
+            }
+            Accumula(P.data(), Q.data(), v);
+            vinto = true;
+        }
+    return vinto ? Ordina(P.data(), Q.data(), tutti) : std::vector<Classifica::Voce>{};
+}
+
 // Scores the ambi in order (by first number, so that the vectors of the draws holding it
 // are read again while still in cache); `fatti` tells how many ambi were finished.
+// `massimo`: the most times one number came out in the window of an occurrence draw.
 template <class T, class A>
-std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const OccorrenzeAmbi& occ, Cadenza& avanti,
-                         int& fatti)
+std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const OccorrenzeAmbi& occ,
+                         std::int64_t massimo, Cadenza& avanti, int& fatti)
 {
     const ParametriRicerca& p = *c.Parametri;
     const int primo = ambo.Tutti ? 0 : IndiceAmbo(ambo.Primo, ambo.Secondo);
@@ -196,7 +239,7 @@ std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const O
 
     // The vectors of the draws are kept when the ambi seen several times read each of them
     // many times over (laying them out costs the memory); otherwise each draw's counts are
-    // worked out when an ambo needs them.
+    // worked out when an ambo needs them, in 32 bits.
     std::size_t ripetute = 0, distinte = 0;
     std::vector<std::uint8_t> vista(estrazioni);
     for (int k = primo; k <= ultimo; ++k) {
@@ -212,8 +255,9 @@ std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const O
     std::optional<Incrementi<T>> incrementi;
     if (memorizza) incrementi.emplace(c, occ, primo, ultimo);
     Punteggio punteggio(c);
-    std::vector<std::int32_t> P(CandidatiAmbate), Pd(CandidatiAmbate), Qd(CandidatiAmbate);
-    std::vector<A> Q(CandidatiAmbate);
+    std::vector<std::int32_t> Pd(CandidatiAmbate), Qd(CandidatiAmbate);
+    std::vector<A> P(memorizza ? CandidatiAmbate : 0), Q(P.size());
+    std::vector<std::uint16_t> P16(P.size()), Q16(P.size());
     // An ambo seen once takes the ranking of its draw, worked out once for every such ambo.
     std::vector<std::vector<Classifica::Voce>> perEstrazione(ambo.Tutti ? estrazioni : 0);
     std::vector<std::uint8_t> pronta(perEstrazione.size());
@@ -245,22 +289,20 @@ std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const O
         if (ambo.Tutti && o.size() == 1) {
             ordinate = &classificaDi(o[0].Record);
         } else {
-            std::fill(P.begin(), P.end(), 0);
-            std::fill(Q.begin(), Q.end(), A{0});
-            bool vinto = false;
-            for (const auto& x : o) {
-                if (memorizza) {
-                    if (const T* v = incrementi->Vettore(x.Record)) {
-                        Accumula(P.data(), Q.data(), v);
-                        vinto = true;
-                    }
-                } else if constexpr (std::is_same_v<A, std::int32_t>) {
-                    punteggio.Aggiungi(x.Record, P.data(), Q.data());
+            if (memorizza && static_cast<std::int64_t>(o.size()) * massimo <= std::numeric_limits<std::uint16_t>::max())
+                proprie = Somme(P16, Q16, o, *incrementi, ambo.Tutti);   // the sums fit 16 bits
+            else if (memorizza)
+                proprie = Somme(P, Q, o, *incrementi, ambo.Tutti);
+            else {
+                std::fill(Pd.begin(), Pd.end(), 0);
+                std::fill(Qd.begin(), Qd.end(), 0);
+                bool vinto = false;
+                for (const auto& x : o) {
+                    punteggio.Aggiungi(x.Record, Pd.data(), Qd.data());
                     vinto = vinto || punteggio.Massimo() > 0;
                 }
+                if (vinto) proprie = Ordina(Pd.data(), Qd.data(), ambo.Tutti);
             }
-            if (!vinto) continue;
-            proprie = Ordina(P.data(), Q.data(), ambo.Tutti);
             ordinate = &proprie;
         }
         Trasferisci(p, *ordinate, static_cast<std::int32_t>(o.size()), i, j, occ.UltimoTest(i, j), voci);
@@ -279,16 +321,28 @@ RisultatoRicerca CercaAlgoritmiAmbateAmboSpia(const ContestoRicerca& c, const Av
     const OccorrenzeAmbi occ = ambo.Tutti ? ElencaOccorrenzeAmbi(c, PerRuota::No)
                                           : ElencaOccorrenzeAmbi(c, PerRuota::No, ambo.Primo, ambo.Secondo);
 
-    // A count a draw fits 16-bit lanes when colpi x play wheels x positions does.
-    int ruote = 0, posizioni = 0;
-    for (std::size_t w = 1; w <= 11; ++w) ruote += p.RuoteGioco[w] ? 1 : 0;
-    for (std::size_t q = 1; q <= 5; ++q) posizioni += p.PosizioniValidita[q] ? 1 : 0;
-    const std::int64_t colpi = std::min<std::int64_t>(p.Colpi, std::max(0, p.FinePeriodo - p.InizioPeriodo));
-    const bool corte = colpi * ruote * posizioni <= std::numeric_limits<std::uint16_t>::max();
+    // The most times one number came out in the window of an occurrence draw sets the width
+    // of each draw's counts (a damaged archive may repeat a number on a wheel).
+    std::int64_t massimo = 0;
+    {
+        Punteggio punteggio(c);
+        std::vector<std::uint8_t> vista(static_cast<std::size_t>(std::max(0, p.FinePeriodo - p.InizioPeriodo + 1)));
+        const int primo = ambo.Tutti ? 0 : IndiceAmbo(ambo.Primo, ambo.Secondo);
+        for (int k = primo; k <= (ambo.Tutti ? NumeroAmbi - 1 : primo); ++k)
+            for (const auto& o : occ.DiIndice(k))
+                if (auto& v = vista[static_cast<std::size_t>(o.Record - p.InizioPeriodo)]; !v) {
+                    v = 1;
+                    punteggio.Finestra(o.Record);
+                    massimo = std::max<std::int64_t>(massimo, punteggio.Massimo());
+                }
+    }
 
     int fatti = 0;
-    auto voci = corte ? Elenca<std::uint16_t, std::int32_t>(c, ambo, occ, avanti, fatti)
-                      : Elenca<std::uint32_t, std::int64_t>(c, ambo, occ, avanti, fatti);
+    auto voci = massimo <= std::numeric_limits<std::uint8_t>::max()
+                    ? Elenca<std::uint8_t, std::int32_t>(c, ambo, occ, massimo, avanti, fatti)
+                : massimo <= std::numeric_limits<std::uint16_t>::max()
+                    ? Elenca<std::uint16_t, std::int32_t>(c, ambo, occ, massimo, avanti, fatti)
+                    : Elenca<std::uint32_t, std::int64_t>(c, ambo, occ, massimo, avanti, fatti);
     r.Interrotto = avanti.Fermata();
     // The rows of the ambi reached, in record order, those of one draw in the order of the ambi.
     r.Uscite = occ.Righe(c, ambo.Tutti ? fatti : NumeroAmbi);
