@@ -1,5 +1,7 @@
 #include "riferimenti/AmbateAmboSpiaLetterale.h"
 
+#include "riferimenti/PunteggioAmbateLetterale.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -95,69 +97,9 @@ RisultatoRicerca CercaAmbateAmboSpiaLetterale(const ContestoRicerca& c)
                 righe.push_back(riga);
                 ++contatore;
 
-                // The play window of the occurrence.
+                // The play window and the scoring of the occurrence.
                 int ValoriBase[12][6] = {};
-                for (int w = 1; w <= 11; ++w)
-                    for (int q = 1; q <= 5; ++q) ValoriBase[w][q] = E.Numero(q, w, d);
-                bool Uscito[91] = {};
-                std::int32_t Quantita[91] = {};
-                for (std::int32_t e = d + 1, colpo = 1; e <= p.FinePeriodo && colpo <= p.Colpi; ++e, ++colpo)
-                    for (int g = 1; g <= 11; ++g) {
-                        if (!p.RuoteGioco[static_cast<std::size_t>(g)]) continue;
-                        for (int q = 1; q <= 5; ++q) {
-                            if (!p.PosizioniValidita[static_cast<std::size_t>(q)]) continue;
-                            const int n = E.Numero(q, g, e);
-                            if (n == 0) break;
-                            Uscito[n] = true;
-                            ++Quantita[n];
-                        }
-                    }
-                auto segna = [&](std::int32_t& pres, std::int32_t& quant, int x) {
-                    quant += Quantita[x];
-                    if (Uscito[x]) ++pres;
-                };
-                if (!p.SoloPosizionale) {
-                    for (int w = 1; w <= 11; ++w)
-                        for (int q = 1; q <= 5; ++q) {
-                            const auto b = static_cast<std::int16_t>(ValoriBase[w][q]);
-                            if (b <= 0) continue;
-                            for (int k = 0; k <= 45; ++k) {
-                                const auto kk = static_cast<std::int16_t>(k);
-                                segna(PresS[0][w][q][k], QuantS[0][w][q][k], SommaFuori90(b, kk));
-                                if (k >= 1 && k <= 44)
-                                    segna(PresS[1][w][q][k], QuantS[1][w][q][k], DifferenzaFuori90(b, kk));
-                                if (k >= 2) segna(PresS[2][w][q][k], QuantS[2][w][q][k], ProdottoFuori90(b, kk));
-                            }
-                        }
-                    int n = 0;
-                    for (int w1 = 1; w1 <= 10; ++w1)
-                        for (int p1 = 1; p1 <= 5; ++p1)
-                            for (int w2 = w1 + 1; w2 <= 11; ++w2)
-                                for (int p2 = 1; p2 <= 5; ++p2, ++n) {
-                                    const auto b1 = static_cast<std::int16_t>(ValoriBase[w1][p1]);
-                                    const auto b2 = static_cast<std::int16_t>(ValoriBase[w2][p2]);
-                                    if (b1 <= 0 || b2 <= 0) continue;
-                                    segna(PresC[0][n], QuantC[0][n], SommaFuori90(b1, b2));
-                                    segna(PresC[1][n], QuantC[1][n], DifferenzaFuori90(b1, b2));
-                                    segna(PresC[2][n], QuantC[2][n], ProdottoFuori90(b1, b2));
-                                }
-                    for (int w = 1; w <= 11; ++w)
-                        for (int p1 = 1; p1 <= 4; ++p1)
-                            for (int p2 = p1 + 1; p2 <= 5; ++p2, ++n) {
-                                const auto b1 = static_cast<std::int16_t>(ValoriBase[w][p1]);
-                                const auto b2 = static_cast<std::int16_t>(ValoriBase[w][p2]);
-                                if (b1 <= 0) continue;
-                                segna(PresC[0][n], QuantC[0][n], SommaFuori90(b1, b2));
-                                segna(PresC[1][n], QuantC[1][n], DifferenzaFuori90(b1, b2));
-                                segna(PresC[2][n], QuantC[2][n], ProdottoFuori90(b1, b2));
-                            }
-                } else {
-                    for (int w = 1; w <= 11; ++w)
-                        for (int q = 1; q <= 5; ++q) {
-                            const int b = ValoriBase[w][q];
-                            if (b > 0) segna(PresS[0][w][q][0], QuantS[0][w][q][0], b);
-                        }
-                }
+                SegnaOccorrenza(p, E, d, ValoriBase, PresS, QuantS, PresC, QuantC);
             }
             if (!ambo.Tutti) r.Sortite = p.TestoSortite + Formato::ConSegno(contatore);
 

@@ -1,5 +1,7 @@
 #include "riferimenti/AmbateLetterale.h"
 
+#include "riferimenti/PunteggioAmbateLetterale.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -82,66 +84,7 @@ RisultatoRicerca CercaAmbateLetterale(const ContestoRicerca& c)
             ++contatore;
 
             // Scoring one occurrence.
-            for (int w = 1; w <= 11; ++w)
-                for (int i = 1; i <= 5; ++i) ValoriBase[w][i] = E.Numero(i, w, d);
-            bool Uscito[91] = {};
-            std::int32_t Quantita[91] = {};
-            for (std::int32_t e = d + 1, colpo = 1; e <= p.FinePeriodo && colpo <= p.Colpi; ++e, ++colpo)
-                for (int w = 1; w <= 11; ++w) {
-                    if (!p.RuoteGioco[static_cast<std::size_t>(w)]) continue;
-                    for (int i = 1; i <= 5; ++i) {
-                        if (!p.PosizioniValidita[static_cast<std::size_t>(i)]) continue;
-                        const int n = E.Numero(i, w, e);
-                        if (n == 0) break;
-                        Uscito[n] = true;
-                        ++Quantita[n];
-                    }
-                }
-            auto segna = [&](std::int32_t& pres, std::int32_t& quant, int x) {
-                quant += Quantita[x];
-                if (Uscito[x]) ++pres;
-            };
-            if (!p.SoloPosizionale) {
-                for (int w = 1; w <= 11; ++w)
-                    for (int i = 1; i <= 5; ++i) {
-                        const auto b = static_cast<std::int16_t>(ValoriBase[w][i]);
-                        if (b <= 0) continue;
-                        for (int k = 0; k <= 45; ++k) {
-                            const auto kk = static_cast<std::int16_t>(k);
-                            segna(PresS[0][w][i][k], QuantS[0][w][i][k], SommaFuori90(b, kk));
-                            if (k >= 1 && k <= 44) segna(PresS[1][w][i][k], QuantS[1][w][i][k], DifferenzaFuori90(b, kk));
-                            if (k >= 2) segna(PresS[2][w][i][k], QuantS[2][w][i][k], ProdottoFuori90(b, kk));
-                        }
-                    }
-                int q = 0;
-                for (int w1 = 1; w1 <= 10; ++w1)
-                    for (int p1 = 1; p1 <= 5; ++p1)
-                        for (int w2 = w1 + 1; w2 <= 11; ++w2)
-                            for (int p2 = 1; p2 <= 5; ++p2, ++q) {
-                                const auto b1 = static_cast<std::int16_t>(ValoriBase[w1][p1]);
-                                const auto b2 = static_cast<std::int16_t>(ValoriBase[w2][p2]);
-                                if (b1 <= 0 || b2 <= 0) continue;
-                                segna(PresC[0][q], QuantC[0][q], SommaFuori90(b1, b2));
-                                segna(PresC[1][q], QuantC[1][q], DifferenzaFuori90(b1, b2));
-                                segna(PresC[2][q], QuantC[2][q], ProdottoFuori90(b1, b2));
-                            }
-                for (int w = 1; w <= 11; ++w)
-                    for (int p1 = 1; p1 <= 4; ++p1)
-                        for (int p2 = p1 + 1; p2 <= 5; ++p2, ++q) {
-                            const auto b1 = static_cast<std::int16_t>(ValoriBase[w][p1]);
-                            const auto b2 = static_cast<std::int16_t>(ValoriBase[w][p2]);
-                            if (b1 <= 0) continue;
-                            segna(PresC[0][q], QuantC[0][q], SommaFuori90(b1, b2));
-                            segna(PresC[1][q], QuantC[1][q], DifferenzaFuori90(b1, b2));
-                            segna(PresC[2][q], QuantC[2][q], ProdottoFuori90(b1, b2));
-                        }
-            } else {
-                for (int w = 1; w <= 11; ++w)
-                    for (int i = 1; i <= 5; ++i) {
-                        const int b = ValoriBase[w][i];
-                        if (b > 0) segna(PresS[0][w][i][0], QuantS[0][w][i][0], b);
-                    }
-            }
+            SegnaOccorrenza(p, E, d, ValoriBase, PresS, QuantS, PresC, QuantC);
         }
         if (!p.TuttiINumeri) r.Sortite = p.TestoSortite + Formato::ConSegno(contatore);
 
