@@ -1,6 +1,6 @@
 #include "riferimenti/AmbateAmboSpiaLetterale.h"
 
-#include "riferimenti/PunteggioAmbateLetterale.h"
+#include "riferimenti/AmbateLetteraleComune.h"
 
 #include <algorithm>
 #include <string>
@@ -8,7 +8,6 @@
 
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
-#include "core/builder/Fuori90.h"
 #include "core/builder/engines/RicercaAmbateAmboSpia.h"
 
 namespace Riferimento {
@@ -16,10 +15,6 @@ namespace Riferimento {
 using namespace Costruttore;
 
 namespace {
-
-struct VoceNascosta {
-    std::string testo, descrizione, sortite, tag;
-};
 
 std::string Due(int n) { return Formato::Chiocciole(std::to_string(n), 2); }
 std::string DueCifre(int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); }
@@ -161,38 +156,13 @@ RisultatoRicerca CercaAmbateAmboSpiaLetterale(const ContestoRicerca& c)
             }
             for (int k : copiati) {
                 const auto& h = nascosta[static_cast<std::size_t>(k - 1)];
-                RisultatoAlgoritmo a;
-                a.Testo = h.descrizione;
-                a.SottoVoci[0] = h.sortite;
-                a.SottoVoci[1] = h.testo;
-                const double pres = std::stod(h.testo.substr(0, 5));
-                a.SottoVoci[2] = Formato::Chiocciole(Formato::Decimale(100.0 * pres / contatore, 2, 1), 5) + " %";
+                RisultatoAlgoritmo a = RisultatoDi(h, contatore);
                 a.SottoVoci[3] = Due(i) + "-" + Due(j);
-                a.Codice = h.tag;
                 lista2.push_back(std::move(a));
             }
         }
     }
-    // The lists keep their rows sorted by text: occurrences by the record column, results
-    // by "Pres./Quantità", descending.
-    std::stable_sort(righe.begin(), righe.end(),
-                     [](const RigaUscita& a, const RigaUscita& b) { return a.Testi[6] < b.Testi[6]; });
-    std::stable_sort(lista2.begin(), lista2.end(), [](const RisultatoAlgoritmo& a, const RisultatoAlgoritmo& b) {
-        return a.SottoVoci[1] > b.SottoVoci[1];
-    });
-    r.Uscite = std::move(righe);
-    r.Risultati = std::move(lista2);
-    if (!r.Uscite.empty()) {
-        const std::int32_t ultima = std::stoi(r.Uscite.back().Testi[6]);
-        const std::int32_t d = E.NumeroArchivio() - ultima;
-        if (d >= p.Colpi) {
-            r.Previsioni = "Nessuna previsione in corso";
-            r.ColorePrevisioni = 0;
-        } else {
-            r.Previsioni = "Previsione in corso : " + Formato::ConSegno(p.Colpi - d) + " colpi al termine";
-            r.ColorePrevisioni = 128;
-        }
-    }
+    Chiudi(r, std::move(righe), std::move(lista2), E, p.Colpi);
     return r;
 }
 

@@ -1,15 +1,26 @@
 #pragma once
-// The scoring of one occurrence written the plain way, shared by the ambata references: the
-// 55 numbers of the occurrence draw taken as base values, the came-out flags and counts of
-// the play window, and every candidate evaluated with the fuori-90 operations into tally
-// arrays by operation, wheel, position and constant, and by operation and pair of places.
+// What the ambata references share, written the plain way: the scoring of one occurrence
+// (the 55 numbers of the occurrence draw taken as base values, the came-out flags and counts
+// of the play window, and every candidate evaluated with the fuori-90 operations into tally
+// arrays by operation, wheel, position and constant, and by operation and pair of places),
+// the hidden work list's entry and its result item, and the end of the run.
+#include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/base/Formato.h"
 
 #include "core/builder/EstrazioniCaricate.h"
 #include "core/builder/Fuori90.h"
 #include "core/builder/engines/Motore.h"
 
 namespace Riferimento {
+
+// An entry of the hidden work list: its text (the key), description, count and code.
+struct VoceNascosta {
+    std::string testo, descrizione, sortite, tag;
+};
 
 using TallySingoli = std::int32_t[3][12][6][46];
 using TallyCoppie = std::int32_t[3][1485];
@@ -78,6 +89,46 @@ inline void SegnaOccorrenza(const Costruttore::ParametriRicerca& p, const Costru
                 const int b = ValoriBase[w][i];
                 if (b > 0) segna(PresS[0][w][i][0], QuantS[0][w][i][0], b);
             }
+    }
+}
+
+// The result item of a transferred entry ("Numero" is left to the caller).
+inline Costruttore::RisultatoAlgoritmo RisultatoDi(const VoceNascosta& h, std::int32_t contatore)
+{
+    Costruttore::RisultatoAlgoritmo a;
+    a.Testo = h.descrizione;
+    a.SottoVoci[0] = h.sortite;
+    a.SottoVoci[1] = h.testo;
+    const double pres = std::stod(h.testo.substr(0, 5));
+    a.SottoVoci[2] = Formato::Chiocciole(Formato::Decimale(100.0 * pres / contatore, 2, 1), 5) + " %";
+    a.Codice = h.tag;
+    return a;
+}
+
+// The end of the run: the lists keep their rows sorted by text (occurrences by the record
+// column, results by "Pres./Quantità", descending), and lblPrevisioni from the last row.
+inline void Chiudi(Costruttore::RisultatoRicerca& r, std::vector<Costruttore::RigaUscita> righe,
+                   std::vector<Costruttore::RisultatoAlgoritmo> lista2, const Costruttore::EstrazioniCaricate& E,
+                   int colpi)
+{
+    using namespace Costruttore;
+    std::stable_sort(righe.begin(), righe.end(),
+                     [](const RigaUscita& a, const RigaUscita& b) { return a.Testi[6] < b.Testi[6]; });
+    std::stable_sort(lista2.begin(), lista2.end(), [](const RisultatoAlgoritmo& a, const RisultatoAlgoritmo& b) {
+        return a.SottoVoci[1] > b.SottoVoci[1];
+    });
+    r.Uscite = std::move(righe);
+    r.Risultati = std::move(lista2);
+    if (!r.Uscite.empty()) {
+        const std::int32_t ultima = std::stoi(r.Uscite.back().Testi[6]);
+        const std::int32_t d = E.NumeroArchivio() - ultima;
+        if (d >= colpi) {
+            r.Previsioni = "Nessuna previsione in corso";
+            r.ColorePrevisioni = 0;
+        } else {
+            r.Previsioni = "Previsione in corso : " + Formato::ConSegno(colpi - d) + " colpi al termine";
+            r.ColorePrevisioni = 128;
+        }
     }
 }
 
