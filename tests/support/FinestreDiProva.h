@@ -19,6 +19,8 @@ T* Controllo(QWidget* finestra, const QString& nome)
 void Premi(QWidget* finestra, const QString& nome);
 void Scrivi(QWidget* finestra, const QString& nome, const QString& testo);
 QString Testo(QWidget* finestra, const QString& nome);
+// Selects the item of that text in a combo box (an error when it has none).
+void Scegli(QWidget* finestra, const QString& nome, const QString& voce);
 // The names of the controls Tab reaches in a window, in order from the first (the one
 // that has the focus when the window opens).
 QStringList OrdineTabulazione(QWidget* finestra);

@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -30,6 +31,7 @@ QT_END_NAMESPACE
 namespace {
 
 using Prova::Controllo;
+using Prova::Scegli;
 using Prova::Testo;
 
 QAbstractButton* Pulsante(QWidget* f, const QString& nome) { return Controllo<QAbstractButton>(f, nome); }
@@ -72,13 +74,6 @@ protected:
         Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2026, 8, 21));
         Prova::Scrivi(f, "txtColpi", "9");
         return f;
-    }
-    static void Scegli(QWidget* f, const char* nome, const QString& voce)
-    {
-        auto* c = Controllo<QComboBox>(f, nome);
-        const int i = c->findText(voce);
-        ASSERT_GE(i, 0) << voce.toStdString();
-        c->setCurrentIndex(i);
     }
     // The result list equals the plain search's on the options and draws of the last run.
     static void ComeIlRiferimento(frmCostruttore* f)
@@ -247,26 +242,28 @@ TEST_F(RicercaAmbateAmboSpiaTest, Rifiuti)
     }
 }
 
-// Stop during "Tutti gli ambi", pressed at the progress window's third look at the events:
-// the items of the ambi finished, the rows of the ambi reached, nothing else written.
+// Stop during "Tutti gli ambi", pressed once the progress bar counts finished ambi: the items
+// of the ambi finished, the rows of the ambi reached, nothing else written.
 TEST_F(RicercaAmbateAmboSpiaTest, Stop)
 {
     auto* f = Apri({0, 11}, {0}, QDate(2016, 8, 23));
     Pulsante(f, "optTipoAmbi_1")->setChecked(true);
     Prova::Scrivi(f, "txtDataFine", "01/01/2000");
-    int volte = 0;
+    auto* barra = Controllo<QProgressBar>(f, "ProgressBar1");
+    bool premuto = false;
     std::function<void()> guarda = [&] {
         auto* e = Finestre::Istanza<frmElaborazioni>();
         if (!e || !e->isVisible()) return;
-        if (++volte < 3) {
-            QTimer::singleShot(0, guarda);
+        if (barra->maximum() != 4005 || barra->value() < 1) {
+            QTimer::singleShot(20, guarda);
             return;
         }
         Prova::Premi(e, "cmdStop");
+        premuto = true;
     };
     QTimer::singleShot(0, guarda);
     Prova::Premi(f, "cmdCalcola");
-    ASSERT_EQ(volte, 3);
+    ASSERT_TRUE(premuto);
     EXPECT_TRUE(amb.messaggi.Vuoto());
     const int righe = Righe(f, "lstVListaUscite");
     ASSERT_GT(righe, 0);

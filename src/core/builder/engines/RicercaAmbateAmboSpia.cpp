@@ -42,7 +42,9 @@ using namespace CandidatiAmbata;
 template <class T>
 class Incrementi {
 public:
-    Incrementi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int primo, int ultimo)
+    // The window keeps answering meanwhile (a stop leaves the vectors unfinished: no ambo is
+    // scored after it).
+    Incrementi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int primo, int ultimo, Cadenza& avanti)
     {
         const ParametriRicerca& p = *c.Parametri;
         inizio_ = p.InizioPeriodo;
@@ -57,6 +59,10 @@ public:
         n = 0;
         for (std::size_t k = 0; k < posto_.size(); ++k) {
             if (posto_[k] < 0) continue;
+            if (!avanti(0, NumeroAmbi)) {
+                std::fill(posto_.begin() + static_cast<std::ptrdiff_t>(k), posto_.end(), -1);
+                break;
+            }
             std::fill(Q.begin(), Q.end(), 0);
             punteggio.Aggiungi(inizio_ + static_cast<std::int32_t>(k), P.data(), Q.data());
             if (punteggio.Massimo() == 0) {
@@ -253,7 +259,7 @@ std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const O
     }
     const bool memorizza = !std::is_same_v<A, std::int32_t> || ripetute > 8 * distinte;
     std::optional<Incrementi<T>> incrementi;
-    if (memorizza) incrementi.emplace(c, occ, primo, ultimo);
+    if (memorizza) incrementi.emplace(c, occ, primo, ultimo, avanti);
     Punteggio punteggio(c);
     std::vector<std::int32_t> Pd(CandidatiAmbate), Qd(CandidatiAmbate);
     std::vector<A> P(memorizza ? CandidatiAmbate : 0), Q(P.size());
