@@ -25,19 +25,27 @@
 #include "core/builder/EstrazioniCaricate.h"
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/engines/Ambate.h"
-#include "CartellaTemporanea.h"
-#include "ConfrontoMotore.h"
 #include "riferimenti/AmbateLetterale.h"
+#include "riferimenti/CartellaBench.h"
 #include "riferimenti/Confronto.h"
+#include "riferimenti/MisuraBench.h"
 
 namespace {
 
 using namespace Costruttore;
 
+using CartellaTemporanea = Riferimento::CartellaBench;
+
 void Esegui(benchmark::State& state, const OpzioniCostruttore& o)
 {
-    ConfrontaConRiferimento(
-        state, "ambate", [&o] { return ValidaRicerca(o, true); }, &CercaAmbate, &Riferimento::CercaAmbateLetterale);
+    const CartellaTemporanea cartella("stellvoro-bench-ambate");
+    if (!cartella.Errore().empty()) {
+        state.SkipWithError(cartella.Errore().c_str());
+        return;
+    }
+    Riferimento::MisuraConRiferimento(
+        state, ValidaRicerca(o, true), [](const ContestoRicerca& c) { return CercaAmbate(c, {}); },
+        Riferimento::CercaAmbateLetterale);
 }
 
 OpzioniCostruttore Opzioni(const char* dal, const char* numero, int tipo, const char* colpi)
@@ -120,7 +128,7 @@ std::vector<std::array<bool, 12>> Scelte(std::size_t n, std::size_t k, std::size
 void SerieAutomatica(benchmark::State& state, int indice, std::size_t ricerca, std::size_t k, std::size_t gioco,
                      std::size_t g)
 {
-    const CartellaTemporanea cartella("ambate");
+    const CartellaTemporanea cartella("stellvoro-bench-ambate");
     if (!cartella.Errore().empty()) {
         state.SkipWithError(cartella.Errore().c_str());
         return;

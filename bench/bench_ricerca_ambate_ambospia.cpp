@@ -1,5 +1,5 @@
 // The ambata search with an ambo spia on the shipped archive, beside the plain way of
-// computing it (riferimenti/) in the same run (ConfrontoMotore.h).
+// computing it (riferimenti/) in the same run (riferimenti/MisuraBench.h).
 //   Bari: every ambo on Bari, played on Bari, validity position 1 only, all spia positions,
 //         01/01/2025 - 31/12/2025, 9 colpi, every monthly index (run by the tests).
 //   DieciAnni: every ambo on the ten regional wheels, played on them, every validity
@@ -7,9 +7,10 @@
 //         the plain search takes about a minute).
 #include <benchmark/benchmark.h>
 
-#include "ConfrontoMotore.h"
 #include "core/builder/engines/RicercaAmbateAmboSpia.h"
 #include "riferimenti/AmbateAmboSpiaLetterale.h"
+#include "riferimenti/CartellaBench.h"
+#include "riferimenti/MisuraBench.h"
 
 namespace {
 
@@ -17,9 +18,14 @@ using namespace Costruttore;
 
 void Esegui(benchmark::State& state, const OpzioniCostruttore& o)
 {
-    ConfrontaConRiferimento(
-        state, "ambate-ambospia", [&o] { return ValidaRicercaAmbateAmboSpia(o); }, &CercaAlgoritmiAmbateAmboSpia,
-        &Riferimento::CercaAmbateAmboSpiaLetterale);
+    const Riferimento::CartellaBench cartella("stellvoro-bench-ambate-ambospia");
+    if (!cartella.Errore().empty()) {
+        state.SkipWithError(cartella.Errore().c_str());
+        return;
+    }
+    Riferimento::MisuraConRiferimento(
+        state, ValidaRicercaAmbateAmboSpia(o), [](const ContestoRicerca& c) { return CercaAlgoritmiAmbateAmboSpia(c, {}); },
+        Riferimento::CercaAmbateAmboSpiaLetterale);
 }
 
 OpzioniCostruttore TuttiGliAmbi(const char* dal, const char* al)

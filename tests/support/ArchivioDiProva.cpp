@@ -55,6 +55,13 @@ std::vector<Estrazione> EstrazioniCasuali(std::uint32_t seme, int quante, int ma
     return e;
 }
 
+Estrazione EstrazioneSulleRuote(const std::string& data, const std::vector<std::pair<int, std::vector<int>>>& ruote)
+{
+    Estrazione e{data, std::vector<std::vector<int>>(11)};
+    for (const auto& [w, n] : ruote) e.ruote.at(static_cast<std::size_t>(w - 1)) = n;
+    return e;
+}
+
 Archivi::RecordEstrazione CreaRecord(const Estrazione& e, int numeroAnno)
 {
     const auto d = Calendario::Leggi(e.data);

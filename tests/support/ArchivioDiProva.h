@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/archive/Record.h"
@@ -17,6 +18,9 @@ struct Estrazione {
     std::vector<std::vector<int>> ruote;   // ruote[i] = numbers of wheel i+1; empty = no numbers
     int numeroAnno = 0;                      // 0: counted within the year by the builder
 };
+
+// A draw whose wheels are empty but those given, as {wheel 1..11, its numbers}.
+Estrazione EstrazioneSulleRuote(const std::string& data, const std::vector<std::pair<int, std::vector<int>>>& ruote);
 
 // Numbers for every wheel in a simple deterministic pattern, distinct on each wheel.
 std::vector<std::vector<int>> RuoteCampione(int seme, bool conNazionale = true);

@@ -987,6 +987,10 @@ void frmCostruttore::cmdCalcola_Click()
     switch (TipoRicerca) {
     case 1:
         ui->ProgressBar1->setValue(0);
+        if (TipoSpia == 3) {
+            CercaAlgoritmiAmbiAmboSpia();
+            return;
+        }
         EseguiMotore(&Costruttore::CercaAlgoritmiAmbi);
         return;
     case 2:
@@ -1016,7 +1020,9 @@ void frmCostruttore::cmdCalcola_Click()
     EseguiRicerca(p, true);
 }
 
-void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni, Motore motore)
+void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni,
+                                   Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&,
+                                                                           const Avanzamento&))
 {
     InizioPeriodo = p.InizioPeriodo;
     FinePeriodo = p.FinePeriodo;
@@ -1043,7 +1049,7 @@ void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool 
         return !Interrotto;
     };
     Interrotto = false;
-    auto r = motore ? motore(c, controlla) : Costruttore::CercaAmbate(c, controlla);
+    auto r = motore(c, controlla);
     Interrotto = r.Interrotto;
     MostraRicerca(std::move(r));
 }
@@ -1075,10 +1081,11 @@ void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
     MostraUscite(std::move(r.Uscite));
     MostraRisultati(std::move(r.Risultati));
     scelti_->Imposta(std::move(r.Parcheggiati));
-    // A stop keeps what was listed and leaves the labels as they were.
-    if (r.Interrotto) return;
+    for (int i = 0; i < scelti_->Righe(); ++i) scelti_->ImpostaEtichetta(i, scelti_->Dato(i).Codice);
+    // A stop keeps what was listed and leaves the labels as they were, but for the partial mark.
     if (r.Parziale) ui->lblSortite->setText(Costruttore::MsgElaborazioneParziale);
-    else if (r.Sortite) ui->lblSortite->setText(Q(*r.Sortite));
+    if (r.Interrotto) return;
+    if (!r.Parziale && r.Sortite) ui->lblSortite->setText(Q(*r.Sortite));
     ui->txtDataFine->setText(Q(modSettaggi::TestoData(ui->DTPickerA->date())));
     ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
     if (r.Previsioni) {

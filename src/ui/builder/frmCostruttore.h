@@ -13,6 +13,7 @@
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/OpzioniCostruttore.h"
 #include "core/builder/RigheCostruttore.h"
+#include "core/builder/engines/Ambate.h"
 #include "core/builder/engines/Motore.h"
 #include "core/builder/Terzine.h"
 #include "ui/kit/ModelloLista.h"
@@ -157,14 +158,16 @@ private:
     void MostraRicerca(Costruttore::RisultatoRicerca r);
     // Shows why a search is refused (and moves the pickers onto the draws found): true when refused.
     bool RicercaRifiutata(const Costruttore::EsitoValidazione& esito);
-    // Runs the ambata search (or the engine given) with options already validated; the draws
-    // of the period are loaded unless the caller has them loaded already (the automatic search,
-    // once per run).
-    using Motore = Costruttore::RisultatoRicerca (*)(const Costruttore::ContestoRicerca&, const Avanzamento&);
-    void EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni, Motore motore = nullptr);
+    // Runs the ambata search with options already validated; the draws of the period are
+    // loaded unless the caller has them loaded already (the automatic search, once per run).
+    void EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni,
+                       Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&, const Avanzamento&) =
+                           &Costruttore::CercaAmbate);
     // ---- the ambata search with an ambo spia (frmCostruttoreAmbateAmboSpia.cpp)
     void CercaAlgoritmiAmbateAmboSpia();
     Costruttore::ParametriRicerca ricerca_;
+    // The Ambi search with an ambo spia (frmCostruttoreAmbiAmboSpia.cpp).
+    void CercaAlgoritmiAmbiAmboSpia();
 
 private:
     void Form_Load();

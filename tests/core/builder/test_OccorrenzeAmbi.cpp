@@ -23,11 +23,7 @@ class OccorrenzeProva : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto estrazione = [](const char* data, std::vector<std::pair<int, std::vector<int>>> ruote) {
-            Prova::Estrazione e{data, std::vector<std::vector<int>>(11)};
-            for (auto& [w, n] : ruote) e.ruote[static_cast<std::size_t>(w - 1)] = n;
-            return e;
-        };
+        const auto estrazione = Prova::EstrazioneSulleRuote;
         cartella.Lotto({estrazione("01/01/2026", {{1, {5, 12, 30, 40, 50}}, {2, {12, 5, 70, 71, 72}}}),
                         estrazione("02/01/2026", {{1, {1, 5, 7, 12, 9}}}),
                         estrazione("03/01/2026", {{1, {5, 33, 34, 35, 36}}}),

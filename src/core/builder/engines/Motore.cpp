@@ -30,6 +30,37 @@ bool CercaData(const std::string& data, bool precedente, std::int32_t& record, s
     return true;
 }
 
+// The steps every search shares after its positions: the period (the pickers move onto the
+// draws found; a refused date was told by the lookup), the validity positions when asked,
+// the colpi and the end moved back by them. False when refused, with e filled.
+bool LeggiPeriodoEColpi(const OpzioniCostruttore& o, bool conPosizioniValidita, EsitoValidazione& e)
+{
+    ParametriRicerca& p = e.Parametri;
+    p.PerSortite = !o.PeriodoPerDate;
+    if ((o.PeriodoPerDate && !CercaData(o.Dal, false, p.InizioPeriodo, p.DataDa)) ||
+        !CercaData(o.Al, true, p.FinePeriodo, p.DataA)) {
+        e.DataRifiutata = true;
+        return false;
+    }
+    if (p.PerSortite) p.InizioPeriodo = 1;
+    if (conPosizioniValidita && !o.PosizioniValidita[0]) {
+        e.Rifiuto = Rifiuto(MsgPosizioneValidita);
+        return false;
+    }
+    const auto colpi = LeggiIntero(o.Colpi, std::numeric_limits<std::int16_t>::max());
+    if (!colpi || *colpi < 1) {
+        e.Rifiuto = Rifiuto(MsgColpi, "txtColpi");
+        return false;
+    }
+    p.Colpi = static_cast<int>(*colpi);
+    if (!o.ControllaUltime) p.FinePeriodo -= p.Colpi;
+    if (p.FinePeriodo < p.InizioPeriodo || p.FinePeriodo < 1) {
+        e.Rifiuto = Rifiuto(MsgPeriodo);
+        return false;
+    }
+    return true;
+}
+
 // The two numbers of a "Pres./Quantità" text.
 std::pair<std::int64_t, std::int64_t> NumeriChiave(const std::string& chiave)
 {
@@ -88,28 +119,8 @@ EsitoValidazione ValidaRicerca(const OpzioniCostruttore& o, bool conPosizioniVal
     }
     if (p.Maschera == "00000") return rifiuta(Rifiuto(MsgPosizioneEstrattiva));
 
-    // Period: the pickers move onto the draws found.
-    p.PerSortite = !o.PeriodoPerDate;
-    if (o.PeriodoPerDate) {
-        if (!CercaData(o.Dal, false, p.InizioPeriodo, p.DataDa)) {
-            e.DataRifiutata = true;
-            return e;
-        }
-    }
-    if (!CercaData(o.Al, true, p.FinePeriodo, p.DataA)) {
-        e.DataRifiutata = true;
-        return e;
-    }
-    if (p.PerSortite) p.InizioPeriodo = 1;
-
-    if (conPosizioniValidita && !o.PosizioniValidita[0]) return rifiuta(Rifiuto(MsgPosizioneValidita));
-
     p.TuttiINumeri = o.Tipo == 1;
-    const auto colpi = LeggiIntero(o.Colpi, std::numeric_limits<std::int16_t>::max());
-    if (!colpi || *colpi < 1) return rifiuta(Rifiuto(MsgColpi, "txtColpi"));
-    p.Colpi = static_cast<int>(*colpi);
-    if (!o.ControllaUltime) p.FinePeriodo -= p.Colpi;
-    if (p.FinePeriodo < p.InizioPeriodo || p.FinePeriodo < 1) return rifiuta(Rifiuto(MsgPeriodo));
+    if (!LeggiPeriodoEColpi(o, conPosizioniValidita, e)) return e;
 
     // Search wheels: in "Solo indice mensile" Bari alone, so that each draw is looked at once.
     int ruoteScelte = 0;
@@ -185,24 +196,7 @@ EsitoValidazione ValidaRicercaAmboSpia(const OpzioniCostruttore& o, const Regole
     }
     if (scelte < 2) return rifiuta(Rifiuto(MsgDuePosizioni));
 
-    // Period: the pickers move onto the draws found.
-    p.PerSortite = !o.PeriodoPerDate;
-    if (o.PeriodoPerDate && !CercaData(o.Dal, false, p.InizioPeriodo, p.DataDa)) {
-        e.DataRifiutata = true;
-        return e;
-    }
-    if (!CercaData(o.Al, true, p.FinePeriodo, p.DataA)) {
-        e.DataRifiutata = true;
-        return e;
-    }
-    if (p.PerSortite) p.InizioPeriodo = 1;
-    if (regole.PosizioniValidita && !o.PosizioniValidita[0]) return rifiuta(Rifiuto(MsgPosizioneValidita));
-
-    const auto colpi = LeggiIntero(o.Colpi, std::numeric_limits<std::int16_t>::max());
-    if (!colpi || *colpi < 1) return rifiuta(Rifiuto(MsgColpi, "txtColpi"));
-    p.Colpi = static_cast<int>(*colpi);
-    if (!o.ControllaUltime) p.FinePeriodo -= p.Colpi;
-    if (p.FinePeriodo < p.InizioPeriodo || p.FinePeriodo < 1) return rifiuta(Rifiuto(MsgPeriodo));
+    if (!LeggiPeriodoEColpi(o, regole.PosizioniValidita, e)) return e;
 
     // "Solo indice mensile" belongs to the number spia: every ticked wheel is searched.
     OpzioniCostruttore ruote = o;

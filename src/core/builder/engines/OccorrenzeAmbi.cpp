@@ -9,24 +9,32 @@
 
 namespace Costruttore {
 
+std::pair<int, int> AmboDiIndice(int k)
+{
+    static const auto ambi = [] {
+        std::vector<std::pair<std::uint8_t, std::uint8_t>> v;
+        for (int a = 1; a < 90; ++a)
+            for (int b = a + 1; b <= 90; ++b) v.emplace_back(a, b);
+        return v;
+    }();
+    const auto& x = ambi[static_cast<std::size_t>(std::clamp(k, 0, NumeroAmbi - 1))];
+    return {x.first, x.second};
+}
+
 namespace {
 
-// The columns of an ambo-spia row that differ from one occurrence of a draw to another.
-void ScriviAmbo(RigaUscita& r, const OccorrenzaAmbo& o, int a, int b)
+// "Ruota", "Numero" (" 5-12") and "Pos." ("1-2") of an ambo's row.
+void TestiAmbo(RigaUscita& r, const OccorrenzaAmbo& o, int a, int b)
 {
-    r.Testi[1] = Lotto::SigleRuote[static_cast<std::size_t>(o.Ruota)];
-    r.Testi[2] = Formato::Chiocciole(std::to_string(a), 2) + "-" + Formato::Chiocciole(std::to_string(b), 2);
+    // a and b are 1..90: two characters each.
+    const char numero[6] = {static_cast<char>(a >= 10 ? '0' + a / 10 : ' '), static_cast<char>('0' + a % 10), '-',
+                            static_cast<char>(b >= 10 ? '0' + b / 10 : ' '), static_cast<char>('0' + b % 10), 0};
+    r.Testi[2] = numero;
+    r.Testi[1] = Lotto::SigleRuote[o.Ruota];
     r.Testi[3] = std::to_string(o.Posizione1) + "-" + std::to_string(o.Posizione2);
 }
 
 } // namespace
-
-std::pair<int, int> AmboDiIndice(int k)
-{
-    int a = 1;
-    while (a < 89 && IndiceAmbo(a + 1, a + 2) <= k) ++a;
-    return {a, k - IndiceAmbo(a, a + 1) + a + 1};
-}
 
 OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int a, int b)
 {
@@ -121,8 +129,7 @@ std::pair<int, int> OccorrenzeAmbi::UltimoTest(int a, int b) const
 std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quanti) const
 {
     std::vector<RigaUscita> righe;
-    righe.reserve(static_cast<std::size_t>(
-        std::count_if(ambo_.begin(), ambo_.end(), [quanti](std::uint16_t k) { return k < quanti; })));
+    righe.reserve(ambo_.size());
     // The pass went newest first: take its draws from the oldest, each draw's rows by ambo.
     std::vector<std::size_t> estrazione;
     for (std::size_t fine = ambo_.size(); fine > 0;) {
@@ -134,12 +141,13 @@ std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quan
             if (ambo_[i] < quanti) estrazione.push_back(i);
         std::stable_sort(estrazione.begin(), estrazione.end(),
                          [this](std::size_t x, std::size_t y) { return ambo_[x] < ambo_[y]; });
-        // The columns of the draw (date, indexes, record) are written once for all its rows.
-        const RigaUscita base = estrazione.empty() ? RigaUscita{} : RigaOccorrenza(c, d, 1, 0, 0);
+        // The texts of the draw are the same on each of its rows.
+        const RigaUscita modello = estrazione.empty() ? RigaUscita{} : RigaOccorrenza(c, d, 1, 0, 0);
         for (std::size_t i : estrazione) {
+            const auto& o = occorrenze_[ordinePassata_[i]];
             const auto [a, b] = AmboDiIndice(ambo_[i]);
-            righe.push_back(base);
-            ScriviAmbo(righe.back(), occorrenze_[ordinePassata_[i]], a, b);
+            righe.push_back(modello);
+            TestiAmbo(righe.back(), o, a, b);
         }
         fine = inizio;
     }
@@ -149,7 +157,7 @@ std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quan
 RigaUscita RigaOccorrenzaAmbo(const ContestoRicerca& c, const OccorrenzaAmbo& o, int a, int b)
 {
     RigaUscita r = RigaOccorrenza(c, o.Record, o.Ruota, 0, 0);
-    ScriviAmbo(r, o, a, b);
+    TestiAmbo(r, o, a, b);
     return r;
 }
 

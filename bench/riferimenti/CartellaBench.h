@@ -1,6 +1,7 @@
 #pragma once
-// A program folder of the benchmarks' own with a copy of the shipped archives and empty
-// settings, opened as the program opens them and removed at the end.
+// A program folder of a benchmark's own with a copy of the shipped archives and empty
+// settings, opened as the program opens them and removed at the end. The benchmark
+// defines STELLVORO_DATI, the data folder of the sources.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,11 +11,13 @@
 #include "core/archive/Archivi.h"
 #include "core/base/ModGestioneIni.h"
 
-class CartellaTemporanea {
+namespace Riferimento {
+
+class CartellaBench {
 public:
-    explicit CartellaTemporanea(const std::string& nome)
+    explicit CartellaBench(const std::string& nome)
     {
-        cartella_ = std::filesystem::temp_directory_path() / ("stellvoro-bench-" + nome + "-" + std::to_string(::getpid()));
+        cartella_ = std::filesystem::temp_directory_path() / (nome + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(cartella_ / "Archivi");
         for (const char* f : {Archivi::FileEstrazioni, Archivi::FileAnni, Archivi::FileSuperEnalotto})
             std::filesystem::copy_file(std::filesystem::path(STELLVORO_DATI) / "Archivi" / f, cartella_ / "Archivi" / f);
@@ -23,17 +26,19 @@ public:
         Lotto::InizializzaRuote();
         errore_ = Archivi::ApriArchivi(cartella_);
     }
-    ~CartellaTemporanea()
+    ~CartellaBench()
     {
         Archivi::ChiudiArchivi();
         std::error_code ec;
         std::filesystem::remove_all(cartella_, ec);
     }
-    CartellaTemporanea(const CartellaTemporanea&) = delete;
-    CartellaTemporanea& operator=(const CartellaTemporanea&) = delete;
+    CartellaBench(const CartellaBench&) = delete;
+    CartellaBench& operator=(const CartellaBench&) = delete;
     const std::string& Errore() const { return errore_; }
 
 private:
     std::filesystem::path cartella_;
     std::string errore_;
 };
+
+} // namespace Riferimento
