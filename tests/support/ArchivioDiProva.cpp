@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "core/app/Lotto.h"
+#include "core/base/Calendario.h"
 #include "core/base/ModGestioneIni.h"
 #include "core/app/modSettaggi.h"
 #include "core/archive/Archivi.h"
@@ -28,6 +29,30 @@ std::vector<std::vector<int>> RuoteCampione(int seme, bool conNazionale)
         ruote.push_back(n);
     }
     return ruote;
+}
+
+std::vector<Estrazione> EstrazioniCasuali(std::uint32_t seme, int quante, int massimo)
+{
+    auto caso = [&seme](int n) {
+        seme = seme * 1103515245u + 12345u;
+        return static_cast<int>((seme >> 16) % static_cast<std::uint32_t>(n));
+    };
+    std::vector<Estrazione> e;
+    Calendario::Data giorno{1, 1, 2025};
+    for (int i = 1; i <= quante; ++i, giorno = giorno.Aggiungi(3)) {
+        std::vector<std::vector<int>> ruote(11);
+        for (int w = 0; w < 11; ++w) {
+            if (w == 10 && i <= 30) continue;
+            std::vector<int> tutti(static_cast<std::size_t>(massimo));
+            for (int n = 0; n < massimo; ++n) tutti[static_cast<std::size_t>(n)] = n + 1;
+            for (int k = 0; k < 5; ++k) {
+                std::swap(tutti[static_cast<std::size_t>(k)], tutti[static_cast<std::size_t>(k + caso(massimo - k))]);
+                ruote[static_cast<std::size_t>(w)].push_back(tutti[static_cast<std::size_t>(k)]);
+            }
+        }
+        e.push_back({giorno.Testo(), ruote});
+    }
+    return e;
 }
 
 Estrazione EstrazioneSulleRuote(const std::string& data, const std::vector<std::pair<int, std::vector<int>>>& ruote)

@@ -1,6 +1,7 @@
 #pragma once
 // Small archives made in code for tests: a temporary program folder with Archivi/,
 // a few draws with chosen dates and numbers, opened as the program opens them.
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -23,6 +24,11 @@ Estrazione EstrazioneSulleRuote(const std::string& data, const std::vector<std::
 
 // Numbers for every wheel in a simple deterministic pattern, distinct on each wheel.
 std::vector<std::vector<int>> RuoteCampione(int seme, bool conNazionale = true);
+
+// `quante` draws every third day from 01/01/2025, each wheel's five numbers taken from
+// 1..massimo by a fixed pseudo-random sequence started at `seme`; the Nazionale has no
+// numbers in the first thirty.
+std::vector<Estrazione> EstrazioniCasuali(std::uint32_t seme, int quante, int massimo);
 
 Archivi::RecordEstrazione CreaRecord(const Estrazione& e, int numeroAnno);
 Archivi::RecordSuperEnalotto CreaRecordSuper(const std::string& data, std::vector<int> sei, int jolly, int superstar,

@@ -1053,7 +1053,7 @@ void frmCostruttore::cmdCalcola_Click()
     RuoteGioco.fill(false);
     Lotto::FinestraCorrente = this;
     if (TipoSpia == 3) {
-        EseguiMotore(&Costruttore::CercaAlgoritmiAmbateAmboSpia);
+        CercaAlgoritmiAmbateAmboSpia();
         return;
     }
 

@@ -231,6 +231,8 @@ private:
     void EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni,
                        Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&,
                                                                const Avanzamento&) = &Costruttore::CercaAmbate);
+    // ---- the ambata search with an ambo spia (frmCostruttoreAmbateAmboSpia.cpp)
+    void CercaAlgoritmiAmbateAmboSpia();
     Costruttore::ParametriRicerca ricerca_;
     // The Ambi search with an ambo spia (frmCostruttoreAmbiAmboSpia.cpp).
     void CercaAlgoritmiAmbiAmboSpia();

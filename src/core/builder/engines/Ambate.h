@@ -4,15 +4,10 @@
 // constant, or two drawn numbers, by the fuori-90 sum, difference or product) is
 // followed for the next colpi draws on the play wheels; the candidates that came out in
 // the most cases are listed for each spia value.
+#include "core/builder/engines/CandidatiAmbate.h"
 #include "core/builder/engines/Motore.h"
 
 namespace Costruttore {
-
-// Candidates of one occurrence: 55 drawn numbers with 46 sums, 44 differences and 44
-// products each, and 1485 pairs of drawn numbers by three operations.
-inline constexpr int CandidatiSingoli = 55 * 134;
-inline constexpr int CoppieAmbate = 1485;
-inline constexpr int CandidatiAmbate = CandidatiSingoli + CoppieAmbate * 3;   // 11825
 
 // The search. A stop returns at once with the occurrence rows found so far and no
 // result item of a value whose listing was not finished; the labels stay as they are.

@@ -1,8 +1,367 @@
-#include "core/builder/engines/Motore.h"
+#include "core/builder/engines/RicercaAmbateAmboSpia.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+#include "core/base/Formato.h"
+#include "core/builder/engines/CandidatiAmbate.h"
+#include "core/builder/engines/Classifica.h"
+#include "core/builder/engines/OccorrenzeAmbi.h"
 
 namespace Costruttore {
 
-// Not written yet: runs nothing.
-RisultatoRicerca CercaAlgoritmiAmbateAmboSpia(const ContestoRicerca&, const Avanzamento&) { return {}; }
+// ------------------------------------------------------------------ validation
+
+AmboSpia AmboDellaRicerca(const ParametriRicerca& p) { return {p.TuttiINumeri, p.AmboA, p.AmboB}; }
+
+EsitoValidazione ValidaRicercaAmbateAmboSpia(const OpzioniCostruttore& opzioni)
+{
+    RegoleAmboSpia r;
+    r.PosizioniValidita = true;
+    r.AmboPrimaDiAzzerare = true;
+    r.FuocoSulSecondo = true;
+    r.SortiteConSegno = true;
+    r.MsgAmbo = MsgAmboSpia;
+    return ValidaRicercaAmboSpia(opzioni, r);
+}
+
+// ------------------------------------------------------------------ the search
+
+namespace {
+
+using namespace CandidatiAmbata;
+
+// The increments of every candidate after each occurrence draw: one vector of came-out counts
+// a draw (a candidate won when its count is above 0), in lanes of type T. Draws after which
+// nothing came out have no vector.
+template <class T>
+class Incrementi {
+public:
+    // The window keeps answering meanwhile (a stop leaves the vectors unfinished: no ambo is
+    // scored after it).
+    Incrementi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int primo, int ultimo, Cadenza& avanti)
+    {
+        const ParametriRicerca& p = *c.Parametri;
+        inizio_ = p.InizioPeriodo;
+        posto_.assign(static_cast<std::size_t>(std::max(0, p.FinePeriodo - p.InizioPeriodo + 1)), -1);
+        for (int k = primo; k <= ultimo; ++k)
+            for (const auto& o : occ.DiIndice(k)) posto_[static_cast<std::size_t>(o.Record - inizio_)] = 0;
+        std::size_t n = 0;
+        for (auto x : posto_) n += x == 0 ? 1 : 0;
+        Punteggio punteggio(c);
+        std::vector<std::int32_t> P(CandidatiAmbate), Q(CandidatiAmbate);
+        vettori_.resize(n * CandidatiAmbate);
+        n = 0;
+        for (std::size_t k = 0; k < posto_.size(); ++k) {
+            if (posto_[k] < 0) continue;
+            if (!avanti(0, NumeroAmbi)) {
+                std::fill(posto_.begin() + static_cast<std::ptrdiff_t>(k), posto_.end(), -1);
+                break;
+            }
+            std::fill(Q.begin(), Q.end(), 0);
+            punteggio.Aggiungi(inizio_ + static_cast<std::int32_t>(k), P.data(), Q.data());
+            if (punteggio.Massimo() == 0) {
+                posto_[k] = -1;
+                continue;
+            }
+            posto_[k] = static_cast<std::int32_t>(n);
+            std::copy(Q.begin(), Q.end(), vettori_.begin() + static_cast<std::ptrdiff_t>(n * CandidatiAmbate));
+            ++n;
+        }
+        vettori_.resize(n * CandidatiAmbate);
+    }
+    // The vector of record d, nullptr when nothing came out after it.
+    const T* Vettore(std::int32_t d) const
+    {
+        const auto k = posto_[static_cast<std::size_t>(d - inizio_)];
+        return k < 0 ? nullptr : &vettori_[static_cast<std::size_t>(k) * CandidatiAmbate];
+    }
+    // Its place among the vectors (0 .. Quanti() - 1), -1 without one.
+    std::int32_t Posto(std::int32_t d) const { return posto_[static_cast<std::size_t>(d - inizio_)]; }
+    std::size_t Quanti() const { return vettori_.size() / CandidatiAmbate; }
+
+private:
+    std::int32_t inizio_ = 0;
+    std::vector<std::int32_t> posto_;
+    std::vector<T> vettori_;
+};
+
+// P[k] += 1 when the draw's count is above 0, Q[k] += the count: the innermost loop.
+template <class T, class A>
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("O3")))
+#endif
+void Accumula(A* __restrict P, A* __restrict Q, const T* __restrict v)
+{
+    for (int k = 0; k < CandidatiAmbate; ++k) {
+        const A x = v[k];
+        Q[k] = static_cast<A>(Q[k] + x);
+        P[k] = static_cast<A>(P[k] + (x != 0 ? 1 : 0));
+    }
+}
+
+// The place of candidate k in the ranking: its listing order, then k itself.
+std::int64_t Ordine(int k)
+{
+    return static_cast<std::int64_t>(Tab().rango[static_cast<std::size_t>(k)]) * 16384 + k;
+}
+
+// The best counts of a work list in one branch-free pass, P and Q side by side in one key.
+template <class A>
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("O3")))
+#endif
+auto Migliore(const A* __restrict P, const A* __restrict Q)
+{
+    using Chiave = std::conditional_t<sizeof(A) <= 2, std::uint32_t, std::uint64_t>;
+    constexpr int bit = sizeof(A) * 8;
+    Chiave m = 0;
+    for (int k = 0; k < CandidatiAmbate; ++k)
+        m = std::max(m, static_cast<Chiave>((static_cast<Chiave>(P[k]) << bit) |
+                                            static_cast<Chiave>(static_cast<std::make_unsigned_t<A>>(Q[k]))));
+    return m;
+}
+
+// The ranked work list of one ambo, as far as the transfer reads it: "Tutti gli ambi" the
+// ties of the best (at most 3), a fixed ambo the best 60.
+template <class A>
+std::vector<Classifica::Voce> Ordina(const A* P, const A* Q, bool tutti)
+{
+    if (!tutti) {
+        Classifica::Selezione s(60);
+        for (int k = 0; k < CandidatiAmbate; ++k)
+            if (P[k] > 0) s.Aggiungi({static_cast<std::int32_t>(P[k]), static_cast<std::int64_t>(Q[k]), Ordine(k)});
+        return s.Ordinate();
+    }
+    std::int32_t bestP = 0;
+    std::int64_t bestQ = 0;
+    if constexpr (sizeof(A) <= 4) {
+        const auto m = Migliore(P, Q);
+        bestP = static_cast<std::int32_t>(m >> (sizeof(A) * 8));
+        bestQ = static_cast<std::int64_t>(m & ((decltype(m){1} << (sizeof(A) * 8)) - 1));
+    } else {
+        for (int k = 0; k < CandidatiAmbate; ++k)
+            if (P[k] > bestP || (P[k] == bestP && Q[k] > bestQ)) {
+                bestP = static_cast<std::int32_t>(P[k]);
+                bestQ = Q[k];
+            }
+    }
+    if (bestP == 0) return {};
+    Classifica::Selezione s(3);
+    for (int k = 0; k < CandidatiAmbate; ++k)
+        if (static_cast<std::int32_t>(P[k]) == bestP && static_cast<std::int64_t>(Q[k]) == bestQ)
+            s.Aggiungi({bestP, bestQ, Ordine(k)});
+    return s.Ordinate();
+}
+
+// The ranking of a single draw's vector (an ambo with one occurrence): the ties of its best.
+template <class T>
+std::vector<Classifica::Voce> OrdinaUna(const T* v)
+{
+    T best = 0;
+    for (int k = 0; k < CandidatiAmbate; ++k) best = std::max(best, v[k]);
+    Classifica::Selezione s(3);
+    if (best > 0)
+        for (int k = 0; k < CandidatiAmbate; ++k)
+            if (v[k] == best) s.Aggiungi({1, static_cast<std::int64_t>(best), Ordine(k)});
+    return s.Ordinate();
+}
+
+// An item of the result list with the counts it is ranked by.
+struct Voce {
+    std::int32_t Presenze = 0;
+    std::int64_t Quantita = 0;
+    RisultatoAlgoritmo Risultato;
+};
+
+// Adds the result items of one ambo, from its ranked work list.
+void Trasferisci(const ParametriRicerca& p, const std::vector<Classifica::Voce>& ordinate, std::int32_t occorrenze,
+                 int i, int j, std::pair<int, int> coda, std::vector<Voce>& voci)
+{
+    const std::size_t n = p.TuttiINumeri ? Classifica::PariAlPrimo(ordinate, 3) : Classifica::PrimiEPariA(ordinate, 30, 15, 60);
+    PartiCodice parti;
+    parti.Spia = i;
+    parti.Spia2 = j;
+    parti.Coda = coda.first;
+    parti.Coda2 = coda.second;
+    for (std::size_t m = 0; m < 5; ++m) parti.Maschera[m] = p.Maschera.size() > m && p.Maschera[m] == '1';
+    const std::string numero = Formato::Chiocciole(std::to_string(i), 2) + "-" + Formato::Chiocciole(std::to_string(j), 2);
+    for (std::size_t m = 0; m < n; ++m) {
+        VoceLavoro v;
+        CoreAmbata core;
+        DescriviCandidato(static_cast<int>(ordinate[m].Indice % 16384), p.SoloPosizionale, core, v.Descrizione);
+        parti.Core = ScriviCoreAmbata(core, true);
+        v.Codice = ScriviCodice(FormaCodice::AmbataAmbo, parti);
+        v.Presenze = ordinate[m].Presenze;
+        v.Quantita = ordinate[m].Quantita;
+        if (m > 0 && ordinate[m].PariA(ordinate[m - 1])) {
+            // A tie shows the same counts as the item before it.
+            Voce x = voci.back();
+            x.Risultato.Testo = std::move(v.Descrizione);
+            x.Risultato.Codice = std::move(v.Codice);
+            voci.push_back(std::move(x));
+            continue;
+        }
+        voci.push_back({v.Presenze, v.Quantita, VoceRisultato(v, occorrenze, i, false)});
+        voci.back().Risultato.SottoVoci[3] = numero;
+    }
+}
+
+// The ranked work list of an ambo seen in several draws: the sums of their vectors.
+template <class T, class A>
+std::vector<Classifica::Voce> Somme(std::vector<A>& P, std::vector<A>& Q, std::span<const OccorrenzaAmbo> o,
+                                    const Incrementi<T>& incrementi, bool tutti)
+{
+    bool vinto = false;
+    for (const auto& x : o)
+        if (const T* v = incrementi.Vettore(x.Record)) {
+            if (!vinto) {
+                std::fill(P.begin(), P.end(), A{0});
+                std::fill(Q.begin(), Q.end(), A{0});
+            }
+            Accumula(P.data(), Q.data(), v);
+            vinto = true;
+        }
+    return vinto ? Ordina(P.data(), Q.data(), tutti) : std::vector<Classifica::Voce>{};
+}
+
+// Scores the ambi in order (by first number, so that the vectors of the draws holding it
+// are read again while still in cache); `fatti` tells how many ambi were finished.
+// `massimo`: the most times one number came out in the window of an occurrence draw.
+template <class T, class A>
+std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const OccorrenzeAmbi& occ,
+                         std::int64_t massimo, Cadenza& avanti, int& fatti)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    const int primo = ambo.Tutti ? 0 : IndiceAmbo(ambo.Primo, ambo.Secondo);
+    const int ultimo = ambo.Tutti ? NumeroAmbi - 1 : primo;
+    const auto estrazioni = static_cast<std::size_t>(std::max(0, p.FinePeriodo - p.InizioPeriodo + 1));
+    auto posto = [&p](std::int32_t d) { return static_cast<std::size_t>(d - p.InizioPeriodo); };
+
+    // The vectors of the draws are kept when the ambi seen several times read each of them
+    // many times over (laying them out costs the memory); otherwise each draw's counts are
+    // worked out when an ambo needs them, in 32 bits.
+    std::size_t ripetute = 0, distinte = 0;
+    std::vector<std::uint8_t> vista(estrazioni);
+    for (int k = primo; k <= ultimo; ++k) {
+        const auto o = occ.DiIndice(k);
+        if (o.size() >= 2) ripetute += o.size();
+        for (const auto& x : o)
+            if (!vista[posto(x.Record)]) {
+                vista[posto(x.Record)] = 1;
+                ++distinte;
+            }
+    }
+    const bool memorizza = !std::is_same_v<A, std::int32_t> || ripetute > 8 * distinte;
+    std::optional<Incrementi<T>> incrementi;
+    if (memorizza) incrementi.emplace(c, occ, primo, ultimo, avanti);
+    Punteggio punteggio(c);
+    std::vector<std::int32_t> Pd(CandidatiAmbate), Qd(CandidatiAmbate);
+    std::vector<A> P(memorizza ? CandidatiAmbate : 0), Q(P.size());
+    std::vector<std::uint16_t> P16(P.size()), Q16(P.size());
+    // An ambo seen once takes the ranking of its draw, worked out once for every such ambo.
+    std::vector<std::vector<Classifica::Voce>> perEstrazione(ambo.Tutti ? estrazioni : 0);
+    std::vector<std::uint8_t> pronta(perEstrazione.size());
+    auto classificaDi = [&](std::int32_t d) -> const std::vector<Classifica::Voce>& {
+        auto& x = perEstrazione[posto(d)];
+        if (!pronta[posto(d)]) {
+            pronta[posto(d)] = 1;
+            if (memorizza) {
+                if (const T* v = incrementi->Vettore(d)) x = OrdinaUna(v);
+            } else {
+                std::fill(Qd.begin(), Qd.end(), 0);
+                punteggio.Aggiungi(d, Pd.data(), Qd.data());
+                if (punteggio.Massimo() > 0) x = OrdinaUna(Qd.data());
+            }
+        }
+        return x;
+    };
+
+    std::vector<Voce> voci;
+    fatti = 0;
+    for (int k = primo; k <= ultimo; ++k) {
+        if (ambo.Tutti && !avanti(fatti, NumeroAmbi)) return voci;
+        ++fatti;
+        const auto o = occ.DiIndice(k);
+        if (o.empty()) continue;
+        const auto [i, j] = ambo.Tutti ? AmboDiIndice(k) : std::make_pair(ambo.Primo, ambo.Secondo);
+        const std::vector<Classifica::Voce>* ordinate = nullptr;
+        std::vector<Classifica::Voce> proprie;
+        if (ambo.Tutti && o.size() == 1) {
+            ordinate = &classificaDi(o[0].Record);
+        } else {
+            if (memorizza && static_cast<std::int64_t>(o.size()) * massimo <= std::numeric_limits<std::uint16_t>::max())
+                proprie = Somme(P16, Q16, o, *incrementi, ambo.Tutti);   // the sums fit 16 bits
+            else if (memorizza)
+                proprie = Somme(P, Q, o, *incrementi, ambo.Tutti);
+            else {
+                std::fill(Pd.begin(), Pd.end(), 0);
+                std::fill(Qd.begin(), Qd.end(), 0);
+                bool vinto = false;
+                for (const auto& x : o) {
+                    punteggio.Aggiungi(x.Record, Pd.data(), Qd.data());
+                    vinto = vinto || punteggio.Massimo() > 0;
+                }
+                if (vinto) proprie = Ordina(Pd.data(), Qd.data(), ambo.Tutti);
+            }
+            ordinate = &proprie;
+        }
+        Trasferisci(p, *ordinate, static_cast<std::int32_t>(o.size()), i, j, occ.UltimoTest(i, j), voci);
+    }
+    return voci;
+}
+
+} // namespace
+
+RisultatoRicerca CercaAlgoritmiAmbateAmboSpia(const ContestoRicerca& c, const Avanzamento& avanzamento)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    const AmboSpia ambo = AmboDellaRicerca(p);
+    RisultatoRicerca r;
+    Cadenza avanti(avanzamento, c.IntervalloAvanzamento);
+    const OccorrenzeAmbi occ = ambo.Tutti ? ElencaOccorrenzeAmbi(c, PerRuota::No)
+                                          : ElencaOccorrenzeAmbi(c, PerRuota::No, ambo.Primo, ambo.Secondo);
+
+    // The most times one number came out in the window of an occurrence draw sets the width
+    // of each draw's counts (a damaged archive may repeat a number on a wheel).
+    std::int64_t massimo = 0;
+    {
+        Punteggio punteggio(c);
+        std::vector<std::uint8_t> vista(static_cast<std::size_t>(std::max(0, p.FinePeriodo - p.InizioPeriodo + 1)));
+        const int primo = ambo.Tutti ? 0 : IndiceAmbo(ambo.Primo, ambo.Secondo);
+        for (int k = primo; k <= (ambo.Tutti ? NumeroAmbi - 1 : primo); ++k)
+            for (const auto& o : occ.DiIndice(k))
+                if (auto& v = vista[static_cast<std::size_t>(o.Record - p.InizioPeriodo)]; !v) {
+                    v = 1;
+                    punteggio.Finestra(o.Record);
+                    massimo = std::max<std::int64_t>(massimo, punteggio.Massimo());
+                }
+    }
+
+    int fatti = 0;
+    auto voci = massimo <= std::numeric_limits<std::uint8_t>::max()
+                    ? Elenca<std::uint8_t, std::int32_t>(c, ambo, occ, massimo, avanti, fatti)
+                : massimo <= std::numeric_limits<std::uint16_t>::max()
+                    ? Elenca<std::uint16_t, std::int32_t>(c, ambo, occ, massimo, avanti, fatti)
+                    : Elenca<std::uint32_t, std::int64_t>(c, ambo, occ, massimo, avanti, fatti);
+    r.Interrotto = avanti.Fermata();
+    // The rows of the ambi reached, in record order, those of one draw in the order of the ambi.
+    r.Uscite = occ.Righe(c, ambo.Tutti ? fatti : NumeroAmbi);
+    // The result list ranked by "Pres./Quantità", best first, ties in the order of the ambi.
+    std::stable_sort(voci.begin(), voci.end(), [](const Voce& a, const Voce& b) {
+        return a.Presenze != b.Presenze ? a.Presenze > b.Presenze : a.Quantita > b.Quantita;
+    });
+    r.Risultati.reserve(voci.size());
+    for (auto& v : voci) r.Risultati.push_back(std::move(v.Risultato));
+    if (r.Interrotto) return r;
+    if (!ambo.Tutti) r.Sortite = p.TestoSortite + Formato::ConSegno(static_cast<long>(occ.Totale()));
+    Previsione(r, c.Estrazioni->NumeroArchivio(), p.Colpi);
+    return r;
+}
 
 } // namespace Costruttore
