@@ -43,6 +43,20 @@ StatoIntestazione Stato()
 
 std::string Riempi(std::string t, std::size_t n) { return t.append(n - t.size(), ' '); }
 
+// The lines between the cases and the summary rows: total, mean wait, the summary's head.
+std::vector<std::string> TraCasiERiepilogo(const std::string& regola, const std::string& testata)
+{
+    return {Vuota, Vuota, "Copertura: 9 casi su 9  (100,0 %)", "Attesa media: 4,7 colpi",
+            "Riepilogo presenze degli algoritmi", Vuota, regola, testata, regola, Vuota};
+}
+
+std::vector<std::string> Unisci(std::initializer_list<std::vector<std::string>> parti)
+{
+    std::vector<std::string> r;
+    for (const auto& p : parti) r.insert(r.end(), p.begin(), p.end());
+    return r;
+}
+
 // Three layouts by caption: 1, 2 or 3 groups, 55, 95 or 135 characters per case.
 TEST(RapportiCoperturaTest, GruppiPerDidascalia)
 {
@@ -85,23 +99,11 @@ TEST(RapportiCoperturaTest, FileEStampaDellAmbata)
 {
     const auto v = Vista("Dettaglio copertura per ambata");
     const auto file = RapportoCopertura(Stato(), v, FormaIntestazione::File);
-    const std::string regola = "*-----------------------°-------*-------*----------*";
-    const std::vector<std::string> coda = {
-        // The long description: 14-36, under the forecast at 37-41, again from 44 to the end.
-        "  05/03/2022 ABCDEFGHIJKLMNOPQRSTUVW19-71 4456789abcdef",
-        Vuota,
-        Vuota,
-        "Copertura: 9 casi su 9  (100,0 %)",
-        "Attesa media: 4,7 colpi",
-        "Riepilogo presenze degli algoritmi",
-        Vuota,
-        regola,
-        "| Descrizione algoritmo | Pres. |   %   |  Previs. |",
-        regola,
-        Vuota,
-        Riempi("  1' su BA +  0             5     55,6 %", 55),
-        Vuota,
-        Vuota};
+    const auto coda = Unisci({// The long description: 14-36, under the forecast at 37-41, again from 44 to the end.
+                              {"  05/03/2022 ABCDEFGHIJKLMNOPQRSTUVW19-71 4456789abcdef"},
+                              TraCasiERiepilogo("*-----------------------°-------*-------*----------*",
+                                                "| Descrizione algoritmo | Pres. |   %   |  Previs. |"),
+                              {Riempi("  1' su BA +  0             5     55,6 %", 55), Vuota, Vuota}});
     EXPECT_EQ(std::vector<std::string>(file.end() - 14, file.end()), coda);
     EXPECT_EQ(file[0], RigaProdotto);
     EXPECT_EQ(file[1], Vuota);
@@ -129,30 +131,15 @@ TEST(RapportiCoperturaTest, FinestraDegliAmbi)
     v.Casi[1].SottoVoci[2] = "-";
     const auto l = RapportoCoperturaAmbi(Stato(), v, FormaIntestazione::File);
     const std::string regola = "*------------*--------------------------------------°----------*-------*";
-    const std::string regolaR = "*-----------------------------------------°-------*-------*---------*";
-    const std::vector<std::string> attese = {
-        Riempi("Copertura terzine per ambo", 50),
-        Vuota,
-        regola,
-        "| Data spia  | Descrizione algoritmo                | Prev.    | Colpo |",
-        regola,
-        Vuota,
-        Riempi("  03/02/2022   1' su NA +  0 e  1' su BA +  0         19-71- 0      4", 70),
-        // 40 characters of room: the forecast covers 41-45, the rest shows from 60 to the colpo.
-        "  05/03/2022  ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd19-71jklmno  -  ",
-        Vuota,
-        Vuota,
-        "Copertura: 9 casi su 9  (100,0 %)",
-        "Attesa media: 4,7 colpi",
-        "Riepilogo presenze degli algoritmi",
-        Vuota,
-        regolaR,
-        "| Descrizione algoritmo                   | Pres. |   %   | Previs. |",
-        regolaR,
-        Vuota,
-        Riempi(" " + std::string(" 1' su BA +  0") + std::string(28, ' ') + "   5     55,6 %", 70),
-        Vuota,
-        Vuota};
+    const auto attese = Unisci(
+        {{Riempi("Copertura terzine per ambo", 50), Vuota, regola,
+          "| Data spia  | Descrizione algoritmo                | Prev.    | Colpo |", regola, Vuota,
+          Riempi("  03/02/2022   1' su NA +  0 e  1' su BA +  0         19-71- 0      4", 70),
+          // 40 characters of room: the forecast covers 41-45, the rest shows from 60 to the colpo.
+          "  05/03/2022  ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd19-71jklmno  -  "},
+         TraCasiERiepilogo("*-----------------------------------------°-------*-------*---------*",
+                           "| Descrizione algoritmo                   | Pres. |   %   | Previs. |"),
+         {Riempi(" " + std::string(" 1' su BA +  0") + std::string(28, ' ') + "   5     55,6 %", 70), Vuota, Vuota}});
     ASSERT_EQ(l.size(), 9u + attese.size());
     EXPECT_EQ(std::vector<std::string>(l.begin() + 9, l.end()), attese);
     const auto stampa = RapportoCoperturaAmbi(Stato(), v, FormaIntestazione::Stampa);

@@ -12,8 +12,6 @@
 #include <QRadioButton>
 #include <QTreeView>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/app/Lotto.h"
 #include "core/base/Ansi.h"
@@ -25,6 +23,7 @@
 #include "ui/kit/Finestre.h"
 #include "ui/kit/frmElaborazioni.h"
 #include "support/AnteprimaStampa.h"
+#include "support/FileNonScrivibili.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
@@ -240,16 +239,8 @@ TEST_F(CoperturaTest, RapportiNonRiusciti)
     Prova::Premi(w, "cmdStampa");
     EXPECT_EQ(amb.messaggi.Testi(), std::vector<std::string>{Stampa::MessaggioErroreStampa});
 
-    const auto sola = File("sola lettura");
-    std::filesystem::create_directory(sola);
-    Prova::ScriviFile(sola / "vecchio.txt", "vecchio\r\n");
-    ::chmod(sola.c_str(), 0555);
-    // Where this user may write anyway (root), a file standing for the folder refuses the write.
-    const bool rispettata = ::access(sola.c_str(), W_OK) != 0;
-    Prova::ScriviFile(File("non una cartella"), "x");
-    std::vector<std::pair<std::filesystem::path, int>> casi = {{File("non una cartella") / "r.txt", 0}};
-    if (rispettata) casi.insert(casi.end(), {{sola / "vecchio.txt", Messaggi::vbYes}, {sola / "vecchio.txt", Messaggi::vbNo}});
-    for (const auto& [file, risposta] : casi) {
+    const Prova::FileNonScrivibili guasti(amb.cartella.Percorso());
+    for (const auto& [file, risposta] : guasti.Casi()) {
         amb.messaggi.Svuota();
         if (risposta) amb.messaggi.Rispondi(risposta);
         amb.dialoghi.fileDaSalvare = {file.string()};
@@ -257,8 +248,7 @@ TEST_F(CoperturaTest, RapportiNonRiusciti)
         ASSERT_FALSE(amb.messaggi.Vuoto());
         EXPECT_EQ(amb.messaggi.Ultimo().testo, "Errore durante la scrittura del file " + file.string() + " !");
     }
-    EXPECT_EQ(Prova::LeggiFile(sola / "vecchio.txt"), "vecchio\r\n");
-    ::chmod(sola.c_str(), 0755);
+    EXPECT_TRUE(guasti.Intatti());
 }
 
 // The ambo window: the caption trimmed as the proposed name and the caption line, the cases
