@@ -6,8 +6,11 @@
 
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
+#include "core/base/Rapporto.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
+#include "ui/kit/SalvaRisultati.h"
+#include "ui/kit/StampaDocumento.h"
 #include "ui/kit/modSettaggiFinestre.h"
 
 namespace {
@@ -41,7 +44,8 @@ std::string FinestraCopertura::AttesaMedia(const std::vector<RigaCopertura>& rig
     return "Attesa media: " + Formato::Decimale(media, 1, 1) + " colpi";
 }
 
-FinestraCopertura::FinestraCopertura(QWidget* owner, int gruppi, const QString& nome) : QWidget(owner)
+FinestraCopertura::FinestraCopertura(QWidget* owner, int gruppi, const QString& nome)
+    : QWidget(owner), ambi_(gruppi == 1)
 {
     setObjectName(nome);
     setWindowFlag(Qt::Window, true);
@@ -117,6 +121,8 @@ FinestraCopertura::FinestraCopertura(QWidget* owner, int gruppi, const QString& 
     v->addLayout(sotto2);
     resize(Finestre::PixelDaTwips(gruppi == 1 ? 9800 : 14500), Finestre::PixelDaTwips(7000));
     connect(cmdEsci, &QPushButton::clicked, this, &FinestraCopertura::cmdEsci_Click);
+    connect(cmdPrintToFileCopertura, &QPushButton::clicked, this, &FinestraCopertura::cmdPrintToFileCopertura_Click);
+    connect(cmdStampa, &QPushButton::clicked, this, &FinestraCopertura::cmdStampa_Click);
 }
 
 void FinestraCopertura::Form_Load()
@@ -137,6 +143,48 @@ void FinestraCopertura::Form_Load()
 }
 
 void FinestraCopertura::cmdEsci_Click() { close(); }
+
+Costruttore::VistaCopertura FinestraCopertura::Vista() const
+{
+    Costruttore::VistaCopertura v;
+    v.Titolo = windowTitle().toStdString();
+    for (int i = 0; i < casi_->Righe(); ++i) v.Casi.push_back(casi_->Dato(casi_->RigaDati(i)));
+    v.Riepilogo = riepilogo_->Valori();
+    v.Totale = lblTotaleCopertura->text().toStdString();
+    v.Attesa = lblAttesaMedia->text().toStdString();
+    return v;
+}
+
+namespace {
+
+// The report as it reads the builder's options now, not when the window opened.
+std::vector<std::string> RigheRapporto(bool ambi, const Costruttore::VistaCopertura& v, Costruttore::FormaIntestazione forma)
+{
+    auto* costruttore = Finestre::Istanza<frmCostruttore>();
+    const auto s = costruttore ? costruttore->LeggiIntestazione() : Costruttore::StatoIntestazione{};
+    return ambi ? Costruttore::RapportoCoperturaAmbi(s, v, forma) : Costruttore::RapportoCopertura(s, v, forma);
+}
+
+} // namespace
+
+void FinestraCopertura::cmdPrintToFileCopertura_Click()
+{
+    if (casi_->Righe() == 0) return;
+    const auto v = Vista();
+    SalvaRisultati::Richiesta r;
+    r.nome = ambi_ ? Rapporto::Trim(v.Titolo) : v.Titolo;
+    r.seEsiste = SalvaRisultati::SeEsiste::ChiediAccoda;
+    SalvaRisultati::Salva(this, r, RigheRapporto(ambi_, v, Costruttore::FormaIntestazione::File));
+}
+
+void FinestraCopertura::cmdStampa_Click()
+{
+    if (casi_->Righe() == 0) return;
+    const auto v = Vista();
+    // The three groups of the triple ambata only fit a sheet in the smaller size.
+    const int punti = !ambi_ && Costruttore::GruppiRapportoCopertura(v.Titolo) == 3 ? 8 : 10;
+    StampaDocumento::StampaRighe(this, RigheRapporto(ambi_, v, Costruttore::FormaIntestazione::Stampa), "Courier New", punti);
+}
 
 frmCopertura::frmCopertura(QWidget* owner) : FinestraCopertura(owner, 3, "frmCopertura")
 {

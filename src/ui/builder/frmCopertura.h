@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "core/builder/results/Copertura.h"
+#include "core/builder/results/RapportiCopertura.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/ModelloLista.h"
 
@@ -23,11 +24,20 @@ public:
     const ModelloRighe<Costruttore::RiepilogoCopertura>& Riepilogo() const { return *riepilogo_; }
 
     void cmdEsci_Click();
+    // The text report and the printout of what the window shows, cases in the order shown;
+    // both do nothing while the list of cases is empty.
+    void cmdPrintToFileCopertura_Click();
+    void cmdStampa_Click();
+
+    // The window's content as the reports read it.
+    Costruttore::VistaCopertura Vista() const;
 
 protected:
     // `gruppi`: the algorithm groups shown per case (3 for the ambata window, 1 otherwise).
     FinestraCopertura(QWidget* owner, int gruppi, const QString& nome);
     void Form_Load();
+
+    const bool ambi_;   // the ambo, codes and terzine window
 
     ModelloRighe<Costruttore::RigaCopertura>* casi_ = nullptr;
     ModelloRighe<Costruttore::RiepilogoCopertura>* riepilogo_ = nullptr;

@@ -235,4 +235,131 @@ TEST_F(CoperturaSpedita, CodiceErratoUnMessaggioSolo)
     EXPECT_EQ(e.Riepilogo[0].Testo, " 1' su NA +  0");
 }
 
+// ---- a small archive: the spia draw (record 1) and five draws after it, played on Bari and
+// Cagliari. What each forecast is and where it wins is written beside the draws.
+
+class CoperturaProva : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto draw = [](const char* data, std::vector<int> bari, std::vector<int> cagliari, int seme) {
+            auto ruote = Prova::RuoteCampione(seme, false);
+            ruote[0] = std::move(bari);
+            ruote[1] = std::move(cagliari);
+            return Prova::Estrazione{data, ruote};
+        };
+        cartella.Lotto({draw("03/01/2026", {89, 88, 5, 50, 12}, {90, 33, 1, 2, 3}, 1),
+                        draw("06/01/2026", {40, 41, 42, 43, 44}, {45, 46, 47, 48, 49}, 2),
+                        draw("08/01/2026", {33, 39, 9, 19, 10}, {89, 88, 61, 62, 63}, 3),
+                        draw("10/01/2026", {12, 21, 70, 71, 72}, {13, 80, 81, 82, 83}, 4),
+                        draw("13/01/2026", {12, 21, 13, 74, 75}, {14, 15, 16, 17, 18}, 5),
+                        draw("15/01/2026", {90, 9, 1, 76, 77}, {5, 50, 84, 85, 86}, 6)})
+            .Super({Prova::CreaRecordSuper("03/01/2026", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
+        ASSERT_EQ(cartella.Apri(), "");
+        caricate = CaricaEstrazioni(Archivi::ArchivioEstrazioni(), 1, 6);
+        terzine[100] = {10, 10, 20};
+        terzine[101] = {10, 11, 20};
+    }
+    DatiCopertura Dati(TipoCopertura tipo, int vincita, std::vector<AlgoritmoCopertura> algoritmi)
+    {
+        DatiCopertura d;
+        d.Tipo = tipo;
+        d.Vincita = vincita;
+        d.Casi = {{"03/01/2026", 1}};
+        d.Algoritmi = std::move(algoritmi);
+        d.Colpi = 9;
+        d.FinePeriodo = 6;
+        d.RuoteGioco[1] = d.RuoteGioco[2] = true;
+        d.Estrazioni = &caricate;
+        d.Archivio = &Archivi::ArchivioEstrazioni();
+        d.Terzine = &terzine;
+        return d;
+    }
+    Prova::CartellaProgramma cartella;
+    EstrazioniCaricate caricate;
+    TabellaTerzine terzine{};
+};
+
+// One algorithm on the one case: the forecast shown and the colpo of its win.
+TEST_F(CoperturaProva, PrevisioniEVincitePerTipo)
+{
+    using T = TipoCopertura;
+    struct Caso {
+        const char* nome;
+        T tipo;
+        int vincita;
+        const char* codice;
+        std::int32_t fine;
+        const char* previsione;
+        const char* colpo;   // "-": never wins
+    };
+    const Caso casi[] = {
+        {"ambata sul terzo colpo", T::Ambata, 0, "101-00019", 6, "70", " 3"},
+        // The fourth draw is past the period's end: skipped, and nothing later counts.
+        {"ambata oltre la fine del periodo", T::Ambata, 0, "101-00019", 3, "--", "-"},
+        {"ambata all'ultima del periodo", T::Ambata, 0, "101-00019", 4, "70", " 3"},
+        // 33 and 33: the second becomes its vertibile.
+        {"ambo di due numeri uguali", T::Ambo, 2, "202+00202+00", 6, "33-39", " 2"},
+        // 9, 9, 19 as evaluated: two numbers only, so a terno is out of reach.
+        {"codice con un numero ripetuto per ambo", T::Codici, 2, "010100+_45111110", 6, " 9- 9-19", " 2"},
+        {"codice con un numero ripetuto per terno", T::Codici, 3, "010100+_45111110", 6, "--", "-"},
+        {"codice di tre numeri per terno", T::Codici, 3, "010101+_45111110", 6, " 9-10-19", " 2"},
+        // The terzine completion: a number still repeated is emptied and never matches.
+        {"terzina 89 89 88", T::Terzine, 2, "010102_090", 6, "89-88- 0", " 2"},
+        {"terzina 89 89 88 per terno", T::Terzine, 3, "010102_090", 6, "--", "-"},
+        {"terzina 5 50 5", T::Terzine, 2, "030403_090", 6, " 5-50- 0", " 5"},
+        {"terzina 12 12 12 per ambo", T::Terzine, 2, "050505_090", 6, "12-21-13", " 3"},
+        // 12 and 21 on Bari with 13 on Cagliari is no terno: three on one wheel, next draw.
+        {"terzina 12 12 12 per terno", T::Terzine, 3, "050505_090", 6, "12-21-13", " 4"},
+        {"terzina 90 90 90 per terno", T::Terzine, 3, "060606_090", 6, "90- 9- 1", " 5"},
+    };
+    for (const auto& c : casi) {
+        auto d = Dati(c.tipo, c.vincita, {{" prova", c.codice}});
+        d.FinePeriodo = c.fine;
+        const auto e = CalcolaCopertura(d, {});
+        ASSERT_EQ(e.Righe.size(), 1u) << c.nome;
+        EXPECT_TRUE(e.Messaggi.empty()) << c.nome;
+        const auto& v = e.Righe[0].SottoVoci;
+        const bool vince = std::string(c.colpo) != "-";
+        EXPECT_EQ(v[0], vince ? " prova" : "--") << c.nome;
+        EXPECT_EQ(v[1], c.previsione) << c.nome;
+        EXPECT_EQ(v[2], c.colpo) << c.nome;
+        EXPECT_EQ(e.Totale, vince ? "Copertura: 1 casi su 1  (100,0 %)" : "Copertura: 0 casi su 1  (  0,0 %)") << c.nome;
+        EXPECT_EQ(e.Riepilogo.size(), vince ? 1u : 0u) << c.nome;
+    }
+    EXPECT_EQ(TitoloCopertura(T::Terzine, 1), " Copertura terzine per ambo");
+}
+
+// Two algorithms with one description: the second never stands beside the first on a row.
+TEST_F(CoperturaProva, StessaDescrizioneContaUnaVolta)
+{
+    auto d = Dati(TipoCopertura::Ambata, 0,
+                  {{" X", "101+00000"}, {" X", "201+00000"}, {" Y", "101-00019"}, {" Z", "201-00018"}});
+    struct Caso {
+        int gruppi;
+        std::vector<std::string> voci;
+        const char* totale;
+        std::size_t riepilogo;
+    };
+    const Caso casi[] = {
+        {2, {" X", "89", " 2", " Y", "70", " 3", " ", " ", " "}, "Copertura: 1 casi su 1  (100,0 %)", 2},
+        {3, {" X", "89", " 2", " Y", "70", " 3", " Z", "70", " 3"}, "Copertura: 1 casi su 1  (100,0 %)", 3},
+    };
+    for (const auto& c : casi) {
+        d.Gruppi = c.gruppi;
+        const auto e = CalcolaCopertura(d, {});
+        const auto& v = e.Righe[0].SottoVoci;
+        EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 9), c.voci) << c.gruppi;
+        EXPECT_EQ(e.Totale, c.totale) << c.gruppi;
+        ASSERT_EQ(e.Riepilogo.size(), c.riepilogo) << c.gruppi;
+        for (const auto& r : e.Riepilogo) EXPECT_NE(r.Presenze, "   2") << r.Testo;
+    }
+    // Without a third description the third group stays empty and the triple total is 0.
+    d.Algoritmi.pop_back();
+    d.Gruppi = 3;
+    const auto e = CalcolaCopertura(d, {});
+    EXPECT_EQ(e.Righe[0].SottoVoci[6], "--");
+    EXPECT_EQ(e.Totale, "Copertura: 0 casi su 1  (  0,0 %)");
+}
+
 } // namespace

@@ -11,13 +11,19 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTreeView>
+#include <filesystem>
 
 #include "core/app/Lotto.h"
+#include "core/base/Ansi.h"
 #include "core/base/Formato.h"
+#include "core/base/Messaggi.h"
+#include "core/base/Stampa.h"
 #include "ui/builder/frmCopertura.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/frmElaborazioni.h"
+#include "support/AnteprimaStampa.h"
+#include "support/FileNonScrivibili.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
@@ -67,8 +73,19 @@ protected:
         f->MostraRisultati(algoritmi);
         return f;
     }
+    // Presses a window's save command with the dialog answering `nome` in the fixture's
+    // folder; the file's lines.
+    std::vector<std::string> Salva(QWidget* w, const std::filesystem::path& file)
+    {
+        amb.dialoghi.fileDaSalvare = {file.string()};
+        Prova::Premi(w, "cmdPrintToFileCopertura");
+        return Ansi::Righe(Ansi::InUtf8(Prova::LeggiFile(file)));
+    }
+    std::filesystem::path File(const std::string& nome) const { return amb.cartella.Percorso() / nome; }
     Prova::AmbienteFinestre amb;
 };
+
+std::string Riempi(std::string t, std::size_t n) { return t.append(n - t.size(), ' '); }
 
 TEST_F(CoperturaTest, PerAmbataDoppiaETripla)
 {
@@ -152,6 +169,119 @@ TEST_F(CoperturaTest, IntestazioneDellaSomma)
     auto* w = Finestre::Istanza<frmCopertura>();
     ASSERT_TRUE(w);
     EXPECT_EQ(Controllo<QTreeView>(w, "lvListaFinale")->model()->headerData(2, Qt::Horizontal).toString(), "Somma");
+}
+
+// The reports of the ambata window: the file in the order shown, the printout in one job,
+// the triple coverage in the smaller size.
+TEST_F(CoperturaTest, RapportiDellAmbata)
+{
+    auto* f = Cerca();
+    Prova::Premi(f, "cmdCoperturaTotale_0");
+    auto* w = Finestre::Istanza<frmCopertura>();
+    ASSERT_TRUE(w);
+    auto righe = Salva(w, File("ambata.txt"));
+    EXPECT_EQ(amb.dialoghi.chiamate.back().predefinito, "Dettaglio copertura per ambata");
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    ASSERT_EQ(righe.size(), 9u + 6u + 9u + 10u + 3u + 2u);
+    EXPECT_EQ(righe[3], "Ruota/e di ricerca condizione : NA ");
+    EXPECT_EQ(righe[9], Riempi("Dettaglio copertura per ambata", 50));
+    EXPECT_EQ(righe[12], "| Data spia | Descrizione algor.  | Pr.| C.|");
+    EXPECT_EQ(righe[15], Riempi("  03/02/2022  1' su NA +  0         74    6", 55));
+    EXPECT_EQ(righe[27], "Attesa media: 4,7 colpi");
+    EXPECT_EQ(righe[34], Riempi("  1' su BA +  0             5     55,6 %", 55));
+
+    // Sorted by the first colpo, the file lists the cases in the order shown.
+    auto* intestazione = Controllo<QTreeView>(w, "lvListaFinale")->header();
+    for (int clic = 0; clic < 2; ++clic) {
+        emit intestazione->sectionClicked(3);
+        std::filesystem::remove(File("ordinata.txt"));
+        righe = Salva(w, File("ordinata.txt"));
+        for (int r = 0; r < 9; ++r)
+            EXPECT_EQ(righe[15 + static_cast<std::size_t>(r)].substr(2, 10), Riga(w, "lvListaFinale", r)[0].toStdString());
+    }
+
+    amb.dialoghi.copie = {2};
+    Prova::Premi(w, "cmdStampa");
+    ASSERT_EQ(amb.stampa.documenti.size(), 1u);
+    EXPECT_EQ(amb.stampa.documenti[0].font, "Courier New");
+    EXPECT_EQ(amb.stampa.documenti[0].punti, 10);
+    const auto pagina = amb.stampa.documenti[0].Testo(0);
+    const std::size_t copia = 10u + 6u + 9u + 10u + 3u;
+    ASSERT_EQ(pagina.size(), 2 * copia) << "two copies, one after the other";
+    // A printed line carries no trailing blanks.
+    EXPECT_EQ(pagina[copia - 1], righe[36].substr(0, righe[36].find_last_not_of(' ') + 1));
+    EXPECT_EQ(pagina[copia + 1], Costruttore::RigaProdotto);
+
+    Prova::Premi(f, "cmdCoperturaTotale_2");
+    w = Finestre::Istanza<frmCopertura>();
+    ASSERT_TRUE(w);
+    amb.dialoghi.copie = {1};
+    Prova::Premi(w, "cmdStampa");
+    ASSERT_EQ(amb.stampa.documenti.size(), 2u);
+    EXPECT_EQ(amb.stampa.documenti[1].punti, 8);
+    // The first case's third group, "--", "--", "-", ends at character 106.
+    const auto tripla = amb.stampa.documenti[1].Testo(0)[16];
+    ASSERT_EQ(tripla.size(), 106u);
+    EXPECT_EQ(tripla.substr(100), "--   -");
+    Prova::ControllaPaginaStampata(amb.stampa.documenti[1], "copertura-tripla-stampa");
+}
+
+// The failures: a printer that gives up says so once; a file that cannot be written gives
+// the saving message and leaves the old file as it was.
+TEST_F(CoperturaTest, RapportiNonRiusciti)
+{
+    auto* f = Cerca();
+    Prova::Premi(f, "cmdCoperturaTotale_1");
+    auto* w = Finestre::Istanza<frmCopertura>();
+    ASSERT_TRUE(w);
+    amb.stampa.guasta = true;
+    amb.dialoghi.copie = {2};
+    Prova::Premi(w, "cmdStampa");
+    EXPECT_EQ(amb.messaggi.Testi(), std::vector<std::string>{Stampa::MessaggioErroreStampa});
+
+    const Prova::FileNonScrivibili guasti(amb.cartella.Percorso());
+    for (const auto& [file, risposta] : guasti.Casi()) {
+        amb.messaggi.Svuota();
+        if (risposta) amb.messaggi.Rispondi(risposta);
+        amb.dialoghi.fileDaSalvare = {file.string()};
+        Prova::Premi(w, "cmdPrintToFileCopertura");
+        ASSERT_FALSE(amb.messaggi.Vuoto());
+        EXPECT_EQ(amb.messaggi.Ultimo().testo, "Errore durante la scrittura del file " + file.string() + " !");
+    }
+    EXPECT_TRUE(guasti.Intatti());
+}
+
+// The ambo window: the caption trimmed as the proposed name and the caption line, the cases
+// on 70 characters; with no case both commands do nothing.
+TEST_F(CoperturaTest, RapportiDegliAmbiEListeVuote)
+{
+    auto* f = Cerca();
+    for (auto* w : std::initializer_list<QWidget*>{Finestre::Mostra<frmCopertura>(f), Finestre::Mostra<frmCoperturaAmbi>(f)}) {
+        ASSERT_EQ(Righe(w, "lvListaFinale"), 0);
+        Prova::Premi(w, "cmdPrintToFileCopertura");
+        Prova::Premi(w, "cmdStampa");
+        w->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(amb.dialoghi.chiamate.empty());
+    EXPECT_TRUE(amb.stampa.documenti.empty());
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+
+    Prova::Premi(f, "cmdCoperturaTotale_0");
+    auto* w = Finestre::Mostra<frmCoperturaAmbi>(f);
+    ASSERT_EQ(Righe(w, "lvListaFinale"), 9);
+    w->setWindowTitle(" Copertura terzine per ambo");
+    const auto righe = Salva(w, File("ambi.txt"));
+    EXPECT_EQ(amb.dialoghi.chiamate.back().predefinito, "Copertura terzine per ambo");
+    ASSERT_EQ(righe.size(), 9u + 6u + 9u + 10u + 3u + 2u);
+    EXPECT_EQ(righe[9], "Copertura terzine per ambo" + std::string(24, ' '));
+    EXPECT_EQ(righe[12], "| Data spia  | Descrizione algoritmo                | Prev.    | Colpo |");
+    EXPECT_EQ(righe[15], Riempi("  03/02/2022   1' su NA +  0" + std::string(26, ' ') + "74" + std::string(11, ' ') + " 6", 70));
+    EXPECT_EQ(righe[34], Riempi("  1' su BA +  0" + std::string(28, ' ') + "   5     55,6 %", 70));
+    amb.dialoghi.copie = {1};
+    Prova::Premi(w, "cmdStampa");
+    ASSERT_EQ(amb.stampa.documenti.size(), 1u);
+    EXPECT_EQ(amb.stampa.documenti[0].punti, 10);
 }
 
 } // namespace

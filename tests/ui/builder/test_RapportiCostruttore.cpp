@@ -9,8 +9,6 @@
 #include <QTreeView>
 #include <filesystem>
 #include <functional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/base/Ansi.h"
 #include "core/base/Messaggi.h"
@@ -20,6 +18,7 @@
 #include "ui/builder/frmMultiRuota.h"
 #include "ui/kit/Finestre.h"
 #include "support/AnteprimaStampa.h"
+#include "support/FileNonScrivibili.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
@@ -209,18 +208,9 @@ TEST_F(RapportiTest, FileNonScrivibile)
 {
     auto* f = Apri();
     Riempi(f);
-    const auto sola = File("sola lettura");
-    std::filesystem::create_directory(sola);
-    Prova::ScriviFile(sola / "vecchio.txt", "vecchio\r\n");
-    ::chmod(sola.c_str(), 0555);
-    // Where the system lets this user write anyway (root), a file standing where the folder
-    // should be refuses the write just the same.
-    const bool rispettata = ::access(sola.c_str(), W_OK) != 0;
-    Prova::ScriviFile(File("non una cartella"), "x");
-    std::vector<std::pair<std::filesystem::path, int>> casi = {{File("non una cartella") / "r.txt", 0}};
-    if (rispettata) casi.insert(casi.end(), {{sola / "nuovo.txt", 0}, {sola / "vecchio.txt", vbYes}, {sola / "vecchio.txt", vbNo}});
+    const Prova::FileNonScrivibili guasti(amb.cartella.Percorso());
     for (const auto& c : Comandi)
-        for (const auto& [file, risposta] : casi) {
+        for (const auto& [file, risposta] : guasti.Casi()) {
             amb.messaggi.Svuota();
             if (risposta) amb.messaggi.Rispondi(risposta);
             Salva(f, c.nome, file);
@@ -231,10 +221,7 @@ TEST_F(RapportiTest, FileNonScrivibile)
             EXPECT_EQ(amb.messaggi.Ultimo().Icona(), vbCritical);
             EXPECT_EQ(amb.messaggi.Tutti().size(), risposta ? 2u : 1u);
         }
-    EXPECT_EQ(Prova::LeggiFile(sola / "vecchio.txt"), "vecchio\r\n");
-    EXPECT_FALSE(std::filesystem::exists(sola / "nuovo.txt"));
-    ::chmod(sola.c_str(), 0755);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sola), {}), 1) << "no temporary file left";
+    EXPECT_TRUE(guasti.Intatti()) << "the old file as it was, no new or temporary file left";
 }
 
 // The heading reads each control as it stands when the report is written: one change after
