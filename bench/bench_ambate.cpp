@@ -26,38 +26,17 @@
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/engines/Ambate.h"
 #include "riferimenti/AmbateLetterale.h"
+#include "riferimenti/CartellaTemporanea.h"
 #include "riferimenti/Confronto.h"
 
 namespace {
 
 using namespace Costruttore;
 
-// A program folder of its own with a copy of the shipped archives and empty settings,
-// removed at the end.
-class CartellaTemporanea {
+// A program folder of its own with a copy of the shipped archives.
+class CartellaTemporanea : public Riferimento::CartellaTemporanea {
 public:
-    CartellaTemporanea()
-    {
-        cartella_ = std::filesystem::temp_directory_path() / ("stellvoro-bench-ambate-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(cartella_ / "Archivi");
-        for (const char* f : {Archivi::FileEstrazioni, Archivi::FileAnni, Archivi::FileSuperEnalotto})
-            std::filesystem::copy_file(std::filesystem::path(STELLVORO_DATI) / "Archivi" / f, cartella_ / "Archivi" / f);
-        std::ofstream(cartella_ / "Stellvoro.ini", std::ios::binary) << "";
-        ModGestioneIni::FileImpostazioni().FileName((cartella_ / "Stellvoro.ini").string());
-        Lotto::InizializzaRuote();
-        errore_ = Archivi::ApriArchivi(cartella_);
-    }
-    ~CartellaTemporanea()
-    {
-        Archivi::ChiudiArchivi();
-        std::error_code ec;
-        std::filesystem::remove_all(cartella_, ec);
-    }
-    const std::string& Errore() const { return errore_; }
-
-private:
-    std::filesystem::path cartella_;
-    std::string errore_;
+    CartellaTemporanea() : Riferimento::CartellaTemporanea("ambate", STELLVORO_DATI) {}
 };
 
 void Esegui(benchmark::State& state, const OpzioniCostruttore& o)

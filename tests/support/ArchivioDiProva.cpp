@@ -30,6 +30,32 @@ std::vector<std::vector<int>> RuoteCampione(int seme, bool conNazionale)
     return ruote;
 }
 
+std::vector<Estrazione> EstrazioniCasuali(int quante, Calendario::Data primo, int passo, std::uint32_t seme,
+                                          int senzaNazionale)
+{
+    auto caso = [&seme](int n) {
+        seme = seme * 1103515245u + 12345u;
+        return static_cast<int>((seme >> 16) % static_cast<std::uint32_t>(n));
+    };
+    std::vector<Estrazione> e;
+    Calendario::Data giorno = primo;
+    for (int i = 1; i <= quante; ++i) {
+        std::vector<std::vector<int>> ruote(11);
+        for (int w = 0; w < 11; ++w) {
+            if (w == 10 && i <= senzaNazionale) continue;
+            std::vector<int> tutti(90);
+            for (int n = 0; n < 90; ++n) tutti[static_cast<std::size_t>(n)] = n + 1;
+            for (int k = 0; k < 5; ++k) {
+                std::swap(tutti[static_cast<std::size_t>(k)], tutti[static_cast<std::size_t>(k + caso(90 - k))]);
+                ruote[static_cast<std::size_t>(w)].push_back(tutti[static_cast<std::size_t>(k)]);
+            }
+        }
+        e.push_back({giorno.Testo(), ruote});
+        giorno = giorno.Aggiungi(passo);
+    }
+    return e;
+}
+
 Archivi::RecordEstrazione CreaRecord(const Estrazione& e, int numeroAnno)
 {
     const auto d = Calendario::Leggi(e.data);

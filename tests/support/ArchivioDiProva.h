@@ -1,12 +1,14 @@
 #pragma once
 // Small archives made in code for tests: a temporary program folder with Archivi/,
 // a few draws with chosen dates and numbers, opened as the program opens them.
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "core/archive/Record.h"
+#include "core/base/Calendario.h"
 
 namespace Prova {
 
@@ -19,6 +21,11 @@ struct Estrazione {
 
 // Numbers for every wheel in a simple deterministic pattern, distinct on each wheel.
 std::vector<std::vector<int>> RuoteCampione(int seme, bool conNazionale = true);
+
+// `quante` draws every `passo` days from `primo`, five distinct numbers on each wheel drawn
+// by a fixed pseudo-random sequence from `seme`, the Nazionale empty in the first `senzaNazionale`.
+std::vector<Estrazione> EstrazioniCasuali(int quante, Calendario::Data primo, int passo, std::uint32_t seme,
+                                          int senzaNazionale);
 
 Archivi::RecordEstrazione CreaRecord(const Estrazione& e, int numeroAnno);
 Archivi::RecordSuperEnalotto CreaRecordSuper(const std::string& data, std::vector<int> sei, int jolly, int superstar,

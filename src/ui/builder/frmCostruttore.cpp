@@ -587,13 +587,7 @@ void frmCostruttore::ControllaInterruzione(const Avanzamento& avanzamento, std::
     if (Interrotto) ui->ProgressBar1->setValue(0);
 }
 
-void frmCostruttore::PreparaDescrizioniPosizioni()
-{
-    for (int w = 1; w <= 11; ++w)
-        for (int p = 1; p <= 5; ++p)
-            DescrizioniPosizioni[static_cast<std::size_t>((w - 1) * 5 + p)] =
-                std::to_string(p) + "' su " + Lotto::SigleRuote[static_cast<std::size_t>(w)];
-}
+void frmCostruttore::PreparaDescrizioniPosizioni() { Costruttore::PreparaDescrizioniPosizioni(DescrizioniPosizioni); }
 
 void frmCostruttore::AggiornaAbbinamenti() {}
 
@@ -1016,7 +1010,7 @@ void frmCostruttore::cmdCalcola_Click()
     EseguiRicerca(p, true);
 }
 
-void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni)
+void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni, Motore motore)
 {
     InizioPeriodo = p.InizioPeriodo;
     FinePeriodo = p.FinePeriodo;
@@ -1043,7 +1037,7 @@ void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool 
         return !Interrotto;
     };
     Interrotto = false;
-    auto r = Costruttore::CercaAmbate(c, controlla);
+    auto r = motore(c, controlla);
     Interrotto = r.Interrotto;
     MostraRicerca(std::move(r));
 }
@@ -1063,11 +1057,18 @@ bool frmCostruttore::RicercaRifiutata(const Costruttore::EsitoValidazione& esito
     return true;
 }
 
-// The engines validate and run on their own; until an engine lands its entry runs nothing.
-void frmCostruttore::EseguiMotore(
-    Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&, const Avanzamento&))
+// An engine of the frame: the run's preparation, the validation, the run.
+void frmCostruttore::EseguiMotore(Motore motore)
 {
-    (void)motore;
+    if (TipoRicerca >= 2 && TipoRicerca <= 4) PreparaDescrizioniPosizioni();
+    ui->txtCapoGioco->clear();
+    ui->txtCapoGioco->setProperty("Tag", QString());
+    RuoteRicerca.fill(false);
+    RuoteGioco.fill(false);
+    Lotto::FinestraCorrente = this;
+    const auto esito = Costruttore::ValidaRicerca(LeggiOpzioni(), false);
+    if (RicercaRifiutata(esito)) return;
+    EseguiRicerca(esito.Parametri, true, motore);
 }
 
 void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
@@ -1075,8 +1076,11 @@ void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
     MostraUscite(std::move(r.Uscite));
     MostraRisultati(std::move(r.Risultati));
     scelti_->Imposta(std::move(r.Parcheggiati));
-    // A stop keeps what was listed and leaves the labels as they were.
-    if (r.Interrotto) return;
+    // A stop keeps what was listed and leaves the other labels as they were.
+    if (r.Interrotto) {
+        if (r.Parziale) ui->lblSortite->setText(Costruttore::MsgElaborazioneParziale);
+        return;
+    }
     if (r.Parziale) ui->lblSortite->setText(Costruttore::MsgElaborazioneParziale);
     else if (r.Sortite) ui->lblSortite->setText(Q(*r.Sortite));
     ui->txtDataFine->setText(Q(modSettaggi::TestoData(ui->DTPickerA->date())));

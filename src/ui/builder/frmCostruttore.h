@@ -13,6 +13,7 @@
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/OpzioniCostruttore.h"
 #include "core/builder/RigheCostruttore.h"
+#include "core/builder/engines/Ambate.h"
 #include "core/builder/engines/Motore.h"
 #include "core/builder/Terzine.h"
 #include "ui/kit/ModelloLista.h"
@@ -153,13 +154,16 @@ private:
     // ---- the search command
     void CollegaRicerca();
     void CollegaRicercaAutomatica();
-    void EseguiMotore(Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&, const Avanzamento&));
+    using Motore = Costruttore::RisultatoRicerca (*)(const Costruttore::ContestoRicerca&, const Avanzamento&);
+    void EseguiMotore(Motore motore);
     void MostraRicerca(Costruttore::RisultatoRicerca r);
     // Shows why a search is refused (and moves the pickers onto the draws found): true when refused.
     bool RicercaRifiutata(const Costruttore::EsitoValidazione& esito);
-    // Runs the ambata search with options already validated; the draws of the period are
-    // loaded unless the caller has them loaded already (the automatic search, once per run).
-    void EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni);
+    // Runs a search (the ambata search unless told) with options already validated; the draws
+    // of the period are loaded unless the caller has them loaded already (the automatic
+    // search, once per run).
+    void EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni,
+                       Motore motore = &Costruttore::CercaAmbate);
     Costruttore::ParametriRicerca ricerca_;
 
 private:

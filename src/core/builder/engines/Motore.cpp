@@ -278,4 +278,13 @@ void Previsione(RisultatoRicerca& r, std::int32_t numeroEstrazioni, int colpi)
     }
 }
 
+void PreparaDescrizioniPosizioni(std::array<std::string, 56>& descrizioni)
+{
+    descrizioni[0].clear();
+    for (int w = 1; w <= 11; ++w)
+        for (int p = 1; p <= 5; ++p)
+            descrizioni[static_cast<std::size_t>((w - 1) * 5 + p)] =
+                std::to_string(p) + "' su " + Lotto::SigleRuote[static_cast<std::size_t>(w)];
+}
+
 } // namespace Costruttore

@@ -160,6 +160,9 @@ void InserisciRisultati(std::vector<RisultatoAlgoritmo>& lista, std::vector<Risu
 // lblPrevisioni after a run, from the newest occurrence: nothing without occurrences.
 void Previsione(RisultatoRicerca& r, std::int32_t numeroEstrazioni, int colpi);
 
+// The plain description of every position index 1..55, "3' su CA" for index 8 (item 0 unused).
+void PreparaDescrizioniPosizioni(std::array<std::string, 56>& DescrizioniPosizioni);
+
 // ---- the engines (each in its own file as it lands); they plug into the frame above.
 RisultatoRicerca CercaAlgoritmiAmbi(const ContestoRicerca& c, const Avanzamento& avanzamento);
 RisultatoRicerca CercaAlgoritmiTerzine(const ContestoRicerca& c, const Avanzamento& avanzamento);
