@@ -55,53 +55,26 @@ const OrdineTerne& Ordine()
     return o;
 }
 
-// Counters of the triples (a, b, ·) kept as bit planes per position pair: adding the set
-// of the triples won in an occurrence (a 55-bit mask of c) costs a few word operations,
-// however many of them won. Moved into plain counters before a plane could overflow.
-class ContatoriABit {
-public:
-    static constexpr int Piani = 16;
-    static constexpr int Coppie = Posizioni * Posizioni;
-
-    ContatoriABit() : piani_(static_cast<std::size_t>(Coppie * Piani), 0) {}
-
-    // One occurrence more may follow (counts up to 2^Piani - 1 fit).
-    void NuovaOccorrenza(std::vector<std::int32_t>& vinte)
+// The position pairs a < b in order, 1,485 of them: pair (a, b) is Prima[a] + b - a - 1.
+struct OrdineCoppie {
+    static constexpr int Coppie = Posizioni * (Posizioni - 1) / 2;
+    std::array<std::int32_t, Posizioni> prima{};
+    OrdineCoppie()
     {
-        if (++aggiunte_ == (1 << Piani) - 1) Scarica(vinte);
-    }
-    void Aggiungi(int a, int b, std::uint64_t c)
-    {
-        // Plane k of every pair lies together: the low planes, which take most of the
-        // additions, stay in the nearest cache.
-        std::uint64_t* piano = &piani_[static_cast<std::size_t>(a * Posizioni + b)];
-        for (; c != 0; piano += Coppie) {
-            const std::uint64_t riporto = *piano & c;
-            *piano ^= c;
-            c = riporto;
+        int q = 0;
+        for (int a = 0; a < Posizioni; ++a) {
+            prima[static_cast<std::size_t>(a)] = q;
+            q += Posizioni - a - 1;
         }
     }
-    // Adds the counts to vinte (listing order) and clears the planes.
-    void Scarica(std::vector<std::int32_t>& vinte)
-    {
-        const OrdineTerne& o = Ordine();
-        for (int a = 0; a < Posizioni; ++a)
-            for (int b = a + 1; b < Posizioni - 1; ++b) {
-                std::uint64_t* piano = &piani_[static_cast<std::size_t>(a * Posizioni + b)];
-                const std::int32_t base = o.Indice(a, b, b + 1) - (b + 1);   // + c: the triple (a, b, c)
-                for (int k = 0; k < Piani; ++k, piano += Coppie) {
-                    for (std::uint64_t m = *piano; m; m &= m - 1)
-                        vinte[static_cast<std::size_t>(base + std::countr_zero(m))] += std::int32_t{1} << k;
-                    *piano = 0;
-                }
-            }
-        aggiunte_ = 0;
-    }
-
-private:
-    std::vector<std::uint64_t> piani_;
-    int aggiunte_ = 0;
+    std::int32_t Indice(int a, int b) const { return prima[static_cast<std::size_t>(a)] + b - a - 1; }
 };
+
+const OrdineCoppie& Coppie()
+{
+    static const OrdineCoppie o;
+    return o;
+}
 
 // The score of one spia value: won cases per triple, hits per position pair ("per ambo")
 // or per triple ("per terno").
@@ -109,17 +82,36 @@ class Punteggi {
 public:
     Punteggi(const ContestoRicerca& c, bool perTerno) : c_(c), p_(*c.Parametri), perTerno_(perTerno)
     {
-        for (int w = 1; w <= 11; ++w)
-            if (p_.RuoteGioco[static_cast<std::size_t>(w)]) ruote_.push_back(w);
         vinte_.assign(Terne, 0);
-        if (perTerno_) colpiTerna_.assign(Terne, 0);
+        if (perTerno_) {
+            colpiTerna_.assign(Terne, 0);
+            ultima_.assign(Terne, 0);
+        }
         else colpiCoppia_.assign(Posizioni * Posizioni, 0);
+        // The play wheels of every draw of the period, each sorted once: a draw follows
+        // many occurrences. A wheel with an empty number sorts its 0 first.
+        for (int w = 1; w <= 11; ++w)
+            if (p_.RuoteGioco[static_cast<std::size_t>(w)]) ++ruote_;
+        if (ruote_ == 0 || p_.FinePeriodo < p_.InizioPeriodo) return;
+        giocate_.resize(static_cast<std::size_t>(p_.FinePeriodo - p_.InizioPeriodo + 1) * static_cast<std::size_t>(ruote_));
+        std::size_t k = 0;
+        for (std::int32_t e = p_.InizioPeriodo; e <= p_.FinePeriodo; ++e) {
+            const std::uint8_t* riga = c_.Estrazioni->Riga(e);
+            for (int w = 1; w <= 11; ++w) {
+                if (!p_.RuoteGioco[static_cast<std::size_t>(w)]) continue;
+                auto& x = giocate_[k++];
+                std::copy_n(riga + (w - 1) * 5, 5, x.begin());
+                std::sort(x.begin(), x.end());
+            }
+        }
     }
 
     void Azzera()
     {
-        if (!perTerno_) bit_.Scarica(vinte_);
         std::fill(vinte_.begin(), vinte_.end(), 0);
+        uscite_.clear();
+        std::fill(ultima_.begin(), ultima_.end(), 0);
+        occorrenze_ = 0;
         std::fill(colpiTerna_.begin(), colpiTerna_.end(), 0);
         std::fill(colpiCoppia_.begin(), colpiCoppia_.end(), 0);
     }
@@ -131,10 +123,28 @@ public:
         else AggiungiAmbo(d);
     }
 
-    // The scan of the value is over: its counts can be read.
+    // The scan of the value is over: its counts can be read. Per ambo a triple (a, b, c)
+    // won in the occurrences where (a, b), (a, c) or (b, c) came out: the union of the
+    // three pairs' sets of occurrences, counted a word of 64 occurrences at a time.
     void Completa()
     {
-        if (!perTerno_) bit_.Scarica(vinte_);
+        if (perTerno_) return;
+        const OrdineCoppie& q = Coppie();
+        // Words exist up to the last occurrence that had a window.
+        const std::size_t parole = uscite_.size() / OrdineCoppie::Coppie;
+        for (std::size_t w = 0; w < parole; ++w) {
+            const std::uint64_t* riga = &uscite_[w * OrdineCoppie::Coppie];
+            std::int32_t* v = vinte_.data();
+            for (int a = 0; a < Posizioni; ++a) {
+                const std::uint64_t* ra = riga + q.Indice(a, a + 1);   // [c - a - 1]: the pair (a, c)
+                for (int b = a + 1; b < Posizioni - 1; ++b) {
+                    const std::uint64_t ab = ra[b - a - 1];
+                    const std::uint64_t* ac = ra + (b - a);                // c = b + 1 ..
+                    const std::uint64_t* bc = riga + q.Indice(b, b + 1);
+                    for (int i = 0; i < Posizioni - b - 1; ++i) *v++ += std::popcount(ab | ac[i] | bc[i]);
+                }
+            }
+        }
     }
     std::int32_t Presenze(std::int32_t t) const { return vinte_[static_cast<std::size_t>(t)]; }
     std::int64_t Quantita(std::int32_t t) const
@@ -145,63 +155,87 @@ public:
     }
 
 private:
+    using Cinque = std::array<std::uint8_t, 5>;
+
     std::int64_t Coppia(int i, int j) const { return colpiCoppia_[static_cast<std::size_t>(i * Posizioni + j)]; }
+
+    // The numbers of a play wheel that are in the occurrence draw, ascending; k of them.
+    // Only those can make an ambo or a terno of a triple.
+    static int Presenti(const Cinque& x, const std::array<std::uint64_t, 2>& presenti, std::array<int, 5>& n)
+    {
+        int k = 0;
+        for (const std::uint8_t v : x) {
+            n[static_cast<std::size_t>(k)] = v;
+            k += static_cast<int>((presenti[v >> 6] >> (v & 63)) & 1);
+        }
+        return k;
+    }
 
     // The play wheels of the colpi draws after d inside the period, five numbers each,
     // sorted; a wheel with an empty number adds nothing (the draw still counts as a colpo).
+    // Calls ruota with the numbers of the wheel that are in the occurrence draw.
     template <class F>
-    void Finestra(std::int32_t d, F&& ruota) const
+    void Finestra(std::int32_t d, const std::array<std::uint64_t, 2>& presenti, F&& ruota) const
     {
         const std::int64_t fine = std::min<std::int64_t>(p_.FinePeriodo, static_cast<std::int64_t>(d) + p_.Colpi);
-        for (std::int64_t e = static_cast<std::int64_t>(d) + 1; e <= fine; ++e) {
-            const std::uint8_t* riga = c_.Estrazioni->Riga(static_cast<std::int32_t>(e));
-            for (int w : ruote_) {
-                std::array<std::uint8_t, 5> x;
-                std::copy_n(riga + (w - 1) * 5, 5, x.begin());
-                if (std::find(x.begin(), x.end(), 0) != x.end()) continue;
-                std::sort(x.begin(), x.end());
-                ruota(x);
-            }
+        if (fine <= d) return;
+        const std::size_t da = static_cast<std::size_t>(d + 1 - p_.InizioPeriodo) * static_cast<std::size_t>(ruote_);
+        const std::size_t a = static_cast<std::size_t>(fine - p_.InizioPeriodo + 1) * static_cast<std::size_t>(ruote_);
+        std::array<int, 5> n;
+        for (std::size_t i = da; i < a; ++i) {
+            const Cinque& x = giocate_[i];
+            if (x[0] == 0) continue;
+            const int k = Presenti(x, presenti, n);
+            if (k >= 2) ruota(n, k);
         }
+    }
+
+    // The numbers of the occurrence draw, as a set.
+    static std::array<std::uint64_t, 2> Insieme(const std::uint8_t* s)
+    {
+        std::array<std::uint64_t, 2> m{};
+        for (int i = 0; i < Posizioni; ++i) m[s[i] >> 6] |= std::uint64_t{1} << (s[i] & 63);
+        m[0] &= ~std::uint64_t{1};   // 0 is no number
+        return m;
     }
 
     void AggiungiAmbo(std::int32_t d)
     {
-        toccati_.clear();
-        Finestra(d, [this](const std::array<std::uint8_t, 5>& x) {
-            for (int i = 0; i < 4; ++i)
-                for (int j = i + 1; j < 5; ++j) {
-                    const int k = x[static_cast<std::size_t>(i)] * 91 + x[static_cast<std::size_t>(j)];
-                    if (ambi_[static_cast<std::size_t>(k)]++ == 0) toccati_.push_back(k);
-                }
-        });
-        if (toccati_.empty()) return;
         const std::uint8_t* s = c_.Estrazioni->Riga(d);
-        // uscite[a]: the positions b > a whose pair with a came out.
-        std::array<std::uint64_t, Posizioni> uscite{};
+        const auto presenti = Insieme(s);
+        ++occorrenze_;   // from here on the occurrence is number occorrenze_ - 1
+        // ambi_ is symmetric: (x, y) and (y, x) both count the ambo; no ambo holds 0. Only
+        // ambi of two numbers of the occurrence draw are kept.
+        bool uscito = false;
+        auto conta = [this, &uscito](const std::array<int, 5>& n, int k, int passo) {
+            for (int i = 0; i < k - 1; ++i)
+                for (int j = i + 1; j < k; ++j) {
+                    const int x = n[static_cast<std::size_t>(i)], y = n[static_cast<std::size_t>(j)];
+                    ambi_[static_cast<std::size_t>(x * 91 + y)] += passo;
+                    if (x != y) ambi_[static_cast<std::size_t>(y * 91 + x)] += passo;
+                }
+            uscito = true;
+        };
+        Finestra(d, presenti, [&conta](const std::array<int, 5>& n, int k) { conta(n, k, 1); });
+        if (!uscito) return;
+        // The occurrence joins the set of every pair that came out, and its ambi's counts.
+        const OrdineCoppie& q = Coppie();
+        const std::size_t parola = static_cast<std::size_t>((occorrenze_ - 1) / 64);
+        if (uscite_.size() < (parola + 1) * OrdineCoppie::Coppie) uscite_.resize((parola + 1) * OrdineCoppie::Coppie, 0);
+        std::uint64_t* riga = &uscite_[parola * OrdineCoppie::Coppie];
+        const int bit = (occorrenze_ - 1) % 64;
         for (int a = 0; a < Posizioni; ++a) {
-            if (s[a] == 0) continue;   // no ambo holds an empty number
+            const std::int32_t* ambi = &ambi_[static_cast<std::size_t>(s[a]) * 91];
+            std::int64_t* colpi = &colpiCoppia_[static_cast<std::size_t>(a * Posizioni)];
+            std::uint64_t* ra = riga + q.Indice(a, a + 1);   // [b - a - 1]: the pair (a, b)
             for (int b = a + 1; b < Posizioni; ++b) {
-                if (s[b] == 0) continue;
-                const int x = std::min(s[a], s[b]), y = std::max(s[a], s[b]);
-                const std::int32_t n = ambi_[static_cast<std::size_t>(x * 91 + y)];
-                if (n == 0) continue;
-                colpiCoppia_[static_cast<std::size_t>(a * Posizioni + b)] += n;
-                uscite[static_cast<std::size_t>(a)] |= std::uint64_t{1} << b;
+                const std::int32_t n = ambi[s[b]];
+                colpi[b] += n;
+                ra[b - a - 1] |= static_cast<std::uint64_t>(n != 0) << bit;
             }
         }
-        // Triple (a, b, c) wins when (a, b), (a, c) or (b, c) came out.
-        bit_.NuovaOccorrenza(vinte_);
-        constexpr std::uint64_t tutte = (std::uint64_t{1} << Posizioni) - 1;
-        for (int a = 0; a < Posizioni; ++a) {
-            const std::uint64_t ua = uscite[static_cast<std::size_t>(a)];
-            for (int b = a + 1; b < Posizioni - 1; ++b) {
-                const std::uint64_t dopo = tutte & ~((std::uint64_t{2} << b) - 1);   // c > b
-                const std::uint64_t vinte = (ua >> b) & 1 ? dopo : (ua | uscite[static_cast<std::size_t>(b)]) & dopo;
-                if (vinte) bit_.Aggiungi(a, b, vinte);
-            }
-        }
-        for (int k : toccati_) ambi_[static_cast<std::size_t>(k)] = 0;
+        // The window again, taking back what it added.
+        Finestra(d, presenti, [&conta](const std::array<int, 5>& n, int k) { conta(n, k, -1); });
     }
 
     void AggiungiTerno(std::int32_t d)
@@ -216,53 +250,50 @@ private:
             auto prossimo = inizio;
             for (int i = 0; i < Posizioni; ++i) posti[prossimo[s[i]]++] = static_cast<std::uint8_t>(i);
         }
-        // Only the terni whose three numbers are in the occurrence draw can win.
-        terni_.clear();
-        Finestra(d, [this, &inizio](const std::array<std::uint8_t, 5>& x) {
-            std::array<int, 5> n;
-            int k = 0;
-            for (std::uint8_t v : x)
-                if (inizio[v + 1u] != inizio[v]) n[static_cast<std::size_t>(k++)] = v;
-            for (int i = 0; i < k - 2; ++i)
-                for (int j = i + 1; j < k - 1; ++j)
-                    for (int l = j + 1; l < k; ++l)
-                        terni_.push_back((n[static_cast<std::size_t>(i)] * 91 + n[static_cast<std::size_t>(j)]) * 91 +
-                                         n[static_cast<std::size_t>(l)]);
-        });
-        if (terni_.empty()) return;
-        std::sort(terni_.begin(), terni_.end());
+        // Only the terni whose three numbers are in the occurrence draw can win. A triple
+        // wins once per occurrence and counts every time its terno came out.
+        ++occorrenze_;
         const OrdineTerne& o = Ordine();
-        for (std::size_t g = 0; g < terni_.size();) {
-            std::size_t h = g;
-            while (h < terni_.size() && terni_[h] == terni_[g]) ++h;
-            const std::int32_t volte = static_cast<std::int32_t>(h - g);
-            const int x = terni_[g] / 8281, y = terni_[g] / 91 % 91, z = terni_[g] % 91;
-            g = h;
-            // Each triple of positions holding x, y and z, once (positions of a repeated
-            // number in ascending order).
-            for (int i = inizio[static_cast<std::size_t>(x)]; i < inizio[static_cast<std::size_t>(x) + 1]; ++i)
-                for (int j = y == x ? i + 1 : inizio[static_cast<std::size_t>(y)]; j < inizio[static_cast<std::size_t>(y) + 1]; ++j)
-                    for (int k = z == y ? j + 1 : inizio[static_cast<std::size_t>(z)]; k < inizio[static_cast<std::size_t>(z) + 1]; ++k) {
-                        std::array<int, 3> t = {posti[static_cast<std::size_t>(i)], posti[static_cast<std::size_t>(j)],
-                                                posti[static_cast<std::size_t>(k)]};
-                        std::sort(t.begin(), t.end());
-                        const auto n = static_cast<std::size_t>(o.Indice(t[0], t[1], t[2]));
-                        ++vinte_[n];
-                        colpiTerna_[n] += volte;
+        Finestra(d, Insieme(s), [&](const std::array<int, 5>& n, int k) {
+            for (int i1 = 0; i1 < k - 2; ++i1)
+                for (int i2 = i1 + 1; i2 < k - 1; ++i2)
+                    for (int i3 = i2 + 1; i3 < k; ++i3) {
+                        const int x = n[static_cast<std::size_t>(i1)], y = n[static_cast<std::size_t>(i2)],
+                                  z = n[static_cast<std::size_t>(i3)];
+                        // Each triple of positions holding x, y and z, once (positions of a
+                        // repeated number in ascending order).
+                        for (int i = inizio[static_cast<std::size_t>(x)]; i < inizio[static_cast<std::size_t>(x) + 1]; ++i)
+                            for (int j = y == x ? i + 1 : inizio[static_cast<std::size_t>(y)];
+                                 j < inizio[static_cast<std::size_t>(y) + 1]; ++j)
+                                for (int l = z == y ? j + 1 : inizio[static_cast<std::size_t>(z)];
+                                     l < inizio[static_cast<std::size_t>(z) + 1]; ++l) {
+                                    std::array<int, 3> t = {posti[static_cast<std::size_t>(i)], posti[static_cast<std::size_t>(j)],
+                                                            posti[static_cast<std::size_t>(l)]};
+                                    std::sort(t.begin(), t.end());
+                                    const auto m = static_cast<std::size_t>(o.Indice(t[0], t[1], t[2]));
+                                    if (ultima_[m] != occorrenze_) {
+                                        ultima_[m] = occorrenze_;
+                                        ++vinte_[m];
+                                    }
+                                    ++colpiTerna_[m];
+                                }
                     }
-        }
+        });
     }
 
     const ContestoRicerca& c_;
     const ParametriRicerca& p_;
     bool perTerno_;
-    std::vector<int> ruote_;
+    int ruote_ = 0;
+    std::vector<Cinque> giocate_;   // record-major from InizioPeriodo, the play wheels in order
     std::vector<std::int32_t> vinte_;
-    ContatoriABit bit_;
+    // Per ambo: bit n of word n / 64 of pair (a, b) is set when (a, b) came out in the
+    // value's occurrence n; a word per pair for each 64 occurrences.
+    std::vector<std::uint64_t> uscite_;
+    int occorrenze_ = 0;
     std::vector<std::int64_t> colpiTerna_, colpiCoppia_;
-    std::array<std::int32_t, 91 * 91> ambi_{};   // ambi of the window, cleared through toccati_
-    std::vector<int> toccati_;
-    std::vector<int> terni_;
+    std::array<std::int32_t, 91 * 91> ambi_{};   // ambi of the window, taken back after each occurrence
+    std::vector<int> ultima_;   // per terno: the last occurrence in which each triple won
 };
 
 // The cut-off on the won cases of a value with n occurrences.
