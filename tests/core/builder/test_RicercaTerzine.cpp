@@ -218,6 +218,16 @@ TEST(TerzineCasi, CasiDelleTerzine)
         {"terno, primo del mese", con({{2, 8, {1, 2, 3, 4, 50}}}), [](auto& o) { o.TipoRicerca = 3; o.IndiceMensileScelto = 1; },
          4, {"2' su BA e 3' su BA e 4' su BA", "    1 /     1", "020304_07111111"}},
         {"terno, ogni indice", con({{2, 8, {1, 2, 3, 4, 50}}}), perTerno, 0, {}},
+        // A damaged archive repeating a number on a play wheel counts as the wheel reads:
+        // the ambo (1, 2) twice, the terno (1, 2, 3) twice.
+        {"ruota danneggiata, ambo", con({{2, 8, {1, 1, 2, 50, 51}}, {5, 8, {1, 1, 2, 50, 51}}}), {}, 15,
+         {"1' su BA e 2' su BA e 3' su BA", "    2 /     4", "010203_07111111"}},
+        // ... and its ambo (1, 1) wins with the triples where 1 stands twice.
+        {"ruota danneggiata, ambo di un numero con se stesso",
+         con({{1, 2, {1, 60, 61, 62, 63}}, {4, 2, {1, 60, 61, 62, 63}}, {2, 8, {1, 1, 50, 51, 52}}, {5, 8, {1, 1, 50, 51, 52}}}),
+         {}, 15, {"1' su BA e 2' su BA e 1' su CA", "    2 /     2", "010206_07111111"}},
+        {"ruota danneggiata, terno", con({{2, 8, {1, 1, 2, 3, 50}}, {5, 8, {1, 1, 2, 3, 50}}}), perTerno, 1,
+         {"2' su BA e 3' su BA e 4' su BA", "    2 /     4", "020304_07111111"}},
         // A difference spia (7 - 1): codes of 10 characters ending "0".
         {"differenza", con({{2, 8, ambo12}, {5, 8, ambo12}}), [](auto& o) { o.TipoSpia = 2; o.Numero = "6"; }, 15,
          {"1' su BA e 2' su BA e 3' su BA", "    2 /     2", "010203_060"}},
