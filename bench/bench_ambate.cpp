@@ -27,6 +27,7 @@
 #include "core/builder/engines/Ambate.h"
 #include "riferimenti/AmbateLetterale.h"
 #include "riferimenti/CartellaTemporanea.h"
+#include "riferimenti/ConfrontoBenchmark.h"
 #include "riferimenti/Confronto.h"
 
 namespace {
@@ -41,44 +42,7 @@ public:
 
 void Esegui(benchmark::State& state, const OpzioniCostruttore& o)
 {
-    const CartellaTemporanea cartella;
-    if (!cartella.Errore().empty()) {
-        state.SkipWithError(cartella.Errore().c_str());
-        return;
-    }
-    const auto esito = ValidaRicerca(o, true);
-    if (!esito.Valida) {
-        state.SkipWithError(("opzioni rifiutate: " + esito.Rifiuto.Messaggio).c_str());
-        return;
-    }
-    const auto& archivio = Archivi::ArchivioEstrazioni();
-    const auto caricate = CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);
-    const auto indici = CalcolaIndiceMese(archivio, "NNYNYNY");
-    ContestoRicerca c;
-    c.Parametri = &esito.Parametri;
-    c.Estrazioni = &caricate;
-    c.Indici = &indici;
-
-    using Orologio = std::chrono::steady_clock;
-    double riferimento = 0, nostro = 0;
-    std::size_t sortite = 0;
-    for (auto _ : state) {
-        const auto t0 = Orologio::now();
-        const auto rif = Riferimento::CercaAmbateLetterale(c);
-        const auto t1 = Orologio::now();
-        const auto r = CercaAmbate(c, {});
-        const auto t2 = Orologio::now();
-        if (const auto d = Riferimento::Differenza(r, rif); !d.empty()) {
-            state.SkipWithError(("risultato diverso dal riferimento, " + d).c_str());
-            return;
-        }
-        sortite = r.Uscite.size();
-        riferimento += std::chrono::duration<double>(t1 - t0).count();
-        nostro += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
-    }
-    if (nostro > 0) state.counters["rapporto"] = riferimento / nostro;
-    state.counters["sortite"] = static_cast<double>(sortite);
+    Riferimento::Confronta(state, "ambate", STELLVORO_DATI, o, true, &Riferimento::CercaAmbateLetterale, &CercaAmbate);
 }
 
 OpzioniCostruttore Opzioni(const char* dal, const char* numero, int tipo, const char* colpi)

@@ -8,6 +8,7 @@
 #include "core/base/Formato.h"
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
+#include "riferimenti/ListeLetterali.h"
 
 namespace Riferimento {
 
@@ -15,11 +16,6 @@ using namespace Costruttore;
 
 namespace {
 
-struct VoceNascosta {
-    std::string testo, descrizione, sortite, tag;
-};
-
-std::string Due(int n) { return Formato::Chiocciole(std::to_string(n), 2); }
 
 // Index of the tables by numbers (x, y) and (x, y, z), 0..90 each.
 std::size_t A(int x, int y) { return static_cast<std::size_t>(x * 91 + y); }
@@ -56,37 +52,9 @@ RisultatoRicerca CercaTerzineLetterale(const ContestoRicerca& c)
         contatore = 0;
 
         for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
-            if (!E.Valida(d)) continue;
-            if (p.SoloUltimaDelMese()) {
-                if (!c.Indici->Ultima(d)) continue;
-            } else if (c.Indici->Indice(d) != p.IndiceMensileScelto && p.IndiceMensileScelto < 22) {
-                continue;
-            }
+            if (!Esaminata(c, d)) continue;
             if (p.PerSortite && contatore >= p.Sortite) break;
-            bool trovato = false;
-            for (int w = 1; w <= 11 && !trovato; ++w) {
-                if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
-                int n[6];
-                for (int i = 1; i <= 5; ++i) n[i] = E.Numero(i, w, d);
-                int posizione = 0;
-                if (p.TipoSpia == 0) {
-                    for (int i = 1; i <= 5; ++i)
-                        if (n[i] == v && p.PosizioniScelte[static_cast<std::size_t>(i)]) {
-                            trovato = true;
-                            PosizioneSpia = posizione = i;
-                            break;
-                        }
-                    if (p.SoloIndiceMensile) trovato = true;
-                } else {
-                    for (int i = 1; i <= 4 && !trovato; ++i)
-                        for (int j = i + 1; j <= 5 && !trovato; ++j) {
-                            const auto a = static_cast<std::int16_t>(n[i]), b = static_cast<std::int16_t>(n[j]);
-                            if ((p.TipoSpia == 1 ? SommaFuori90(a, b) : DifferenzaFuori90(a, b)) == v) trovato = true;
-                        }
-                }
-                if (trovato) righe.push_back(RigaOccorrenza(c, d, w, v, posizione));
-            }
-            if (!trovato) continue;
+            if (!SpiaTrovata(c, d, v, PosizioneSpia, righe)) continue;
             ++contatore;
 
             // The occurrence step.
@@ -189,38 +157,11 @@ RisultatoRicerca CercaTerzineLetterale(const ContestoRicerca& c)
         for (int i = 1; i <= m; ++i) {
             const auto& h = nascosta[static_cast<std::size_t>(i - 1)];
             if (p.TuttiINumeri && h.testo != nascosta[0].testo) break;
-            RisultatoAlgoritmo a;
-            a.Testo = h.descrizione;
-            a.SottoVoci[0] = h.sortite;
-            a.SottoVoci[1] = h.testo;
-            const double pres = std::stod(h.testo.substr(0, 5));
-            a.SottoVoci[2] = Formato::Chiocciole(Formato::Decimale(100.0 * pres / contatore, 2, 1), 5) + " %";
-            a.SottoVoci[3] = p.SoloIndiceMensile ? "--" : Due(v);
-            a.Codice = h.tag;
-            lista2.push_back(std::move(a));
+            lista2.push_back(VoceTrasferita(h, contatore, v, p.SoloIndiceMensile));
         }
     }
-    // The lists keep their rows sorted by text: occurrences by the record column, results
-    // by "Pres./Quantità", descending.
-    std::stable_sort(righe.begin(), righe.end(),
-                     [](const RigaUscita& a, const RigaUscita& b) { return a.Testi[6] < b.Testi[6]; });
-    std::stable_sort(lista2.begin(), lista2.end(), [](const RisultatoAlgoritmo& a, const RisultatoAlgoritmo& b) {
-        return a.SottoVoci[1] > b.SottoVoci[1];
-    });
-    r.Uscite = std::move(righe);
-    r.Risultati = std::move(lista2);
     if (!p.TuttiINumeri) r.Sortite = p.TestoSortite + Formato::ConSegno(contatore);
-    if (!r.Uscite.empty()) {
-        const std::int32_t ultima = std::stoi(r.Uscite.back().Testi[6]);
-        const std::int32_t d = E.NumeroArchivio() - ultima;
-        if (d >= p.Colpi) {
-            r.Previsioni = "Nessuna previsione in corso";
-            r.ColorePrevisioni = 0;
-        } else {
-            r.Previsioni = "Previsione in corso : " + Formato::ConSegno(p.Colpi - d) + " colpi al termine";
-            r.ColorePrevisioni = 128;
-        }
-    }
+    ChiudiRicerca(r, std::move(righe), std::move(lista2), E.NumeroArchivio(), p.Colpi);
     return r;
 }
 

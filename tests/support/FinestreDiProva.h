@@ -19,11 +19,16 @@ T* Controllo(QWidget* finestra, const QString& nome)
 void Premi(QWidget* finestra, const QString& nome);
 void Scrivi(QWidget* finestra, const QString& nome, const QString& testo);
 QString Testo(QWidget* finestra, const QString& nome);
+// Chooses the entry of that text in a combo box (as a click on it would).
+void Scegli(QWidget* finestra, const QString& nome, const QString& voce);
 // The names of the controls Tab reaches in a window, in order from the first (the one
 // that has the focus when the window opens).
 QStringList OrdineTabulazione(QWidget* finestra);
 // The background colour names ("#ffffff") of the controls <prefisso>_<da> .. <prefisso>_<a>.
 QStringList Sfondi(QWidget* finestra, const QString& prefisso, int da, int a);
+// Presses Stop in the progress window at the first pause a run gives to pending events
+// (a timer of 0 ms); reads true afterwards when Stop was pressed.
+const bool& PremiStopAllaPrimaPausa();
 // Lets pending events run (deferred deletes, posted events).
 void ElaboraEventi();
 // A picture of the window for a look, as <nome>.png in the folder named by the

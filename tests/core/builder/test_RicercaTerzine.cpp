@@ -175,6 +175,21 @@ void Gennaio(Prova::CartellaProgramma& cartella, const NumeriScelti& scelti)
     ASSERT_EQ(cartella.Apri(), "");
 }
 
+// "Terzine x ambo", number 7 on Bari, played on Roma, every monthly index, 2 colpi.
+OpzioniCostruttore OpzioniGennaio()
+{
+    OpzioniCostruttore o;
+    o.TipoRicerca = 2;
+    o.Numero = "7";
+    o.Colpi = "2";
+    o.Dal = "01/01/2026";
+    o.Al = "06/01/2026";
+    o.IndiceMensileScelto = 22;
+    o.RuoteRicerca[1] = true;
+    o.RuoteGioco[8] = true;
+    return o;
+}
+
 struct CasoTerzine {
     const char* nome;
     NumeriScelti numeri;
@@ -236,15 +251,7 @@ TEST(TerzineCasi, CasiDelleTerzine)
         SCOPED_TRACE(c.nome);
         Prova::CartellaProgramma cartella;
         Gennaio(cartella, c.numeri);
-        OpzioniCostruttore o;
-        o.TipoRicerca = 2;
-        o.Numero = "7";
-        o.Colpi = "2";
-        o.Dal = "01/01/2026";
-        o.Al = "06/01/2026";
-        o.IndiceMensileScelto = 22;
-        o.RuoteRicerca[1] = true;
-        o.RuoteGioco[8] = true;
+        OpzioniCostruttore o = OpzioniGennaio();
         if (c.cambia) c.cambia(o);
         Ricerca ricerca;
         const auto r = ricerca.Esegui(o);
@@ -267,15 +274,10 @@ TEST(TerzineCasi, VentiPariNeElencanoQuindici)
                        {1, 4, {1, 2, 47, 48, 49}},
                        {1, 5, {1, 55, 56, 57, 58}},
                        {2, 8, {1, 2, 3, 60, 61}}});
-    OpzioniCostruttore o;
+    OpzioniCostruttore o = OpzioniGennaio();
     o.TipoRicerca = 3;
     o.Tipo = 1;
-    o.Colpi = "2";
-    o.Dal = "01/01/2026";
-    o.Al = "06/01/2026";
     o.IndiceMensileScelto = 1;
-    o.RuoteRicerca[1] = true;
-    o.RuoteGioco[8] = true;
     Ricerca ricerca;
     const auto r = ricerca.Esegui(o);
     ASSERT_EQ(r.Risultati.size(), 75u);

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
-#include <QTimer>
 #include <QTreeView>
 
 #include <map>
@@ -23,6 +22,7 @@
 namespace {
 
 using Prova::Controllo;
+using Prova::Scegli;
 using Prova::Testo;
 
 // The rows of a list as shown: every column, then the row's tag.
@@ -68,13 +68,6 @@ protected:
         Controllo<QDateEdit>(f, "DTPickerDa")->setDate(dal);
         Controllo<QDateEdit>(f, "DTPickerA")->setDate(al);
         return f;
-    }
-    static void Scegli(QWidget* f, const char* nome, const QString& voce)
-    {
-        auto* c = Controllo<QComboBox>(f, nome);
-        const int i = c->findText(voce);
-        ASSERT_GE(i, 0) << voce.toStdString();
-        c->setCurrentIndex(i);
     }
     // The search written the plain way on the window's last run.
     static Costruttore::RisultatoRicerca Riferimento(frmCostruttore* f)
@@ -177,13 +170,7 @@ TEST_F(RicercaTerzineTest, StopConUnSoloValore)
     Controllo<QComboBox>(f, "cboNumero")->setCurrentIndex(48);   // 49
     Prova::Scrivi(f, "txtColpi", "500");
     Prova::Scrivi(f, "txtDataFine", "01/01/2000");
-    bool premuto = false;
-    QTimer::singleShot(0, [&] {
-        if (auto* e = Finestre::Istanza<frmElaborazioni>(); e && e->isVisible()) {
-            Prova::Premi(e, "cmdStop");
-            premuto = true;
-        }
-    });
+    const bool& premuto = Prova::PremiStopAllaPrimaPausa();
     Prova::Premi(f, "cmdCalcola");
     ASSERT_TRUE(premuto);
     EXPECT_EQ(Testo(f, "lblSortite"), "Elaborazione parziale");

@@ -160,6 +160,14 @@ EsitoValidazione ValidaRicerca(const OpzioniCostruttore& o, bool conPosizioniVal
     return e;
 }
 
+bool EstrazioneDaEsaminare(const ContestoRicerca& c, std::int32_t d)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    if (!c.Estrazioni->Valida(d)) return false;
+    if (p.SoloUltimaDelMese()) return c.Indici->Ultima(d);
+    return p.IndiceMensileScelto >= 22 || c.Indici->Indice(d) == p.IndiceMensileScelto;
+}
+
 bool SpiaSullaRuota(const ParametriRicerca& p, const std::uint8_t* n, int v, int& posizione)
 {
     if (p.TipoSpia == 0) {

@@ -122,6 +122,10 @@ std::string FaseOrdinamento(int v);
 // Calls the context's Fase, when it has one.
 void AnnunciaFase(const ContestoRicerca& c, const std::string& testo);
 
+// Whether the scan looks at record d: it passes the user's restrictions and has the
+// monthly index chosen (the last of its month for "Ultima", any for "Tutti").
+bool EstrazioneDaEsaminare(const ContestoRicerca& c, std::int32_t d);
+
 // The spia test of one wheel of a draw (five numbers, position 1 first) for the value v.
 // Returns whether it matches; posizione takes the spia position of a number spia.
 bool SpiaSullaRuota(const ParametriRicerca& p, const std::uint8_t* cinque, int v, int& posizione);

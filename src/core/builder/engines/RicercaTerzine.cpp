@@ -348,12 +348,7 @@ RisultatoRicerca CercaAlgoritmiTerzine(const ContestoRicerca& c, const Avanzamen
                 interrotta = true;
                 break;
             }
-            if (!c.Estrazioni->Valida(d)) continue;
-            if (p.SoloUltimaDelMese()) {
-                if (!c.Indici->Ultima(d)) continue;
-            } else if (p.IndiceMensileScelto < 22 && c.Indici->Indice(d) != p.IndiceMensileScelto) {
-                continue;
-            }
+            if (!EstrazioneDaEsaminare(c, d)) continue;
             if (p.PerSortite && occorrenze >= p.Sortite) break;
             const std::uint8_t* riga = c.Estrazioni->Riga(d);
             for (int w = 1; w <= 11; ++w) {
