@@ -160,6 +160,26 @@ TEST_F(RicercaTerzineTest, SoloIndiceMensile)
     RicercaFinita();
 }
 
+// A difference of 90 is refused in a plain box, after the results of the previous run were cleared.
+TEST_F(RicercaTerzineTest, DifferenzaNovantaRifiutata)
+{
+    auto* f = Apri("Terzine x ambo", "Tutti", QDate(2024, 1, 1), QDate(2024, 12, 31), 1, 1);
+    Controllo<QComboBox>(f, "cboNumero")->setCurrentIndex(48);   // 49
+    Prova::Premi(f, "cmdCalcola");
+    ASSERT_EQ(Mostrate(f, "ListViewOrdin2").size(), 15u);
+    Controllo<QAbstractButton>(f, "optSpia_2")->click();
+    Scegli(f, "cboTipoRicerca", "Terzine x ambo");
+    Controllo<QComboBox>(f, "cboNumero")->setCurrentIndex(89);   // 90
+    amb.messaggi.Svuota();
+    Prova::Premi(f, "cmdCalcola");
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Differenza non permessa.");
+    EXPECT_EQ(amb.messaggi.Ultimo().Icona(), 0);
+    ASSERT_TRUE(f->focusWidget());
+    EXPECT_EQ(f->focusWidget()->objectName(), "cboNumero");
+    EXPECT_TRUE(Mostrate(f, "ListViewOrdin2").empty());
+    RicercaFinita();
+}
+
 // Stop during the only value: nothing listed, "Elaborazione parziale", none of the
 // closing steps (end date, forecast label).
 TEST_F(RicercaTerzineTest, StopConUnSoloValore)
