@@ -319,7 +319,12 @@ RisultatoRicerca CercaAlgoritmiTerzine(const ContestoRicerca& c, const Avanzamen
     Punteggi punti(c, perTerno);
     Classifica::Selezione migliori(MassimoTrasferiti);
     Cadenza avanti(avanzamento, c.IntervalloAvanzamento);
-    std::vector<RigaUscita> righe;
+    struct Trovata {
+        std::int32_t record;
+        int ruota, valore, posizione;
+    };
+    std::vector<Trovata> trovate;            // the occurrences, newest first within a value
+    std::vector<RisultatoAlgoritmo> voci;   // every value's items, in the order listed
     int posizioneSpia = 0, taglio = 0;
     std::int32_t occorrenze = 0;
     const std::int64_t totale =
@@ -328,10 +333,10 @@ RisultatoRicerca CercaAlgoritmiTerzine(const ContestoRicerca& c, const Avanzamen
     for (int v = p.SpiaDa; v <= p.SpiaA; ++v) {
         // A stop anywhere in a value counts as the stop check at its start: the value adds
         // nothing, the earlier values stay.
-        const std::size_t righePrima = righe.size();
+        const std::size_t trovatePrima = trovate.size();
         const int posizionePrima = posizioneSpia;
         auto fermata = [&] {
-            righe.resize(righePrima);
+            trovate.resize(trovatePrima);
             posizioneSpia = posizionePrima;
             r.Interrotto = r.Parziale = true;
         };
@@ -356,7 +361,7 @@ RisultatoRicerca CercaAlgoritmiTerzine(const ContestoRicerca& c, const Avanzamen
                 int posizione = 0;
                 if (!SpiaSullaRuota(p, riga + (w - 1) * 5, v, posizione)) continue;
                 if (posizione > 0) posizioneSpia = posizione;
-                righe.push_back(RigaOccorrenza(c, d, w, v, posizione));
+                trovate.push_back({d, w, v, posizione});
                 ++occorrenze;
                 punti.Aggiungi(d);
                 break;
@@ -381,7 +386,6 @@ RisultatoRicerca CercaAlgoritmiTerzine(const ContestoRicerca& c, const Avanzamen
         const auto ordinate = migliori.Ordinate();
         const std::size_t m = p.TuttiINumeri ? Classifica::PariAlPrimo(ordinate, MassimoTrasferiti)
                                              : Classifica::Primi(ordinate, MassimoTrasferiti);
-        std::vector<RisultatoAlgoritmo> voci;
         parti.Spia = v;
         parti.Coda = posizioneSpia;
         for (std::size_t i = 0; i < m; ++i) {
@@ -396,13 +400,15 @@ RisultatoRicerca CercaAlgoritmiTerzine(const ContestoRicerca& c, const Avanzamen
             voce.Codice = ScriviCodice(forma, parti);
             voci.push_back(VoceRisultato(voce, occorrenze, v, p.SoloIndiceMensile));
         }
-        InserisciRisultati(r.Risultati, std::move(voci));
     }
+    // The result list keeps its items ordered by "Pres./Quantità", ties in the order listed.
+    InserisciRisultati(r.Risultati, std::move(voci));
 
     // Rows in record order; rows of one draw by spia value.
-    std::stable_sort(righe.begin(), righe.end(),
-                     [](const RigaUscita& x, const RigaUscita& y) { return x.Record < y.Record; });
-    r.Uscite = std::move(righe);
+    std::stable_sort(trovate.begin(), trovate.end(),
+                     [](const Trovata& x, const Trovata& y) { return x.record < y.record; });
+    r.Uscite.reserve(trovate.size());
+    for (const Trovata& t : trovate) r.Uscite.push_back(RigaOccorrenza(c, t.record, t.ruota, t.valore, t.posizione));
     if (r.Interrotto) return r;
     if (!p.TuttiINumeri) r.Sortite = p.TestoSortite + Formato::ConSegno(occorrenze);
     Previsione(r, c.Estrazioni->NumeroArchivio(), p.Colpi);
