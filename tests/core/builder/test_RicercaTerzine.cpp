@@ -14,30 +14,15 @@
 #include "riferimenti/Confronto.h"
 #include "riferimenti/TerzineLetterale.h"
 #include "support/ArchivioDiProva.h"
+#include "RicercaDiProva.h"
 
 namespace {
 
 using namespace Costruttore;
 
-// A Terzine search as the window runs it: validated options, the period's draws, the monthly indexes.
-struct Ricerca {
-    EsitoValidazione esito;
-    EstrazioniCaricate caricate;
-    IndiciMensili indici;
-    ContestoRicerca contesto;
-
-    RisultatoRicerca Esegui(const OpzioniCostruttore& o, const Avanzamento& avanzamento = {})
-    {
-        esito = ValidaRicerca(o, false);
-        EXPECT_TRUE(esito.Valida) << esito.Rifiuto.Messaggio;
-        const auto& archivio = Archivi::ArchivioEstrazioni();
-        caricate = CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);
-        indici = CalcolaIndiceMese(archivio);
-        contesto.Parametri = &esito.Parametri;
-        contesto.Estrazioni = &caricate;
-        contesto.Indici = &indici;
-        return CercaAlgoritmiTerzine(contesto, avanzamento);
-    }
+// A Terzine search as the window runs it.
+struct Ricerca : Prova::RicercaCostruttore {
+    Ricerca() : RicercaCostruttore(&CercaAlgoritmiTerzine, false) {}
 };
 
 std::vector<std::string> Voce(const RisultatoAlgoritmo& r)
@@ -57,14 +42,8 @@ protected:
     // Number 7 on Bari and the Nazionale, played on Cagliari and the Nazionale, every index, 4 colpi.
     static OpzioniCostruttore Base(int tipoRicerca)
     {
-        OpzioniCostruttore o;
+        OpzioniCostruttore o = Prova::OpzioniCasuali();
         o.TipoRicerca = tipoRicerca;
-        o.Numero = "7";
-        o.Colpi = "4";
-        o.Dal = "01/01/2025";
-        o.Al = "21/08/2025";
-        o.Sortite = "3";
-        o.IndiceMensileScelto = 22;
         o.RuoteRicerca[1] = o.RuoteRicerca[11] = true;
         o.RuoteGioco[2] = o.RuoteGioco[11] = true;
         return o;
@@ -77,11 +56,7 @@ protected:
 // for item, for an ambo and for a terno.
 TEST_F(TerzineProva, ComeIlRiferimento)
 {
-    struct Caso {
-        const char* nome;
-        std::function<void(OpzioniCostruttore&)> cambia;
-    };
-    const Caso casi[] = {
+    const Prova::CasoOpzioni casi[] = {
         {"numero fisso", [](auto&) {}},
         {"tutti i numeri", [](auto& o) { o.Tipo = 1; o.Dal = "01/06/2025"; }},
         {"tutte le ruote di gioco", [](auto& o) { o.RuoteGioco[0] = true; }},
