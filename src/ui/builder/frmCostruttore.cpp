@@ -1057,9 +1057,11 @@ bool frmCostruttore::RicercaRifiutata(const Costruttore::EsitoValidazione& esito
     return true;
 }
 
-// An engine of the frame: the run's preparation, the validation, the run.
+// An engine of the frame for a number, sum or difference spia: the run's preparation, the
+// validation, the run. The ambo-spia searches validate their own options.
 void frmCostruttore::EseguiMotore(Motore motore)
 {
+    if (TipoSpia == 3) return;
     if (TipoRicerca >= 2 && TipoRicerca <= 4) PreparaDescrizioniPosizioni();
     ui->txtCapoGioco->clear();
     ui->txtCapoGioco->setProperty("Tag", QString());
