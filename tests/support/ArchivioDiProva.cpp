@@ -31,18 +31,19 @@ std::vector<std::vector<int>> RuoteCampione(int seme, bool conNazionale)
     return ruote;
 }
 
-std::vector<Estrazione> EstrazioniCasuali(std::uint32_t seme, int quante, int massimo)
+std::vector<Estrazione> EstrazioniCasuali(int quante, Calendario::Data primo, int passo, std::uint32_t seme,
+                                          int senzaNazionale, int massimo)
 {
     auto caso = [&seme](int n) {
         seme = seme * 1103515245u + 12345u;
         return static_cast<int>((seme >> 16) % static_cast<std::uint32_t>(n));
     };
     std::vector<Estrazione> e;
-    Calendario::Data giorno{1, 1, 2025};
-    for (int i = 1; i <= quante; ++i, giorno = giorno.Aggiungi(3)) {
+    Calendario::Data giorno = primo;
+    for (int i = 1; i <= quante; ++i) {
         std::vector<std::vector<int>> ruote(11);
         for (int w = 0; w < 11; ++w) {
-            if (w == 10 && i <= 30) continue;
+            if (w == 10 && i <= senzaNazionale) continue;
             std::vector<int> tutti(static_cast<std::size_t>(massimo));
             for (int n = 0; n < massimo; ++n) tutti[static_cast<std::size_t>(n)] = n + 1;
             for (int k = 0; k < 5; ++k) {
@@ -51,8 +52,14 @@ std::vector<Estrazione> EstrazioniCasuali(std::uint32_t seme, int quante, int ma
             }
         }
         e.push_back({giorno.Testo(), ruote});
+        giorno = giorno.Aggiungi(passo);
     }
     return e;
+}
+
+std::vector<Estrazione> EstrazioniCasuali(std::uint32_t seme, int quante, int massimo)
+{
+    return EstrazioniCasuali(quante, Calendario::Data{1, 1, 2025}, 3, seme, 30, massimo);
 }
 
 Estrazione EstrazioneSulleRuote(const std::string& data, const std::vector<std::pair<int, std::vector<int>>>& ruote)

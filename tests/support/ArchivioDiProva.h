@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/archive/Record.h"
+#include "core/base/Calendario.h"
 
 namespace Prova {
 
@@ -25,9 +26,12 @@ Estrazione EstrazioneSulleRuote(const std::string& data, const std::vector<std::
 // Numbers for every wheel in a simple deterministic pattern, distinct on each wheel.
 std::vector<std::vector<int>> RuoteCampione(int seme, bool conNazionale = true);
 
-// `quante` draws every third day from 01/01/2025, each wheel's five numbers taken from
-// 1..massimo by a fixed pseudo-random sequence started at `seme`; the Nazionale has no
-// numbers in the first thirty.
+// `quante` draws every `passo` days from `primo`, five distinct numbers of 1..massimo on each
+// wheel drawn by a fixed pseudo-random sequence from `seme`, the Nazionale empty in the first
+// `senzaNazionale`.
+std::vector<Estrazione> EstrazioniCasuali(int quante, Calendario::Data primo, int passo, std::uint32_t seme,
+                                          int senzaNazionale, int massimo = 90);
+// The same every third day from 01/01/2025, the Nazionale empty in the first thirty.
 std::vector<Estrazione> EstrazioniCasuali(std::uint32_t seme, int quante, int massimo);
 
 Archivi::RecordEstrazione CreaRecord(const Estrazione& e, int numeroAnno);

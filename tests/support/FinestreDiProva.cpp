@@ -10,6 +10,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
+
+#include "ui/kit/Finestre.h"
+#include "ui/kit/frmElaborazioni.h"
 
 namespace Prova {
 
@@ -21,6 +25,27 @@ void Premi(QWidget* finestra, const QString& nome)
         return;
     }
     Controllo<QAbstractButton>(finestra, nome)->click();
+}
+
+const bool& PremiStopAllaPrimaPausa()
+{
+    static bool premuto;
+    premuto = false;
+    QTimer::singleShot(0, [] {
+        if (auto* e = Finestre::Istanza<frmElaborazioni>(); e && e->isVisible()) {
+            Premi(e, "cmdStop");
+            premuto = true;
+        }
+    });
+    return premuto;
+}
+
+void Scegli(QWidget* finestra, const QString& nome, const QString& voce)
+{
+    auto* c = Controllo<QComboBox>(finestra, nome);
+    const int i = c->findText(voce);
+    if (i < 0) throw std::runtime_error("voce non trovata in " + nome.toStdString() + ": " + voce.toStdString());
+    c->setCurrentIndex(i);
 }
 
 void Scrivi(QWidget* finestra, const QString& nome, const QString& testo)

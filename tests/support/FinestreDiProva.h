@@ -26,6 +26,9 @@ void Scegli(QWidget* finestra, const QString& nome, const QString& voce);
 QStringList OrdineTabulazione(QWidget* finestra);
 // The background colour names ("#ffffff") of the controls <prefisso>_<da> .. <prefisso>_<a>.
 QStringList Sfondi(QWidget* finestra, const QString& prefisso, int da, int a);
+// Presses Stop in the progress window at the first pause a run gives to pending events
+// (a timer of 0 ms); reads true afterwards when Stop was pressed.
+const bool& PremiStopAllaPrimaPausa();
 // Lets pending events run (deferred deletes, posted events).
 void ElaboraEventi();
 // A picture of the window for a look, as <nome>.png in the folder named by the

@@ -617,13 +617,7 @@ void frmCostruttore::ControllaInterruzione(const Avanzamento& avanzamento, std::
     if (Interrotto) ui->ProgressBar1->setValue(0);
 }
 
-void frmCostruttore::PreparaDescrizioniPosizioni()
-{
-    for (int w = 1; w <= 11; ++w)
-        for (int p = 1; p <= 5; ++p)
-            DescrizioniPosizioni[static_cast<std::size_t>((w - 1) * 5 + p)] =
-                std::to_string(p) + "' su " + Lotto::SigleRuote[static_cast<std::size_t>(w)];
-}
+void frmCostruttore::PreparaDescrizioniPosizioni() { Costruttore::PreparaDescrizioniPosizioni(DescrizioniPosizioni); }
 
 // ------------------------------------------------------------------ option handlers
 
@@ -1063,9 +1057,7 @@ void frmCostruttore::cmdCalcola_Click()
     EseguiRicerca(p, true);
 }
 
-void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni,
-                                   Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&,
-                                                                           const Avanzamento&))
+void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni, Motore motore)
 {
     InizioPeriodo = p.InizioPeriodo;
     FinePeriodo = p.FinePeriodo;
@@ -1112,11 +1104,20 @@ bool frmCostruttore::RicercaRifiutata(const Costruttore::EsitoValidazione& esito
     return true;
 }
 
-// The engines validate and run on their own; until an engine lands its entry runs nothing.
-void frmCostruttore::EseguiMotore(
-    Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&, const Avanzamento&))
+// An engine of the frame for a number, sum or difference spia: the run's preparation, the
+// validation, the run. The ambo-spia searches validate their own options.
+void frmCostruttore::EseguiMotore(Motore motore)
 {
-    (void)motore;
+    if (TipoSpia == 3) return;
+    if (TipoRicerca >= 2 && TipoRicerca <= 4) PreparaDescrizioniPosizioni();
+    ui->txtCapoGioco->clear();
+    ui->txtCapoGioco->setProperty("Tag", QString());
+    RuoteRicerca.fill(false);
+    RuoteGioco.fill(false);
+    Lotto::FinestraCorrente = this;
+    const auto esito = Costruttore::ValidaRicerca(LeggiOpzioni(), false);
+    if (RicercaRifiutata(esito)) return;
+    EseguiRicerca(esito.Parametri, true, motore);
 }
 
 void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)

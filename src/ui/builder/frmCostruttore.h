@@ -221,16 +221,16 @@ private:
     // ---- the search command
     void CollegaRicerca();
     void CollegaRicercaAutomatica();
-    void EseguiMotore(Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&, const Avanzamento&));
+    using Motore = Costruttore::RisultatoRicerca (*)(const Costruttore::ContestoRicerca&, const Avanzamento&);
+    void EseguiMotore(Motore motore);
     void MostraRicerca(Costruttore::RisultatoRicerca r);
     // Shows why a search is refused (and moves the pickers onto the draws found): true when refused.
     bool RicercaRifiutata(const Costruttore::EsitoValidazione& esito);
     // Runs a search (the ambata search unless told) with options already validated; the draws
-    // of the period are loaded unless the caller has them loaded already (the automatic search,
-    // once per run).
+    // of the period are loaded unless the caller has them loaded already (the automatic
+    // search, once per run).
     void EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni,
-                       Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&,
-                                                               const Avanzamento&) = &Costruttore::CercaAmbate);
+                       Motore motore = &Costruttore::CercaAmbate);
     // ---- the ambata search with an ambo spia (frmCostruttoreAmbateAmboSpia.cpp)
     void CercaAlgoritmiAmbateAmboSpia();
     Costruttore::ParametriRicerca ricerca_;

@@ -6,6 +6,7 @@
 #include "core/builder/engines/Ambate.h"
 #include "support/ArchivioDiProva.h"
 #include "support/MessaggiDiProva.h"
+#include "RicercaDiProva.h"
 #include "riferimenti/AmbateLetterale.h"
 #include "riferimenti/Confronto.h"
 #include "core/base/Calendario.h"
@@ -25,25 +26,9 @@ std::vector<std::string> Testi(const RisultatoAlgoritmo& r)
     return {r.Testo, r.SottoVoci[0], r.SottoVoci[1], r.SottoVoci[2], r.SottoVoci[3], r.Codice};
 }
 
-// A search as the window runs it: validated options, the period's draws, the monthly indexes.
-struct Ricerca {
-    EsitoValidazione esito;
-    EstrazioniCaricate caricate;
-    IndiciMensili indici;
-    ContestoRicerca contesto;
-
-    RisultatoRicerca Esegui(const OpzioniCostruttore& o, const Avanzamento& avanzamento = {})
-    {
-        esito = ValidaRicerca(o, true);
-        EXPECT_TRUE(esito.Valida) << esito.Rifiuto.Messaggio;
-        const auto& archivio = Archivi::ArchivioEstrazioni();
-        caricate = CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);
-        indici = CalcolaIndiceMese(archivio);
-        contesto.Parametri = &esito.Parametri;
-        contesto.Estrazioni = &caricate;
-        contesto.Indici = &indici;
-        return CercaAmbate(contesto, avanzamento);
-    }
+// An ambata search as the window runs it.
+struct Ricerca : Prova::RicercaCostruttore {
+    Ricerca() : RicercaCostruttore(&CercaAmbate, true) {}
 };
 
 OpzioniCostruttore Opzioni(const char* numero, int indice, const char* colpi)
@@ -152,13 +137,7 @@ protected:
     }
     static OpzioniCostruttore Base()
     {
-        OpzioniCostruttore o;
-        o.Numero = "7";
-        o.Colpi = "4";
-        o.Dal = "01/01/2025";
-        o.Al = "21/08/2025";
-        o.Sortite = "3";
-        o.IndiceMensileScelto = 22;
+        OpzioniCostruttore o = Prova::OpzioniCasuali();
         o.RuoteRicerca[0] = o.RuoteRicerca[11] = true;
         o.RuoteGioco[1] = o.RuoteGioco[11] = true;
         return o;
@@ -171,11 +150,7 @@ protected:
 // for item.
 TEST_F(AmbateProva, ComeIlRiferimento)
 {
-    struct Caso {
-        const char* nome;
-        std::function<void(OpzioniCostruttore&)> cambia;
-    };
-    const Caso casi[] = {
+    const Prova::CasoOpzioni casi[] = {
         {"numero fisso", [](auto&) {}},
         {"tutti i numeri", [](auto& o) { o.Tipo = 1; }},
         {"tutti i numeri su tutte le ruote di gioco", [](auto& o) { o.Tipo = 1; o.RuoteGioco[0] = true; }},

@@ -108,13 +108,7 @@ TEST_F(RicercaCostruttoreTest, StopDuranteLaRicerca)
     Controllo<QAbstractButton>(f, "chkRuotaG_0")->setChecked(true);
     Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(1871, 1, 7));
     Prova::Scrivi(f, "txtDataFine", "01/01/2000");
-    bool premuto = false;
-    QTimer::singleShot(0, [&] {
-        if (auto* e = Finestre::Istanza<frmElaborazioni>(); e && e->isVisible()) {
-            Prova::Premi(e, "cmdStop");
-            premuto = true;
-        }
-    });
+    const bool& premuto = Prova::PremiStopAllaPrimaPausa();
     Prova::Premi(f, "cmdCalcola");
     ASSERT_TRUE(premuto);
     EXPECT_GT(Righe(f, "lstVListaUscite"), 0);

@@ -210,12 +210,7 @@ RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanza
             r.Interrotto = true;
             break;
         }
-        if (!c.Estrazioni->Valida(d)) continue;
-        if (p.SoloUltimaDelMese()) {
-            if (!c.Indici->Ultima(d)) continue;
-        } else if (p.IndiceMensileScelto < 22 && c.Indici->Indice(d) != p.IndiceMensileScelto) {
-            continue;
-        }
+        if (!EstrazioneDaEsaminare(c, d)) continue;
         if (p.PerSortite && esauriti == valori) break;
         const std::uint8_t* riga = c.Estrazioni->Riga(d);
         trovati.clear();

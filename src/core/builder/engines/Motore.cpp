@@ -240,7 +240,7 @@ EsitoValidazione ValidaRicercaAmboSpia(const OpzioniCostruttore& o, const Regole
     return e;
 }
 
-bool EstrazioneNelFiltro(const ContestoRicerca& c, std::int32_t d)
+bool EstrazioneDaEsaminare(const ContestoRicerca& c, std::int32_t d)
 {
     const ParametriRicerca& p = *c.Parametri;
     if (!c.Estrazioni->Valida(d)) return false;
@@ -364,6 +364,15 @@ void Previsione(RisultatoRicerca& r, std::int32_t numeroEstrazioni, int colpi)
         r.Previsioni = "Previsione in corso : " + Formato::ConSegno(static_cast<long>(colpi - d)) + " colpi al termine";
         r.ColorePrevisioni = ColorePrevisione;
     }
+}
+
+void PreparaDescrizioniPosizioni(std::array<std::string, 56>& descrizioni)
+{
+    descrizioni[0].clear();
+    for (int w = 1; w <= 11; ++w)
+        for (int p = 1; p <= 5; ++p)
+            descrizioni[static_cast<std::size_t>((w - 1) * 5 + p)] =
+                std::to_string(p) + "' su " + Lotto::SigleRuote[static_cast<std::size_t>(w)];
 }
 
 } // namespace Costruttore

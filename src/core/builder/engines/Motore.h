@@ -149,8 +149,6 @@ struct RisultatoRicerca {
 
 // ---- the frame's routines
 
-// The draw passes the user's restrictions and the monthly-index filter of the run.
-bool EstrazioneNelFiltro(const ContestoRicerca& c, std::int32_t d);
 
 
 // The progress window's text while a spia value is scored, and while its candidates are listed.
@@ -158,6 +156,10 @@ std::string FaseAnalisi(int v);
 std::string FaseOrdinamento(int v);
 // Calls the context's Fase, when it has one.
 void AnnunciaFase(const ContestoRicerca& c, const std::string& testo);
+
+// Whether the scan looks at record d: it passes the user's restrictions and has the
+// monthly index chosen (the last of its month for "Ultima", any for "Tutti").
+bool EstrazioneDaEsaminare(const ContestoRicerca& c, std::int32_t d);
 
 // The spia test of one wheel of a draw (five numbers, position 1 first) for the value v.
 // Returns whether it matches; posizione takes the spia position of a number spia.
@@ -196,6 +198,9 @@ void InserisciRisultati(std::vector<RisultatoAlgoritmo>& lista, std::vector<Risu
 
 // lblPrevisioni after a run, from the newest occurrence: nothing without occurrences.
 void Previsione(RisultatoRicerca& r, std::int32_t numeroEstrazioni, int colpi);
+
+// The plain description of every position index 1..55, "3' su CA" for index 8 (item 0 unused).
+void PreparaDescrizioniPosizioni(std::array<std::string, 56>& DescrizioniPosizioni);
 
 // ---- the engines (each in its own file as it lands); they plug into the frame above.
 RisultatoRicerca CercaAlgoritmiAmbi(const ContestoRicerca& c, const Avanzamento& avanzamento);

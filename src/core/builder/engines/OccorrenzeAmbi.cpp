@@ -56,7 +56,7 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
     std::vector<std::int64_t> preso(NumeroAmbi, -1);
     std::vector<OccorrenzaAmbo> passata;
     for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
-        if (!EstrazioneNelFiltro(c, d)) continue;
+        if (!EstrazioneDaEsaminare(c, d)) continue;
         r.piuVecchia_ = d;
         const std::size_t inizioEstrazione = passata.size();
         const std::uint8_t* riga = c.Estrazioni->Riga(d);
