@@ -203,6 +203,12 @@ TEST_F(FinestreRisultatiTest, DettaglioNumeriLunghiEFileDaCentodieciColonne)
     EXPECT_EQ(righe[7], "   01/01/2024    NA      " + numeri.substr(0, 39) + "12" + std::string(14, ' ') +
                             "11/01/2024   3      BA" + std::string(8, ' '));
     for (std::size_t i = 7; i < righe.size(); ++i) EXPECT_EQ(righe[i].size(), 110u);
+
+    // A file that cannot be written: the message naming it, nothing else happens.
+    const auto sbagliato = Percorso("manca/Stellvoro");
+    amb.dialoghi.fileDaSalvare.push_back(sbagliato);
+    Prova::Premi(d, "cmdPrintToFile");
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Errore durante la scrittura del file " + sbagliato + " !");
 }
 
 TEST_F(FinestreRisultatiTest, PrevisioniPerIndiceDiConvenienza)
@@ -329,6 +335,10 @@ TEST_F(FinestreRisultatiTest, CapogiocoEAbbinamentiDalCostruttore)
     EXPECT_EQ(amb.stampa.immagini, (std::vector<std::string>{"frmCapoAbbinamentiCostruttore"}));
     Prova::Premi(seconda, "cmdStampa");   // the printer dialog cancelled: nothing printed
     EXPECT_EQ(amb.stampa.immagini.size(), 1u);
+    amb.stampa.guasta = true;
+    amb.dialoghi.copie.push_back(1);
+    Prova::Premi(seconda, "cmdStampa");
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, Stampa::MessaggioErroreStampa);
 
     lista->clear();
     EXPECT_FALSE(pulsante->isEnabled());
