@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -122,6 +125,20 @@ TEST_F(PrevisioniTest, PrevisioniDegliAlgoritmiSpuntati)
     Prova::Premi(f, "cmdCalcoloPrevisioni");
     EXPECT_EQ(Finestre::Istanza<frmAlgoritmiCalcolati>(), calcolati);
     EXPECT_EQ(Mostrate(calcolati, "lvConvergenze"), Righe{righe[1]});
+
+    // The file's heading reads the builder as it is when saving; the name keeps the run's wheels.
+    Controllo<QAbstractButton>(f, "chkRuotaG_6")->setChecked(true);
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("previsioni.txt");
+    amb.dialoghi.fileDaSalvare.push_back(file.toStdString());
+    Prova::Premi(calcolati, "cmdPrintToFileAlgoritmi");
+    EXPECT_EQ(amb.dialoghi.chiamate.back().predefinito, "Calcolo_previsioni_BA");
+    QFile letto(file);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    const QString testo = QString::fromLatin1(letto.readAll());
+    EXPECT_TRUE(testo.contains(QRegularExpression("Ruota/e di gioco +: BA NA \\r\\n"))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QRegularExpression("0,00 +\\r\\n$"))) << testo.toStdString();
+
 }
 
 // Nothing ticked: the message, and no window.
