@@ -21,6 +21,7 @@
 #include "ui/builder/frmListaSortite.h"
 #include "ui/builder/frmReportStellvoro.h"
 #include "ui/kit/Finestre.h"
+#include "support/AnteprimaStampa.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
@@ -182,6 +183,8 @@ TEST_F(FinestreRisultatiTest, DettaglioNumeriLunghiEFileDaCentodieciColonne)
     ASSERT_EQ(amb.stampa.documenti.size(), 1u);
     const auto t = amb.stampa.documenti[0].Testo(0);
     ASSERT_EQ(t.size(), 8u + 4u);
+    Prova::Anteprima(d, "dettaglio-vincite");
+    Prova::ControllaPaginaStampata(amb.stampa.documenti[0], "dettaglio-vincite-stampa");
     // "Ambata" and the rest of the row go on the next line, each at its column.
     EXPECT_EQ(t[8], "   01/01/2024    NA      " + numeri);
     EXPECT_EQ(t[9], std::string(64, ' ') + "12" + std::string(14, ' ') + "11/01/2024   3      BA");
@@ -262,6 +265,7 @@ TEST_F(FinestreRisultatiTest, PrevisioniPerIndiceDiConvenienza)
         testate += r == "   | Descrizione algoritmo                | Previsione |  Rit. | R.Max | Freq. | I.C.  |";
     }
     EXPECT_EQ(testate, 2);
+    Prova::Anteprima(w, "previsioni");
 }
 
 TEST_F(FinestreRisultatiTest, SortiteOrdinatePerEstrazione)
