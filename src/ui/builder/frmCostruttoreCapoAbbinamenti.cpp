@@ -35,12 +35,15 @@ std::string Unisci(const std::vector<std::string>& v, const std::string& separat
 void frmCostruttore::CollegaCapoAbbinamenti()
 {
     connect(ui->cmdCapoAbbinamenti, &QPushButton::clicked, this, &frmCostruttore::cmdCapoAbbinamenti_Click);
-    // Enabled while the panel lists paired numbers.
+    // Enabled while the panel lists paired numbers. The button is the connection's context
+    // and only the list's model is read: the list empties itself while the window is being
+    // destroyed, when the window's own members are gone.
     auto* modello = ui->lstNumeriAbbinati->model();
-    auto aggiorna = [this] { ui->cmdCapoAbbinamenti->setEnabled(ui->lstNumeriAbbinati->count() > 0); };
-    connect(modello, &QAbstractItemModel::rowsInserted, this, aggiorna);
-    connect(modello, &QAbstractItemModel::rowsRemoved, this, aggiorna);
-    connect(modello, &QAbstractItemModel::modelReset, this, aggiorna);
+    auto* pulsante = ui->cmdCapoAbbinamenti;
+    auto aggiorna = [pulsante, modello] { pulsante->setEnabled(modello->rowCount() > 0); };
+    connect(modello, &QAbstractItemModel::rowsInserted, pulsante, aggiorna);
+    connect(modello, &QAbstractItemModel::rowsRemoved, pulsante, aggiorna);
+    connect(modello, &QAbstractItemModel::modelReset, pulsante, aggiorna);
     aggiorna();
 }
 
