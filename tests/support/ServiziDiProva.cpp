@@ -52,6 +52,13 @@ bool StampaDiProva::Stampa(const ::Stampa::Documento& doc)
     return true;
 }
 
+bool StampaDiProva::StampaImmagine(QWidget* finestra)
+{
+    if (guasta) return false;
+    immagini.push_back(finestra->objectName().toStdString());
+    return true;
+}
+
 AmbienteFinestre::AmbienteFinestre() = default;
 
 AmbienteFinestre::~AmbienteFinestre()

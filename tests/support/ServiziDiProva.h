@@ -39,8 +39,10 @@ public:
     StampaDiProva() { Piattaforma::ImpostaStampante(this); }
     ~StampaDiProva() override { Piattaforma::ImpostaStampante(nullptr); }
     bool Stampa(const ::Stampa::Documento& doc) override;
+    bool StampaImmagine(QWidget* finestra) override;
 
     std::vector<::Stampa::Documento> documenti;   // one per print job
+    std::vector<std::string> immagini;            // objectName of each window printed as an image
     bool guasta = false;                          // every job fails
 };
 

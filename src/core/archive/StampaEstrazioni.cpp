@@ -139,13 +139,7 @@ void Intestazione(Foglio& f, const std::array<std::string, 2>& titoli, int pagin
     f.Grassetto(true);
     f.Riga(centrata(titoli[0]), titoli[0]);
     f.RigaVuota();
-    const int colonna = centrata(titoli[1]);
-    if (colonna + Lunghezza(titoli[1]) > 65) {
-        f.Riga(colonna, titoli[1]);
-        f.Riga(65, numero);
-    } else {
-        f.Riga({Pezzo{colonna, -1, titoli[1]}, Pezzo{65, -1, numero}});
-    }
+    f.RigaATabulazione({Pezzo{centrata(titoli[1]), -1, titoli[1]}, Pezzo{65, -1, numero}});
     f.RigaVuota();
     f.Grassetto(false);
 }

@@ -108,6 +108,21 @@ void Foglio::Riga(std::vector<Pezzo> pezzi)
 
 void Foglio::Riga(int colonna, const std::string& testo) { Riga(std::vector<Pezzo>{Pezzo{colonna, -1, testo}}); }
 
+void Foglio::RigaATabulazione(std::vector<Pezzo> pezzi)
+{
+    std::vector<Pezzo> riga;
+    int prossima = 1;   // the column the next character would take
+    for (auto& p : pezzi) {
+        if (p.colonna < prossima && !riga.empty()) {
+            Riga(std::move(riga));
+            riga.clear();
+        }
+        prossima = std::max(1, p.colonna) + Formato::Caratteri(p.testo);
+        riga.push_back(std::move(p));
+    }
+    Riga(std::move(riga));
+}
+
 void Foglio::RigaVuota() { doc_.pagine.back().righe.push_back({}); }
 
 void Foglio::NuovaPagina() { doc_.pagine.emplace_back(); }

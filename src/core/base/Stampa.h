@@ -85,6 +85,9 @@ public:
     void Riga(std::vector<Pezzo> pezzi);
     // One printed line: `testo` at `colonna`.
     void Riga(int colonna, const std::string& testo);
+    // One line with pieces at columns, laid like a printer's tab: a piece whose column the
+    // line has already passed starts the next line at that column.
+    void RigaATabulazione(std::vector<Pezzo> pezzi);
     void RigaVuota();
     void NuovaPagina();
     // Ends the document (a trailing empty page is dropped).

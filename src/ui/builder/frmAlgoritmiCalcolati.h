@@ -7,6 +7,9 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "core/builder/results/Intestazione.h"
 
 #include "ui/kit/ModelloLista.h"
 
@@ -33,7 +36,15 @@ public:
     void Aggiungi(RigaAlgoritmoCalcolato riga);
     const ModelloRighe<RigaAlgoritmoCalcolato>& Righe() const { return *righe_; }
 
+    void cmdPrintToFileAlgoritmi_Click();
+    void cmdStampaRisultati_Click(int Index);
+    // A row of the file and the printout: 90 characters, values from columns 3, 42, 55, 63,
+    // 71 and 80, the statistics right-aligned in four.
+    static std::string RigaFile(const RigaAlgoritmoCalcolato& r);
+
 private:
+    std::vector<std::string> Tabella(const std::string& testata, const std::string& vuota) const;
+    Costruttore::StatoIntestazione Intestazione() const;
     void Form_Load();
 
     std::unique_ptr<Ui::frmAlgoritmiCalcolati> ui;

@@ -108,6 +108,7 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     CollegaRapporti();
     CollegaRicerca();
     CollegaAbbinamenti();
+    CollegaCapoAbbinamenti();
     Form_Load();
 }
 

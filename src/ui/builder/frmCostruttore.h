@@ -299,4 +299,11 @@ private:
     void CollegaAbbinamenti();
     // Settles the panel on draw d and recomputes its capogioco.
     void RicalcolaAbbinamenti(std::int32_t d);
+
+    // ---- the capogioco and pairings window (frmCostruttoreCapoAbbinamenti.cpp)
+public:
+    void cmdCapoAbbinamenti_Click();
+
+private:
+    void CollegaCapoAbbinamenti();
 };

@@ -18,12 +18,17 @@ frmListaSortite::frmListaSortite(QWidget* owner, std::vector<Costruttore::RigaUs
     const char* titoli[] = {"Data spia", "Ruota", "N.", "Pos.", "Ind. m.", "Ind. a.", "P"};
     const int twips[] = {1764, 1094, 1411, 917, 1164, 1164, 2};
     std::vector<C> colonne;
-    for (std::size_t i = 0; i < 7; ++i)
+    for (std::size_t i = 0; i < 7; ++i) {
         colonne.push_back(C(titoli[i], [i](const Costruttore::RigaUscita& r) { return r.Testi[i]; })
                               .Larghezza(std::max(1, Finestre::PixelDaTwips(twips[i]))));
+        // Position, indexes and record number by value.
+        if (i >= 3) colonne.back().Numero([i](const Costruttore::RigaUscita& r) { return NumeroDelTesto(r.Testi[i]); });
+    }
+    // The dates as text would not stand in draw order: "Data spia" sorts on the record number.
+    colonne[0].OrdinaSu(6);
     righe_ = new ModelloRighe<Costruttore::RigaUscita>(std::move(colonne), this);
     ui->lstVListaUscite->ImpostaModello(righe_);
-    ui->lstVListaUscite->OrdinabileDaClic(false);
+    ui->lstVListaUscite->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
     connect(ui->cmdEsci, &QPushButton::clicked, this, &frmListaSortite::cmdEsci_Click);
     Form_Load(std::move(righe), colonnaSpia);
 }

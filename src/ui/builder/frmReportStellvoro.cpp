@@ -1,10 +1,16 @@
 #include "ui/builder/frmReportStellvoro.h"
 
 #include <QFont>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "core/app/Lotto.h"
+#include "core/base/Formato.h"
+#include "core/base/Rapporto.h"
+#include "core/base/Stampa.h"
+#include "ui/kit/SalvaRisultati.h"
+#include "ui/kit/StampaDocumento.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/modSettaggiFinestre.h"
 
@@ -121,8 +127,122 @@ void frmDettaglioCostruttore::Imposta(const std::string& descrizione, const std:
 
 void frmDettaglioCostruttore::cmdOk_Click() { close(); }
 
-// Printing and files come with the report kit.
-void frmReportStellvoro::cmdStampa_Click() {}
-void frmReportStellvoro::cmdPrintToFile_Click() {}
-void frmDettaglioCostruttore::cmdStampa_Click() {}
-void frmDettaglioCostruttore::cmdPrintToFile_Click() {}
+// ------------------------------------------------------------------ print and file
+
+namespace {
+
+constexpr const char* TitoloDettaglio = "Stellvoro by Dovrax - Dettaglio delle vincite";
+constexpr const char* RegolaDettaglio =
+    " *-------------*-------*--------------------------------------*------*--------*------------*-----*-----------*";
+constexpr const char* TestataDettaglio =
+    " | Sortita     | Ruota | Numeri in gioco                      |Ambata|  Ambo  | Data esito |Colpo|Ruota esito|";
+constexpr int LarghezzaDettaglio = 110;
+constexpr int RigheDettaglioPerPagina = 45;
+// Where the item text and the sub-items 1 to 7 of a win start, in the printout and the file.
+constexpr std::array<int, 8> ColonneDettaglio{4, 18, 26, 65, 72, 81, 94, 101};
+
+int Centrata(const std::string& testo) { return std::max(1, Formato::ColonnaCentrata(Formato::Caratteri(testo))); }
+
+std::vector<Stampa::Pezzo> PezziDettaglio(const RigaDettaglioVincita& r)
+{
+    std::vector<Stampa::Pezzo> pezzi;
+    for (std::size_t i = 0; i < ColonneDettaglio.size(); ++i) pezzi.push_back({ColonneDettaglio[i], -1, r.Testi[i]});
+    return pezzi;
+}
+
+void TestataPagina(Stampa::Foglio& f, const std::string& descrizione, const std::string& descrizione2)
+{
+    f.RigaVuota();
+    f.Grassetto(true);
+    // The printer's own page count: it runs on across the copies of one job.
+    f.RigaATabulazione({Stampa::Pezzo{Centrata(TitoloDettaglio), -1, TitoloDettaglio},
+                        Stampa::Pezzo{104, -1, "Pag." + std::to_string(f.PaginaCorrente())}});
+    f.Riga(Centrata(descrizione), descrizione);
+    f.Riga(Centrata(descrizione2), descrizione2);
+    f.RigaVuota();
+    f.Riga(1, RegolaDettaglio);
+    f.Riga(1, TestataDettaglio);
+    f.Riga(1, RegolaDettaglio);
+    f.Grassetto(false);
+}
+
+} // namespace
+
+Stampa::Documento DocumentoDettaglio(const std::string& descrizione, const std::string& descrizione2,
+                                     const std::vector<RigaDettaglioVincita>& righe, int copie)
+{
+    Stampa::Foglio f("Dettaglio delle vincite", "Courier New", 10);
+    for (int c = 0; c < std::max(1, copie); ++c) {
+        if (c > 0) f.NuovaPagina();
+        TestataPagina(f, descrizione, descrizione2);
+        for (std::size_t i = 1; i <= righe.size(); ++i) {
+            f.RigaATabulazione(PezziDettaglio(righe[i - 1]));
+            if (i % RigheDettaglioPerPagina == 0 && i < righe.size()) {
+                f.NuovaPagina();
+                TestataPagina(f, descrizione, descrizione2);
+            }
+        }
+    }
+    auto doc = f.Chiudi();
+    doc.orizzontale = true;   // the document's own: nothing is left set on the printer
+    return doc;
+}
+
+std::vector<std::string> FileDettaglio(const std::string& descrizione, const std::string& descrizione2,
+                                       const std::vector<RigaDettaglioVincita>& righe)
+{
+    std::vector<std::string> file{std::string(LarghezzaDettaglio, ' '), TitoloDettaglio, descrizione, descrizione2,
+                                  RegolaDettaglio, TestataDettaglio, RegolaDettaglio};
+    for (const auto& r : righe) {
+        std::vector<Rapporto::Campo> campi;
+        for (std::size_t i = 0; i < ColonneDettaglio.size(); ++i) campi.push_back({ColonneDettaglio[i], r.Testi[i]});
+        file.push_back(Rapporto::RigaAColonne(LarghezzaDettaglio, campi));
+    }
+    return file;
+}
+
+void frmReportStellvoro::cmdStampa_Click()
+{
+    auto righe = Righe();
+    if (righe.empty()) return;
+    const auto copie = StampaDocumento::ScegliStampante(this);
+    if (!copie) return;
+    // Each copy opens with an empty line on a sheet of its own.
+    righe.insert(righe.begin(), std::string());
+    StampaDocumento::Invia(Rapporto::DocumentoStampa(righe, 1, "Courier New", 10, "Riepilogo"), *copie);
+}
+
+void frmReportStellvoro::cmdPrintToFile_Click()
+{
+    const auto righe = Righe();
+    if (righe.empty()) return;
+    SalvaRisultati::Richiesta r;
+    r.nome = "ReportStellvoro";
+    SalvaRisultati::Salva(this, std::move(r), righe);
+}
+
+void frmDettaglioCostruttore::cmdStampa_Click()
+{
+    if (Righe().empty()) return;
+    const auto copie = StampaDocumento::ScegliStampante(this);
+    if (!copie) return;
+    StampaDocumento::Invia(DocumentoDettaglio(lblDescrizione->text().toStdString(),
+                                              lblDescrizione2->text().toStdString(), RigheMostrate(), *copie));
+}
+
+void frmDettaglioCostruttore::cmdPrintToFile_Click()
+{
+    if (Righe().empty()) return;
+    SalvaRisultati::Richiesta r;
+    r.nome = "Stellvoro";
+    SalvaRisultati::Salva(this, std::move(r),
+                          FileDettaglio(lblDescrizione->text().toStdString(), lblDescrizione2->text().toStdString(),
+                                        RigheMostrate()));
+}
+
+std::vector<RigaDettaglioVincita> frmDettaglioCostruttore::RigheMostrate() const
+{
+    std::vector<RigaDettaglioVincita> r;
+    for (int i = 0; i < righe_->Righe(); ++i) r.push_back(righe_->Dato(righe_->RigaDati(i)));
+    return r;
+}

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Stampa.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/ModelloLista.h"
 
@@ -38,6 +39,14 @@ struct RigaDettaglioVincita {
     std::array<std::string, 9> Testi;
 };
 
+// The win table printed `copie` times in one job: landscape, 45 rows a page under the page
+// header, the page numbers running on across the copies.
+Stampa::Documento DocumentoDettaglio(const std::string& descrizione, const std::string& descrizione2,
+                                     const std::vector<RigaDettaglioVincita>& righe, int copie);
+// The win table as its text file: 110-character rows under the title and the ruled header.
+std::vector<std::string> FileDettaglio(const std::string& descrizione, const std::string& descrizione2,
+                                       const std::vector<RigaDettaglioVincita>& righe);
+
 class frmDettaglioCostruttore : public QWidget {
     Q_OBJECT
 public:
@@ -50,6 +59,8 @@ public:
     void cmdPrintToFile_Click();
 
 private:
+    std::vector<RigaDettaglioVincita> RigheMostrate() const;   // in the order shown
+
     QLabel* lblDescrizione = nullptr;
     QLabel* lblDescrizione2 = nullptr;
     ListaNumerica* lvDettaglioVincite = nullptr;

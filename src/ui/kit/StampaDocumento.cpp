@@ -17,6 +17,13 @@ bool Invia(const ::Stampa::Documento& doc, int copie)
     return false;
 }
 
+bool InviaImmagine(QWidget* finestra)
+{
+    if (Piattaforma::Stampante().StampaImmagine(finestra)) return true;
+    Messaggi::MsgBox(::Stampa::MessaggioErroreStampa, Messaggi::vbCritical, "Errore");
+    return false;
+}
+
 bool Stampa(QWidget* owner, const ::Stampa::Documento& doc)
 {
     const auto copie = ScegliStampante(owner);

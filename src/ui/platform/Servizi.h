@@ -35,6 +35,8 @@ public:
     virtual ~ServizioStampa() = default;
     // Prints one document as one job. False when printing failed (nothing more is sent).
     virtual bool Stampa(const ::Stampa::Documento& doc) = 0;
+    // Prints the window as it looks on the screen, on one sheet. False when printing failed.
+    virtual bool StampaImmagine(QWidget* finestra) = 0;
 };
 
 // Web and mail addresses handed to the desktop; the connection state.

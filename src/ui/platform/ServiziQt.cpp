@@ -206,6 +206,22 @@ bool StampaQt::Stampa(const ::Stampa::Documento& doc)
     return DisegnaDocumento(p, doc);
 }
 
+bool StampaQt::StampaImmagine(QWidget* finestra)
+{
+    QPrinter& p = StampanteCondivisa();
+    p.setDocName(finestra->windowTitle());
+    p.setPageOrientation(QPageLayout::Portrait);
+    QPainter painter;
+    if (!painter.begin(&p)) return false;
+    // The window at its size on the screen, scaled down only when wider than the sheet.
+    const double dpi = p.logicalDpiX() / static_cast<double>(finestra->logicalDpiX());
+    const double scala = std::min({dpi, p.width() / static_cast<double>(std::max(1, finestra->width())),
+                                   p.height() / static_cast<double>(std::max(1, finestra->height()))});
+    painter.scale(scala, scala);
+    finestra->render(&painter);
+    return painter.end();
+}
+
 bool ScriviPdf(const ::Stampa::Documento& doc, const QString& percorso)
 {
     QPrinter p(QPrinter::HighResolution);

@@ -20,6 +20,7 @@ public:
 class StampaQt final : public ServizioStampa {
 public:
     bool Stampa(const ::Stampa::Documento& doc) override;
+    bool StampaImmagine(QWidget* finestra) override;
 };
 
 // The printer the dialogs and the printing share for the whole run.

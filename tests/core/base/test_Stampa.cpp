@@ -87,3 +87,28 @@ TEST(Stampa, ImpaginaSecondoIlModo)
         EXPECT_EQ(viste, c.facciate) << c.nome;
     }
 }
+
+// A printer's tab: a piece whose column the line has already passed starts the next line
+// at that column; a piece just reaching its column stays on the line.
+TEST(Stampa, RigaATabulazione)
+{
+    struct Caso {
+        std::vector<Stampa::Pezzo> pezzi;
+        std::vector<std::string> righe;
+    };
+    const Caso casi[] = {
+        {{{1, -1, "abc"}, {4, -1, "d"}}, {"abcd"}},
+        {{{1, -1, "abcd"}, {4, -1, "e"}}, {"abcd", "   e"}},
+        {{{2, -1, "àèì"}, {5, -1, "x"}, {6, -1, "yyyy"}, {8, -1, "z"}}, {" àèìxyyyy", "       z"}},
+        {{{10, -1, "uno"}, {3, -1, "due"}}, {"         uno", "  due"}},
+    };
+    for (const auto& c : casi) {
+        Stampa::Foglio f;
+        f.Grassetto(true);
+        f.RigaATabulazione(c.pezzi);
+        const auto doc = f.Chiudi();
+        EXPECT_EQ(doc.Testo(0), c.righe);
+        for (const auto& r : doc.pagine[0].righe)
+            for (const auto& p : r.pezzi) EXPECT_TRUE(p.grassetto);
+    }
+}

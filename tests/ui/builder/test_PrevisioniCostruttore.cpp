@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -96,9 +99,11 @@ TEST_F(PrevisioniTest, PrevisioniDegliAlgoritmiSpuntati)
     EXPECT_EQ(calcolati->Tag(), "_BA");
     const Righe righe = Mostrate(calcolati, "lvConvergenze");
     ASSERT_EQ(righe.size(), 2u);
-    EXPECT_EQ(righe[0], (std::vector<std::string>{" 2' su MI - 43", "20", "   0", " 135", "  95", "0,00"}));
-    EXPECT_EQ(righe[1][0], " 4' su BA x  5' su NZ");
-    EXPECT_EQ(std::stoi(righe[0][2]), RitardoSuBari(20));
+    // By "I.C.", highest first.
+    EXPECT_EQ(righe[1], (std::vector<std::string>{" 2' su MI - 43", "20", "   0", " 135", "  95", "0,00"}));
+    EXPECT_EQ(righe[0][0], " 4' su BA x  5' su NZ");
+    EXPECT_EQ(righe[0][5], "0,06");
+    EXPECT_EQ(std::stoi(righe[1][2]), RitardoSuBari(20));
     EXPECT_EQ(CMouse::PuntatoreCorrente(), CMouse::vbDefault);
     EXPECT_FALSE(f->Occupato);
     Prova::Anteprima(calcolati, "previsioni-ambate");
@@ -107,7 +112,7 @@ TEST_F(PrevisioniTest, PrevisioniDegliAlgoritmiSpuntati)
     const Righe casi = Mostrate(f, "lvListaPrevisioni");
     const std::string titolo = Testo(f, "lblDescrizioneRisultatiOttenuti").toStdString();
     EXPECT_EQ(titolo.rfind(" 4' su BA x  5' su NZ : risultati ottenuti", 0), 0u) << titolo;
-    EXPECT_EQ(Testo(f, "lblCapo").toStdString(), righe[1][1]);
+    EXPECT_EQ(Testo(f, "lblCapo").toStdString(), righe[0][1]);
     EXPECT_EQ(Testo(f, "txtCapoGioco"), " 4' su BA x  5' su NZ");
     EXPECT_TRUE(Controllo(f, "cmdReport_0")->isEnabled());
     auto* lista = Controllo<QTreeView>(f, "ListViewOrdin2");
@@ -119,7 +124,21 @@ TEST_F(PrevisioniTest, PrevisioniDegliAlgoritmiSpuntati)
     Controllo<ListaNumerica>(f, "ListViewOrdin2")->Modello()->ImpostaSpunta(3, false);
     Prova::Premi(f, "cmdCalcoloPrevisioni");
     EXPECT_EQ(Finestre::Istanza<frmAlgoritmiCalcolati>(), calcolati);
-    EXPECT_EQ(Mostrate(calcolati, "lvConvergenze"), Righe{righe[0]});
+    EXPECT_EQ(Mostrate(calcolati, "lvConvergenze"), Righe{righe[1]});
+
+    // The file's heading reads the builder as it is when saving; the name keeps the run's wheels.
+    Controllo<QAbstractButton>(f, "chkRuotaG_6")->setChecked(true);
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("previsioni.txt");
+    amb.dialoghi.fileDaSalvare.push_back(file.toStdString());
+    Prova::Premi(calcolati, "cmdPrintToFileAlgoritmi");
+    EXPECT_EQ(amb.dialoghi.chiamate.back().predefinito, "Calcolo_previsioni_BA");
+    QFile letto(file);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    const QString testo = QString::fromLatin1(letto.readAll());
+    EXPECT_TRUE(testo.contains(QRegularExpression("Ruota/e di gioco +: BA NA \\r\\n"))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QRegularExpression("0,00 +\\r\\n$"))) << testo.toStdString();
+
 }
 
 // Nothing ticked: the message, and no window.
@@ -186,8 +205,9 @@ TEST_F(PrevisioniTest, CodiceRifiutatoEFinestraChiusa)
     ASSERT_NE(calcolati, nullptr);
     const Righe righe = Mostrate(calcolati, "lvConvergenze");
     ASSERT_EQ(righe.size(), 2u);
-    EXPECT_EQ(righe[0], (std::vector<std::string>{"Vuoto", "", "", "", "", ""}));
-    EXPECT_EQ(righe[1][1], "21-60");
+    // The row without forecast has no "I.C." and stands below the other.
+    EXPECT_EQ(righe[1], (std::vector<std::string>{"Vuoto", "", "", "", "", ""}));
+    EXPECT_EQ(righe[0][1], "21-60");
     EXPECT_EQ(Mostrate(f, "lvListaPrevisioni").size(), 772u);
 
     calcolati->close();

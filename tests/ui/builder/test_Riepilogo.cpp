@@ -15,6 +15,7 @@
 #include "core/app/Lotto.h"
 #include "core/app/modSettaggiRestrizioni.h"
 #include "ui/builder/frmCostruttore.h"
+#include "ui/builder/frmListaSortite.h"
 #include "ui/builder/frmReportStellvoro.h"
 #include "ui/kit/Finestre.h"
 #include "support/FinestreDiProva.h"
@@ -82,6 +83,26 @@ TEST_F(RiepilogoFinestraTest, RiepilogoDiUnAmbataSuNapoli)
     EXPECT_EQ(Prova::Testo(d, "lblDescrizione2"), "");
     EXPECT_EQ(d->Righe().front().Testi[1], "NA");
     EXPECT_EQ(d->Righe().front().Testi[3], d->Righe().front().Testi[2]);   // the ambata is the forecast
+
+    // Its printout: one landscape page, the header then the 16 wins.
+    amb.dialoghi.copie.push_back(1);
+    Prova::Premi(d, "cmdStampa");
+    ASSERT_EQ(amb.stampa.documenti.size(), 1u);
+    EXPECT_TRUE(amb.stampa.documenti[0].orizzontale);
+    ASSERT_EQ(amb.stampa.documenti[0].pagine.size(), 1u);
+    EXPECT_EQ(amb.stampa.documenti[0].Testo(0).size(), 8u + 16u);
+
+    // The sortite snapshots: a new search opens a second window, the first keeps its rows.
+    Prova::Premi(f, "cmdListSortite");
+    QPointer<frmListaSortite> prima = f->FinestraListaSortite;
+    ASSERT_TRUE(prima);
+    EXPECT_EQ(prima->windowTitle(), " Dettaglio delle 29 sortite");
+    Controllo<QComboBox>(f, "cboNumero")->setCurrentIndex(48);
+    Prova::Premi(f, "cmdCalcola");
+    Prova::Premi(f, "cmdListSortite");
+    ASSERT_NE(f->FinestraListaSortite.data(), prima.data());
+    EXPECT_EQ(prima->windowTitle(), " Dettaglio delle 29 sortite");
+    EXPECT_EQ(prima->Righe().Righe(), 29);
 }
 
 TEST_F(RiepilogoFinestraTest, CasiInGiocoGiaSfaldati)

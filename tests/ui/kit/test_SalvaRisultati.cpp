@@ -84,9 +84,10 @@ TEST_F(SalvaRisultatiTest, FileEsistenteSecondoIlModo)
 TEST_F(SalvaRisultatiTest, ErroreDiScritturaLasciaIlFileComEra)
 {
     // A folder that does not exist; a name so long that no temporary file can stand
-    // beside it (the file itself exists).
+    // beside it, whatever the process number in its name (the file itself exists: 254
+    // characters, the longest a name can be is 255).
     const auto mancante = File("manca") / "r.txt";
-    const auto lungo = File(std::string(240, 'n') + ".txt");
+    const auto lungo = File(std::string(250, 'n') + ".txt");
     Prova::ScriviFile(lungo, "vecchio\r\n");
     for (const auto modo : {SeEsiste::ChiediSovrascrivi, SeEsiste::ChiediAccoda})
         for (const auto& file : {mancante, lungo}) {
