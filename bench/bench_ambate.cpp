@@ -25,6 +25,7 @@
 #include "core/builder/EstrazioniCaricate.h"
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/engines/Ambate.h"
+#include "CartellaTemporanea.h"
 #include "riferimenti/AmbateLetterale.h"
 #include "riferimenti/Confronto.h"
 
@@ -32,37 +33,9 @@ namespace {
 
 using namespace Costruttore;
 
-// A program folder of its own with a copy of the shipped archives and empty settings,
-// removed at the end.
-class CartellaTemporanea {
-public:
-    CartellaTemporanea()
-    {
-        cartella_ = std::filesystem::temp_directory_path() / ("stellvoro-bench-ambate-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(cartella_ / "Archivi");
-        for (const char* f : {Archivi::FileEstrazioni, Archivi::FileAnni, Archivi::FileSuperEnalotto})
-            std::filesystem::copy_file(std::filesystem::path(STELLVORO_DATI) / "Archivi" / f, cartella_ / "Archivi" / f);
-        std::ofstream(cartella_ / "Stellvoro.ini", std::ios::binary) << "";
-        ModGestioneIni::FileImpostazioni().FileName((cartella_ / "Stellvoro.ini").string());
-        Lotto::InizializzaRuote();
-        errore_ = Archivi::ApriArchivi(cartella_);
-    }
-    ~CartellaTemporanea()
-    {
-        Archivi::ChiudiArchivi();
-        std::error_code ec;
-        std::filesystem::remove_all(cartella_, ec);
-    }
-    const std::string& Errore() const { return errore_; }
-
-private:
-    std::filesystem::path cartella_;
-    std::string errore_;
-};
-
 void Esegui(benchmark::State& state, const OpzioniCostruttore& o)
 {
-    const CartellaTemporanea cartella;
+    const CartellaTemporanea cartella("ambate");
     if (!cartella.Errore().empty()) {
         state.SkipWithError(cartella.Errore().c_str());
         return;
@@ -182,7 +155,7 @@ std::vector<std::array<bool, 12>> Scelte(std::size_t n, std::size_t k, std::size
 void SerieAutomatica(benchmark::State& state, int indice, std::size_t ricerca, std::size_t k, std::size_t gioco,
                      std::size_t g)
 {
-    const CartellaTemporanea cartella;
+    const CartellaTemporanea cartella("ambate");
     if (!cartella.Errore().empty()) {
         state.SkipWithError(cartella.Errore().c_str());
         return;

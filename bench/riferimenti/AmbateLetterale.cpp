@@ -8,6 +8,7 @@
 #include "core/base/Formato.h"
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
+#include "riferimenti/PrevisioneLetterale.h"
 
 namespace Riferimento {
 
@@ -236,17 +237,7 @@ RisultatoRicerca CercaAmbateLetterale(const ContestoRicerca& c)
     });
     r.Uscite = std::move(righe);
     r.Risultati = std::move(lista2);
-    if (!r.Uscite.empty()) {
-        const std::int32_t ultima = std::stoi(r.Uscite.back().Testi[6]);
-        const std::int32_t d = E.NumeroArchivio() - ultima;
-        if (d >= p.Colpi) {
-            r.Previsioni = "Nessuna previsione in corso";
-            r.ColorePrevisioni = 0;
-        } else {
-            r.Previsioni = "Previsione in corso : " + Formato::ConSegno(p.Colpi - d) + " colpi al termine";
-            r.ColorePrevisioni = 128;
-        }
-    }
+    PrevisioneLetterale(r, E.NumeroArchivio(), p.Colpi);
     return r;
 }
 

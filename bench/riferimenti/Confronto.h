@@ -1,6 +1,6 @@
 #pragma once
 // Where a search's result differs from its reference: the first occurrence row, result
-// item (texts and code, in order) or label that differs; empty when they agree.
+// item or parked item (texts and code, in order) or label that differs; empty when they agree.
 #include <string>
 
 #include "core/builder/engines/Motore.h"
@@ -20,6 +20,14 @@ inline std::string Differenza(const Costruttore::RisultatoRicerca& a, const Cost
         if (x.Testo != y.Testo || x.SottoVoci != y.SottoVoci || x.Codice != y.Codice)
             return "risultato " + std::to_string(i + 1) + ": " + x.Testo + " " + x.Codice + " invece di " + y.Testo + " " +
                    y.Codice;
+    }
+    if (a.Parcheggiati.size() != b.Parcheggiati.size())
+        return "parcheggiati " + std::to_string(a.Parcheggiati.size()) + " invece di " +
+               std::to_string(b.Parcheggiati.size());
+    for (std::size_t i = 0; i < a.Parcheggiati.size(); ++i) {
+        const auto &x = a.Parcheggiati[i], &y = b.Parcheggiati[i];
+        if (x.Testo != y.Testo || x.SottoVoci != y.SottoVoci || x.Codice != y.Codice)
+            return "parcheggiato " + std::to_string(i + 1) + ": " + x.Codice + " invece di " + y.Codice;
     }
     if (a.Sortite != b.Sortite) return "lblSortite";
     if (a.Previsioni != b.Previsioni || a.ColorePrevisioni != b.ColorePrevisioni) return "lblPrevisioni";

@@ -1016,7 +1016,9 @@ void frmCostruttore::cmdCalcola_Click()
     EseguiRicerca(p, true);
 }
 
-void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni)
+void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni,
+                                   Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&,
+                                                                           const Avanzamento&))
 {
     InizioPeriodo = p.InizioPeriodo;
     FinePeriodo = p.FinePeriodo;
@@ -1043,7 +1045,7 @@ void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool 
         return !Interrotto;
     };
     Interrotto = false;
-    auto r = Costruttore::CercaAmbate(c, controlla);
+    auto r = motore ? motore(c, controlla) : Costruttore::CercaAmbate(c, controlla);
     Interrotto = r.Interrotto;
     MostraRicerca(std::move(r));
 }
@@ -1063,11 +1065,24 @@ bool frmCostruttore::RicercaRifiutata(const Costruttore::EsitoValidazione& esito
     return true;
 }
 
-// The engines validate and run on their own; until an engine lands its entry runs nothing.
+// An engine of the frame for a number, sum or difference spia: the frame's preparation and
+// validation, then the engine inside the search run. The engines whose own preparation is
+// not written yet run nothing.
 void frmCostruttore::EseguiMotore(
     Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&, const Avanzamento&))
 {
-    (void)motore;
+    if (motore != &Costruttore::CercaAlgoritmiCodici) return;
+    PreparaDescrizioniPosizioni();
+    ui->txtCapoGioco->clear();
+    ui->txtCapoGioco->setProperty("Tag", QString());
+    RuoteRicerca.fill(false);
+    RuoteGioco.fill(false);
+    Lotto::FinestraCorrente = this;
+    auto esito = Costruttore::ValidaRicerca(LeggiOpzioni(), false);
+    if (RicercaRifiutata(esito)) return;
+    EseguiRicerca(esito.Parametri, true, motore);
+    // With every value in turn the kept codes are listed by value.
+    if (esito.Parametri.TuttiINumeri && !Interrotto) algoritmi_->sort(4, Qt::AscendingOrder);
 }
 
 void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
@@ -1075,8 +1090,12 @@ void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
     MostraUscite(std::move(r.Uscite));
     MostraRisultati(std::move(r.Risultati));
     scelti_->Imposta(std::move(r.Parcheggiati));
-    // A stop keeps what was listed and leaves the labels as they were.
-    if (r.Interrotto) return;
+    // A stop keeps what was listed and leaves the labels as they were, but for the
+    // partial-run notice of the engines that give it.
+    if (r.Interrotto) {
+        if (r.Parziale) ui->lblSortite->setText(Costruttore::MsgElaborazioneParziale);
+        return;
+    }
     if (r.Parziale) ui->lblSortite->setText(Costruttore::MsgElaborazioneParziale);
     else if (r.Sortite) ui->lblSortite->setText(Q(*r.Sortite));
     ui->txtDataFine->setText(Q(modSettaggi::TestoData(ui->DTPickerA->date())));

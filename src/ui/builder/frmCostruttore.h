@@ -159,7 +159,10 @@ private:
     bool RicercaRifiutata(const Costruttore::EsitoValidazione& esito);
     // Runs the ambata search with options already validated; the draws of the period are
     // loaded unless the caller has them loaded already (the automatic search, once per run).
-    void EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni);
+    // motore: the engine to run (nullptr: the ambata search).
+    void EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni,
+                       Costruttore::RisultatoRicerca (*motore)(const Costruttore::ContestoRicerca&,
+                                                               const Avanzamento&) = nullptr);
     Costruttore::ParametriRicerca ricerca_;
 
 private:

@@ -6,6 +6,7 @@
 #include "core/builder/engines/Ambate.h"
 #include "support/ArchivioDiProva.h"
 #include "support/MessaggiDiProva.h"
+#include "support/RicercaDiProva.h"
 #include "riferimenti/AmbateLetterale.h"
 #include "riferimenti/Confronto.h"
 #include "core/base/Calendario.h"
@@ -25,23 +26,11 @@ std::vector<std::string> Testi(const RisultatoAlgoritmo& r)
     return {r.Testo, r.SottoVoci[0], r.SottoVoci[1], r.SottoVoci[2], r.SottoVoci[3], r.Codice};
 }
 
-// A search as the window runs it: validated options, the period's draws, the monthly indexes.
-struct Ricerca {
-    EsitoValidazione esito;
-    EstrazioniCaricate caricate;
-    IndiciMensili indici;
-    ContestoRicerca contesto;
-
+// The ambata search on validated options over the period's draws.
+struct Ricerca : Prova::RicercaCostruttore {
     RisultatoRicerca Esegui(const OpzioniCostruttore& o, const Avanzamento& avanzamento = {})
     {
-        esito = ValidaRicerca(o, true);
-        EXPECT_TRUE(esito.Valida) << esito.Rifiuto.Messaggio;
-        const auto& archivio = Archivi::ArchivioEstrazioni();
-        caricate = CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);
-        indici = CalcolaIndiceMese(archivio);
-        contesto.Parametri = &esito.Parametri;
-        contesto.Estrazioni = &caricate;
-        contesto.Indici = &indici;
+        Prepara(o, true);
         return CercaAmbate(contesto, avanzamento);
     }
 };

@@ -43,6 +43,9 @@ struct ParametriRicerca {
     bool SoloPosizionale = false;            // "Solo posizione sul q.e."
     bool CopertureAbilitate = true;          // cmdCoperturaTotale(0..2)
     std::string TestoSortite;                // the heading of lblSortite, the count follows
+    // The Codici search: the prize level played (2 ambi, 3 terni) and the operations ticked ("+", "-", "x").
+    int Sorte = 2;
+    std::array<bool, 3> Operazioni{};
     bool SoloUltimaDelMese() const { return IndiceMensileScelto == 0; }
 };
 
