@@ -5,7 +5,8 @@
 // Number 49 on the ten regional wheels, played on the ten, every monthly index, 9 colpi,
 // the three operations, the shipped terzine table:
 //   Codici*Sortite32: the last 32 occurrences to 21/08/2026, ambi and terni.
-//   Intero*: the builder's period at opening, 23/08/2016 - 21/08/2026 (filter them in).
+//   Intero*: the builder's period at opening, 23/08/2016 - 21/08/2026 (filter them in);
+//   Motore*: the same, our engine alone.
 //   TuttiINumeri*: every number over that period, our engine alone (filter them in: the
 //   plain loop would take about an hour).
 #include <benchmark/benchmark.h>
@@ -105,6 +106,12 @@ void InteroCodiciAmbi(benchmark::State& state) { Esegui(state, Opzioni(2, false,
 BENCHMARK(InteroCodiciAmbi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 void InteroCodiciTerni(benchmark::State& state) { Esegui(state, Opzioni(3, false, 0), true); }
 BENCHMARK(InteroCodiciTerni)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The whole period, our engine alone.
+void MotoreCodiciAmbi(benchmark::State& state) { Esegui(state, Opzioni(2, false, 0), false); }
+BENCHMARK(MotoreCodiciAmbi)->UseManualTime()->Unit(benchmark::kMillisecond);
+void MotoreCodiciTerni(benchmark::State& state) { Esegui(state, Opzioni(3, false, 0), false); }
+BENCHMARK(MotoreCodiciTerni)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void TuttiINumeriCodiciAmbi(benchmark::State& state) { Esegui(state, Opzioni(2, false, 1), false); }
 BENCHMARK(TuttiINumeriCodiciAmbi)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);

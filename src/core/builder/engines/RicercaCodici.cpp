@@ -28,7 +28,7 @@ namespace {
 
 constexpr int Indici = 55;
 constexpr int Righe = RigheTerzine;
-constexpr int PerIndice = Righe * 3;   // the codes of one position index: row, then operation
+constexpr int PerIndice = Righe * 3;   // the codes of one position index: operation, then row
 constexpr int Codici = Indici * PerIndice;
 constexpr char Segni[3] = {'+', '-', 'x'};
 
@@ -95,42 +95,50 @@ public:
                 }
                 if (terni_) {
                     for (int a = 0; a < k; ++a)
-                        for (int b = a + 1; b < k; ++b)
-                            for (int t = b + 1; t < k; ++t) Segna(terno_, (n[a] * 91 + n[b]) * 91 + n[t]);
+                        for (int b = 0; b < k; ++b)
+                            for (int t = 0; t < k; ++t)
+                                if (a != b && a != t && b != t) Segna(terno_, (n[a] * 91 + n[b]) * 91 + n[t]);
                 } else {
                     for (int a = 0; a < k; ++a)
-                        for (int b = a + 1; b < k; ++b) {
-                            Segna(ambo_, n[a] * 91 + n[b]);
-                            Segna(ambo_, n[b] * 91 + n[a]);
-                        }
+                        for (int b = 0; b < k; ++b)
+                            if (a != b) Segna(ambo_, n[a] * 91 + n[b]);
                 }
             }
         }
         return !segnati_.empty() || !danneggiate_.empty();
     }
 
-    // Whether the forecast f0, f1, f2 wins in this window.
-    bool Vince(int f0, int f1, int f2) const
+    // Whether each row of the table wins, for the forecast numbers f[t] of its table
+    // numbers t (one operation on one base): vinte[r - 1] for the rows 1..Righe.
+    void Vinte(const std::uint8_t* __restrict f, const std::array<std::array<std::uint8_t, Righe>, 3>& colonne,
+               std::uint8_t* __restrict vinte) const
     {
+        const std::uint8_t* __restrict c0 = colonne[0].data();
+        const std::uint8_t* __restrict c1 = colonne[1].data();
+        const std::uint8_t* __restrict c2 = colonne[2].data();
         if (terni_) {
-            if (f0 != f1 && f0 != f2 && f1 != f2) {
-                int a = f0, b = f1, t = f2;
-                if (a > b) std::swap(a, b);
-                if (b > t) std::swap(b, t);
-                if (a > b) std::swap(a, b);
-                if (terno_[static_cast<std::size_t>((a * 91 + b) * 91 + t)]) return true;
+            // Every order of a drawn terno is marked; a forecast repeating a number is none of them.
+            const std::uint8_t* __restrict t = terno_.data();
+            for (int r = 0; r < Righe; ++r) vinte[r] = t[(f[c0[r]] * 91 + f[c1[r]]) * 91 + f[c2[r]]];
+        } else {
+            // Both orders of a drawn ambo are marked; a number with itself is no ambo.
+            const std::uint8_t* __restrict a = ambo_.data();
+            for (int r = 0; r < Righe; ++r) {
+                const int x = f[c0[r]], y = f[c1[r]], z = f[c2[r]];
+                vinte[r] = a[x * 91 + y] | a[x * 91 + z] | a[y * 91 + z];
             }
-        } else if (ambo_[static_cast<std::size_t>(f0 * 91 + f1)] | ambo_[static_cast<std::size_t>(f0 * 91 + f2)] |
-                   ambo_[static_cast<std::size_t>(f1 * 91 + f2)]) {
-            return true;
         }
-        for (const std::uint8_t* cinque : danneggiate_) {
-            int colpiti = 0;
-            for (int i = 0; i < 5; ++i)
-                if (cinque[i] != 0 && (cinque[i] == f0 || cinque[i] == f1 || cinque[i] == f2)) ++colpiti;
-            if (terni_ ? colpiti == 3 : colpiti >= 2) return true;
+        if (danneggiate_.empty()) return;
+        for (int r = 0; r < Righe; ++r) {
+            if (vinte[r]) continue;
+            const int x = f[c0[r]], y = f[c1[r]], z = f[c2[r]];
+            for (const std::uint8_t* cinque : danneggiate_) {
+                int colpiti = 0;
+                for (int i = 0; i < 5; ++i)
+                    if (cinque[i] != 0 && (cinque[i] == x || cinque[i] == y || cinque[i] == z)) ++colpiti;
+                if (terni_ ? colpiti == 3 : colpiti >= 2) vinte[r] = 1;
+            }
         }
-        return false;
     }
 
 private:
@@ -186,13 +194,14 @@ RisultatoRicerca CercaAlgoritmiCodici(const ContestoRicerca& c, const Avanzament
     std::vector<int> ruote;
     for (int w = 1; w <= 11; ++w)
         if (p.RuoteGioco[static_cast<std::size_t>(w)]) ruote.push_back(w);
-    // The table's numbers by row, as the codes read them.
-    std::array<std::array<std::uint8_t, Righe + 1>, 3> colonne{};
+    // The table's numbers by column, rows 1..Righe from index 0, as the codes read them.
+    std::array<std::array<std::uint8_t, Righe>, 3> colonne{};
     for (std::size_t riga = 1; riga <= Righe; ++riga)
-        for (std::size_t k = 0; k < 3; ++k) colonne[k][riga] = NumeroTabella(T[riga][k]);
+        for (std::size_t k = 0; k < 3; ++k) colonne[k][riga - 1] = NumeroTabella(T[riga][k]);
 
+    // Scores by position index, operation and row.
     std::vector<std::int32_t> punti(static_cast<std::size_t>(Codici));
-    // The wins of one occurrence for every row and operation, per base value (codes whose
+    // The wins of one occurrence for every operation and row, per base value (codes whose
     // position indexes hold the same number win alike).
     std::vector<std::uint8_t> vittorie(static_cast<std::size_t>(91) * PerIndice);
     std::array<std::int32_t, 91> calcolata{};   // the occurrence a base value's wins belong to
@@ -200,15 +209,10 @@ RisultatoRicerca CercaAlgoritmiCodici(const ContestoRicerca& c, const Avanzament
     const auto& F = TabOperazioni().f;
 
     auto valuta = [&](int base, std::uint8_t* v) {
-        std::fill(v, v + PerIndice, 0);
         for (std::size_t op = 0; op < 3; ++op) {
-            if (!attive[op]) continue;
-            const std::uint8_t* f = F[op][static_cast<std::size_t>(base)].data();
-            for (int riga = 1; riga <= Righe; ++riga) {
-                const auto ur = static_cast<std::size_t>(riga);
-                v[riga * 3 + static_cast<int>(op) - 3] =
-                    finestra.Vince(f[colonne[0][ur]], f[colonne[1][ur]], f[colonne[2][ur]]) ? 1 : 0;
-            }
+            std::uint8_t* vop = v + op * Righe;
+            if (attive[op]) finestra.Vinte(F[op][static_cast<std::size_t>(base)].data(), colonne, vop);
+            else std::fill(vop, vop + Righe, 0);
         }
     };
 
@@ -282,9 +286,13 @@ RisultatoRicerca CercaAlgoritmiCodici(const ContestoRicerca& c, const Avanzament
         else taglio = 2;
         AnnunciaFase(c, FaseOrdinamento(v));
         Classifica::Selezione migliori(15);
-        for (int k = 0; k < Codici; ++k)
-            if (punti[static_cast<std::size_t>(k)] > taglio && attive[static_cast<std::size_t>(k % 3)])
-                migliori.Aggiungi({punti[static_cast<std::size_t>(k)], 0, k});
+        for (int k = 0; k < Codici; ++k) {
+            const std::int32_t punteggio = punti[static_cast<std::size_t>(k)];
+            if (punteggio <= taglio) continue;
+            // Listing order: position index, row, operation.
+            const int op = k % PerIndice / Righe, riga = k % Righe;
+            migliori.Aggiungi({punteggio, 0, k / PerIndice * PerIndice + riga * 3 + op});
+        }
         const auto ordinate = migliori.Ordinate();
         const std::size_t m = p.TuttiINumeri || p.SoloIndiceMensile ? Classifica::PariAlPrimo(ordinate, 15)
                                                                     : Classifica::Primi(ordinate, 15);
