@@ -329,3 +329,110 @@ TEST_F(RicercaCodiciStop, AllInizioDiUnValore)
 }
 
 } // namespace
+
+namespace {
+
+// Eighty draws every third day from 01/01/2025, numbers from a fixed pseudo-random sequence,
+// the Nazionale empty in the first thirty; a full table made by a rule: row r holds
+// a, (a + s) mod 90 + 1, (a + 2s + 18) mod 90 + 1, with a = (r - 1) mod 90 + 1, s = (r - 1) div 90.
+class RicercaCodiciGenerata : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::uint32_t seme = 4321;
+        auto caso = [&seme](int n) {
+            seme = seme * 1103515245u + 12345u;
+            return static_cast<int>((seme >> 16) % static_cast<std::uint32_t>(n));
+        };
+        std::vector<Prova::Estrazione> e;
+        Calendario::Data giorno{1, 1, 2025};
+        for (int i = 1; i <= 80; ++i) {
+            std::vector<std::vector<int>> ruote(11);
+            for (int w = 0; w < 11; ++w) {
+                if (w == 10 && i <= 30) continue;
+                std::vector<int> tutti(90);
+                for (int n = 0; n < 90; ++n) tutti[static_cast<std::size_t>(n)] = n + 1;
+                for (int k = 0; k < 5; ++k) {
+                    std::swap(tutti[static_cast<std::size_t>(k)], tutti[static_cast<std::size_t>(k + caso(90 - k))]);
+                    ruote[static_cast<std::size_t>(w)].push_back(tutti[static_cast<std::size_t>(k)]);
+                }
+            }
+            e.push_back({giorno.Testo(), ruote});
+            giorno = giorno.Aggiungi(3);
+        }
+        cartella.Lotto(e).Super({Prova::CreaRecordSuper("01/01/2025", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
+        ASSERT_EQ(cartella.Apri(), "");
+        for (int r = 1; r <= RigheTerzine; ++r) {
+            const int a = (r - 1) % 90 + 1, s = (r - 1) / 90;
+            ricerca.terzine[static_cast<std::size_t>(r)] = {static_cast<std::int16_t>(a),
+                                                            static_cast<std::int16_t>((a + s) % 90 + 1),
+                                                            static_cast<std::int16_t>((a + 2 * s + 18) % 90 + 1)};
+        }
+    }
+    Prova::CartellaProgramma cartella;
+    Ricerca ricerca;
+};
+
+// Every kind of run agrees with the plain search, row for row and item for item.
+TEST_F(RicercaCodiciGenerata, ComeIlRiferimento)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(OpzioniCostruttore&)> cambia;
+    };
+    const Caso casi[] = {
+        {"numero fisso, ambi", [](auto&) {}},
+        {"numero fisso, terni", [](auto& o) { o.Sorte = 3; }},
+        {"somma fissa, terni, + e x", [](auto& o) { o.TipoSpia = 1; o.Numero = "45"; o.Sorte = 3; o.Operazioni = {true, false, true}; }},
+        {"differenza fissa, ambi", [](auto& o) { o.TipoSpia = 2; o.Numero = "12"; }},
+        {"tutti i numeri su Bari, ultime due sortite",
+         [](auto& o) { o.Tipo = 1; o.RuoteRicerca = {false, true}; o.PeriodoPerDate = false; o.Sortite = "2"; }},
+        {"solo indice mensile, terzo", [](auto& o) { o.Tipo = 2; o.IndiceMensileScelto = 3; }},
+        {"indice ultimo, ambi", [](auto& o) { o.IndiceMensileScelto = 0; o.Tipo = 2; }},
+        {"ultime sortite", [](auto& o) { o.PeriodoPerDate = false; o.Sortite = "4"; }},
+        {"posizioni determinate 2 e 5", [](auto& o) { o.PosizioneDeterminata = true; o.Posizioni[2] = o.Posizioni[5] = true; }},
+        {"fine indietro dei colpi", [](auto& o) { o.ControllaUltime = false; }},
+        {"solo la Nazionale in gioco", [](auto& o) { o.RuoteGioco = {}; o.RuoteGioco[11] = true; }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        OpzioniCostruttore o;
+        o.TipoRicerca = 4;
+        o.Numero = "7";
+        o.Colpi = "3";
+        o.Dal = "01/01/2025";
+        o.Al = "21/08/2025";
+        o.Sortite = "3";
+        o.IndiceMensileScelto = 22;
+        o.RuoteRicerca[0] = o.RuoteRicerca[11] = true;
+        o.RuoteGioco[1] = o.RuoteGioco[11] = true;
+        o.Sorte = 2;
+        o.Operazioni = {true, true, true};
+        c.cambia(o);
+        const auto r = ricerca.Esegui(o);
+        EXPECT_FALSE(r.Uscite.empty());
+        EXPECT_EQ(ricerca.ComeIlRiferimento(r), "");
+    }
+}
+
+// A play wheel repeating a number (only a damaged archive holds one) counts number by number:
+// 20 twice is an ambo of the forecast 20 40 60, and with 40 a terno.
+TEST(RicercaCodiciCasi, RuotaDanneggiata)
+{
+    for (const int sorte : {2, 3}) {
+        SCOPED_TRACE(sorte);
+        Prova::CartellaProgramma cartella;
+        Archivio(cartella, 20, false, {{5, Spia}, {6, {20, 20, 40, 11, 12}}, {10, Spia}, {11, {20, 20, 40, 11, 12}}});
+        Ricerca ricerca;
+        ricerca.terzine[1] = {20, 40, 60};
+        auto o = Opzioni("01/01/2026", "20/01/2026");
+        o.Sorte = static_cast<std::int16_t>(sorte);
+        const auto r = ricerca.Esegui(o);
+        ASSERT_FALSE(r.Risultati.empty());
+        EXPECT_EQ(r.Risultati[0].Codice, "020001x_07111111");
+        EXPECT_EQ(r.Risultati[0].SottoVoci[1], "    2");
+        EXPECT_EQ(ricerca.ComeIlRiferimento(r), "");
+    }
+}
+
+} // namespace
