@@ -1090,6 +1090,7 @@ void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
     MostraUscite(std::move(r.Uscite));
     MostraRisultati(std::move(r.Risultati));
     scelti_->Imposta(std::move(r.Parcheggiati));
+    for (int i = 0; i < scelti_->Righe(); ++i) scelti_->ImpostaEtichetta(i, scelti_->Dato(i).Codice);
     // A stop keeps what was listed and leaves the labels as they were, but for the
     // partial-run notice of the engines that give it.
     if (r.Interrotto) {

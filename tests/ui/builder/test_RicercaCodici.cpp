@@ -134,6 +134,29 @@ TEST_F(RicercaCodiciTest, TerniDellaSomma90)
     Prova::Anteprima(f, "costruttore-codici-terni");
 }
 
+// Every number in turn: each value's best code is kept aside, and the kept codes are listed
+// by value; the occurrences of every value are in the occurrence list.
+TEST_F(RicercaCodiciTest, TuttiINumeri)
+{
+    auto* f = Apri(0, "49", {1}, {1}, QDate(2024, 1, 1), QDate(2024, 3, 31));
+    Controllo<QAbstractButton>(f, "optTipo_1")->click();
+    Prova::Premi(f, "cmdCalcola");
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    const auto rif = Riferimento(f);
+    ASSERT_FALSE(rif.Risultati.empty());
+    ASSERT_EQ(Righe(f, "ListViewOrdin2"), static_cast<int>(rif.Risultati.size()));
+    ASSERT_EQ(Righe(f, "ListViewOrdin3"), static_cast<int>(rif.Parcheggiati.size()));
+    EXPECT_EQ(Righe(f, "lstVListaUscite"), static_cast<int>(rif.Uscite.size()));
+    for (int r = 0; r < Righe(f, "ListViewOrdin2"); ++r) {
+        EXPECT_EQ(Riga(f, "ListViewOrdin2", r), Riga(rif.Risultati[static_cast<std::size_t>(r)])) << r;
+        EXPECT_EQ(Riga(f, "ListViewOrdin3", r), Riga(rif.Parcheggiati[static_cast<std::size_t>(r)])) << r;
+        if (r > 0) {
+            EXPECT_LT(Riga(f, "ListViewOrdin2", r - 1)[4].toInt(), Riga(f, "ListViewOrdin2", r)[4].toInt());
+        }
+    }
+    EXPECT_EQ(Testo(f, "lblSortite"), "");
+}
+
 // Stop pressed while the one value is scanned: it is seen at the next occurrence, whose
 // scoring stops there; the value is listed from its counts so far and the run is closed
 // as a complete one, with the occurrence count in place of "Elaborazione parziale".
