@@ -134,11 +134,35 @@ TEST_F(RicercaCodiciTest, TerniDellaSomma90)
     Prova::Anteprima(f, "costruttore-codici-terni");
 }
 
+// A difference of 90 is refused with a plain box and the focus on the value; the results
+// are already cleared. No ticked operation is no refusal: nothing is listed.
+TEST_F(RicercaCodiciTest, RifiutiENessunaOperazione)
+{
+    auto* f = Apri(2, "90", {1}, {1}, QDate(2024, 1, 1), QDate(2024, 3, 31));
+    Prova::Premi(f, "cmdCalcola");
+    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Differenza non permessa.");
+    EXPECT_EQ(amb.messaggi.Ultimo().Icona(), 0);
+    ASSERT_TRUE(f->focusWidget());
+    EXPECT_EQ(f->focusWidget()->objectName(), "cboNumero");
+    EXPECT_EQ(Righe(f, "lstVListaUscite"), 0);
+
+    amb.messaggi.Svuota();
+    Controllo<QAbstractButton>(f, "optSpia_0")->click();
+    Scegli(f, "cboNumero", "49");
+    for (int i = 0; i < 3; ++i) Controllo<QAbstractButton>(f, QString("chkOper_%1").arg(i))->setChecked(false);
+    Prova::Premi(f, "cmdCalcola");
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    EXPECT_EQ(Righe(f, "lstVListaUscite"), 5);
+    EXPECT_EQ(Righe(f, "ListViewOrdin2"), 0);
+    EXPECT_EQ(Testo(f, "lblSortite"), "Sortite del numero  49 sulle ruote di ricerca nel periodo considerato:  5");
+}
+
 // Every number in turn: each value's best code is kept aside, and the kept codes are listed
 // by value; the occurrences of every value are in the occurrence list.
 TEST_F(RicercaCodiciTest, TuttiINumeri)
 {
-    auto* f = Apri(0, "49", {1}, {1}, QDate(2024, 1, 1), QDate(2024, 3, 31));
+    auto* f = Apri(0, "49", {1}, {1}, QDate(2024, 1, 1), QDate(2024, 1, 31));
     Controllo<QAbstractButton>(f, "optTipo_1")->click();
     Prova::Premi(f, "cmdCalcola");
     EXPECT_TRUE(amb.messaggi.Vuoto());
