@@ -9,6 +9,7 @@
 #include "core/base/Formato.h"
 #include "core/builder/Fuori90.h"
 #include "riferimenti/PrevisioneLetterale.h"
+#include "riferimenti/SortitaLetterale.h"
 
 namespace Riferimento {
 
@@ -62,38 +63,9 @@ RisultatoRicerca CercaCodiciLetterale(const ContestoRicerca& c)
         n = 0;
 
         for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
-            if (!E.Valida(d)) continue;
-            if (p.SoloUltimaDelMese()) {
-                if (!c.Indici->Ultima(d)) continue;
-            } else if (c.Indici->Indice(d) != p.IndiceMensileScelto && p.IndiceMensileScelto < 22) {
-                continue;
-            }
-            if (p.PerSortite && n >= p.Sortite) break;
-            bool trovato = false;
-            for (int w = 1; w <= 11 && !trovato; ++w) {
-                if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
-                int x[6];
-                for (int i = 1; i <= 5; ++i) x[i] = E.Numero(i, w, d);
-                int posizione = 0;
-                if (p.TipoSpia == 0) {
-                    for (int i = 1; i <= 5; ++i)
-                        if (x[i] == v && p.PosizioniScelte[static_cast<std::size_t>(i)]) {
-                            trovato = true;
-                            posizione = i;
-                            PosizioneSpia = i;
-                            break;
-                        }
-                    if (p.SoloIndiceMensile) trovato = true;
-                } else {
-                    for (int i = 1; i <= 4 && !trovato; ++i)
-                        for (int j = i + 1; j <= 5 && !trovato; ++j) {
-                            const auto a = static_cast<std::int16_t>(x[i]), b = static_cast<std::int16_t>(x[j]);
-                            if ((p.TipoSpia == 1 ? SommaFuori90(a, b) : DifferenzaFuori90(a, b)) == v) trovato = true;
-                        }
-                }
-                if (trovato) righe.push_back(RigaOccorrenza(c, d, w, v, posizione));
-            }
-            if (!trovato) continue;
+            const int sortita = SortitaLetterale(c, d, v, n, PosizioneSpia, righe);
+            if (sortita < 0) break;
+            if (sortita == 0) continue;
             ++n;
 
             // The base values of the occurrence, then every code.

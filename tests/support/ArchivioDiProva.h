@@ -1,6 +1,7 @@
 #pragma once
 // Small archives made in code for tests: a temporary program folder with Archivi/,
 // a few draws with chosen dates and numbers, opened as the program opens them.
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -19,6 +20,10 @@ struct Estrazione {
 
 // Numbers for every wheel in a simple deterministic pattern, distinct on each wheel.
 std::vector<std::vector<int>> RuoteCampione(int seme, bool conNazionale = true);
+
+// Eighty draws every third day from 01/01/2025 over four months, the numbers of each wheel
+// drawn by a fixed pseudo-random sequence from `seme`, the Nazionale empty in the first thirty.
+std::vector<Estrazione> EstrazioniCasuali(std::uint32_t seme);
 
 Archivi::RecordEstrazione CreaRecord(const Estrazione& e, int numeroAnno);
 Archivi::RecordSuperEnalotto CreaRecordSuper(const std::string& data, std::vector<int> sei, int jolly, int superstar,

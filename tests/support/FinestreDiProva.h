@@ -18,6 +18,9 @@ T* Controllo(QWidget* finestra, const QString& nome)
 
 void Premi(QWidget* finestra, const QString& nome);
 void Scrivi(QWidget* finestra, const QString& nome, const QString& testo);
+// Makes the item of that text the current one of a combo box (its handler runs); throws
+// when the box has no such item.
+void Scegli(QWidget* finestra, const QString& nome, const QString& voce);
 QString Testo(QWidget* finestra, const QString& nome);
 // The names of the controls Tab reaches in a window, in order from the first (the one
 // that has the focus when the window opens).

@@ -339,27 +339,7 @@ class RicercaCodiciGenerata : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::uint32_t seme = 4321;
-        auto caso = [&seme](int n) {
-            seme = seme * 1103515245u + 12345u;
-            return static_cast<int>((seme >> 16) % static_cast<std::uint32_t>(n));
-        };
-        std::vector<Prova::Estrazione> e;
-        Calendario::Data giorno{1, 1, 2025};
-        for (int i = 1; i <= 80; ++i) {
-            std::vector<std::vector<int>> ruote(11);
-            for (int w = 0; w < 11; ++w) {
-                if (w == 10 && i <= 30) continue;
-                std::vector<int> tutti(90);
-                for (int n = 0; n < 90; ++n) tutti[static_cast<std::size_t>(n)] = n + 1;
-                for (int k = 0; k < 5; ++k) {
-                    std::swap(tutti[static_cast<std::size_t>(k)], tutti[static_cast<std::size_t>(k + caso(90 - k))]);
-                    ruote[static_cast<std::size_t>(w)].push_back(tutti[static_cast<std::size_t>(k)]);
-                }
-            }
-            e.push_back({giorno.Testo(), ruote});
-            giorno = giorno.Aggiungi(3);
-        }
+        const auto e = Prova::EstrazioniCasuali(4321u);
         cartella.Lotto(e).Super({Prova::CreaRecordSuper("01/01/2025", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
         ASSERT_EQ(cartella.Apri(), "");
         for (int r = 1; r <= RigheTerzine; ++r) {

@@ -20,6 +20,7 @@
 namespace {
 
 using Prova::Controllo;
+using Prova::Scegli;
 using Prova::Testo;
 
 // The cells of a row as shown, with the row's tag last.
@@ -64,13 +65,6 @@ protected:
         Prova::Scrivi(f, "txtColpi", "9");
         for (int i = 0; i < 3; ++i) Controllo<QAbstractButton>(f, QString("chkOper_%1").arg(i))->setChecked(true);
         return f;
-    }
-    static void Scegli(QWidget* f, const char* nome, const QString& voce)
-    {
-        auto* c = Controllo<QComboBox>(f, nome);
-        const int i = c->findText(voce);
-        ASSERT_GE(i, 0) << voce.toStdString();
-        c->setCurrentIndex(i);
     }
     // The plain search on the options and draws of the window's last run.
     static Costruttore::RisultatoRicerca Riferimento(frmCostruttore* f)
