@@ -1093,12 +1093,9 @@ void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
     for (int i = 0; i < scelti_->Righe(); ++i) scelti_->ImpostaEtichetta(i, scelti_->Dato(i).Codice);
     // A stop keeps what was listed and leaves the labels as they were, but for the
     // partial-run notice of the engines that give it.
-    if (r.Interrotto) {
-        if (r.Parziale) ui->lblSortite->setText(Costruttore::MsgElaborazioneParziale);
-        return;
-    }
     if (r.Parziale) ui->lblSortite->setText(Costruttore::MsgElaborazioneParziale);
-    else if (r.Sortite) ui->lblSortite->setText(Q(*r.Sortite));
+    if (r.Interrotto) return;
+    if (!r.Parziale && r.Sortite) ui->lblSortite->setText(Q(*r.Sortite));
     ui->txtDataFine->setText(Q(modSettaggi::TestoData(ui->DTPickerA->date())));
     ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
     if (r.Previsioni) {
