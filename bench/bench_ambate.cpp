@@ -26,6 +26,7 @@
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/engines/Ambate.h"
 #include "CartellaTemporanea.h"
+#include "RicercaSpedita.h"
 #include "riferimenti/AmbateLetterale.h"
 #include "riferimenti/Confronto.h"
 
@@ -35,23 +36,12 @@ using namespace Costruttore;
 
 void Esegui(benchmark::State& state, const OpzioniCostruttore& o)
 {
-    const CartellaTemporanea cartella("ambate");
-    if (!cartella.Errore().empty()) {
-        state.SkipWithError(cartella.Errore().c_str());
+    RicercaSpedita ricerca("ambate", o, true);
+    if (!ricerca.Errore().empty()) {
+        state.SkipWithError(ricerca.Errore().c_str());
         return;
     }
-    const auto esito = ValidaRicerca(o, true);
-    if (!esito.Valida) {
-        state.SkipWithError(("opzioni rifiutate: " + esito.Rifiuto.Messaggio).c_str());
-        return;
-    }
-    const auto& archivio = Archivi::ArchivioEstrazioni();
-    const auto caricate = CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);
-    const auto indici = CalcolaIndiceMese(archivio, "NNYNYNY");
-    ContestoRicerca c;
-    c.Parametri = &esito.Parametri;
-    c.Estrazioni = &caricate;
-    c.Indici = &indici;
+    const ContestoRicerca& c = ricerca.Contesto();
 
     using Orologio = std::chrono::steady_clock;
     double riferimento = 0, nostro = 0;

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <string>
 
-#include "CartellaTemporanea.h"
+#include "RicercaSpedita.h"
 #include "core/builder/EstrazioniCaricate.h"
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/Terzine.h"
@@ -29,28 +29,17 @@ using namespace Costruttore;
 
 void Esegui(benchmark::State& state, const OpzioniCostruttore& o, bool conRiferimento)
 {
-    const CartellaTemporanea cartella("codici");
-    if (!cartella.Errore().empty()) {
-        state.SkipWithError(cartella.Errore().c_str());
-        return;
-    }
     const auto terzine = LeggiFileTerzine(std::filesystem::path(STELLVORO_DATI) / FileTerzinePredefinito);
     if (!terzine.Valido) {
         state.SkipWithError("tabella delle terzine non valida");
         return;
     }
-    const auto esito = ValidaRicerca(o, false);
-    if (!esito.Valida) {
-        state.SkipWithError(("opzioni rifiutate: " + esito.Rifiuto.Messaggio).c_str());
+    RicercaSpedita ricerca("codici", o, false);
+    if (!ricerca.Errore().empty()) {
+        state.SkipWithError(ricerca.Errore().c_str());
         return;
     }
-    const auto& archivio = Archivi::ArchivioEstrazioni();
-    const auto caricate = CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);
-    const auto indici = CalcolaIndiceMese(archivio, "NNYNYNY");
-    ContestoRicerca c;
-    c.Parametri = &esito.Parametri;
-    c.Estrazioni = &caricate;
-    c.Indici = &indici;
+    ContestoRicerca& c = ricerca.Contesto();
     c.Terzine = &terzine.Tabella;
 
     using Orologio = std::chrono::steady_clock;
