@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
-#include <QTimer>
 #include <QTreeView>
 
 #include "core/app/Lotto.h"
@@ -12,7 +11,6 @@
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ModelloLista.h"
-#include "ui/kit/frmElaborazioni.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 #include "riferimenti/CodiciLetterale.h"
@@ -182,15 +180,8 @@ TEST_F(RicercaCodiciTest, StopDuranteIlPunteggio)
 {
     auto* f = Apri(0, "49", {0, 11}, {0}, QDate(1871, 1, 7), QDate(2026, 8, 21));
     Prova::Scrivi(f, "txtDataFine", "01/01/2000");
-    bool premuto = false;
-    QTimer::singleShot(0, [&] {
-        if (auto* e = Finestre::Istanza<frmElaborazioni>(); e && e->isVisible()) {
-            Prova::Premi(e, "cmdStop");
-            premuto = true;
-        }
-    });
-    Prova::Premi(f, "cmdCalcola");
-    ASSERT_TRUE(premuto);
+    // The second pause falls in the scan of the one value (the first may be at its start).
+    ASSERT_TRUE(Prova::PremiEFerma(f, "cmdCalcola", 2));
     const int n = Righe(f, "lstVListaUscite");
     EXPECT_GT(n, 0);
     EXPECT_LT(n, 1000);
@@ -198,10 +189,7 @@ TEST_F(RicercaCodiciTest, StopDuranteIlPunteggio)
               QString("Sortite del numero  49 sulle ruote di ricerca nel periodo considerato:  %1").arg(n));
     EXPECT_EQ(Testo(f, "txtDataFine"), "21/08/2026");
     EXPECT_FALSE(Testo(f, "lblPrevisioni").isEmpty());
-    EXPECT_FALSE(Lotto::ElaborazioneInCorso);
-    EXPECT_FALSE(Lotto::StopRichiesto);
-    auto* elaborazioni = Finestre::Istanza<frmElaborazioni>();
-    EXPECT_TRUE(!elaborazioni || !elaborazioni->isVisible());
+    EXPECT_TRUE(Prova::NessunaRicercaInCorso());
 }
 
 } // namespace

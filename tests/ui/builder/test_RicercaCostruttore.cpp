@@ -108,24 +108,13 @@ TEST_F(RicercaCostruttoreTest, StopDuranteLaRicerca)
     Controllo<QAbstractButton>(f, "chkRuotaG_0")->setChecked(true);
     Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(1871, 1, 7));
     Prova::Scrivi(f, "txtDataFine", "01/01/2000");
-    bool premuto = false;
-    QTimer::singleShot(0, [&] {
-        if (auto* e = Finestre::Istanza<frmElaborazioni>(); e && e->isVisible()) {
-            Prova::Premi(e, "cmdStop");
-            premuto = true;
-        }
-    });
-    Prova::Premi(f, "cmdCalcola");
-    ASSERT_TRUE(premuto);
+    ASSERT_TRUE(Prova::PremiEFerma(f, "cmdCalcola"));
     EXPECT_GT(Righe(f, "lstVListaUscite"), 0);
     EXPECT_EQ(Righe(f, "ListViewOrdin2"), 0);
     EXPECT_EQ(Testo(f, "lblSortite"), "");
     EXPECT_EQ(Testo(f, "lblPrevisioni"), "");
     EXPECT_EQ(Testo(f, "txtDataFine"), "01/01/2000");
-    EXPECT_FALSE(Lotto::ElaborazioneInCorso);
-    EXPECT_FALSE(Lotto::StopRichiesto);
-    auto* elaborazioni = Finestre::Istanza<frmElaborazioni>();
-    EXPECT_TRUE(!elaborazioni || !elaborazioni->isVisible());
+    EXPECT_TRUE(Prova::NessunaRicercaInCorso());
 }
 
 } // namespace
