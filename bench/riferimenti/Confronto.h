@@ -1,6 +1,6 @@
 #pragma once
 // Where a search's result differs from its reference: the first occurrence row, result
-// item (texts and code, in order) or label that differs; empty when they agree.
+// item or parked item (texts and code, in order) or label that differs; empty when they agree.
 #include <string>
 
 #include "core/builder/engines/Motore.h"

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <unistd.h>
 
 #include "core/app/Lotto.h"

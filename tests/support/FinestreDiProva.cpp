@@ -11,7 +11,9 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <functional>
 
+#include "core/app/Lotto.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/frmElaborazioni.h"
 
@@ -61,6 +63,39 @@ void Scrivi(QWidget* finestra, const QString& nome, const QString& testo)
     } else {
         throw std::runtime_error("controllo senza testo: " + nome.toStdString());
     }
+}
+
+bool PremiEFerma(QWidget* finestra, const QString& nome, int pausa)
+{
+    bool premuto = false;
+    std::function<void()> allaPausa = [&] {
+        // Each pause runs the timers posted before it: a later pause is one timer further.
+        if (--pausa > 0) {
+            QTimer::singleShot(0, allaPausa);
+            return;
+        }
+        if (auto* e = Finestre::Istanza<frmElaborazioni>(); e && e->isVisible()) {
+            Premi(e, "cmdStop");
+            premuto = true;
+        }
+    };
+    QTimer::singleShot(0, allaPausa);
+    Premi(finestra, nome);
+    return premuto;
+}
+
+bool NessunaRicercaInCorso()
+{
+    auto* elaborazioni = Finestre::Istanza<frmElaborazioni>();
+    return !Lotto::ElaborazioneInCorso && !Lotto::StopRichiesto && (!elaborazioni || !elaborazioni->isVisible());
+}
+
+void Scegli(QWidget* finestra, const QString& nome, const QString& voce)
+{
+    auto* c = Controllo<QComboBox>(finestra, nome);
+    const int i = c->findText(voce);
+    if (i < 0) throw std::runtime_error("voce non trovata in " + nome.toStdString() + ": " + voce.toStdString());
+    c->setCurrentIndex(i);
 }
 
 QString Testo(QWidget* finestra, const QString& nome)

@@ -18,6 +18,14 @@ T* Controllo(QWidget* finestra, const QString& nome)
 
 void Premi(QWidget* finestra, const QString& nome);
 void Scrivi(QWidget* finestra, const QString& nome, const QString& testo);
+// Presses a button that starts a search, and Stop in the progress window at the pause number
+// `pausa` (from 1) that the search gives to pending events; true when Stop was pressed.
+bool PremiEFerma(QWidget* finestra, const QString& nome, int pausa = 1);
+// No search is running: the run flags are clear and the progress window is closed.
+bool NessunaRicercaInCorso();
+// Makes the item of that text the current one of a combo box (its handler runs); throws
+// when the box has no such item.
+void Scegli(QWidget* finestra, const QString& nome, const QString& voce);
 QString Testo(QWidget* finestra, const QString& nome);
 // Chooses the entry of that text in a combo box, as the user would (its handler runs).
 void Scegli(QWidget* finestra, const QString& nome, const QString& voce);

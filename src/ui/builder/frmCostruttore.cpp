@@ -1116,9 +1116,11 @@ void frmCostruttore::EseguiMotore(Motore motore)
     RuoteRicerca.fill(false);
     RuoteGioco.fill(false);
     Lotto::FinestraCorrente = this;
-    const auto esito = Costruttore::ValidaRicerca(LeggiOpzioni(), false);
+    auto esito = Costruttore::ValidaRicerca(LeggiOpzioni(), false);
     if (RicercaRifiutata(esito)) return;
     EseguiRicerca(esito.Parametri, true, motore);
+    // With every value in turn the kept codes are listed by value.
+    if (motore == &Costruttore::CercaAlgoritmiCodici && esito.Parametri.TuttiINumeri && !Interrotto) algoritmi_->sort(4, Qt::AscendingOrder);
 }
 
 void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
@@ -1127,7 +1129,8 @@ void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
     MostraRisultati(std::move(r.Risultati));
     scelti_->Imposta(std::move(r.Parcheggiati));
     for (int i = 0; i < scelti_->Righe(); ++i) scelti_->ImpostaEtichetta(i, scelti_->Dato(i).Codice);
-    // A stop keeps what was listed and leaves the labels as they were, but for the partial mark.
+    // A stop keeps what was listed and leaves the labels as they were, but for the
+    // partial-run notice of the engines that give it.
     if (r.Parziale) ui->lblSortite->setText(Costruttore::MsgElaborazioneParziale);
     if (r.Interrotto) return;
     if (!r.Parziale && r.Sortite) ui->lblSortite->setText(Q(*r.Sortite));

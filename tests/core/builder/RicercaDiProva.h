@@ -17,6 +17,7 @@ namespace Prova {
 class RicercaCostruttore {
 public:
     using Motore = Costruttore::RisultatoRicerca (*)(const Costruttore::ContestoRicerca&, const Avanzamento&);
+    RicercaCostruttore() = default;
     // conPosizioniValidita: the ambata searches also validate the validity positions.
     RicercaCostruttore(Motore motore, bool conPosizioniValidita)
         : motore_(motore), conPosizioniValidita_(conPosizioniValidita)
@@ -25,7 +26,14 @@ public:
 
     Costruttore::RisultatoRicerca Esegui(const Costruttore::OpzioniCostruttore& o, const Avanzamento& avanzamento = {})
     {
-        esito = Costruttore::ValidaRicerca(o, conPosizioniValidita_);
+        Prepara(o, conPosizioniValidita_);
+        return motore_(contesto, avanzamento);
+    }
+
+    // Validates the options and loads the period of the open archive into the context.
+    void Prepara(const Costruttore::OpzioniCostruttore& o, bool conPosizioniValidita)
+    {
+        esito = Costruttore::ValidaRicerca(o, conPosizioniValidita);
         EXPECT_TRUE(esito.Valida) << esito.Rifiuto.Messaggio;
         const auto& archivio = Archivi::ArchivioEstrazioni();
         caricate = Costruttore::CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);
@@ -33,7 +41,6 @@ public:
         contesto.Parametri = &esito.Parametri;
         contesto.Estrazioni = &caricate;
         contesto.Indici = &indici;
-        return motore_(contesto, avanzamento);
     }
 
     Costruttore::EsitoValidazione esito;
@@ -42,8 +49,8 @@ public:
     Costruttore::ContestoRicerca contesto;
 
 private:
-    Motore motore_;
-    bool conPosizioniValidita_;
+    Motore motore_ = nullptr;
+    bool conPosizioniValidita_ = false;
 };
 
 // For the fixtures of random draws from 01/01/2025: number 7, 4 colpi, 01/01/2025 -

@@ -116,10 +116,7 @@ TEST_F(RicercaCostruttoreTest, StopDuranteLaRicerca)
     EXPECT_EQ(Testo(f, "lblSortite"), "");
     EXPECT_EQ(Testo(f, "lblPrevisioni"), "");
     EXPECT_EQ(Testo(f, "txtDataFine"), "01/01/2000");
-    EXPECT_FALSE(Lotto::ElaborazioneInCorso);
-    EXPECT_FALSE(Lotto::StopRichiesto);
-    auto* elaborazioni = Finestre::Istanza<frmElaborazioni>();
-    EXPECT_TRUE(!elaborazioni || !elaborazioni->isVisible());
+    EXPECT_TRUE(Prova::NessunaRicercaInCorso());
 }
 
 } // namespace

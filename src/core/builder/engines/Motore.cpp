@@ -110,6 +110,8 @@ EsitoValidazione ValidaRicerca(const OpzioniCostruttore& o, bool conPosizioniVal
     p.IndiceMensileScelto = o.IndiceMensileScelto;
     p.SoloPosizionale = o.SoloPosizionale;
     p.PosizioniValidita = o.PosizioniValidita;
+    p.Sorte = o.Sorte;
+    p.Operazioni = o.Operazioni;
 
     // Spia positions.
     p.Maschera.clear();

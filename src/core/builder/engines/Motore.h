@@ -47,6 +47,9 @@ struct ParametriRicerca {
     // AmboScambiato: typed high-low, the boxes are rewritten with AmboA and AmboB.
     int AmboA = 0, AmboB = 0;
     bool AmboScambiato = false;
+    // The Codici search: the prize level played (2 ambi, 3 terni) and the operations ticked ("+", "-", "x").
+    int Sorte = 2;
+    std::array<bool, 3> Operazioni{};
     bool SoloUltimaDelMese() const { return IndiceMensileScelto == 0; }
 };
 

@@ -1,8 +1,339 @@
+// The Codici search: a code takes the number drawn at one position index of the spia
+// draw, combines it by "+", "-" or "x" fuori 90 with the three numbers of one row of
+// the terzine table, and plays the three numbers it gives for an ambo or a terno on
+// the play wheels during the colpi that follow.
+//
+// A code wins an occurrence when, on some play wheel and colpo, two (ambi) or exactly
+// three (terni) of the wheel's numbers are among its forecast numbers. A wheel's numbers
+// are distinct, so per occurrence the engine gathers the ambi (or terni) that came out
+// in the window once, and a code then wins with ambi exactly when two of its distinct
+// forecast numbers form one of them, with terni when its three distinct numbers do.
+// Which colpo or wheel wins does not change the score. A wheel that repeats a number
+// (only a damaged archive can hold one) is counted number by number instead.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/app/Lotto.h"
+#include "core/base/Formato.h"
+#include "core/builder/CodiceAlgoritmo.h"
+#include "core/builder/Fuori90.h"
+#include "core/builder/engines/Classifica.h"
 #include "core/builder/engines/Motore.h"
 
 namespace Costruttore {
 
-// Not written yet: runs nothing.
-RisultatoRicerca CercaAlgoritmiCodici(const ContestoRicerca&, const Avanzamento&) { return {}; }
+namespace {
+
+constexpr int Indici = 55;
+constexpr int Righe = RigheTerzine;
+constexpr int PerIndice = Righe * 3;   // the codes of one position index: operation, then row
+constexpr int Codici = Indici * PerIndice;
+constexpr char Segni[3] = {'+', '-', 'x'};
+
+// F = base op table number, for every base and table number 0..90; "x" on a base of 45 or
+// 90 forecasts the base itself.
+struct TabelleOperazioni {
+    std::array<std::array<std::array<std::uint8_t, 91>, 91>, 3> f{};
+    TabelleOperazioni()
+    {
+        for (int b = 0; b <= 90; ++b)
+            for (int t = 0; t <= 90; ++t) {
+                const auto x = static_cast<std::int16_t>(b), y = static_cast<std::int16_t>(t);
+                const auto ub = static_cast<std::size_t>(b), ut = static_cast<std::size_t>(t);
+                f[0][ub][ut] = static_cast<std::uint8_t>(SommaFuori90(x, y));
+                f[1][ub][ut] = static_cast<std::uint8_t>(DifferenzaFuori90(x, y));
+                f[2][ub][ut] = static_cast<std::uint8_t>(b == 45 || b == 90 ? b : ProdottoFuori90(x, y));
+            }
+    }
+};
+
+const TabelleOperazioni& TabOperazioni()
+{
+    static const TabelleOperazioni t;
+    return t;
+}
+
+// A table number as the codes read it: outside 0..90 it is no number (0), like a row never loaded.
+std::uint8_t NumeroTabella(std::int16_t n) { return n >= 0 && n <= 90 ? static_cast<std::uint8_t>(n) : 0; }
+
+// What came out in the play window of one occurrence.
+class Finestra {
+public:
+    explicit Finestra(bool terni) : terni_(terni)
+    {
+        if (terni_) terno_.assign(91 * 91 * 91, 0);
+        else ambo_.assign(91 * 91, 0);
+    }
+
+    // Gathers the colpi draws after d on the play wheels; false when nothing can win.
+    bool Raccogli(const ContestoRicerca& c, std::int32_t d, const std::vector<int>& ruote)
+    {
+        for (const int k : segnati_) {
+            if (terni_) terno_[static_cast<std::size_t>(k)] = 0;
+            else ambo_[static_cast<std::size_t>(k)] = 0;
+        }
+        segnati_.clear();
+        danneggiate_.clear();
+        const ParametriRicerca& p = *c.Parametri;
+        const std::int64_t fine = std::min<std::int64_t>(p.FinePeriodo, static_cast<std::int64_t>(d) + p.Colpi);
+        for (std::int64_t e = static_cast<std::int64_t>(d) + 1; e <= fine; ++e) {
+            const std::uint8_t* riga = c.Estrazioni->Riga(static_cast<std::int32_t>(e));
+            for (const int w : ruote) {
+                const std::uint8_t* cinque = riga + (w - 1) * 5;
+                int n[5], k = 0;
+                for (int i = 0; i < 5; ++i)
+                    if (cinque[i] != 0) n[k++] = cinque[i];   // an empty number is never a hit
+                for (int i = 1; i < k; ++i)   // five at most: sorted in place
+                    for (int j = i; j > 0 && n[j - 1] > n[j]; --j) std::swap(n[j - 1], n[j]);
+                bool ripetuto = false;
+                for (int i = 1; i < k; ++i) ripetuto = ripetuto || n[i] == n[i - 1];
+                if (ripetuto) {
+                    danneggiate_.push_back(cinque);
+                    continue;
+                }
+                if (terni_) {
+                    for (int a = 0; a < k; ++a)
+                        for (int b = 0; b < k; ++b)
+                            for (int t = 0; t < k; ++t)
+                                if (a != b && a != t && b != t) Segna(terno_, (n[a] * 91 + n[b]) * 91 + n[t]);
+                } else {
+                    for (int a = 0; a < k; ++a)
+                        for (int b = 0; b < k; ++b)
+                            if (a != b) Segna(ambo_, n[a] * 91 + n[b]);
+                }
+            }
+        }
+        return !segnati_.empty() || !danneggiate_.empty();
+    }
+
+    // Whether each row of the table wins, for the forecast numbers f[t] of its table
+    // numbers t (one operation on one base): vinte[r - 1] for the rows 1..Righe.
+    void Vinte(const std::uint8_t* __restrict f, const std::array<std::array<std::uint8_t, Righe>, 3>& colonne,
+               std::uint8_t* __restrict vinte) const
+    {
+        const std::uint8_t* __restrict c0 = colonne[0].data();
+        const std::uint8_t* __restrict c1 = colonne[1].data();
+        const std::uint8_t* __restrict c2 = colonne[2].data();
+        if (terni_) {
+            // Every order of a drawn terno is marked; a forecast repeating a number is none of them.
+            const std::uint8_t* __restrict t = terno_.data();
+            for (int r = 0; r < Righe; ++r) vinte[r] = t[(f[c0[r]] * 91 + f[c1[r]]) * 91 + f[c2[r]]];
+        } else {
+            // Both orders of a drawn ambo are marked; a number with itself is no ambo.
+            const std::uint8_t* __restrict a = ambo_.data();
+            for (int r = 0; r < Righe; ++r) {
+                const int x = f[c0[r]], y = f[c1[r]], z = f[c2[r]];
+                vinte[r] = a[x * 91 + y] | a[x * 91 + z] | a[y * 91 + z];
+            }
+        }
+        if (danneggiate_.empty()) return;
+        for (int r = 0; r < Righe; ++r) {
+            if (vinte[r]) continue;
+            const int x = f[c0[r]], y = f[c1[r]], z = f[c2[r]];
+            for (const std::uint8_t* cinque : danneggiate_) {
+                int colpiti = 0;
+                for (int i = 0; i < 5; ++i)
+                    if (cinque[i] != 0 && (cinque[i] == x || cinque[i] == y || cinque[i] == z)) ++colpiti;
+                if (terni_ ? colpiti == 3 : colpiti >= 2) vinte[r] = 1;
+            }
+        }
+    }
+
+private:
+    void Segna(std::vector<std::uint8_t>& t, int k)
+    {
+        auto& x = t[static_cast<std::size_t>(k)];
+        if (!x) {
+            x = 1;
+            segnati_.push_back(k);
+        }
+    }
+
+    bool terni_;
+    std::vector<std::uint8_t> ambo_, terno_;
+    std::vector<int> segnati_;
+    std::vector<const std::uint8_t*> danneggiate_;
+};
+
+// "3' su CA +45, +23, +27 (t.33)".
+std::string Descrizione(int indice, int riga, int op, const TabellaTerzine& t)
+{
+    const std::string primo = std::string(" ") + Segni[op], altri = std::string(", ") + Segni[op];
+    const auto& r = t[static_cast<std::size_t>(riga)];
+    auto numero = [](std::int16_t n) { return Formato::Chiocciole(std::to_string(n), 2); };
+    return std::to_string((indice - 1) % 5 + 1) + "' su " + Lotto::SigleRuote[static_cast<std::size_t>((indice - 1) / 5 + 1)] +
+           primo + numero(r[0]) + altri + numero(r[1]) + altri + numero(r[2]) + " (t." + std::to_string(riga) + ")";
+}
+
+// The 16-character code: position index, row, operation, "_", value, mask, spia position.
+std::string Codice(const ParametriRicerca& p, int indice, int riga, int op, int valore, int posizioneSpia)
+{
+    PartiCodice parti;
+    parti.Core = ScriviCoreCodici({indice, riga, Segni[op]});
+    parti.Spia = valore;
+    for (std::size_t i = 0; i < 5; ++i) parti.Maschera[i] = p.PosizioniScelte[i + 1];
+    parti.Coda = posizioneSpia;
+    return ScriviCodice(FormaCodice::Codici, parti);
+}
+
+} // namespace
+
+RisultatoRicerca CercaAlgoritmiCodici(const ContestoRicerca& c, const Avanzamento& avanzamento)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    const EstrazioniCaricate& E = *c.Estrazioni;
+    static const TabellaTerzine vuota{};
+    const TabellaTerzine& T = c.Terzine ? *c.Terzine : vuota;
+    const bool terni = p.Sorte == 3;
+    RisultatoRicerca r;
+
+    std::array<bool, 3> attive{};
+    for (std::size_t op = 0; op < 3; ++op) attive[op] = p.Operazioni[op];
+    std::vector<int> ruote;
+    for (int w = 1; w <= 11; ++w)
+        if (p.RuoteGioco[static_cast<std::size_t>(w)]) ruote.push_back(w);
+    // The table's numbers by column, rows 1..Righe from index 0, as the codes read them.
+    std::array<std::array<std::uint8_t, Righe>, 3> colonne{};
+    for (std::size_t riga = 1; riga <= Righe; ++riga)
+        for (std::size_t k = 0; k < 3; ++k) colonne[k][riga - 1] = NumeroTabella(T[riga][k]);
+
+    // Scores by position index, operation and row.
+    std::vector<std::int32_t> punti(static_cast<std::size_t>(Codici));
+    // The wins of one occurrence for every operation and row, per base value (codes whose
+    // position indexes hold the same number win alike).
+    std::vector<std::uint8_t> vittorie(static_cast<std::size_t>(91) * PerIndice);
+    std::array<std::int32_t, 91> calcolata{};   // the occurrence a base value's wins belong to
+    Finestra finestra(terni);
+    const auto& F = TabOperazioni().f;
+
+    auto valuta = [&](int base, std::uint8_t* v) {
+        for (std::size_t op = 0; op < 3; ++op) {
+            std::uint8_t* vop = v + op * Righe;
+            if (attive[op]) finestra.Vinte(F[op][static_cast<std::size_t>(base)].data(), colonne, vop);
+            else std::fill(vop, vop + Righe, 0);
+        }
+    };
+
+    Cadenza avanti(avanzamento, c.IntervalloAvanzamento);
+    const std::int64_t totale = p.PerSortite ? p.Sortite : static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo;
+    std::vector<std::pair<std::int32_t, RigaUscita>> uscite;
+    std::vector<RisultatoAlgoritmo> lista2, lista3;
+    int posizioneSpia = 0;   // the last spia position recorded in the run
+    int taglio = 0;
+    std::int32_t occorrenze = 0;
+    std::int32_t contate = 0;   // occurrences scored, to stamp the base values' wins
+    bool fermataInPunteggio = false;
+
+    for (int v = p.SpiaDa; v <= p.SpiaA; ++v) {
+        // The poll at the start of a value: a stop ends the run at once.
+        if (!avanti.Subito(0, totale)) {
+            r.Interrotto = true;
+            r.Parziale = true;
+            break;
+        }
+        AnnunciaFase(c, FaseAnalisi(v));
+        std::fill(punti.begin(), punti.end(), 0);
+        occorrenze = 0;
+        for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
+            // Stop pressed during the scan is seen at the next occurrence, as the first
+            // poll of its scoring.
+            avanti(p.PerSortite ? occorrenze : p.FinePeriodo - d, totale);
+            if (!E.Valida(d)) continue;
+            if (p.SoloUltimaDelMese()) {
+                if (!c.Indici->Ultima(d)) continue;
+            } else if (p.IndiceMensileScelto < 22 && c.Indici->Indice(d) != p.IndiceMensileScelto) {
+                continue;
+            }
+            if (p.PerSortite && occorrenze >= p.Sortite) break;
+            const std::uint8_t* riga = E.Riga(d);
+            int ruota = 0, posizione = 0;
+            for (int w = 1; w <= 11 && ruota == 0; ++w) {
+                if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
+                int pos = 0;
+                if (SpiaSullaRuota(p, riga + (w - 1) * 5, v, pos)) {
+                    ruota = w;
+                    posizione = pos;
+                }
+            }
+            if (ruota == 0) continue;
+            if (posizione > 0) posizioneSpia = posizione;
+            ++occorrenze;
+            uscite.emplace_back(d, RigaOccorrenza(c, d, ruota, v, posizione));
+            if (avanti.Fermata()) {
+                fermataInPunteggio = true;
+                r.Parziale = true;
+                break;
+            }
+            if (!finestra.Raccogli(c, d, ruote)) continue;
+            ++contate;
+            for (int indice = 1; indice <= Indici; ++indice) {
+                const int base = riga[indice - 1];
+                std::uint8_t* vinti = &vittorie[static_cast<std::size_t>(base) * PerIndice];
+                if (calcolata[static_cast<std::size_t>(base)] != contate) {
+                    valuta(base, vinti);
+                    calcolata[static_cast<std::size_t>(base)] = contate;
+                }
+                std::int32_t* s = &punti[static_cast<std::size_t>(indice - 1) * PerIndice];
+                for (int k = 0; k < PerIndice; ++k) s[k] += vinti[k];
+            }
+        }
+
+        // Cut-off, listing and transfer of this value.
+        if (terni) taglio = 0;
+        else if (p.IndiceMensileScelto == 22) taglio = TaglioPerFasce(occorrenze, taglio);
+        else taglio = 2;
+        AnnunciaFase(c, FaseOrdinamento(v));
+        Classifica::Selezione migliori(15);
+        for (int k = 0; k < Codici; ++k) {
+            const std::int32_t punteggio = punti[static_cast<std::size_t>(k)];
+            if (punteggio <= taglio) continue;
+            // Listing order: position index, row, operation.
+            const int op = k % PerIndice / Righe, riga = k % Righe;
+            migliori.Aggiungi({punteggio, 0, k / PerIndice * PerIndice + riga * 3 + op});
+        }
+        const auto ordinate = migliori.Ordinate();
+        const std::size_t m = p.TuttiINumeri || p.SoloIndiceMensile ? Classifica::PariAlPrimo(ordinate, 15)
+                                                                    : Classifica::Primi(ordinate, 15);
+        for (std::size_t i = 0; i < m; ++i) {
+            const auto k = static_cast<int>(ordinate[i].Indice);
+            const int indice = k / PerIndice + 1, rigaT = k % PerIndice / 3 + 1, op = k % 3;
+            RisultatoAlgoritmo a;
+            a.Testo = Descrizione(indice, rigaT, op, T);
+            a.SottoVoci[0] = Formato::Chiocciole(std::to_string(occorrenze), 4);
+            a.SottoVoci[1] = Formato::Chiocciole(std::to_string(ordinate[i].Presenze), 5);
+            a.SottoVoci[2] = PercentualePresenze(ordinate[i].Presenze, occorrenze);
+            a.SottoVoci[3] = p.SoloIndiceMensile ? "--" : Formato::Chiocciole(std::to_string(v), 2);
+            a.Codice = Codice(p, indice, rigaT, op, v, posizioneSpia);
+            lista2.push_back(std::move(a));
+        }
+        // With every value in turn each value keeps its best code aside.
+        if (p.TuttiINumeri && !lista2.empty()) {
+            lista3.push_back(lista2.front());
+            lista2.clear();
+        }
+        if (fermataInPunteggio) break;
+    }
+
+    // Rows in record order (each value's scan found them newest first).
+    std::stable_sort(uscite.begin(), uscite.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& u : uscite) r.Uscite.push_back(std::move(u.second));
+    r.Parcheggiati = lista3;
+    if (r.Interrotto) {
+        r.Risultati = std::move(lista2);
+        return r;
+    }
+    if (p.TuttiINumeri) {
+        // The kept codes, one a value, back in the result list by value.
+        r.Risultati = std::move(lista3);
+    } else {
+        r.Risultati = std::move(lista2);
+        r.Sortite = p.TestoSortite + Formato::ConSegno(occorrenze);
+        r.Parziale = false;   // the occurrence count replaces "Elaborazione parziale"
+    }
+    Previsione(r, E.NumeroArchivio(), p.Colpi);
+    return r;
+}
 
 } // namespace Costruttore

@@ -1,0 +1,112 @@
+// The Codici search of the builder on the shipped archive, beside the plain way of
+// computing it (riferimenti/) in the same run: "rapporto" is the plain time over ours.
+// Any difference in the occurrence rows, the result items (texts and codes, in order),
+// the parked codes or the two labels stops the benchmark with an error.
+// Number 49 on the ten regional wheels, played on the ten, every monthly index, 9 colpi,
+// the three operations, the shipped terzine table:
+//   Codici*Sortite32: the last 32 occurrences to 21/08/2026, ambi and terni.
+//   Intero*: the builder's period at opening, 23/08/2016 - 21/08/2026 (filter them in);
+//   Motore*: the same, our engine alone.
+//   TuttiINumeri*: every number over that period, our engine alone (filter them in: the
+//   plain loop would take about an hour).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "RicercaSpedita.h"
+#include "core/builder/EstrazioniCaricate.h"
+#include "core/builder/IndiciMensili.h"
+#include "core/builder/Terzine.h"
+#include "core/builder/engines/Motore.h"
+#include "riferimenti/CodiciLetterale.h"
+#include "riferimenti/Confronto.h"
+
+namespace {
+
+using namespace Costruttore;
+
+void Esegui(benchmark::State& state, const OpzioniCostruttore& o, bool conRiferimento)
+{
+    const auto terzine = LeggiFileTerzine(std::filesystem::path(STELLVORO_DATI) / FileTerzinePredefinito);
+    if (!terzine.Valido) {
+        state.SkipWithError("tabella delle terzine non valida");
+        return;
+    }
+    RicercaSpedita ricerca("codici", o, false);
+    if (!ricerca.Errore().empty()) {
+        state.SkipWithError(ricerca.Errore().c_str());
+        return;
+    }
+    ContestoRicerca& c = ricerca.Contesto();
+    c.Terzine = &terzine.Tabella;
+
+    using Orologio = std::chrono::steady_clock;
+    double riferimento = 0, nostro = 0;
+    std::size_t sortite = 0, risultati = 0;
+    for (auto _ : state) {
+        const auto t0 = Orologio::now();
+        const auto r = CercaAlgoritmiCodici(c, {});
+        const auto t1 = Orologio::now();
+        nostro += std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        sortite = r.Uscite.size();
+        risultati = r.Risultati.size();
+        if (!conRiferimento) continue;
+        const auto rif = Riferimento::CercaCodiciLetterale(c);
+        riferimento += std::chrono::duration<double>(Orologio::now() - t1).count();
+        if (const auto d = Riferimento::Differenza(r, rif); !d.empty()) {
+            state.SkipWithError(("risultato diverso dal riferimento, " + d).c_str());
+            return;
+        }
+    }
+    if (conRiferimento && nostro > 0) state.counters["rapporto"] = riferimento / nostro;
+    state.counters["sortite"] = static_cast<double>(sortite);
+    state.counters["risultati"] = static_cast<double>(risultati);
+}
+
+// Number 49, searched and played on the ten regional wheels, every index, 9 colpi, "+", "-", "x".
+OpzioniCostruttore Opzioni(int sorte, bool perSortite, int tipo)
+{
+    OpzioniCostruttore o;
+    o.TipoRicerca = 4;
+    o.Tipo = tipo;
+    o.Numero = "49";
+    o.IndiceMensileScelto = 22;
+    o.Colpi = "9";
+    o.Dal = "23/08/2016";
+    o.Al = "21/08/2026";
+    o.PeriodoPerDate = !perSortite;
+    o.Sortite = "32";
+    o.RuoteRicerca[0] = true;
+    o.RuoteGioco[0] = true;
+    o.Sorte = static_cast<std::int16_t>(sorte);
+    o.Operazioni = {true, true, true};
+    return o;
+}
+
+void CodiciAmbiSortite32(benchmark::State& state) { Esegui(state, Opzioni(2, true, 0), true); }
+BENCHMARK(CodiciAmbiSortite32)->UseManualTime()->Unit(benchmark::kMillisecond);
+void CodiciTerniSortite32(benchmark::State& state) { Esegui(state, Opzioni(3, true, 0), true); }
+BENCHMARK(CodiciTerniSortite32)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void InteroCodiciAmbi(benchmark::State& state) { Esegui(state, Opzioni(2, false, 0), true); }
+BENCHMARK(InteroCodiciAmbi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+void InteroCodiciTerni(benchmark::State& state) { Esegui(state, Opzioni(3, false, 0), true); }
+BENCHMARK(InteroCodiciTerni)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The whole period, our engine alone.
+void MotoreCodiciAmbi(benchmark::State& state) { Esegui(state, Opzioni(2, false, 0), false); }
+BENCHMARK(MotoreCodiciAmbi)->UseManualTime()->Unit(benchmark::kMillisecond);
+void MotoreCodiciTerni(benchmark::State& state) { Esegui(state, Opzioni(3, false, 0), false); }
+BENCHMARK(MotoreCodiciTerni)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void TuttiINumeriCodiciAmbi(benchmark::State& state) { Esegui(state, Opzioni(2, false, 1), false); }
+BENCHMARK(TuttiINumeriCodiciAmbi)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+void TuttiINumeriCodiciTerni(benchmark::State& state) { Esegui(state, Opzioni(3, false, 1), false); }
+BENCHMARK(TuttiINumeriCodiciTerni)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();
