@@ -90,14 +90,6 @@ bool NessunaRicercaInCorso()
     return !Lotto::ElaborazioneInCorso && !Lotto::StopRichiesto && (!elaborazioni || !elaborazioni->isVisible());
 }
 
-void Scegli(QWidget* finestra, const QString& nome, const QString& voce)
-{
-    auto* c = Controllo<QComboBox>(finestra, nome);
-    const int i = c->findText(voce);
-    if (i < 0) throw std::runtime_error("voce non trovata in " + nome.toStdString() + ": " + voce.toStdString());
-    c->setCurrentIndex(i);
-}
-
 QString Testo(QWidget* finestra, const QString& nome)
 {
     auto* c = Controllo(finestra, nome);
