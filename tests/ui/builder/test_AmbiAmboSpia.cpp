@@ -219,8 +219,9 @@ TEST_F(AmbiAmboSpiaTest, StopInTuttiGliAmbi)
     ASSERT_FALSE(fase.isEmpty());
     EXPECT_EQ(Testo(f, "lblSortite"), "Elaborazione parziale");
     EXPECT_EQ(Righe(f, "ListViewOrdin2"), 0);
+    // The ambi finished before the stop, none when it came during the first one (the timing
+    // of the press depends on the machine's load).
     const int parcheggiati = Righe(f, "ListViewOrdin3");
-    ASSERT_GT(parcheggiati, 0);
     // "Analisi algoritmi  a- b...": only the ambi before a-b are finished.
     const QStringList ambo = fase.mid(18).chopped(3).split('-');
     ASSERT_EQ(ambo.size(), 2);
