@@ -5,13 +5,34 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QString>
+#include <QStringList>
+#include <QTreeView>
 
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
+#include "ui/kit/ModelloLista.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
 namespace ProvaCostruttore {
+
+// The cells of a row of a list as shown, with the row's tag last when the list has tags.
+inline QStringList Riga(QWidget* f, const char* lista, int riga)
+{
+    auto* m = Prova::Controllo<QTreeView>(f, lista)->model();
+    QStringList l;
+    for (int c = 0; c < m->columnCount(); ++c) l << m->index(riga, c).data().toString();
+    if (auto* ml = qobject_cast<ModelloLista*>(m)) l << QString::fromStdString(ml->Etichetta(ml->RigaDati(riga)));
+    return l;
+}
+inline int Righe(QWidget* f, const char* lista) { return Prova::Controllo<QTreeView>(f, lista)->model()->rowCount(); }
+// An algorithm as its row reads: the description, the four sub-items, the code.
+inline QStringList Riga(const Costruttore::RisultatoAlgoritmo& r)
+{
+    QStringList l{QString::fromStdString(r.Testo)};
+    for (const auto& s : r.SottoVoci) l << QString::fromStdString(s);
+    return l << QString::fromStdString(r.Codice);
+}
 
 // The builder in the state a search of ambi leaves: period 23/08/2016 - 21/08/2026, the
 // ten regional wheels for search and play, every monthly index, 9 colpi.

@@ -17,12 +17,14 @@
 #include "ui/builder/frmListaSortite.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ListaNumerica.h"
+#include "CostruttoreDiProva.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
 namespace {
 
 using Prova::Controllo;
+using ProvaCostruttore::Righe;
 using Prova::Scegli;
 using Prova::Premi;
 using Prova::Scrivi;
@@ -30,7 +32,6 @@ using Prova::Testo;
 
 const std::string CodiceBari49 = "101+00005_49111112";   // first of Bari + 5, after a 49
 
-int Righe(QWidget* f, const char* lista) { return Controllo<QTreeView>(f, lista)->model()->rowCount(); }
 
 QStringList Voci(QWidget* f, const char* lista)
 {

@@ -16,30 +16,17 @@
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ModelloLista.h"
 #include "ui/kit/frmElaborazioni.h"
+#include "CostruttoreDiProva.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
 namespace {
 
 using Prova::Controllo;
+using ProvaCostruttore::Riga;
+using ProvaCostruttore::Righe;
 using Prova::Testo;
 
-// The cells of a row as shown, with the row's tag last.
-QStringList Riga(QWidget* f, const char* lista, int riga)
-{
-    auto* m = Controllo<QTreeView>(f, lista)->model();
-    QStringList l;
-    for (int c = 0; c < m->columnCount(); ++c) l << m->index(riga, c).data().toString();
-    if (auto* ml = qobject_cast<ModelloLista*>(m)) l << QString::fromStdString(ml->Etichetta(ml->RigaDati(riga)));
-    return l;
-}
-int Righe(QWidget* f, const char* lista) { return Controllo<QTreeView>(f, lista)->model()->rowCount(); }
-QStringList Riga(const Costruttore::RisultatoAlgoritmo& r)
-{
-    QStringList l{QString::fromStdString(r.Testo)};
-    for (const auto& s : r.SottoVoci) l << QString::fromStdString(s);
-    return l << QString::fromStdString(r.Codice);
-}
 
 class AmbiAmboSpiaTest : public ::testing::Test {
 protected:

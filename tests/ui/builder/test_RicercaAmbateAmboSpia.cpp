@@ -21,6 +21,7 @@
 #include "ui/kit/ModelloLista.h"
 #include "ui/kit/frmElaborazioni.h"
 #include "ui/platform/Colori.h"
+#include "CostruttoreDiProva.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
@@ -31,21 +32,14 @@ QT_END_NAMESPACE
 namespace {
 
 using Prova::Controllo;
+using ProvaCostruttore::Riga;
+using ProvaCostruttore::Righe;
 using Prova::Scegli;
 using Prova::Testo;
 
 QAbstractButton* Pulsante(QWidget* f, const QString& nome) { return Controllo<QAbstractButton>(f, nome); }
 
 // The cells of a list's row as shown, with the row's tag last.
-QStringList Riga(QWidget* f, const char* lista, int riga)
-{
-    auto* m = Controllo<QTreeView>(f, lista)->model();
-    QStringList l;
-    for (int c = 0; c < m->columnCount(); ++c) l << m->index(riga, c).data().toString();
-    if (auto* ml = qobject_cast<ModelloLista*>(m)) l << QString::fromStdString(ml->Etichetta(ml->RigaDati(riga)));
-    return l;
-}
-int Righe(QWidget* f, const char* lista) { return Controllo<QTreeView>(f, lista)->model()->rowCount(); }
 
 QStringList Celle(const Costruttore::RisultatoAlgoritmo& a)
 {

@@ -17,12 +17,14 @@
 #include "ui/kit/ModelloLista.h"
 #include "ui/kit/frmElaborazioni.h"
 #include "ui/platform/Colori.h"
+#include "CostruttoreDiProva.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
 namespace {
 
 using Prova::Controllo;
+using ProvaCostruttore::Righe;
 using Prova::Testo;
 
 // The cells of a row as shown, with the row's tag last when the list has tags.
@@ -35,7 +37,6 @@ QStringList Riga(QWidget* f, const char* lista, int riga, bool conEtichetta = fa
         if (auto* ml = qobject_cast<ModelloLista*>(m)) l << QString::fromStdString(ml->Etichetta(ml->RigaDati(riga)));
     return l;
 }
-int Righe(QWidget* f, const char* lista) { return Controllo<QTreeView>(f, lista)->model()->rowCount(); }
 
 class RicercaCostruttoreTest : public ::testing::Test {
 protected:

@@ -18,31 +18,18 @@
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ModelloLista.h"
 #include "ui/kit/frmElaborazioni.h"
+#include "CostruttoreDiProva.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
 namespace {
 
 using Prova::Controllo;
+using ProvaCostruttore::Riga;
+using ProvaCostruttore::Righe;
 using Prova::Scegli;
 using Prova::Testo;
 
-// The cells of a row as shown, with the row's tag last.
-QStringList Riga(QWidget* f, const char* lista, int riga)
-{
-    auto* m = Controllo<QTreeView>(f, lista)->model();
-    QStringList l;
-    for (int c = 0; c < m->columnCount(); ++c) l << m->index(riga, c).data().toString();
-    if (auto* ml = qobject_cast<ModelloLista*>(m)) l << QString::fromStdString(ml->Etichetta(ml->RigaDati(riga)));
-    return l;
-}
-int Righe(QWidget* f, const char* lista) { return Controllo<QTreeView>(f, lista)->model()->rowCount(); }
-QStringList Riga(const Costruttore::RisultatoAlgoritmo& a)
-{
-    QStringList l{QString::fromStdString(a.Testo)};
-    for (const auto& s : a.SottoVoci) l << QString::fromStdString(s);
-    return l << QString::fromStdString(a.Codice);
-}
 
 // The builder on the shipped archive set for the Ambi search: number 49, Bari searched and
 // played, 01/01/2024 - 31/03/2024, 9 colpi, every monthly index.
