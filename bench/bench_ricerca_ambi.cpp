@@ -15,6 +15,7 @@
 #include "core/builder/EstrazioniCaricate.h"
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/engines/Motore.h"
+#include "riferimenti/MisuraBench.h"
 #include "riferimenti/AmbiLetterale.h"
 #include "riferimenti/CartellaTemporanea.h"
 #include "riferimenti/Confronto.h"
@@ -22,7 +23,6 @@
 namespace {
 
 using namespace Costruttore;
-using Orologio = std::chrono::steady_clock;
 
 OpzioniCostruttore W1()
 {
@@ -54,27 +54,10 @@ void Esegui(benchmark::State& state, const OpzioniCostruttore& o, bool conRiferi
     }
     const ContestoRicerca& c = ricerca.contesto;
 
-    double riferimento = 0, nostro = 0;
-    std::size_t sortite = 0, risultati = 0;
-    for (auto _ : state) {
-        const auto t0 = Orologio::now();
-        const auto r = CercaAlgoritmiAmbi(c, {});
-        const auto t1 = Orologio::now();
-        nostro += std::chrono::duration<double>(t1 - t0).count();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-        sortite = r.Uscite.size();
-        risultati = r.Risultati.size();
-        if (!conRiferimento) continue;
-        const auto rif = Riferimento::CercaAmbiLetterale(c);
-        riferimento += std::chrono::duration<double>(Orologio::now() - t1).count();
-        if (const auto d = Riferimento::Differenza(r, rif); !d.empty()) {
-            state.SkipWithError(("risultato diverso dal riferimento, " + d).c_str());
-            return;
-        }
-    }
-    if (conRiferimento && nostro > 0) state.counters["rapporto"] = riferimento / nostro;
-    state.counters["sortite"] = static_cast<double>(sortite);
-    state.counters["risultati"] = static_cast<double>(risultati);
+    Riferimento::MisuraSulContesto(
+        state, c, [](const ContestoRicerca& x) { return CercaAlgoritmiAmbi(x, {}); },
+        conRiferimento ? Riferimento::MotoreBench([](const ContestoRicerca& x) { return Riferimento::CercaAmbiLetterale(x); })
+                       : Riferimento::MotoreBench());
 }
 
 void AmbiW1Sortite32(benchmark::State& state)

@@ -20,6 +20,7 @@
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/Terzine.h"
 #include "core/builder/engines/Motore.h"
+#include "riferimenti/MisuraBench.h"
 #include "riferimenti/CodiciLetterale.h"
 #include "riferimenti/Confronto.h"
 
@@ -42,28 +43,10 @@ void Esegui(benchmark::State& state, const OpzioniCostruttore& o, bool conRiferi
     ContestoRicerca& c = ricerca.Contesto();
     c.Terzine = &terzine.Tabella;
 
-    using Orologio = std::chrono::steady_clock;
-    double riferimento = 0, nostro = 0;
-    std::size_t sortite = 0, risultati = 0;
-    for (auto _ : state) {
-        const auto t0 = Orologio::now();
-        const auto r = CercaAlgoritmiCodici(c, {});
-        const auto t1 = Orologio::now();
-        nostro += std::chrono::duration<double>(t1 - t0).count();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-        sortite = r.Uscite.size();
-        risultati = r.Risultati.size();
-        if (!conRiferimento) continue;
-        const auto rif = Riferimento::CercaCodiciLetterale(c);
-        riferimento += std::chrono::duration<double>(Orologio::now() - t1).count();
-        if (const auto d = Riferimento::Differenza(r, rif); !d.empty()) {
-            state.SkipWithError(("risultato diverso dal riferimento, " + d).c_str());
-            return;
-        }
-    }
-    if (conRiferimento && nostro > 0) state.counters["rapporto"] = riferimento / nostro;
-    state.counters["sortite"] = static_cast<double>(sortite);
-    state.counters["risultati"] = static_cast<double>(risultati);
+    Riferimento::MisuraSulContesto(
+        state, c, [](const ContestoRicerca& x) { return CercaAlgoritmiCodici(x, {}); },
+        conRiferimento ? Riferimento::MotoreBench([](const ContestoRicerca& x) { return Riferimento::CercaCodiciLetterale(x); })
+                       : Riferimento::MotoreBench());
 }
 
 // Number 49, searched and played on the ten regional wheels, every index, 9 colpi, "+", "-", "x".

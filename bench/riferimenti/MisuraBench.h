@@ -18,26 +18,15 @@ namespace Riferimento {
 
 using MotoreBench = std::function<Costruttore::RisultatoRicerca(const Costruttore::ContestoRicerca&)>;
 
-// riferimento empty: the engine alone.
-inline void MisuraConRiferimento(benchmark::State& state, const Costruttore::EsitoValidazione& esito,
-                                 const MotoreBench& motore, const MotoreBench& riferimento)
+// The measuring loop on a context ready to run: each iteration runs the reference (when
+// given), then the engine, and stops with an error at the first difference.
+inline void MisuraSulContesto(benchmark::State& state, const Costruttore::ContestoRicerca& c, const MotoreBench& motore,
+                              const MotoreBench& riferimento)
 {
     using namespace Costruttore;
-    if (!esito.Valida) {
-        state.SkipWithError(("opzioni rifiutate: " + esito.Rifiuto.Messaggio).c_str());
-        return;
-    }
-    const auto& archivio = Archivi::ArchivioEstrazioni();
-    const auto caricate = CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);
-    const auto indici = CalcolaIndiceMese(archivio, "NNYNYNY");
-    ContestoRicerca c;
-    c.Parametri = &esito.Parametri;
-    c.Estrazioni = &caricate;
-    c.Indici = &indici;
-
     using Orologio = std::chrono::steady_clock;
     double tempoRiferimento = 0, nostro = 0;
-    std::size_t sortite = 0;
+    std::size_t sortite = 0, risultati = 0;
     for (auto _ : state) {
         const auto t0 = Orologio::now();
         RisultatoRicerca rif;
@@ -54,12 +43,33 @@ inline void MisuraConRiferimento(benchmark::State& state, const Costruttore::Esi
             }
         }
         sortite = r.Uscite.size();
+        risultati = r.Risultati.size();
         tempoRiferimento += std::chrono::duration<double>(t1 - t0).count();
         nostro += std::chrono::duration<double>(t2 - t1).count();
         state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
     }
     if (riferimento && nostro > 0) state.counters["rapporto"] = tempoRiferimento / nostro;
     state.counters["sortite"] = static_cast<double>(sortite);
+    state.counters["risultati"] = static_cast<double>(risultati);
+}
+
+// riferimento empty: the engine alone.
+inline void MisuraConRiferimento(benchmark::State& state, const Costruttore::EsitoValidazione& esito,
+                                 const MotoreBench& motore, const MotoreBench& riferimento)
+{
+    using namespace Costruttore;
+    if (!esito.Valida) {
+        state.SkipWithError(("opzioni rifiutate: " + esito.Rifiuto.Messaggio).c_str());
+        return;
+    }
+    const auto& archivio = Archivi::ArchivioEstrazioni();
+    const auto caricate = CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);
+    const auto indici = CalcolaIndiceMese(archivio, "NNYNYNY");
+    ContestoRicerca c;
+    c.Parametri = &esito.Parametri;
+    c.Estrazioni = &caricate;
+    c.Indici = &indici;
+    MisuraSulContesto(state, c, motore, riferimento);
 }
 
 } // namespace Riferimento
