@@ -16,7 +16,6 @@ using namespace Costruttore;
 
 namespace {
 
-std::string Due(int n) { return Formato::Chiocciole(std::to_string(n), 2); }
 std::string DueCifre(int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); }
 std::string Cifra(int n) { return std::string(1, static_cast<char>('0' + n)); }
 

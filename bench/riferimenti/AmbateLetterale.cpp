@@ -1,6 +1,7 @@
 #include "riferimenti/AmbateLetterale.h"
 
 #include "riferimenti/AmbateLetteraleComune.h"
+#include "riferimenti/SortitaLetterale.h"
 
 #include <algorithm>
 #include <string>
@@ -17,7 +18,6 @@ using namespace Costruttore;
 
 namespace {
 
-std::string Due(int n) { return Formato::Chiocciole(std::to_string(n), 2); }
 
 std::string Posto(int p, int w) { return Formato::ConSegno(p) + "' su " + Lotto::SigleRuote[static_cast<std::size_t>(w)]; }
 
@@ -47,36 +47,9 @@ RisultatoRicerca CercaAmbateLetterale(const ContestoRicerca& c)
         int ValoriBase[12][6] = {};
 
         for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
-            if (!E.Valida(d)) continue;
-            if (p.SoloUltimaDelMese()) {
-                if (!c.Indici->Ultima(d)) continue;
-            } else if (c.Indici->Indice(d) != p.IndiceMensileScelto && p.IndiceMensileScelto < 22) {
-                continue;
-            }
-            if (p.PerSortite && contatore >= p.Sortite) break;
-            bool trovato = false;
-            for (int w = 1; w <= 11 && !trovato; ++w) {
-                if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
-                int n[6];
-                for (int i = 1; i <= 5; ++i) n[i] = E.Numero(i, w, d);
-                if (p.TipoSpia == 0) {
-                    for (int i = 1; i <= 5; ++i)
-                        if (n[i] == v && p.PosizioniScelte[static_cast<std::size_t>(i)]) {
-                            trovato = true;
-                            PosizioneSpia = i;
-                            break;
-                        }
-                    if (p.SoloIndiceMensile) trovato = true;
-                } else {
-                    for (int i = 1; i <= 4 && !trovato; ++i)
-                        for (int j = i + 1; j <= 5 && !trovato; ++j) {
-                            const auto a = static_cast<std::int16_t>(n[i]), b = static_cast<std::int16_t>(n[j]);
-                            if ((p.TipoSpia == 1 ? SommaFuori90(a, b) : DifferenzaFuori90(a, b)) == v) trovato = true;
-                        }
-                }
-                if (trovato) righe.push_back(RigaOccorrenza(c, d, w, v, p.TipoSpia == 0 ? PosizioneSpia : 0));
-            }
-            if (!trovato) continue;
+            const int ruota = SortitaLetterale(c, d, v, contatore, PosizioneSpia, righe);
+            if (ruota < 0) break;
+            if (ruota == 0) continue;
             ++contatore;
 
             // Scoring one occurrence.

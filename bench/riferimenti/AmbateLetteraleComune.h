@@ -14,13 +14,10 @@
 #include "core/builder/EstrazioniCaricate.h"
 #include "core/builder/Fuori90.h"
 #include "core/builder/engines/Motore.h"
+#include "riferimenti/ListeLetterali.h"
 
 namespace Riferimento {
 
-// An entry of the hidden work list: its text (the key), description, count and code.
-struct VoceNascosta {
-    std::string testo, descrizione, sortite, tag;
-};
 
 using TallySingoli = std::int32_t[3][12][6][46];
 using TallyCoppie = std::int32_t[3][1485];

@@ -1,4 +1,5 @@
 #include "riferimenti/AmbiLetterale.h"
+#include "riferimenti/ListeLetterali.h"
 
 #include <algorithm>
 #include <string>
@@ -15,9 +16,6 @@ using namespace Costruttore;
 
 namespace {
 
-struct VoceNascosta {
-    std::string testo, descrizione, sortite, tag;
-};
 
 // The nine combinations of the two operations, in scoring order.
 const char Prima[9] = {'+', '+', '+', '-', '-', 'x', 'x', '-', 'x'};
@@ -91,37 +89,9 @@ RisultatoRicerca CercaAmbiLetterale(const ContestoRicerca& c)
         int ValoriBase[56] = {};
 
         for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
-            if (!E.Valida(d)) continue;
-            if (p.SoloUltimaDelMese()) {
-                if (!c.Indici->Ultima(d)) continue;
-            } else if (c.Indici->Indice(d) != p.IndiceMensileScelto && p.IndiceMensileScelto < 22) {
-                continue;
-            }
+            if (!Esaminata(c, d)) continue;
             if (p.PerSortite && contatore >= p.Sortite) break;
-            bool trovato = false;
-            for (int w = 1; w <= 11 && !trovato; ++w) {
-                if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
-                int n[6];
-                int posizione = 0;
-                for (int i = 1; i <= 5; ++i) n[i] = E.Numero(i, w, d);
-                if (p.TipoSpia == 0) {
-                    for (int i = 1; i <= 5; ++i)
-                        if (n[i] == v && p.PosizioniScelte[static_cast<std::size_t>(i)]) {
-                            trovato = true;
-                            PosizioneSpia = posizione = i;
-                            break;
-                        }
-                    if (p.SoloIndiceMensile) trovato = true;
-                } else {
-                    for (int i = 1; i <= 4 && !trovato; ++i)
-                        for (int j = i + 1; j <= 5 && !trovato; ++j) {
-                            const auto a = static_cast<std::int16_t>(n[i]), b = static_cast<std::int16_t>(n[j]);
-                            if ((p.TipoSpia == 1 ? SommaFuori90(a, b) : DifferenzaFuori90(a, b)) == v) trovato = true;
-                        }
-                }
-                if (trovato) r.Uscite.push_back(RigaOccorrenza(c, d, w, v, posizione));
-            }
-            if (!trovato) continue;
+            if (!SpiaTrovata(c, d, v, PosizioneSpia, r.Uscite)) continue;
 
             // The occurrence step.
             ++contatore;

@@ -17,10 +17,6 @@ using namespace Costruttore;
 
 namespace {
 
-struct VoceNascosta {
-    std::string testo, descrizione, sortite, tag;
-};
-
 std::string Cifre(int n, int quante)
 {
     char s[16];

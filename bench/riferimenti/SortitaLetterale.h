@@ -8,6 +8,7 @@
 
 #include "core/builder/Fuori90.h"
 #include "core/builder/engines/Motore.h"
+#include "riferimenti/ListeLetterali.h"
 
 namespace Riferimento {
 
@@ -19,12 +20,7 @@ inline int SortitaLetterale(const Costruttore::ContestoRicerca& c, std::int32_t 
 {
     const Costruttore::ParametriRicerca& p = *c.Parametri;
     const Costruttore::EstrazioniCaricate& E = *c.Estrazioni;
-    if (!E.Valida(d)) return 0;
-    if (p.SoloUltimaDelMese()) {
-        if (!c.Indici->Ultima(d)) return 0;
-    } else if (c.Indici->Indice(d) != p.IndiceMensileScelto && p.IndiceMensileScelto < 22) {
-        return 0;
-    }
+    if (!Esaminata(c, d)) return 0;
     if (p.PerSortite && contatore >= p.Sortite) return -1;
     for (int w = 1; w <= 11; ++w) {
         if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
