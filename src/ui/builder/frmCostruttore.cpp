@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
@@ -41,7 +43,7 @@
 #include "ui/kit/frmElaborazioni.h"
 #include "ui/platform/Colori.h"
 #include "ui/platform/Servizi.h"
-#include "ui_frmCostruttore.h"
+#include "ui/builder/FormeCostruttore.h"
 
 using namespace Messaggi;
 
@@ -84,25 +86,40 @@ Col<Riga> Record(const QString& titolo, int i)
         .Nascosta();
 }
 
+std::array<QWidget*, 4> PannelliLaterali(const Ui::frmCostruttore& ui)
+{
+    return {ui.FrameAbbinamenti, ui.fraLunghette, ui.fraConvergenze, ui.fraRicercaAutomatica};
+}
+
 } // namespace
 
 frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmCostruttore>())
 {
     ui->setupUi(this);
+    uiOpzioni = ui->pnlOpzioni->Controlli();
+    uiRisultati = ui->splitRisultati->Controlli();
+    uiVerifica = ui->pnlVerifica->Controlli();
+    uiCoperture = ui->pnlCoperture->Controlli();
+    uiAbbinamenti = ui->FrameAbbinamenti->Controlli();
+    uiLunghetta = ui->fraLunghette->Controlli();
+    uiConvergenze = ui->fraConvergenze->Controlli();
+    uiAutomatica = ui->fraRicercaAutomatica->Controlli();
     setWindowFlag(Qt::Window, true);
     setWindowIcon(QIcon(Immagini::Icona("costruttore")));
     RaccogliControlli();
     PreparaListe();
     // The options column scrolls only in height, wide enough for its longest caption.
-    ui->lblDescriviRicerca->setMinimumWidth(
-        ui->lblDescriviRicerca->fontMetrics().horizontalAdvance("occorrenze dell'indice mensile") + 8);
+    uiOpzioni->lblDescriviRicerca->setMinimumWidth(
+        uiOpzioni->lblDescriviRicerca->fontMetrics().horizontalAdvance("occorrenze dell'indice mensile") + 8);
     ui->scrOpzioni->setMinimumWidth(ui->pnlOpzioni->sizeHint().width() +
                                     ui->scrOpzioni->verticalScrollBar()->sizeHint().width());
     // The lists start with nothing selected, so that the first selection of the loading
     // runs its handler.
-    for (QComboBox* c : {ui->cboNumAbbinati, ui->cboNumero, ui->cboSortite, ui->cboNumeriLunga, ui->cboIndice,
-                         ui->cboTipoRicerca})
+    for (QComboBox* c : {uiAbbinamenti->cboNumAbbinati, uiOpzioni->cboNumero, uiOpzioni->cboSortite, uiLunghetta->cboNumeriLunga, uiOpzioni->cboIndice,
+                         uiOpzioni->cboTipoRicerca})
         c->setCurrentIndex(-1);
+    for (QWidget* p : PannelliLaterali(*ui)) p->installEventFilter(this);
+    AdattaPannelliLaterali();
     Collega();
     CollegaVerifica();
     CollegaRapporti();
@@ -166,8 +183,8 @@ void frmCostruttore::PreparaListe()
          Record<RigaUscita>("P", 6)},
         this);
     uscite_->sort(6, Qt::AscendingOrder);
-    ui->lstVListaUscite->ImpostaModello(uscite_);
-    ui->lstVListaUscite->ImpostaRegolaOrdine(perClic);
+    uiRisultati->lstVListaUscite->ImpostaModello(uscite_);
+    uiRisultati->lstVListaUscite->ImpostaRegolaOrdine(perClic);
 
     auto colonneAlgoritmi = [] {
         using C = Col<RisultatoAlgoritmo>;
@@ -185,11 +202,11 @@ void frmCostruttore::PreparaListe()
     algoritmi_ = new ModelloRighe<RisultatoAlgoritmo>(colonneAlgoritmi(), this);
     algoritmi_->ImpostaConSpunte(true);
     algoritmi_->sort(2, Qt::DescendingOrder);
-    ui->ListViewOrdin2->ImpostaModello(algoritmi_);
-    ui->ListViewOrdin2->ImpostaRegolaOrdine(perClic);
+    uiRisultati->ListViewOrdin2->ImpostaModello(algoritmi_);
+    uiRisultati->ListViewOrdin2->ImpostaRegolaOrdine(perClic);
     scelti_ = new ModelloRighe<RisultatoAlgoritmo>(colonneAlgoritmi(), this);
-    ui->ListViewOrdin3->ImpostaModello(scelti_);
-    ui->ListViewOrdin3->OrdinabileDaClic(false);
+    uiRisultati->ListViewOrdin3->ImpostaModello(scelti_);
+    uiRisultati->ListViewOrdin3->OrdinabileDaClic(false);
 
     auto rosso = [](int i) {
         return [i](const RigaVerifica& r) {
@@ -208,10 +225,10 @@ void frmCostruttore::PreparaListe()
     cv.push_back(Record<RigaVerifica>("P2", 12));
     verifica_ = new ModelloRighe<RigaVerifica>(std::move(cv), this);
     verifica_->sort(11, Qt::AscendingOrder);
-    ui->lvListaPrevisioni->ImpostaModello(verifica_);
-    ui->lvListaPrevisioni->ImpostaRegolaOrdine(perClic);
+    uiVerifica->lvListaPrevisioni->ImpostaModello(verifica_);
+    uiVerifica->lvListaPrevisioni->ImpostaRegolaOrdine(perClic);
 
-    lavoro_ = Testi(ui->ListViewOrdin, {"Pres./Quantità", "Descrizione", "Numero", "Sortite"});
+    lavoro_ = Testi(uiRisultati->ListViewOrdin, {"Pres./Quantità", "Descrizione", "Numero", "Sortite"});
     {
         using C = Col<RigaCopertura>;
         std::vector<C> c{C("Data spia", [](const RigaCopertura& r) { return r.Testo; })};
@@ -226,8 +243,8 @@ void frmCostruttore::PreparaListe()
         for (const char* t : {"PrevAttuale1", "PrevAttuale2", "PrevAttuale3"})
             c.push_back(C(t, [](const RigaCopertura&) { return std::string(); }));
         finale_ = new ModelloRighe<RigaCopertura>(std::move(c), this);
-        ui->lvListaFinale->ImpostaModello(finale_);
-        ui->lvListaFinale->OrdinabileDaClic(false);
+        uiCoperture->lvListaFinale->ImpostaModello(finale_);
+        uiCoperture->lvListaFinale->OrdinabileDaClic(false);
         using R = Col<RiepilogoCopertura>;
         riepilogo_ = new ModelloRighe<RiepilogoCopertura>(
             {R("Algoritmo", [](const RiepilogoCopertura& r) { return r.Testo; }),
@@ -235,13 +252,13 @@ void frmCostruttore::PreparaListe()
              R("%", [](const RiepilogoCopertura& r) { return r.Percentuale; }).ADestra(),
              R("Prev.", [](const RiepilogoCopertura&) { return std::string(); })},
             this);
-        ui->lvRiepilogoCoperture->ImpostaModello(riepilogo_);
-        ui->lvRiepilogoCoperture->OrdinabileDaClic(false);
+        uiCoperture->lvRiepilogoCoperture->ImpostaModello(riepilogo_);
+        uiCoperture->lvRiepilogoCoperture->OrdinabileDaClic(false);
     }
-    convergenze_ = Testi(ui->lvConvergenze, {"Descrizione algoritmo", "Previsione"});
-    ui->lvConvergenze->OrdinabileDaClic(true);
-    ui->lvConvergenze->ImpostaRegolaOrdine(perClic);
-    lunghetta_ = Testi(ui->ListViewAlgoLunghetta, {"Descrizione algoritmo", "Previsione"});
+    convergenze_ = Testi(uiConvergenze->lvConvergenze, {"Descrizione algoritmo", "Previsione"});
+    uiConvergenze->lvConvergenze->OrdinabileDaClic(true);
+    uiConvergenze->lvConvergenze->ImpostaRegolaOrdine(perClic);
+    lunghetta_ = Testi(uiLunghetta->ListViewAlgoLunghetta, {"Descrizione algoritmo", "Previsione"});
 }
 
 void frmCostruttore::Collega()
@@ -274,20 +291,20 @@ void frmCostruttore::Collega()
             if (i >= 0) (this->*h)();
         });
     };
-    cambio(ui->cboTipoRicerca, &frmCostruttore::cboTipoRicerca_Click);
-    cambio(ui->cboIndice, &frmCostruttore::cboIndice_Click);
-    cambio(ui->cboNumero, &frmCostruttore::cboNumero_Click);
-    cambio(ui->cboNumeriLunga, &frmCostruttore::cboNumeriLunga_Click);
-    connect(ui->chkRuotaMigliore, &QCheckBox::toggled, this, &frmCostruttore::chkRuotaMigliore_Click);
-    connect(ui->chkTuttiGliIndici, &QCheckBox::toggled, this, &frmCostruttore::chkTuttiGliIndici_Click);
-    connect(ui->chkPosizionale, &QCheckBox::toggled, this, &frmCostruttore::chkPosizionale_Click);
-    connect(ui->chkSeleziona, &QCheckBox::toggled, this, &frmCostruttore::chkSeleziona_Click);
-    connect(ui->DTPickerDa, &QDateEdit::dateChanged, this, &frmCostruttore::DTPickerDa_Change);
-    connect(ui->DTPickerA, &QDateEdit::dateChanged, this, &frmCostruttore::DTPickerA_Change);
-    connect(ui->DTPickerDa->calendarWidget(), &QCalendarWidget::clicked, this, &frmCostruttore::DTPickerDa_Click);
-    connect(ui->DTPickerA->calendarWidget(), &QCalendarWidget::clicked, this, &frmCostruttore::DTPickerA_Click);
-    connect(ui->cmdAbbinamentiAmbate, &QPushButton::clicked, this, &frmCostruttore::cmdAbbinamentiAmbate_Click);
-    for (QLineEdit* t : {ui->txtColpi, ui->txtColpiDaGiocare, txtAmbo[1], txtAmbo[2]}) modSettaggi::FiltraCifre(t);
+    cambio(uiOpzioni->cboTipoRicerca, &frmCostruttore::cboTipoRicerca_Click);
+    cambio(uiOpzioni->cboIndice, &frmCostruttore::cboIndice_Click);
+    cambio(uiOpzioni->cboNumero, &frmCostruttore::cboNumero_Click);
+    cambio(uiLunghetta->cboNumeriLunga, &frmCostruttore::cboNumeriLunga_Click);
+    connect(uiLunghetta->chkRuotaMigliore, &QCheckBox::toggled, this, &frmCostruttore::chkRuotaMigliore_Click);
+    connect(uiOpzioni->chkTuttiGliIndici, &QCheckBox::toggled, this, &frmCostruttore::chkTuttiGliIndici_Click);
+    connect(uiOpzioni->chkPosizionale, &QCheckBox::toggled, this, &frmCostruttore::chkPosizionale_Click);
+    connect(uiRisultati->chkSeleziona, &QCheckBox::toggled, this, &frmCostruttore::chkSeleziona_Click);
+    connect(uiOpzioni->DTPickerDa, &QDateEdit::dateChanged, this, &frmCostruttore::DTPickerDa_Change);
+    connect(uiOpzioni->DTPickerA, &QDateEdit::dateChanged, this, &frmCostruttore::DTPickerA_Change);
+    connect(uiOpzioni->DTPickerDa->calendarWidget(), &QCalendarWidget::clicked, this, &frmCostruttore::DTPickerDa_Click);
+    connect(uiOpzioni->DTPickerA->calendarWidget(), &QCalendarWidget::clicked, this, &frmCostruttore::DTPickerA_Click);
+    connect(uiRisultati->cmdAbbinamentiAmbate, &QPushButton::clicked, this, &frmCostruttore::cmdAbbinamentiAmbate_Click);
+    for (QLineEdit* t : {uiOpzioni->txtColpi, uiRisultati->txtColpiDaGiocare, txtAmbo[1], txtAmbo[2]}) modSettaggi::FiltraCifre(t);
 }
 
 // ------------------------------------------------------------------ loading
@@ -317,25 +334,25 @@ void frmCostruttore::Form_Load()
     ImmaginiRuote();
     // 2. the numeric lists, without running their handlers
     {
-        QSignalBlocker b1(ui->cboNumAbbinati), b2(ui->cboNumero), b3(ui->cboSortite);
+        QSignalBlocker b1(uiAbbinamenti->cboNumAbbinati), b2(uiOpzioni->cboNumero), b3(uiOpzioni->cboSortite);
         for (int n = 1; n <= 90; ++n) {
             const QString t = Q(Formato::Chiocciole(std::to_string(n), 2));
-            if (n <= 15) ui->cboNumAbbinati->addItem(t);
-            ui->cboNumero->addItem(t);
-            ui->cboSortite->addItem(t);
+            if (n <= 15) uiAbbinamenti->cboNumAbbinati->addItem(t);
+            uiOpzioni->cboNumero->addItem(t);
+            uiOpzioni->cboSortite->addItem(t);
         }
-        for (QComboBox* c : {ui->cboNumAbbinati, ui->cboNumero, ui->cboSortite}) c->setCurrentIndex(-1);
+        for (QComboBox* c : {uiAbbinamenti->cboNumAbbinati, uiOpzioni->cboNumero, uiOpzioni->cboSortite}) c->setCurrentIndex(-1);
     }
     // 3.
-    ui->cboNumAbbinati->setCurrentIndex(11);
-    ui->cboNumeriLunga->setCurrentIndex(0);
+    uiAbbinamenti->cboNumAbbinati->setCurrentIndex(11);
+    uiLunghetta->cboNumeriLunga->setCurrentIndex(0);
     // 4.
     PosizioniValidita.fill(true);
     // 5.
-    ui->cboNumero->setCurrentIndex(0);
-    ui->cboSortite->setCurrentIndex(9);
-    ui->cboIndice->setCurrentIndex(0);
-    ui->cboTipoRicerca->setCurrentIndex(0);
+    uiOpzioni->cboNumero->setCurrentIndex(0);
+    uiOpzioni->cboSortite->setCurrentIndex(9);
+    uiOpzioni->cboIndice->setCurrentIndex(0);
+    uiOpzioni->cboTipoRicerca->setCurrentIndex(0);
     // 6.
     const QRect schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                            : QRect(0, 0, 1280, 860);
@@ -346,20 +363,20 @@ void frmCostruttore::Form_Load()
     modSettaggi::ApplicaColori(this);
     // 8. wheels and the saved period; the pickers set from here run no handler
     {
-        QSignalBlocker b1(ui->DTPickerDa), b2(ui->DTPickerA);
+        QSignalBlocker b1(uiOpzioni->DTPickerDa), b2(uiOpzioni->DTPickerA);
         LimitiDate();
         modSettaggi::CaricaParametriRicerca(Archivio);
         mMetodoSpia::CaricaImpostazioniGioco(Archivio);
         // 9. the start, ten calendar years before the end
-        const QDate d = ui->DTPickerA->date().addYears(-10);
+        const QDate d = uiOpzioni->DTPickerA->date().addYears(-10);
         if (d > QDate(1947, 1, 4)) {
             Lotto::CercaPrecedente = false;
             Lotto::EstrazioneTrovata = 0;
             Lotto::CercaEstrazione(modSettaggi::TestoData(d), Archivio);
             if (!Lotto::ErroreData && Lotto::EstrazioneTrovata > 0)
-                ui->DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(Lotto::EstrazioneTrovata, Archivio)));
+                uiOpzioni->DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(Lotto::EstrazioneTrovata, Archivio)));
         } else {
-            ui->DTPickerDa->setDate(QDate(1947, 1, 4));
+            uiOpzioni->DTPickerDa->setDate(QDate(1947, 1, 4));
         }
     }
     // 10.-13.
@@ -372,15 +389,15 @@ void frmCostruttore::Form_Load()
     // 15. the end on the newest draw; the labels follow it
     {
         const std::string ultima = Lotto::DataEstrazione(Lotto::NumeroEstrazioni(), Archivio);
-        ImpostaDataPicker(ui->DTPickerA, ultima);
-        ui->txtDataFine->setText(Q(ultima));
-        ui->txtDataAbbinamenti->setText(Q(ultima));
+        ImpostaDataPicker(uiOpzioni->DTPickerA, ultima);
+        uiOpzioni->txtDataFine->setText(Q(ultima));
+        uiAbbinamenti->txtDataAbbinamenti->setText(Q(ultima));
         MostraIndiceMese();
     }
     // 16.
     AggiornaAbbinamenti();
     // 17. the lunghetta panel stays white whatever the user's colours
-    for (QWidget* w : {static_cast<QWidget*>(ui->fraLunghette), static_cast<QWidget*>(ui->chkRuotaMigliore)}) {
+    for (QWidget* w : {static_cast<QWidget*>(ui->fraLunghette), static_cast<QWidget*>(uiLunghetta->chkRuotaMigliore)}) {
         QPalette p = w->palette();
         p.setColor(QPalette::Window, Qt::white);
         p.setColor(QPalette::Button, Qt::white);
@@ -388,9 +405,32 @@ void frmCostruttore::Form_Load()
         w->setAutoFillBackground(true);
     }
     // 18.
-    ui->cboNumeriLunga->setCurrentIndex(3);
+    uiLunghetta->cboNumeriLunga->setCurrentIndex(3);
     // A draw stored while the window is open gets its monthly index at once.
     Lotto::AggiungiAscoltatore(this, [this] { ArchivioAggiornato(); });
+}
+
+bool frmCostruttore::eventFilter(QObject* oggetto, QEvent* e)
+{
+    if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) {
+        const auto pannelli = PannelliLaterali(*ui);
+        if (std::find(pannelli.begin(), pannelli.end(), oggetto) != pannelli.end()) AdattaPannelliLaterali();
+    }
+    return QWidget::eventFilter(oggetto, e);
+}
+
+void frmCostruttore::AdattaPannelliLaterali()
+{
+    int larghezza = 0;
+    for (QWidget* p : PannelliLaterali(*ui))
+        if (!p->isHidden()) larghezza = std::max(larghezza, p->sizeHint().width());
+    const bool aperto = larghezza > 0;
+    ui->pnlPannelli->setVisible(aperto);
+    if (!aperto) return;
+    // Wide enough for the panel's lists, never more than half of the room of the lists.
+    const int totale = ui->splitLaterale->width();
+    larghezza = std::min(std::max(larghezza, 360), totale / 2);
+    ui->splitLaterale->setSizes({totale - larghezza, larghezza});
 }
 
 void frmCostruttore::closeEvent(QCloseEvent* e)
@@ -424,11 +464,11 @@ void frmCostruttore::CalcolaIndiceMese() { IndiciMese = Costruttore::CalcolaIndi
 void frmCostruttore::MostraIndiceMese()
 {
     Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerDa->date()), Archivio);
-    if (!Lotto::ErroreData) ui->lblIndiceDal->setText(Q(IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
+    Lotto::CercaEstrazione(modSettaggi::TestoData(uiOpzioni->DTPickerDa->date()), Archivio);
+    if (!Lotto::ErroreData) uiOpzioni->lblIndiceDal->setText(Q(IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
     Lotto::CercaPrecedente = true;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerA->date()), Archivio);
-    if (!Lotto::ErroreData) ui->lblIndiceAl->setText(Q(IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
+    Lotto::CercaEstrazione(modSettaggi::TestoData(uiOpzioni->DTPickerA->date()), Archivio);
+    if (!Lotto::ErroreData) uiOpzioni->lblIndiceAl->setText(Q(IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
     Lotto::CercaPrecedente = false;
 }
 
@@ -438,7 +478,7 @@ void frmCostruttore::LimitiDate()
     // not at every key typed.
     const QDate prima = modSettaggi::DataQt(Lotto::DataEstrazione(1, Archivio));
     const QDate ultima = modSettaggi::DataQt(Lotto::DataEstrazione(Lotto::NumeroEstrazioni(), Archivio));
-    for (QDateEdit* d : {ui->DTPickerDa, ui->DTPickerA}) {
+    for (QDateEdit* d : {uiOpzioni->DTPickerDa, uiOpzioni->DTPickerA}) {
         QSignalBlocker b(d);
         d->setKeyboardTracking(false);
         if (prima.isValid() && ultima.isValid()) d->setDateRange(prima, ultima);
@@ -479,8 +519,8 @@ void frmCostruttore::CaricaTerzine()
         ModGestioneIni::Scrivi("Options", "FileTerzine", "");
         // The codes search, the only one that reads the table, cannot be chosen until
         // the spia kind rebuilds the list.
-        const int i = ui->cboTipoRicerca->findText("Codici Scalverno");
-        if (i >= 0) ui->cboTipoRicerca->removeItem(i);
+        const int i = uiOpzioni->cboTipoRicerca->findText("Codici Scalverno");
+        if (i >= 0) uiOpzioni->cboTipoRicerca->removeItem(i);
         return;
     }
     if (r.Avviso()) MsgBox(r.MsgConteggio());
@@ -491,24 +531,24 @@ void frmCostruttore::CaricaTerzine()
 
 void frmCostruttore::AzzeraRisultati()
 {
-    ui->lblSortite->clear();
+    uiRisultati->lblSortite->clear();
     lavoro_->Svuota();
     algoritmi_->Svuota();
     scelti_->Svuota();
     verifica_->Svuota();
-    ui->txtCapoGioco->clear();
-    ui->txtCapoGioco->setProperty("Tag", QString());
-    ui->lblCapo->clear();
-    ui->cmdReport_0->setEnabled(false);
+    uiVerifica->txtCapoGioco->clear();
+    uiVerifica->txtCapoGioco->setProperty("Tag", QString());
+    uiVerifica->lblCapo->clear();
+    uiVerifica->cmdReport_0->setEnabled(false);
     finale_->Svuota();
-    ui->lblDescrizioneRisultatiOttenuti->setText("Risultati ottenuti");
+    uiVerifica->lblDescrizioneRisultatiOttenuti->setText("Risultati ottenuti");
     riepilogo_->Svuota();
-    ui->lblTotaleCopertura->clear();
-    ui->lblPrevisioni->clear();
-    ui->txtAlgoritmoCapogioco->clear();
-    ui->lstNumeriAbbinati->clear();
-    ui->lblCapoAbbinamenti->clear();
-    ui->txtAlgoritmoCapogioco->setProperty("Tag", QString());
+    uiCoperture->lblTotaleCopertura->clear();
+    uiVerifica->lblPrevisioni->clear();
+    uiAbbinamenti->txtAlgoritmoCapogioco->clear();
+    uiAbbinamenti->lstNumeriAbbinati->clear();
+    uiAbbinamenti->lblCapoAbbinamenti->clear();
+    uiAbbinamenti->txtAlgoritmoCapogioco->setProperty("Tag", QString());
     AzzeraLunghetta();
     // The shared sortite detail window comes with its own window.
 }
@@ -516,9 +556,9 @@ void frmCostruttore::AzzeraRisultati()
 void frmCostruttore::AzzeraLunghetta()
 {
     lunghetta_->Svuota();
-    ui->txtLunghetta->clear();
-    ui->txtRuotaMigliore->clear();
-    ui->lblDescrizioneRisultatiOttenuti->setText("Risultati ottenuti");
+    uiLunghetta->txtLunghetta->clear();
+    uiLunghetta->txtRuotaMigliore->clear();
+    uiVerifica->lblDescrizioneRisultatiOttenuti->setText("Risultati ottenuti");
 }
 
 void frmCostruttore::LeggiRuoteRicerca(std::int16_t& Conta) const
@@ -583,7 +623,7 @@ Costruttore::OpzioniCostruttore frmCostruttore::LeggiOpzioni() const
     o.TipoSpia = TipoSpia;
     o.TipoRicerca = TipoRicerca;
     o.Tipo = scelta(optTipo);
-    o.Numero = ui->cboNumero->currentText().toStdString();
+    o.Numero = uiOpzioni->cboNumero->currentText().toStdString();
     o.PosizioneDeterminata = optPosizioni[1]->isChecked();
     o.TipoAmbi = scelta(optTipoAmbi);
     o.Ambo = {txtAmbo[1]->text().toStdString(), txtAmbo[2]->text().toStdString()};
@@ -593,12 +633,12 @@ Costruttore::OpzioniCostruttore frmCostruttore::LeggiOpzioni() const
         o.PosizioniAmbo[i] = chkPosizione[i + 5]->isChecked();
     }
     o.PeriodoPerDate = optPeriodo[0]->isChecked();
-    o.Dal = modSettaggi::TestoData(ui->DTPickerDa->date());
-    o.Al = modSettaggi::TestoData(ui->DTPickerA->date());
-    o.Sortite = ui->cboSortite->currentText().toStdString();
-    o.ControllaUltime = ui->chkUltime->isChecked();
-    o.Colpi = ui->txtColpi->text().toStdString();
-    o.ColpiDaGiocare = ui->txtColpiDaGiocare->text().toStdString();
+    o.Dal = modSettaggi::TestoData(uiOpzioni->DTPickerDa->date());
+    o.Al = modSettaggi::TestoData(uiOpzioni->DTPickerA->date());
+    o.Sortite = uiOpzioni->cboSortite->currentText().toStdString();
+    o.ControllaUltime = uiOpzioni->chkUltime->isChecked();
+    o.Colpi = uiOpzioni->txtColpi->text().toStdString();
+    o.ColpiDaGiocare = uiRisultati->txtColpiDaGiocare->text().toStdString();
     for (std::size_t i = 0; i < 12; ++i) {
         o.RuoteRicerca[i] = chkRuota[i]->isChecked();
         o.RuoteGioco[i] = chkRuotaG[i]->isChecked();
@@ -625,12 +665,12 @@ void frmCostruttore::PreparaDescrizioniPosizioni() { Costruttore::PreparaDescriz
 void frmCostruttore::optSpia_Click(int Index)
 {
     TipoSpia = static_cast<std::int16_t>(Index);
-    const int posizione = ui->cboTipoRicerca->currentIndex();
+    const int posizione = uiOpzioni->cboTipoRicerca->currentIndex();
     const bool ambo = Index == 3;
-    ui->fraTipologiaAmbi->setVisible(ambo);
-    ui->fraTipologia->setVisible(!ambo);
-    if (ambo) ui->chkMigliore->setVisible(false);
-    ui->lblDescriviRicerca->setText(TestiSpia[Index]);
+    uiOpzioni->fraTipologiaAmbi->setVisible(ambo);
+    uiOpzioni->fraTipologia->setVisible(!ambo);
+    if (ambo) uiOpzioni->chkMigliore->setVisible(false);
+    uiOpzioni->lblDescriviRicerca->setText(TestiSpia[Index]);
     if (!ambo) {
         optTipo[0]->setText(Index == 0 ? "Numero fisso" : Index == 1 ? "Somma fissa" : "Differenza fissa");
         if (Index == 0) {
@@ -654,17 +694,17 @@ void frmCostruttore::optSpia_Click(int Index)
     verifica_->ImpostaTitolo(2, ColonnaSpia[Index]);
     finale_->ImpostaTitolo(2, ColonnaSpia[Index]);
     {
-        QSignalBlocker b(ui->cboTipoRicerca);
-        ui->cboTipoRicerca->clear();
+        QSignalBlocker b(uiOpzioni->cboTipoRicerca);
+        uiOpzioni->cboTipoRicerca->clear();
         if (ambo) {
-            ui->cboTipoRicerca->addItems({"Ambate", "Ambi (posiz. q.e.)"});
+            uiOpzioni->cboTipoRicerca->addItems({"Ambate", "Ambi (posiz. q.e.)"});
         } else {
-            ui->chkPosizionale->setEnabled(true);
-            ui->cboTipoRicerca->addItems({"Ambate", "Ambi", "Terzine x ambo", "Terzine x terno", "Codici Scalverno"});
+            uiOpzioni->chkPosizionale->setEnabled(true);
+            uiOpzioni->cboTipoRicerca->addItems({"Ambate", "Ambi", "Terzine x ambo", "Terzine x terno", "Codici Scalverno"});
         }
-        ui->cboTipoRicerca->setCurrentIndex(-1);
+        uiOpzioni->cboTipoRicerca->setCurrentIndex(-1);
     }
-    ui->cboTipoRicerca->setCurrentIndex(posizione >= 0 && posizione < ui->cboTipoRicerca->count() ? posizione : 0);
+    uiOpzioni->cboTipoRicerca->setCurrentIndex(posizione >= 0 && posizione < uiOpzioni->cboTipoRicerca->count() ? posizione : 0);
     AzzeraRisultati();
 }
 
@@ -672,15 +712,15 @@ void frmCostruttore::optTipo_Click(int Index)
 {
     auto copertura = [this](bool abilitati) {
         for (QPushButton* b : cmdCoperturaTotale) b->setEnabled(abilitati);
-        ui->cmdCoperturaTotaleAmbo->setEnabled(abilitati);
-        ui->cmdCoperturaTotaleTerzine->setEnabled(abilitati);
+        uiCoperture->cmdCoperturaTotaleAmbo->setEnabled(abilitati);
+        uiCoperture->cmdCoperturaTotaleTerzine->setEnabled(abilitati);
     };
     auto spia = [this](bool abilitati) {
         for (int i = 1; i <= 3; ++i) optSpia[static_cast<std::size_t>(i)]->setEnabled(abilitati);
     };
     if (Index == 2) {
         optSpia[0]->setChecked(true);
-        ui->cboNumero->setEnabled(false);
+        uiOpzioni->cboNumero->setEnabled(false);
         for (CasellaRuota* c : chkRuota) {
             c->setChecked(false);
             c->setEnabled(false);
@@ -688,22 +728,22 @@ void frmCostruttore::optTipo_Click(int Index)
         chkRuota[0]->setChecked(true);
         chkRuota[11]->setChecked(true);
         copertura(true);
-        ui->lblDescriviRicerca->setText("occorrenze dell'indice mensile");
-        ui->chkMigliore->setVisible(false);
+        uiOpzioni->lblDescriviRicerca->setText("occorrenze dell'indice mensile");
+        uiOpzioni->chkMigliore->setVisible(false);
         SoloIndiceMensile = true;
         spia(false);
     } else {
         for (CasellaRuota* c : chkRuota) c->setEnabled(true);
-        ui->cboNumero->setEnabled(Index == 0);
-        if (Index == 0) ui->cboNumero->setFocus();
+        uiOpzioni->cboNumero->setEnabled(Index == 0);
+        if (Index == 0) uiOpzioni->cboNumero->setFocus();
         copertura(Index == 0);
-        ui->chkMigliore->setVisible(Index == 1);
+        uiOpzioni->chkMigliore->setVisible(Index == 1);
         SoloIndiceMensile = false;
         spia(true);
         for (int i = 0; i < 4; ++i)
-            if (optSpia[static_cast<std::size_t>(i)]->isChecked()) ui->lblDescriviRicerca->setText(TestiSpia[i]);
+            if (optSpia[static_cast<std::size_t>(i)]->isChecked()) uiOpzioni->lblDescriviRicerca->setText(TestiSpia[i]);
     }
-    ui->fraTipologia->setProperty("Tag", Index);
+    uiOpzioni->fraTipologia->setProperty("Tag", Index);
     AzzeraRisultati();
 }
 
@@ -714,10 +754,10 @@ void frmCostruttore::optTipoAmbi_Click(int Index)
     txtAmbo[2]->setEnabled(fisso);
     if (fisso) txtAmbo[1]->setFocus();
     for (QPushButton* b : cmdCoperturaTotale) b->setEnabled(fisso);
-    ui->cmdCoperturaTotaleAmbo->setEnabled(fisso);
-    ui->cmdCoperturaTotaleTerzine->setEnabled(fisso);
-    ui->chkMigliore->setVisible(false);
-    ui->fraTipologia->setProperty("Tag", Index);
+    uiCoperture->cmdCoperturaTotaleAmbo->setEnabled(fisso);
+    uiCoperture->cmdCoperturaTotaleTerzine->setEnabled(fisso);
+    uiOpzioni->chkMigliore->setVisible(false);
+    uiOpzioni->fraTipologia->setProperty("Tag", Index);
     AzzeraRisultati();
 }
 
@@ -730,15 +770,15 @@ void frmCostruttore::optPosizioni_Click(int Index)
 void frmCostruttore::optPosizioniAmbi_Click(int Index)
 {
     for (int i = 6; i <= 10; ++i) chkPosizione[static_cast<std::size_t>(i)]->setEnabled(Index == 1);
-    ui->Frame7->setProperty("Tag", Index);
+    uiOpzioni->Frame7->setProperty("Tag", Index);
     AzzeraRisultati();
 }
 
 void frmCostruttore::optPeriodo_Click(int)
 {
     const bool date = optPeriodo[0]->isChecked();
-    ui->DTPickerDa->setEnabled(date);
-    ui->cboSortite->setEnabled(!date);
+    uiOpzioni->DTPickerDa->setEnabled(date);
+    uiOpzioni->cboSortite->setEnabled(!date);
     AzzeraRisultati();
 }
 
@@ -747,27 +787,27 @@ void frmCostruttore::optSorte_Click(int Index) { Sorte = static_cast<std::int16_
 void frmCostruttore::MostraCoperture(int tipo)
 {
     for (QPushButton* b : cmdCoperturaTotale) b->setVisible(tipo == 0);
-    ui->cmdCoperturaTotaleAmbo->setVisible(tipo == 1);
-    ui->cmdCoperturaTotaleTerzine->setVisible(tipo == 2);
-    ui->cmdCoperturaTotaleCodici->setVisible(tipo == 4);
+    uiCoperture->cmdCoperturaTotaleAmbo->setVisible(tipo == 1);
+    uiCoperture->cmdCoperturaTotaleTerzine->setVisible(tipo == 2);
+    uiCoperture->cmdCoperturaTotaleCodici->setVisible(tipo == 4);
 }
 
 void frmCostruttore::cboTipoRicerca_Click()
 {
-    const int tipo = ui->cboTipoRicerca->currentIndex();
+    const int tipo = uiOpzioni->cboTipoRicerca->currentIndex();
     if (tipo >= 0 && tipo <= 4) {
         const bool ambate = tipo == 0, terzine = tipo == 2 || tipo == 3, codici = tipo == 4;
         MostraCoperture(terzine ? 2 : tipo);
-        ui->fraPosizionale->setVisible(!codici);
-        if (terzine) ui->chkPosizionale->setChecked(true);
-        if (!codici) ui->chkPosizionale->setEnabled(!terzine);
+        uiOpzioni->fraPosizionale->setVisible(!codici);
+        if (terzine) uiOpzioni->chkPosizionale->setChecked(true);
+        if (!codici) uiOpzioni->chkPosizionale->setEnabled(!terzine);
         // Only the ambate read the validity positions: the other types take all five.
         if (!ambate)
             for (int i = 1; i <= 5; ++i) chkPosizioneA[static_cast<std::size_t>(i)]->setChecked(true);
-        ui->fraValiditaAlgo->setEnabled(ambate);
-        ui->fraCodici->setVisible(codici);
-        ui->fraOperazioni->setVisible(codici);
-        ui->cmdAbbinamentiAmbate->setEnabled(ambate);
+        uiOpzioni->fraValiditaAlgo->setEnabled(ambate);
+        uiOpzioni->fraCodici->setVisible(codici);
+        uiOpzioni->fraOperazioni->setVisible(codici);
+        uiRisultati->cmdAbbinamentiAmbate->setEnabled(ambate);
         if (!ambate) ui->FrameAbbinamenti->setVisible(false);
     }
     TipoRicerca = static_cast<std::int16_t>(tipo);
@@ -776,16 +816,16 @@ void frmCostruttore::cboTipoRicerca_Click()
 
 void frmCostruttore::cboIndice_Click()
 {
-    IndiceMensileScelto = static_cast<std::int16_t>(ui->cboIndice->currentIndex());
+    IndiceMensileScelto = static_cast<std::int16_t>(uiOpzioni->cboIndice->currentIndex());
     SoloUltimaDelMese = IndiceMensileScelto == 0;
-    ui->chkTuttiGliIndici->setChecked(IndiceMensileScelto == 22);
+    uiOpzioni->chkTuttiGliIndici->setChecked(IndiceMensileScelto == 22);
     AzzeraRisultati();
-    if (!ui->txtDataAbbinamenti->text().isEmpty()) AggiornaAbbinamenti();
+    if (!uiAbbinamenti->txtDataAbbinamenti->text().isEmpty()) AggiornaAbbinamenti();
 }
 
 void frmCostruttore::chkTuttiGliIndici_Click()
 {
-    ui->cboIndice->setCurrentIndex(ui->chkTuttiGliIndici->isChecked() ? 22 : 0);
+    uiOpzioni->cboIndice->setCurrentIndex(uiOpzioni->chkTuttiGliIndici->isChecked() ? 22 : 0);
 }
 
 void frmCostruttore::cboNumero_Click() { AzzeraRisultati(); }
@@ -800,11 +840,11 @@ void frmCostruttore::chkPosizioneA_Click(int)
         if (chkPosizioneA[static_cast<std::size_t>(i)]->isChecked()) PosizioniValidita[0] = PosizioniValidita[static_cast<std::size_t>(i)] = true;
 }
 
-void frmCostruttore::chkPosizionale_Click() { SoloPosizionale = ui->chkPosizionale->isChecked(); }
+void frmCostruttore::chkPosizionale_Click() { SoloPosizionale = uiOpzioni->chkPosizionale->isChecked(); }
 
 void frmCostruttore::chkSeleziona_Click()
 {
-    SelezionaTutti = ui->chkSeleziona->isChecked();
+    SelezionaTutti = uiRisultati->chkSeleziona->isChecked();
     SelezionaAlgoritmi();
 }
 
@@ -833,18 +873,18 @@ void frmCostruttore::DTPickerDa_Change()
 void frmCostruttore::DTPickerDa_Click()
 {
     Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerDa->date()), Archivio);
-    if (!Lotto::ErroreData) ui->lblIndiceDal->setText(Q(IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
+    Lotto::CercaEstrazione(modSettaggi::TestoData(uiOpzioni->DTPickerDa->date()), Archivio);
+    if (!Lotto::ErroreData) uiOpzioni->lblIndiceDal->setText(Q(IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
     AzzeraRisultati();
 }
 
 void frmCostruttore::DTPickerA_Change()
 {
-    const QString data = Q(modSettaggi::TestoData(ui->DTPickerA->date()));
-    ui->txtDataFine->setText(data);
+    const QString data = Q(modSettaggi::TestoData(uiOpzioni->DTPickerA->date()));
+    uiOpzioni->txtDataFine->setText(data);
     MostraIndiceMese();
     AzzeraRisultati();
-    ui->txtDataAbbinamenti->setText(data);
+    uiAbbinamenti->txtDataAbbinamenti->setText(data);
 }
 
 void frmCostruttore::DTPickerA_Click() { AzzeraRisultati(); }
@@ -863,7 +903,7 @@ int NumeroCasella(const QLineEdit* casella)
 }
 
 // The period as the pickers set it (by dates, or the last sortite up to the end date).
-std::optional<Costruttore::PeriodoVerifica> PeriodoDaiControlli(const Ui::frmCostruttore& ui, bool perDate)
+std::optional<Costruttore::PeriodoVerifica> PeriodoDaiControlli(const Ui::PannelloOpzioni& ui, bool perDate)
 {
     return Costruttore::LeggiPeriodoVerifica(perDate, modSettaggi::TestoData(ui.DTPickerDa->date()),
                                              modSettaggi::TestoData(ui.DTPickerA->date()),
@@ -874,15 +914,15 @@ std::optional<Costruttore::PeriodoVerifica> PeriodoDaiControlli(const Ui::frmCos
 
 void frmCostruttore::CollegaVerifica()
 {
-    connect(ui->ListViewOrdin2, &ListaNumerica::RigaCliccata, this, [this] { ListViewOrdin2_Click(); });
-    connect(ui->cmdSelezionaAlgoInCorso, &QPushButton::clicked, this, &frmCostruttore::cmdSelezionaAlgoInCorso_Click);
+    connect(uiRisultati->ListViewOrdin2, &ListaNumerica::RigaCliccata, this, [this] { ListViewOrdin2_Click(); });
+    connect(uiRisultati->cmdSelezionaAlgoInCorso, &QPushButton::clicked, this, &frmCostruttore::cmdSelezionaAlgoInCorso_Click);
     CollegaPrevisioni();
 }
 
 bool frmCostruttore::PreparaStatoRicerca()
 {
     Costruttore::RuoteDellaRicerca(LeggiOpzioni(), RuoteRicerca, RuoteGioco);
-    const auto periodo = PeriodoDaiControlli(*ui, optPeriodo[0]->isChecked());
+    const auto periodo = PeriodoDaiControlli(*uiOpzioni, optPeriodo[0]->isChecked());
     if (!periodo) return false;
     InizioPeriodo = periodo->Inizio;
     FinePeriodo = periodo->Fine;
@@ -894,10 +934,10 @@ std::optional<frmCostruttore::ContestoVerifica> frmCostruttore::PreparaVerifica(
 {
     const auto verificatore = Costruttore::VerificatorePer(TipoRicerca, TipoSpia);
     if (!verificatore) {
-        ui->lblCapo->clear();
+        uiVerifica->lblCapo->clear();
         return std::nullopt;
     }
-    const auto periodo = PeriodoDaiControlli(*ui, optPeriodo[0]->isChecked());
+    const auto periodo = PeriodoDaiControlli(*uiOpzioni, optPeriodo[0]->isChecked());
     if (!periodo) return std::nullopt;   // the lookup has shown its message; list and labels stay
     InizioPeriodo = periodo->Inizio;
     FinePeriodo = periodo->Fine;
@@ -909,7 +949,7 @@ std::optional<frmCostruttore::ContestoVerifica> frmCostruttore::PreparaVerifica(
     o.IndiceMensileScelto = IndiceMensileScelto;
     o.TipoRicerca = TipoRicerca;
     o.Sorte = Sorte;
-    o.Colpi = NumeroCasella(ui->txtColpi);
+    o.Colpi = NumeroCasella(uiOpzioni->txtColpi);
     o.InizioPeriodo = periodo->Inizio;
     o.FinePeriodo = periodo->Fine;
     o.PerSortite = periodo->PerSortite;
@@ -933,8 +973,8 @@ bool frmCostruttore::VerificaAlgoritmo(const std::string& Descrizione, const std
                                        std::int32_t Limite, int Soglia, int Spia2)
 {
     if (algoritmi_->Righe() == 0) return false;
-    ui->txtCapoGioco->setText(Q(Descrizione));
-    ui->txtCapoGioco->setProperty("Tag", Q(Codice));
+    uiVerifica->txtCapoGioco->setText(Q(Descrizione));
+    uiVerifica->txtCapoGioco->setProperty("Tag", Q(Codice));
     const auto c = PreparaVerifica();
     if (!c) return false;
     auto esito = Costruttore::Verifica(c->Verificatore, c->Dati, c->Opzioni,
@@ -948,39 +988,39 @@ bool frmCostruttore::MostraEsitoVerifica(Costruttore::RisultatoVerifica esito, c
 {
     // A refused code leaves the list, the labels and the heading as they were.
     if (!esito.Eseguita) return false;
-    ui->lblCapo->clear();
+    uiVerifica->lblCapo->clear();
     if (esito.ListaRinnovata) MostraVerifica(std::move(esito.Righe));
-    ui->lblDataPrevisione->setText(Q(esito.Chiusura.DataPrevisione));
+    uiVerifica->lblDataPrevisione->setText(Q(esito.Chiusura.DataPrevisione));
     if (esito.Chiusura.Capo) {
-        ui->lblCapo->setText(Q(esito.Chiusura.TestoCapo));
-        QPalette p = ui->lblCapo->palette();
+        uiVerifica->lblCapo->setText(Q(esito.Chiusura.TestoCapo));
+        QPalette p = uiVerifica->lblCapo->palette();
         p.setColor(QPalette::WindowText, Piattaforma::ColoreDaBGR(esito.Chiusura.ColoreCapo));
-        ui->lblCapo->setPalette(p);
+        uiVerifica->lblCapo->setPalette(p);
     }
     if (Limite == 0) {
-        ui->lblDescrizioneRisultatiOttenuti->setText(Q(Costruttore::TitoloRisultati(Descrizione, esito.InCorso != 0)));
-        ui->cmdReport_0->setEnabled(true);
-        if (ui->chkRiepilogo->isChecked()) ui->cmdReport_0->click();
+        uiVerifica->lblDescrizioneRisultatiOttenuti->setText(Q(Costruttore::TitoloRisultati(Descrizione, esito.InCorso != 0)));
+        uiVerifica->cmdReport_0->setEnabled(true);
+        if (uiVerifica->chkRiepilogo->isChecked()) uiVerifica->cmdReport_0->click();
     }
     return esito.InCorso > 0;
 }
 
 void frmCostruttore::ListViewOrdin2_Click()
 {
-    const int riga = ui->ListViewOrdin2->RigaCorrente();
+    const int riga = uiRisultati->ListViewOrdin2->RigaCorrente();
     if (riga < 0 || riga >= algoritmi_->Righe()) return;
     // Copies: the verification redraws the window and may show messages.
     const std::string descrizione = algoritmi_->Dato(riga).Testo;
     const std::string codice = algoritmi_->Etichetta(riga);
     const auto [spia1, spia2] = Costruttore::ValoriSpia(algoritmi_->Dato(riga).SottoVoci[3], TipoSpia == 3);
-    const int colpi = NumeroCasella(ui->txtColpi);
+    const int colpi = NumeroCasella(uiOpzioni->txtColpi);
     Occupato = false;
     VerificaAlgoritmo(descrizione, codice, spia1, 0, colpi, spia2);
-    ui->txtAlgoritmoCapogioco->setText(Q(descrizione));
-    ui->txtAlgoritmoCapogioco->setProperty("Tag", Q(codice));
-    ui->lblTag->setText(Q(codice + " (" + std::to_string(codice.size()) + ")"));
-    ui->lstNumeriAbbinati->clear();
-    ui->lblCapoAbbinamenti->setText(ui->lblCapo->text());
+    uiAbbinamenti->txtAlgoritmoCapogioco->setText(Q(descrizione));
+    uiAbbinamenti->txtAlgoritmoCapogioco->setProperty("Tag", Q(codice));
+    uiVerifica->lblTag->setText(Q(codice + " (" + std::to_string(codice.size()) + ")"));
+    uiAbbinamenti->lstNumeriAbbinati->clear();
+    uiAbbinamenti->lblCapoAbbinamenti->setText(uiVerifica->lblCapo->text());
     AggiornaAbbinamenti();
 }
 
@@ -988,11 +1028,11 @@ void frmCostruttore::cmdSelezionaAlgoInCorso_Click()
 {
     CMouse mouse;
     mouse.SetPointer(CMouse::vbHourglass);
-    ui->chkSeleziona->setChecked(false);
+    uiRisultati->chkSeleziona->setChecked(false);
     SelezionaTutti = false;
     SelezionaAlgoritmi();
-    const std::int32_t limite = NumeroCasella(ui->txtColpi);
-    const int soglia = NumeroCasella(ui->txtColpiDaGiocare);
+    const std::int32_t limite = NumeroCasella(uiOpzioni->txtColpi);
+    const int soglia = NumeroCasella(uiRisultati->txtColpiDaGiocare);
     // Without colpi no case is ever in play; a limit of 0 would also mean a full
     // verification, which would replace the rows of the last click.
     if (limite < 1) return;
@@ -1042,8 +1082,8 @@ void frmCostruttore::cmdCalcola_Click()
         return;
     default: break;
     }
-    ui->txtCapoGioco->clear();
-    ui->txtCapoGioco->setProperty("Tag", QString());
+    uiVerifica->txtCapoGioco->clear();
+    uiVerifica->txtCapoGioco->setProperty("Tag", QString());
     RuoteRicerca.fill(false);
     RuoteGioco.fill(false);
     Lotto::FinestraCorrente = this;
@@ -1094,8 +1134,8 @@ bool frmCostruttore::RicercaRifiutata(const Costruttore::EsitoValidazione& esito
 {
     const auto& p = esito.Parametri;
     // The pickers move onto the draws found, whatever comes next.
-    if (!p.DataDa.empty()) ImpostaDataPicker(ui->DTPickerDa, p.DataDa);
-    if (!p.DataA.empty()) ImpostaDataPicker(ui->DTPickerA, p.DataA);
+    if (!p.DataDa.empty()) ImpostaDataPicker(uiOpzioni->DTPickerDa, p.DataDa);
+    if (!p.DataA.empty()) ImpostaDataPicker(uiOpzioni->DTPickerA, p.DataA);
     if (esito.Valida) return false;
     if (esito.DataRifiutata) return true;   // the lookup said why
     if (esito.Rifiuto.Azzerati) AzzeraRisultati();
@@ -1111,8 +1151,8 @@ void frmCostruttore::EseguiMotore(Motore motore)
 {
     if (TipoSpia == 3) return;
     if (TipoRicerca >= 2 && TipoRicerca <= 4) PreparaDescrizioniPosizioni();
-    ui->txtCapoGioco->clear();
-    ui->txtCapoGioco->setProperty("Tag", QString());
+    uiVerifica->txtCapoGioco->clear();
+    uiVerifica->txtCapoGioco->setProperty("Tag", QString());
     RuoteRicerca.fill(false);
     RuoteGioco.fill(false);
     Lotto::FinestraCorrente = this;
@@ -1131,16 +1171,16 @@ void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
     for (int i = 0; i < scelti_->Righe(); ++i) scelti_->ImpostaEtichetta(i, scelti_->Dato(i).Codice);
     // A stop keeps what was listed and leaves the labels as they were, but for the
     // partial-run notice of the engines that give it.
-    if (r.Parziale) ui->lblSortite->setText(Costruttore::MsgElaborazioneParziale);
+    if (r.Parziale) uiRisultati->lblSortite->setText(Costruttore::MsgElaborazioneParziale);
     if (r.Interrotto) return;
-    if (!r.Parziale && r.Sortite) ui->lblSortite->setText(Q(*r.Sortite));
-    ui->txtDataFine->setText(Q(modSettaggi::TestoData(ui->DTPickerA->date())));
+    if (!r.Parziale && r.Sortite) uiRisultati->lblSortite->setText(Q(*r.Sortite));
+    uiOpzioni->txtDataFine->setText(Q(modSettaggi::TestoData(uiOpzioni->DTPickerA->date())));
     ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
     if (r.Previsioni) {
-        ui->lblPrevisioni->setText(Q(*r.Previsioni));
-        QPalette pal = ui->lblPrevisioni->palette();
+        uiVerifica->lblPrevisioni->setText(Q(*r.Previsioni));
+        QPalette pal = uiVerifica->lblPrevisioni->palette();
         pal.setColor(QPalette::WindowText, Piattaforma::ColoreDaBGR(r.ColorePrevisioni));
-        ui->lblPrevisioni->setPalette(pal);
+        uiVerifica->lblPrevisioni->setPalette(pal);
     }
     SelezionaAlgoritmi();
 }
@@ -1228,9 +1268,9 @@ void Spunta(const std::array<CasellaRuota*, 12>& caselle, const std::vector<int>
 void frmCostruttore::CollegaRicercaAutomatica()
 {
     connect(ui->cmdRicercaAutomatica, &QPushButton::clicked, this, &frmCostruttore::cmdRicercaAutomatica_Click);
-    connect(ui->cmdEsci, &QPushButton::clicked, this, &frmCostruttore::cmdEsci_Click);
-    connect(ui->cmdAvviaRicercaAutomatica, &QPushButton::clicked, this, &frmCostruttore::cmdAvviaRicercaAutomatica_Click);
-    connect(ui->cmdAnnulla, &QPushButton::clicked, this, &frmCostruttore::cmdAnnulla_Click);
+    connect(uiAutomatica->cmdEsci, &QPushButton::clicked, this, &frmCostruttore::cmdEsci_Click);
+    connect(uiAutomatica->cmdAvviaRicercaAutomatica, &QPushButton::clicked, this, &frmCostruttore::cmdAvviaRicercaAutomatica_Click);
+    connect(uiAutomatica->cmdAnnulla, &QPushButton::clicked, this, &frmCostruttore::cmdAnnulla_Click);
     // Item 1 of each choice is selected when the window opens (the two choices share a frame,
     // so the designer's marks alone would leave only one of them selected).
     optRicerca[1]->setChecked(true);
@@ -1297,7 +1337,7 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
     multi->Svuota();
     // 2200 twips left of the builder, at its top; never past the screen's left edge.
     Finestre::Posiziona(multi, std::max(0, Finestre::TwipsDaPixel(pos().x()) - 2200), Finestre::TwipsDaPixel(pos().y()));
-    ui->cmdAnnulla->setEnabled(true);
+    uiAutomatica->cmdAnnulla->setEnabled(true);
     ui->cmdRicercaAutomatica->setEnabled(false);
     {
         RicercheAutomatiche serie(this, "Analisi algoritmi...");
@@ -1305,8 +1345,8 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
             if (diretta) {
                 algoritmi_->sort(2, Qt::DescendingOrder);
                 scelti_->Svuota();
-                ui->txtCapoGioco->clear();
-                ui->txtCapoGioco->setProperty("Tag", QString());
+                uiVerifica->txtCapoGioco->clear();
+                uiVerifica->txtCapoGioco->setProperty("Tag", QString());
                 Lotto::FinestraCorrente = this;
                 CaricaEstrazioni(parametri.InizioPeriodo, parametri.FinePeriodo);
             }
@@ -1358,6 +1398,6 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
     }
     // A stop that came between two searches ends with the run: the next search starts clean.
     Lotto::StopRichiesto = false;
-    ui->cmdAnnulla->setEnabled(false);
+    uiAutomatica->cmdAnnulla->setEnabled(false);
     ui->cmdRicercaAutomatica->setEnabled(true);
 }

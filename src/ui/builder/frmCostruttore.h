@@ -38,6 +38,14 @@ class ModelloTesti;
 
 namespace Ui {
 class frmCostruttore;
+class PannelloAbbinamenti;
+class PannelloConvergenze;
+class PannelloCoperture;
+class PannelloLunghetta;
+class PannelloOpzioni;
+class PannelloRicercaAutomatica;
+class PannelloRisultati;
+class PannelloVerifica;
 }
 
 class frmCostruttore : public QWidget {
@@ -212,6 +220,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* oggetto, QEvent* e) override;
 
 private:
     // ---- the coverage commands
@@ -247,6 +256,9 @@ private:
     void PreparaListe();
     void Collega();
     void ImmaginiRuote();
+    // The side panels (capogioco, lunghetta, convergences, automatic search) take their room
+    // from the lists when one opens and give it back when the last one closes.
+    void AdattaPannelliLaterali();
     void LimitiDate();
     void MostraCoperture(int tipo);
     void ImpostaDataPicker(QDateEdit* picker, const std::string& ddMMyyyy);
@@ -254,6 +266,15 @@ private:
     void CollegaRapporti();
 
     std::unique_ptr<Ui::frmCostruttore> ui;
+    // The panels' controls.
+    Ui::PannelloOpzioni* uiOpzioni = nullptr;
+    Ui::PannelloRisultati* uiRisultati = nullptr;
+    Ui::PannelloVerifica* uiVerifica = nullptr;
+    Ui::PannelloCoperture* uiCoperture = nullptr;
+    Ui::PannelloAbbinamenti* uiAbbinamenti = nullptr;
+    Ui::PannelloLunghetta* uiLunghetta = nullptr;
+    Ui::PannelloConvergenze* uiConvergenze = nullptr;
+    Ui::PannelloRicercaAutomatica* uiAutomatica = nullptr;
     std::array<CasellaRuota*, 12> chkRuota{};
     std::array<CasellaRuota*, 12> chkRuotaG{};
     std::array<QRadioButton*, 4> optSpia{};

@@ -22,7 +22,7 @@
 #include "ui/kit/Immagini.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/platform/CMouse.h"
-#include "ui_frmCostruttore.h"
+#include "ui/builder/FormeCostruttore.h"
 
 using namespace Messaggi;
 
@@ -41,19 +41,19 @@ int ValoreTesto(const QString& testo)
 
 void frmCostruttore::CollegaAbbinamenti()
 {
-    ui->cmdNumAbbinati->setIcon(Immagini::Icona("calcola"));
+    uiAbbinamenti->cmdNumAbbinati->setIcon(Immagini::Icona("calcola"));
     // The paired-number lines are laid out in columns of characters.
-    ui->lstNumeriAbbinati->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    ui->ListViewAlgoLunghetta->header()->resizeSection(0, ui->ListViewAlgoLunghetta->fontMetrics().horizontalAdvance("M") * 16);
-    connect(ui->cmdPrecedente, &QPushButton::clicked, this, &frmCostruttore::cmdPrecedente_Click);
-    connect(ui->cmdSuccessiva, &QPushButton::clicked, this, &frmCostruttore::cmdSuccessiva_Click);
-    connect(ui->cmdNumAbbinati, &QPushButton::clicked, this, &frmCostruttore::cmdNumAbbinati_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &frmCostruttore::Command1_Click);
-    connect(ui->cmdLunghette, &QPushButton::clicked, this, &frmCostruttore::cmdLunghette_Click);
-    connect(ui->cmdChiudi, &QPushButton::clicked, this, &frmCostruttore::cmdChiudi_Click);
-    connect(ui->cmdVai, &QPushButton::clicked, this, &frmCostruttore::cmdVai_Click);
-    connect(ui->cmdListSortite, &QPushButton::clicked, this, &frmCostruttore::cmdListSortite_Click);
-    connect(ui->cmdExcel, &QPushButton::clicked, this, &frmCostruttore::cmdExcel_Click);
+    uiAbbinamenti->lstNumeriAbbinati->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    uiLunghetta->ListViewAlgoLunghetta->header()->resizeSection(0, uiLunghetta->ListViewAlgoLunghetta->fontMetrics().horizontalAdvance("M") * 16);
+    connect(uiAbbinamenti->cmdPrecedente, &QPushButton::clicked, this, &frmCostruttore::cmdPrecedente_Click);
+    connect(uiAbbinamenti->cmdSuccessiva, &QPushButton::clicked, this, &frmCostruttore::cmdSuccessiva_Click);
+    connect(uiAbbinamenti->cmdNumAbbinati, &QPushButton::clicked, this, &frmCostruttore::cmdNumAbbinati_Click);
+    connect(uiAbbinamenti->Command1, &QPushButton::clicked, this, &frmCostruttore::Command1_Click);
+    connect(uiRisultati->cmdLunghette, &QPushButton::clicked, this, &frmCostruttore::cmdLunghette_Click);
+    connect(uiLunghetta->cmdChiudi, &QPushButton::clicked, this, &frmCostruttore::cmdChiudi_Click);
+    connect(uiLunghetta->cmdVai, &QPushButton::clicked, this, &frmCostruttore::cmdVai_Click);
+    connect(uiRisultati->cmdListSortite, &QPushButton::clicked, this, &frmCostruttore::cmdListSortite_Click);
+    connect(uiRisultati->cmdExcel, &QPushButton::clicked, this, &frmCostruttore::cmdExcel_Click);
 }
 
 // ------------------------------------------------------------------ the capogioco panel
@@ -62,65 +62,65 @@ void frmCostruttore::CollegaAbbinamenti()
 // the draw before it); a refused date changes nothing, after the lookup's message.
 void frmCostruttore::AggiornaAbbinamenti()
 {
-    if (ui->cboTipoRicerca->currentIndex() != 0) return;
-    const std::int32_t d = Costruttore::EstrazioneDellaData(ui->txtDataAbbinamenti->text().toStdString());
+    if (uiOpzioni->cboTipoRicerca->currentIndex() != 0) return;
+    const std::int32_t d = Costruttore::EstrazioneDellaData(uiAbbinamenti->txtDataAbbinamenti->text().toStdString());
     if (d < 1) return;
     if (const auto e = Costruttore::AssestaAbbinamenti(IndiciMese, IndiceMensileScelto, d)) RicalcolaAbbinamenti(*e);
 }
 
 void frmCostruttore::cmdPrecedente_Click()
 {
-    const std::int32_t d = Costruttore::EstrazioneDellaData(ui->txtDataAbbinamenti->text().toStdString());
+    const std::int32_t d = Costruttore::EstrazioneDellaData(uiAbbinamenti->txtDataAbbinamenti->text().toStdString());
     if (d < 1) return;
-    if (const auto e = Costruttore::EstrazionePrecedente(IndiciMese, IndiceMensileScelto, ui->chkSincronizza->isChecked(), d))
+    if (const auto e = Costruttore::EstrazionePrecedente(IndiciMese, IndiceMensileScelto, uiAbbinamenti->chkSincronizza->isChecked(), d))
         RicalcolaAbbinamenti(*e);
 }
 
 void frmCostruttore::cmdSuccessiva_Click()
 {
-    const std::int32_t d = Costruttore::EstrazioneDellaData(ui->txtDataAbbinamenti->text().toStdString());
+    const std::int32_t d = Costruttore::EstrazioneDellaData(uiAbbinamenti->txtDataAbbinamenti->text().toStdString());
     if (d < 1) return;
-    if (const auto e = Costruttore::EstrazioneSuccessiva(IndiciMese, IndiceMensileScelto, ui->chkSincronizza->isChecked(),
+    if (const auto e = Costruttore::EstrazioneSuccessiva(IndiciMese, IndiceMensileScelto, uiAbbinamenti->chkSincronizza->isChecked(),
                                                          d, Lotto::NumeroEstrazioni()))
         RicalcolaAbbinamenti(*e);
 }
 
 void frmCostruttore::RicalcolaAbbinamenti(std::int32_t d)
 {
-    ui->txtDataAbbinamenti->setText(Q(Lotto::DataEstrazione(d, Lotto::ArchivioCostruttore)));
-    const std::string codice = ui->txtAlgoritmoCapogioco->property("Tag").toString().toStdString();
+    uiAbbinamenti->txtDataAbbinamenti->setText(Q(Lotto::DataEstrazione(d, Lotto::ArchivioCostruttore)));
+    const std::string codice = uiAbbinamenti->txtAlgoritmoCapogioco->property("Tag").toString().toStdString();
     if (codice.empty()) return;
     auto capo = Costruttore::CalcolaCapogioco(codice, d, Estrazioni);
     if (!capo.Messaggio.empty()) MsgBox(capo.Messaggio);
-    ui->lblCapoAbbinamenti->setText(QString::number(capo.Numero));
-    ui->lstNumeriAbbinati->clear();
+    uiAbbinamenti->lblCapoAbbinamenti->setText(QString::number(capo.Numero));
+    uiAbbinamenti->lstNumeriAbbinati->clear();
 }
 
 void frmCostruttore::cmdNumAbbinati_Click()
 {
     // The draw of that date, or the first one after it.
     Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione(ui->txtDataAbbinamenti->text().toStdString(), Lotto::ArchivioCostruttore);
+    Lotto::CercaEstrazione(uiAbbinamenti->txtDataAbbinamenti->text().toStdString(), Lotto::ArchivioCostruttore);
     if (Lotto::ErroreData) return;
     const std::int32_t A = Lotto::EstrazioneTrovata;
-    ui->txtDataFine->setText(Q(Lotto::DataEstrazione(A, Lotto::ArchivioCostruttore)));
-    const int colpi = ValoreTesto(ui->txtColpi->text());
+    uiOpzioni->txtDataFine->setText(Q(Lotto::DataEstrazione(A, Lotto::ArchivioCostruttore)));
+    const int colpi = ValoreTesto(uiOpzioni->txtColpi->text());
     if (colpi < 1) {
         MsgBox(Costruttore::MsgColpiMancanti, vbExclamation);
-        ui->txtColpi->setFocus();
+        uiOpzioni->txtColpi->setFocus();
         return;
     }
     Costruttore::RuoteDellaRicerca(LeggiOpzioni(), RuoteRicerca, RuoteGioco);
 
     Costruttore::OpzioniAbbinati o;
-    o.Codice = ui->txtCapoGioco->property("Tag").toString().toStdString();
+    o.Codice = uiVerifica->txtCapoGioco->property("Tag").toString().toStdString();
     o.TipoSpia = TipoSpia;
     o.IndiceMensileScelto = IndiceMensileScelto;
     o.Colpi = colpi;
     o.RuoteRicerca = RuoteRicerca;
     o.RuoteGioco = RuoteGioco;
-    o.Capogioco = ValoreTesto(ui->lblCapoAbbinamenti->text());
-    o.Quanti = ValoreTesto(ui->cboNumAbbinati->currentText());
+    o.Capogioco = ValoreTesto(uiAbbinamenti->lblCapoAbbinamenti->text());
+    o.Quanti = ValoreTesto(uiAbbinamenti->cboNumAbbinati->currentText());
     o.Estrazione = A;
     o.UltimaArchivio = Lotto::NumeroEstrazioni();
     const auto r = Costruttore::CalcolaAbbinati(Estrazioni, IndiciMese, o);
@@ -129,8 +129,8 @@ void frmCostruttore::cmdNumAbbinati_Click()
         return;
     }
     for (const std::string& m : r.Messaggi) MsgBox(m);
-    ui->lstNumeriAbbinati->clear();
-    for (const std::string& riga : r.Righe) ui->lstNumeriAbbinati->addItem(Q(riga));
+    uiAbbinamenti->lstNumeriAbbinati->clear();
+    for (const std::string& riga : r.Righe) uiAbbinamenti->lstNumeriAbbinati->addItem(Q(riga));
 }
 
 void frmCostruttore::Command1_Click() { ui->FrameAbbinamenti->setVisible(false); }
@@ -151,18 +151,18 @@ void frmCostruttore::cmdVai_Click()
     CMouse mouse;
     mouse.SetPointer(CMouse::vbHourglass);
     AzzeraLunghetta();
-    const int colpi = ValoreTesto(ui->txtColpi->text());
+    const int colpi = ValoreTesto(uiOpzioni->txtColpi->text());
     Costruttore::OpzioniLunghetta o;
-    o.Quanti = ValoreTesto(ui->cboNumeriLunga->currentText());
-    o.RuotaMigliore = ui->chkRuotaMigliore->isChecked();
-    ui->txtRuotaMigliore->clear();
+    o.Quanti = ValoreTesto(uiLunghetta->cboNumeriLunga->currentText());
+    o.RuotaMigliore = uiLunghetta->chkRuotaMigliore->isChecked();
+    uiLunghetta->txtRuotaMigliore->clear();
     algoritmi_->SpuntaTutte(false);
     std::array<bool, 12> caselle{};
     for (std::size_t w = 0; w <= 11; ++w) caselle[w] = chkRuotaG[w]->isChecked();
     o.Gioco = Costruttore::RuoteGiocoLunghetta(caselle);
     // The ages count back from the period's end as it stands now: the verifications move it.
     o.UltimaEstrazione = FinePeriodo;
-    ui->cmdSelezionaAlgoInCorso->click();
+    uiRisultati->cmdSelezionaAlgoInCorso->click();
     lunghetta_->Svuota();
 
     const int n = algoritmi_->Righe();
@@ -178,7 +178,7 @@ void frmCostruttore::cmdVai_Click()
         const auto [spia1, spia2] = Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], TipoSpia == 3);
         Occupato = false;
         VerificaAlgoritmo(testi[i], codice, spia1, 0, colpi, spia2);
-        return ui->lblCapo->text().toStdString();
+        return uiVerifica->lblCapo->text().toStdString();
     };
     auto esito = Costruttore::ComponiLunghetta(Archivi::ArchivioEstrazioni(), inGioco, testi, o, previsione);
 
@@ -187,10 +187,10 @@ void frmCostruttore::cmdVai_Click()
     lunghetta_->Imposta(std::move(righe));
     Occupato = false;
     algoritmi_->SpuntaTutte(false);
-    ui->lblCapo->clear();
+    uiVerifica->lblCapo->clear();
     verifica_->Svuota();
-    if (o.RuotaMigliore) ui->txtRuotaMigliore->setText(Q(esito.RuotaMiglioreTesto));
-    ui->txtLunghetta->setText(Q(esito.Lunghetta));
+    if (o.RuotaMigliore) uiLunghetta->txtRuotaMigliore->setText(Q(esito.RuotaMiglioreTesto));
+    uiLunghetta->txtLunghetta->setText(Q(esito.Lunghetta));
 }
 
 // ------------------------------------------------------------------ the sortite detail

@@ -9,7 +9,7 @@
 #include "core/builder/engines/RicercaAmbiAmboSpia.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
-#include "ui_frmCostruttore.h"
+#include "ui/builder/FormeCostruttore.h"
 
 void frmCostruttore::CercaAlgoritmiAmbi()
 {
@@ -19,8 +19,8 @@ void frmCostruttore::CercaAlgoritmiAmbi()
         EseguiMotore(&Costruttore::CercaAlgoritmiAmbiAmboSpia);
         return;
     }
-    ui->txtCapoGioco->clear();
-    ui->txtCapoGioco->setProperty("Tag", QString());
+    uiVerifica->txtCapoGioco->clear();
+    uiVerifica->txtCapoGioco->setProperty("Tag", QString());
     RuoteRicerca.fill(false);
     RuoteGioco.fill(false);
     Lotto::FinestraCorrente = this;

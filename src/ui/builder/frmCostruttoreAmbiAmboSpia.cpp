@@ -6,15 +6,15 @@
 #include "core/builder/engines/RicercaAmbiAmboSpia.h"
 #include "ui/kit/Finestre.h"
 #include "ui/builder/frmCostruttore.h"
-#include "ui_frmCostruttore.h"
+#include "ui/builder/FormeCostruttore.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 void frmCostruttore::CercaAlgoritmiAmbiAmboSpia()
 {
-    ui->txtCapoGioco->clear();
-    ui->txtCapoGioco->setProperty("Tag", QString());
+    uiVerifica->txtCapoGioco->clear();
+    uiVerifica->txtCapoGioco->setProperty("Tag", QString());
     scelti_->Svuota();
     RuoteRicerca.fill(false);
     RuoteGioco.fill(false);

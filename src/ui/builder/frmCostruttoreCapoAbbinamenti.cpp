@@ -10,7 +10,7 @@
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ModelloLista.h"
-#include "ui_frmCostruttore.h"
+#include "ui/builder/FormeCostruttore.h"
 
 namespace {
 
@@ -34,12 +34,12 @@ std::string Unisci(const std::vector<std::string>& v, const std::string& separat
 
 void frmCostruttore::CollegaCapoAbbinamenti()
 {
-    connect(ui->cmdCapoAbbinamenti, &QPushButton::clicked, this, &frmCostruttore::cmdCapoAbbinamenti_Click);
+    connect(uiAbbinamenti->cmdCapoAbbinamenti, &QPushButton::clicked, this, &frmCostruttore::cmdCapoAbbinamenti_Click);
     // Enabled while the panel lists paired numbers. The button is the connection's context
     // and only the list's model is read: the list empties itself while the window is being
     // destroyed, when the window's own members are gone.
-    auto* modello = ui->lstNumeriAbbinati->model();
-    auto* pulsante = ui->cmdCapoAbbinamenti;
+    auto* modello = uiAbbinamenti->lstNumeriAbbinati->model();
+    auto* pulsante = uiAbbinamenti->cmdCapoAbbinamenti;
     auto aggiorna = [pulsante, modello] { pulsante->setEnabled(modello->rowCount() > 0); };
     connect(modello, &QAbstractItemModel::rowsInserted, pulsante, aggiorna);
     connect(modello, &QAbstractItemModel::rowsRemoved, pulsante, aggiorna);
@@ -49,20 +49,20 @@ void frmCostruttore::CollegaCapoAbbinamenti()
 
 void frmCostruttore::cmdCapoAbbinamenti_Click()
 {
-    if (ui->lstNumeriAbbinati->count() == 0) return;
+    if (uiAbbinamenti->lstNumeriAbbinati->count() == 0) return;
     CapoAbbinamenti v;
     std::array<bool, 12> gioco{};
     for (std::size_t w = 0; w < 12; ++w) gioco[w] = chkRuotaG[w]->isChecked();
     v.ruote = Costruttore::ElencoRuoteRiepilogo(gioco);
     if (!v.ruote.empty() && v.ruote.front() == ' ') v.ruote.erase(0, 1);
-    v.capogioco = Pulito(ui->lblCapoAbbinamenti->text());
+    v.capogioco = Pulito(uiAbbinamenti->lblCapoAbbinamenti->text());
     std::vector<std::string> numeri;
-    for (int i = 0; i < ui->lstNumeriAbbinati->count(); ++i) numeri.push_back(NumeroAbbinato(ui->lstNumeriAbbinati->item(i)->text()));
+    for (int i = 0; i < uiAbbinamenti->lstNumeriAbbinati->count(); ++i) numeri.push_back(NumeroAbbinato(uiAbbinamenti->lstNumeriAbbinati->item(i)->text()));
     v.abbinamentiCapogioco = Unisci(numeri, "-");
     std::vector<std::string> previsioni;
     for (int i = 0; i < convergenze_->Righe(); ++i)
         previsioni.push_back(Pulito(convergenze_->TestoCella(convergenze_->RigaDati(i), 1)));
     v.abbinamentiAlgoritmi = Unisci(previsioni, " ");
-    v.data = Pulito(ui->txtDataAbbinamenti->text());
+    v.data = Pulito(uiAbbinamenti->txtDataAbbinamenti->text());
     Finestre::Nuova<frmCapoAbbinamentiCostruttore>(this)->Imposta(v);
 }

@@ -14,7 +14,7 @@
 #include "ui/kit/Finestre.h"
 #include "ui/kit/RicercaInCorso.h"
 #include "ui/kit/modSettaggiFinestre.h"
-#include "ui_frmCostruttore.h"
+#include "ui/builder/FormeCostruttore.h"
 
 using Costruttore::TipoCopertura;
 using Messaggi::MsgBox;
@@ -38,9 +38,9 @@ void frmCostruttore::CollegaCopertura()
     for (int i = 0; i < 3; ++i)
         connect(cmdCoperturaTotale[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { cmdCoperturaTotale_Click(i); });
-    connect(ui->cmdCoperturaTotaleAmbo, &QPushButton::clicked, this, &frmCostruttore::cmdCoperturaTotaleAmbo_Click);
-    connect(ui->cmdCoperturaTotaleCodici, &QPushButton::clicked, this, &frmCostruttore::cmdCoperturaTotaleCodici_Click);
-    connect(ui->cmdCoperturaTotaleTerzine, &QPushButton::clicked, this, &frmCostruttore::cmdCoperturaTotaleTerzine_Click);
+    connect(uiCoperture->cmdCoperturaTotaleAmbo, &QPushButton::clicked, this, &frmCostruttore::cmdCoperturaTotaleAmbo_Click);
+    connect(uiCoperture->cmdCoperturaTotaleCodici, &QPushButton::clicked, this, &frmCostruttore::cmdCoperturaTotaleCodici_Click);
+    connect(uiCoperture->cmdCoperturaTotaleTerzine, &QPushButton::clicked, this, &frmCostruttore::cmdCoperturaTotaleTerzine_Click);
 }
 
 void frmCostruttore::cmdCoperturaTotale_Click(int Index) { EseguiCopertura(TipoCopertura::Ambata, Index + 1); }
@@ -56,7 +56,7 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     if ((tipo == TipoCopertura::Codici || tipo == TipoCopertura::Terzine) && algoritmi_->Righe() == 0) return;
     if (uscite_->Righe() == 0) return;
     if (ambata) Chiudi<frmCopertura>();
-    const int colpi = static_cast<int>(Costruttore::LeggiIntero(ui->txtColpi->text().toStdString(), 32767).value_or(0));
+    const int colpi = static_cast<int>(Costruttore::LeggiIntero(uiOpzioni->txtColpi->text().toStdString(), 32767).value_or(0));
 
     // The period's records, looked up again from the pickers.
     auto cerca = [](const QDateEdit* picker, bool precedente, std::int32_t& record) {
@@ -67,16 +67,16 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
         return true;
     };
     if (optPeriodo[0]->isChecked()) {
-        if (!cerca(ui->DTPickerDa, false, InizioPeriodo)) return;
+        if (!cerca(uiOpzioni->DTPickerDa, false, InizioPeriodo)) return;
     } else {
         InizioPeriodo = 1;
     }
-    if (!cerca(ui->DTPickerA, true, FinePeriodo)) return;
+    if (!cerca(uiOpzioni->DTPickerA, true, FinePeriodo)) return;
 
     // A coverage that does not get to its end leaves the three coverage controls empty together.
     finale_->Svuota();
     riepilogo_->Svuota();
-    ui->lblTotaleCopertura->clear();
+    uiCoperture->lblTotaleCopertura->clear();
     CopiaAlgoritmiSelezionati();
     if (scelti_->Righe() == 0) {
         MsgBox("Nessun algoritmno selezionato!", Messaggi::vbExclamation, "Errore");
@@ -111,7 +111,7 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
 
     finale_->Imposta(std::move(esito.Righe));
     riepilogo_->Imposta(std::move(esito.Riepilogo));
-    ui->lblTotaleCopertura->setText(QString::fromStdString(esito.Totale));
+    uiCoperture->lblTotaleCopertura->setText(QString::fromStdString(esito.Totale));
     const QString titolo = QString::fromStdString(Costruttore::TitoloCopertura(tipo, gruppi));
     FinestraCopertura* f = ambata ? static_cast<FinestraCopertura*>(Finestre::Mostra<frmCopertura>(this))
                                   : static_cast<FinestraCopertura*>(Finestre::Mostra<frmCoperturaAmbi>(this));

@@ -20,7 +20,7 @@
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/ModelloLista.h"
 #include "ui/platform/CMouse.h"
-#include "ui_frmCostruttore.h"
+#include "ui/builder/FormeCostruttore.h"
 
 using namespace Messaggi;
 
@@ -38,9 +38,9 @@ int Colpi(const QLineEdit* casella)
 
 void frmCostruttore::CollegaPrevisioni()
 {
-    connect(ui->cmdCalcoloPrevisioni, &QPushButton::clicked, this, &frmCostruttore::cmdCalcoloPrevisioni_Click);
-    connect(ui->cmdConvergenze, &QPushButton::clicked, this, &frmCostruttore::cmdConvergenze_Click);
-    connect(ui->cmdOk, &QPushButton::clicked, this, &frmCostruttore::cmdOk_Click);
+    connect(uiRisultati->cmdCalcoloPrevisioni, &QPushButton::clicked, this, &frmCostruttore::cmdCalcoloPrevisioni_Click);
+    connect(uiRisultati->cmdConvergenze, &QPushButton::clicked, this, &frmCostruttore::cmdConvergenze_Click);
+    connect(uiConvergenze->cmdOk, &QPushButton::clicked, this, &frmCostruttore::cmdOk_Click);
 }
 
 std::vector<frmCostruttore::PrevisioneAlgoritmo> frmCostruttore::VerificaRighe(const std::vector<int>& righe, int Soglia,
@@ -54,7 +54,7 @@ std::vector<frmCostruttore::PrevisioneAlgoritmo> frmCostruttore::VerificaRighe(c
     // Each verification is shown only when "Vedi dettaglio" shows its summary (never while
     // Occupato, which silences the summary); otherwise only the last one, and the others
     // build no rows.
-    const bool dettaglio = ui->chkRiepilogo->isChecked() && !Occupato;
+    const bool dettaglio = uiVerifica->chkRiepilogo->isChecked() && !Occupato;
     std::optional<Costruttore::RichiestaVerifica> ultima;
     for (int r : righe) {
         // A message of a verification lets events run: the list may have changed.
@@ -66,8 +66,8 @@ std::vector<frmCostruttore::PrevisioneAlgoritmo> frmCostruttore::VerificaRighe(c
         std::tie(q.ValoreSpia, q.ValoreSpia2) = Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], TipoSpia == 3);
         q.Soglia = Soglia;
         q.SenzaRighe = !dettaglio;
-        ui->txtCapoGioco->setText(Q(q.Descrizione));
-        ui->txtCapoGioco->setProperty("Tag", Q(q.Codice));
+        uiVerifica->txtCapoGioco->setText(Q(q.Descrizione));
+        uiVerifica->txtCapoGioco->setProperty("Tag", Q(q.Codice));
         auto esito = Costruttore::Verifica(contesto->Verificatore, contesto->Dati, contesto->Opzioni, q);
         for (const std::string& m : esito.Messaggi) MsgBox(m);
         PrevisioneAlgoritmo p;
@@ -102,7 +102,7 @@ void frmCostruttore::cmdCalcoloPrevisioni_Click()
     if (algoritmi_->Righe() == 0) return;
     CMouse mouse;
     mouse.SetPointer(CMouse::vbHourglass);
-    const int tipo = ui->cboTipoRicerca->currentIndex();
+    const int tipo = uiOpzioni->cboTipoRicerca->currentIndex();
     if (tipo != 3) CalcolaRitardiFrequenze();
     std::array<bool, 12> caselle{};
     for (std::size_t w = 0; w < 12; ++w) caselle[w] = chkRuotaG[w]->isChecked();
@@ -114,13 +114,13 @@ void frmCostruttore::cmdCalcoloPrevisioni_Click()
         return;
     }
     Occupato = false;
-    const auto esiti = VerificaRighe(spuntate, Colpi(ui->txtColpi));
+    const auto esiti = VerificaRighe(spuntate, Colpi(uiOpzioni->txtColpi));
     if (esiti.empty()) return;
 
     auto* finestra = Finestre::Mostra<frmAlgoritmiCalcolati>(this);
     finestra->ImpostaTag(Q(sigle));
     finestra->setWindowTitle(
-        Q(Costruttore::TitoloPrevisioni(ui->cboTipoRicerca->currentText().toStdString(), tipo, Sorte)));
+        Q(Costruttore::TitoloPrevisioni(uiOpzioni->cboTipoRicerca->currentText().toStdString(), tipo, Sorte)));
     finestra->Svuota();
     update();
     for (const PrevisioneAlgoritmo& e : esiti) {
@@ -133,11 +133,11 @@ void frmCostruttore::cmdConvergenze_Click()
 {
     CMouse mouse;
     mouse.SetPointer(CMouse::vbHourglass);
-    const int colpi = Colpi(ui->txtColpi);
+    const int colpi = Colpi(uiOpzioni->txtColpi);
     Occupato = true;
     convergenze_->Svuota();
     if (algoritmi_->RigheSpuntate().empty()) {
-        ui->cmdSelezionaAlgoInCorso->click();
+        uiRisultati->cmdSelezionaAlgoInCorso->click();
         if (algoritmi_->RigheSpuntate().empty()) {
             Occupato = false;
             MsgBox("Nessun  algoritmo selezionato!", vbInformation);
@@ -158,9 +158,9 @@ void frmCostruttore::cmdConvergenze_Click()
         previsioni.push_back(e.Previsione);
     }
     const auto svuota = [this] {
-        ui->lblDescrizioneRisultatiOttenuti->clear();
+        uiVerifica->lblDescrizioneRisultatiOttenuti->clear();
         MostraVerifica({});
-        ui->lblCapo->clear();
+        uiVerifica->lblCapo->clear();
     };
     svuota();
     Occupato = false;

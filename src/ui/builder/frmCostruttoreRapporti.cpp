@@ -14,7 +14,7 @@
 #include "ui/builder/CasellaRuota.h"
 #include "ui/kit/SalvaRisultati.h"
 #include "ui/kit/StampaDocumento.h"
-#include "ui_frmCostruttore.h"
+#include "ui/builder/FormeCostruttore.h"
 
 namespace {
 
@@ -34,16 +34,16 @@ Costruttore::StatoIntestazione frmCostruttore::LeggiIntestazione() const
 {
     Costruttore::StatoIntestazione s;
     s.periodoDaDate = optPeriodo[0]->isChecked();
-    s.da = Testo(ui->DTPickerDa->date().toString("dd/MM/yyyy"));
-    s.a = Testo(ui->DTPickerA->date().toString("dd/MM/yyyy"));
-    s.sortite = Testo(ui->cboSortite->currentText());
-    s.descriviRicerca = Testo(ui->lblDescriviRicerca->text());
+    s.da = Testo(uiOpzioni->DTPickerDa->date().toString("dd/MM/yyyy"));
+    s.a = Testo(uiOpzioni->DTPickerA->date().toString("dd/MM/yyyy"));
+    s.sortite = Testo(uiOpzioni->cboSortite->currentText());
+    s.descriviRicerca = Testo(uiOpzioni->lblDescriviRicerca->text());
     for (std::size_t i = 0; i <= 11; ++i) {
         s.ruote[i] = chkRuota[i]->isChecked();
         s.ruoteGioco[i] = chkRuotaG[i]->isChecked();
     }
-    s.testoTipoRicerca = Testo(ui->cboTipoRicerca->currentText());
-    s.indiceTipoRicerca = ui->cboTipoRicerca->currentIndex();
+    s.testoTipoRicerca = Testo(uiOpzioni->cboTipoRicerca->currentText());
+    s.indiceTipoRicerca = uiOpzioni->cboTipoRicerca->currentIndex();
     s.tipoRicerca = TipoRicerca;
     for (std::size_t i = 1; i <= 5; ++i) {
         s.posizioniA[i] = chkPosizioneA[i]->isChecked();
@@ -55,11 +55,11 @@ Costruttore::StatoIntestazione frmCostruttore::LeggiIntestazione() const
     s.valoreFisso = optTipo[0]->isChecked();
     s.didascaliaFisso = Testo(optTipo[0]->text());
     s.didascaliaTutti = Testo(optTipo[1]->text());
-    s.numero = Testo(ui->cboNumero->currentText());
+    s.numero = Testo(uiOpzioni->cboNumero->currentText());
     s.posizioneDeterminata = optPosizioni[1]->isChecked();
-    s.colpi = Testo(ui->txtColpi->text());
-    s.tuttiGliIndici = ui->chkTuttiGliIndici->isChecked();
-    s.indice = Testo(ui->cboIndice->currentText());
+    s.colpi = Testo(uiOpzioni->txtColpi->text());
+    s.tuttiGliIndici = uiOpzioni->chkTuttiGliIndici->isChecked();
+    s.indice = Testo(uiOpzioni->cboIndice->currentText());
     return s;
 }
 
@@ -70,13 +70,13 @@ std::string frmCostruttore::LetteraSpia() const
 
 void frmCostruttore::cmdPrintTofileAbbinamenti_Click()
 {
-    if (ui->lstNumeriAbbinati->count() == 0) return;
+    if (uiAbbinamenti->lstNumeriAbbinati->count() == 0) return;
     Costruttore::Abbinamenti a;
-    a.algoritmo = Testo(ui->txtAlgoritmoCapogioco->text());
-    a.capo = Testo(ui->lblCapoAbbinamenti->text());
-    a.colpi = Testo(ui->txtColpi->text());
-    a.data = Testo(ui->txtDataAbbinamenti->text());
-    for (int i = 0; i < ui->lstNumeriAbbinati->count(); ++i) a.numeri.push_back(Testo(ui->lstNumeriAbbinati->item(i)->text()));
+    a.algoritmo = Testo(uiAbbinamenti->txtAlgoritmoCapogioco->text());
+    a.capo = Testo(uiAbbinamenti->lblCapoAbbinamenti->text());
+    a.colpi = Testo(uiOpzioni->txtColpi->text());
+    a.data = Testo(uiAbbinamenti->txtDataAbbinamenti->text());
+    for (int i = 0; i < uiAbbinamenti->lstNumeriAbbinati->count(); ++i) a.numeri.push_back(Testo(uiAbbinamenti->lstNumeriAbbinati->item(i)->text()));
     Salva(this, "ReportAbbinamentiNumerici", Costruttore::RapportoAbbinamenti(LeggiIntestazione(), a));
 }
 
@@ -91,7 +91,7 @@ void frmCostruttore::cmdPrintToFileRisultati_Click()
     if (verifica_->Righe() == 0) return;
     Salva(this, "RisultatiAlgoritmo",
           Costruttore::RapportoVerifica(LeggiIntestazione(), LetteraSpia(),
-                                        Testo(ui->lblDescrizioneRisultatiOttenuti->text()), verifica_->Valori()));
+                                        Testo(uiVerifica->lblDescrizioneRisultatiOttenuti->text()), verifica_->Valori()));
 }
 
 void frmCostruttore::cmdStampaRisultati_Click(int Index)
@@ -101,16 +101,16 @@ void frmCostruttore::cmdStampaRisultati_Click(int Index)
     // The heading and the rows are read once: every copy prints the same.
     const auto righe =
         verifica ? Costruttore::StampaVerifica(LeggiIntestazione(), LetteraSpia(),
-                                               Testo(ui->lblDescrizioneRisultatiOttenuti->text()), verifica_->Valori())
+                                               Testo(uiVerifica->lblDescrizioneRisultatiOttenuti->text()), verifica_->Valori())
                  : Costruttore::StampaAlgoritmi(LeggiIntestazione(), LetteraSpia(), algoritmi_->Valori());
     StampaDocumento::StampaRighe(this, righe, "Courier New", 10);
 }
 
 void frmCostruttore::CollegaRapporti()
 {
-    connect(ui->cmdPrintTofileAbbinamenti, &QPushButton::clicked, this, &frmCostruttore::cmdPrintTofileAbbinamenti_Click);
-    connect(ui->cmdPrintToFileAlgoritmi, &QPushButton::clicked, this, &frmCostruttore::cmdPrintToFileAlgoritmi_Click);
-    connect(ui->cmdPrintToFileRisultati, &QPushButton::clicked, this, &frmCostruttore::cmdPrintToFileRisultati_Click);
-    connect(ui->cmdStampaRisultati_0, &QPushButton::clicked, this, [this] { cmdStampaRisultati_Click(0); });
-    connect(ui->cmdStampaRisultati_1, &QPushButton::clicked, this, [this] { cmdStampaRisultati_Click(1); });
+    connect(uiAbbinamenti->cmdPrintTofileAbbinamenti, &QPushButton::clicked, this, &frmCostruttore::cmdPrintTofileAbbinamenti_Click);
+    connect(uiRisultati->cmdPrintToFileAlgoritmi, &QPushButton::clicked, this, &frmCostruttore::cmdPrintToFileAlgoritmi_Click);
+    connect(uiVerifica->cmdPrintToFileRisultati, &QPushButton::clicked, this, &frmCostruttore::cmdPrintToFileRisultati_Click);
+    connect(uiRisultati->cmdStampaRisultati_0, &QPushButton::clicked, this, [this] { cmdStampaRisultati_Click(0); });
+    connect(uiVerifica->cmdStampaRisultati_1, &QPushButton::clicked, this, [this] { cmdStampaRisultati_Click(1); });
 }

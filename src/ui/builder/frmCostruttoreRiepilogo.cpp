@@ -19,7 +19,7 @@
 #include "ui/kit/Finestre.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui/platform/Colori.h"
-#include "ui_frmCostruttore.h"
+#include "ui/builder/FormeCostruttore.h"
 
 using Messaggi::MsgBox;
 
@@ -56,31 +56,31 @@ Costruttore::DatiRiepilogo frmCostruttore::LeggiRiepilogo() const
 {
     Costruttore::DatiRiepilogo d;
     d.PeriodoPerDate = optPeriodo[0]->isChecked();
-    d.DataDa = modSettaggi::TestoData(ui->DTPickerDa->date());
-    d.DataA = modSettaggi::TestoData(ui->DTPickerA->date());
-    d.Sortite = ui->cboSortite->currentText().toStdString();
-    d.DescriviRicerca = ui->lblDescriviRicerca->text().toStdString();
+    d.DataDa = modSettaggi::TestoData(uiOpzioni->DTPickerDa->date());
+    d.DataA = modSettaggi::TestoData(uiOpzioni->DTPickerA->date());
+    d.Sortite = uiOpzioni->cboSortite->currentText().toStdString();
+    d.DescriviRicerca = uiOpzioni->lblDescriviRicerca->text().toStdString();
     d.SoloIndiceMensile = SoloIndiceMensile;
     d.TipoRicerca = TipoRicerca;
     d.TipoSpia = TipoSpia;
     d.Sorte = Sorte;
-    d.Descrizione = ui->txtCapoGioco->text().toStdString();
-    d.Codice = ui->txtCapoGioco->property("Tag").toString().toStdString();
+    d.Descrizione = uiVerifica->txtCapoGioco->text().toStdString();
+    d.Codice = uiVerifica->txtCapoGioco->property("Tag").toString().toStdString();
     d.GiorniAmmessi = modSettaggi::GiorniSettimanaAmmessi;
     for (std::size_t i = 0; i <= 11; ++i) {
         d.CaselleRicerca[i] = chkRuota[i]->isChecked();
         d.CaselleGioco[i] = chkRuotaG[i]->isChecked();
     }
-    d.TestoColpi = ui->txtColpi->text().toStdString();
+    d.TestoColpi = uiOpzioni->txtColpi->text().toStdString();
     d.Colpi = static_cast<int>(Costruttore::LeggiIntero(d.TestoColpi, 32767).value_or(0));
-    d.TestoIndice = ui->cboIndice->currentText().toStdString();
+    d.TestoIndice = uiOpzioni->cboIndice->currentText().toStdString();
     for (std::size_t i = 1; i <= 5; ++i) d.PosizioniValidita[i] = chkPosizioneA[i]->isChecked();
     d.PrevisioneInGioco =
-        !ui->lblCapo->text().isEmpty() &&
-        ui->lblCapo->palette().color(QPalette::WindowText) == Piattaforma::ColoreDaBGR(Costruttore::ColoreInCorso);
-    d.DataPrevisione = ui->lblDataPrevisione->text().toStdString();
-    d.Capo = ui->lblCapo->text().toStdString();
-    d.IndiceTipoRicerca = ui->cboTipoRicerca->currentIndex();
+        !uiVerifica->lblCapo->text().isEmpty() &&
+        uiVerifica->lblCapo->palette().color(QPalette::WindowText) == Piattaforma::ColoreDaBGR(Costruttore::ColoreInCorso);
+    d.DataPrevisione = uiVerifica->lblDataPrevisione->text().toStdString();
+    d.Capo = uiVerifica->lblCapo->text().toStdString();
+    d.IndiceTipoRicerca = uiOpzioni->cboTipoRicerca->currentIndex();
     d.Casi = Costruttore::CasiDellaVerifica(RigheVerifica());
     return d;
 }
@@ -89,13 +89,13 @@ void frmCostruttore::PreparaReport()
 {
     // The reference draw: the draw of the end date, or the first one after it.
     Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione(ui->txtDataFine->text().toStdString(), Lotto::ArchivioCostruttore);
+    Lotto::CercaEstrazione(uiOpzioni->txtDataFine->text().toStdString(), Lotto::ArchivioCostruttore);
     if (Lotto::ErroreData) return;
     const std::int32_t riferimento = Lotto::EstrazioneTrovata;
     auto d = LeggiRiepilogo();
     if (d.Colpi < 1) {
         MsgBox(Costruttore::MsgColpi, Messaggi::vbExclamation);
-        ui->txtColpi->setFocus();
+        uiOpzioni->txtColpi->setFocus();
         return;
     }
     d.Riferimento = riferimento;
