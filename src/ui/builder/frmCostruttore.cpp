@@ -456,19 +456,19 @@ void frmCostruttore::ImpostaDataPicker(QDateEdit* picker, const std::string& ddM
 
 void frmCostruttore::CaricaEstrazioni(std::int32_t Inizio, std::int32_t Fine)
 {
-    Estrazioni = Costruttore::CaricaEstrazioni(Archivi::ArchivioEstrazioni(), Inizio, Fine);
+    sessione_.Estrazioni = Costruttore::CaricaEstrazioni(Archivi::ArchivioEstrazioni(), Inizio, Fine);
 }
 
-void frmCostruttore::CalcolaIndiceMese() { IndiciMese = Costruttore::CalcolaIndiceMese(Archivi::ArchivioEstrazioni()); }
+void frmCostruttore::CalcolaIndiceMese() { sessione_.IndiciMese = Costruttore::CalcolaIndiceMese(Archivi::ArchivioEstrazioni()); }
 
 void frmCostruttore::MostraIndiceMese()
 {
     Lotto::CercaPrecedente = false;
     Lotto::CercaEstrazione(modSettaggi::TestoData(uiOpzioni->DTPickerDa->date()), Archivio);
-    if (!Lotto::ErroreData) uiOpzioni->lblIndiceDal->setText(Q(IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
+    if (!Lotto::ErroreData) uiOpzioni->lblIndiceDal->setText(Q(sessione_.IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
     Lotto::CercaPrecedente = true;
     Lotto::CercaEstrazione(modSettaggi::TestoData(uiOpzioni->DTPickerA->date()), Archivio);
-    if (!Lotto::ErroreData) uiOpzioni->lblIndiceAl->setText(Q(IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
+    if (!Lotto::ErroreData) uiOpzioni->lblIndiceAl->setText(Q(sessione_.IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
     Lotto::CercaPrecedente = false;
 }
 
@@ -492,7 +492,7 @@ void frmCostruttore::ArchivioAggiornato()
     MostraIndiceMese();
 }
 
-void frmCostruttore::CaricaVertibili() { Vertibili = Costruttore::TabellaVertibili; }
+void frmCostruttore::CaricaVertibili() { sessione_.Vertibili = Costruttore::TabellaVertibili; }
 
 // ------------------------------------------------------------------ terzine
 
@@ -513,7 +513,7 @@ void frmCostruttore::CaricaTerzine()
     }
     // A cancelled dialog fails like a bad file.
     const auto r = percorso.empty() ? Costruttore::RisultatoTerzine{} : Costruttore::LeggiFileTerzine(percorso);
-    TabellaTerzine = r.Tabella;
+    sessione_.Terzine = r.Tabella;
     if (!r.Valido) {
         MsgBox(Costruttore::MsgTerzineNonValido, vbCritical);
         ModGestioneIni::Scrivi("Options", "FileTerzine", "");
@@ -658,7 +658,7 @@ void frmCostruttore::ControllaInterruzione(const Avanzamento& avanzamento, std::
     if (Interrotto) ui->ProgressBar1->setValue(0);
 }
 
-void frmCostruttore::PreparaDescrizioniPosizioni() { Costruttore::PreparaDescrizioniPosizioni(DescrizioniPosizioni); }
+void frmCostruttore::PreparaDescrizioniPosizioni() { Costruttore::PreparaDescrizioniPosizioni(sessione_.DescrizioniPosizioni); }
 
 // ------------------------------------------------------------------ option handlers
 
@@ -874,7 +874,7 @@ void frmCostruttore::DTPickerDa_Click()
 {
     Lotto::CercaPrecedente = false;
     Lotto::CercaEstrazione(modSettaggi::TestoData(uiOpzioni->DTPickerDa->date()), Archivio);
-    if (!Lotto::ErroreData) uiOpzioni->lblIndiceDal->setText(Q(IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
+    if (!Lotto::ErroreData) uiOpzioni->lblIndiceDal->setText(Q(sessione_.IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
     AzzeraRisultati();
 }
 
@@ -921,12 +921,12 @@ void frmCostruttore::CollegaVerifica()
 
 bool frmCostruttore::PreparaStatoRicerca()
 {
-    Costruttore::RuoteDellaRicerca(LeggiOpzioni(), RuoteRicerca, RuoteGioco);
+    Costruttore::RuoteDellaRicerca(LeggiOpzioni(), sessione_.RuoteRicerca, sessione_.RuoteGioco);
     const auto periodo = PeriodoDaiControlli(*uiOpzioni, optPeriodo[0]->isChecked());
     if (!periodo) return false;
-    InizioPeriodo = periodo->Inizio;
-    FinePeriodo = periodo->Fine;
-    CaricaEstrazioni(InizioPeriodo, FinePeriodo);
+    sessione_.InizioPeriodo = periodo->Inizio;
+    sessione_.FinePeriodo = periodo->Fine;
+    CaricaEstrazioni(sessione_.InizioPeriodo, sessione_.FinePeriodo);
     return true;
 }
 
@@ -939,8 +939,8 @@ std::optional<frmCostruttore::ContestoVerifica> frmCostruttore::PreparaVerifica(
     }
     const auto periodo = PeriodoDaiControlli(*uiOpzioni, optPeriodo[0]->isChecked());
     if (!periodo) return std::nullopt;   // the lookup has shown its message; list and labels stay
-    InizioPeriodo = periodo->Inizio;
-    FinePeriodo = periodo->Fine;
+    sessione_.InizioPeriodo = periodo->Inizio;
+    sessione_.FinePeriodo = periodo->Fine;
 
     ContestoVerifica c{*verificatore, {}, {}};
     Costruttore::OpzioniVerifica& o = c.Opzioni;
@@ -961,11 +961,11 @@ std::optional<frmCostruttore::ContestoVerifica> frmCostruttore::PreparaVerifica(
 
     Costruttore::DatiVerifica& dati = c.Dati;
     dati.Archivio = &Archivi::ArchivioEstrazioni();
-    dati.Caricate = &Estrazioni;
-    dati.Indici = &IndiciMese;
-    dati.Terzine = &TabellaTerzine;
-    dati.RuoteRicerca = RuoteRicerca;
-    dati.RuoteGioco = RuoteGioco;
+    dati.Caricate = &sessione_.Estrazioni;
+    dati.Indici = &sessione_.IndiciMese;
+    dati.Terzine = &sessione_.Terzine;
+    dati.RuoteRicerca = sessione_.RuoteRicerca;
+    dati.RuoteGioco = sessione_.RuoteGioco;
     return c;
 }
 
@@ -1084,8 +1084,7 @@ void frmCostruttore::cmdCalcola_Click()
     }
     uiVerifica->txtCapoGioco->clear();
     uiVerifica->txtCapoGioco->setProperty("Tag", QString());
-    RuoteRicerca.fill(false);
-    RuoteGioco.fill(false);
+    sessione_.DimenticaRuote();
     Lotto::FinestraCorrente = this;
     if (TipoSpia == 3) {
         CercaAlgoritmiAmbateAmboSpia();
@@ -1100,24 +1099,15 @@ void frmCostruttore::cmdCalcola_Click()
 
 void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni, Motore motore)
 {
-    InizioPeriodo = p.InizioPeriodo;
-    FinePeriodo = p.FinePeriodo;
-    RuoteRicerca = p.RuoteRicerca;
-    RuoteGioco = p.RuoteGioco;
-    PosizioniScelte = p.PosizioniScelte;
+    sessione_.Avvia(p);
     AzzeraRisultati();
     for (QPushButton* b : cmdCoperturaTotale) b->setEnabled(p.CopertureAbilitate);
 
     RicercaInCorso run(this, "Analisi algoritmi...", ui->ProgressBar1);
     if (!run.Avviata()) return;
     uscite_->Svuota();
-    if (caricaEstrazioni) CaricaEstrazioni(InizioPeriodo, FinePeriodo);
-    ricerca_ = p;
-    Costruttore::ContestoRicerca c;
-    c.Parametri = &ricerca_;
-    c.Estrazioni = &Estrazioni;
-    c.Indici = &IndiciMese;
-    c.Terzine = &TabellaTerzine;
+    if (caricaEstrazioni) CaricaEstrazioni(sessione_.InizioPeriodo, sessione_.FinePeriodo);
+    Costruttore::ContestoRicerca c = sessione_.Contesto();
     c.Fase = [&run](const std::string& testo) { run.Descrizione(Q(testo)); };
     // The stop check behind the run's callback: on a stop it resets the progress bar.
     const Avanzamento controlla = [this, &run](std::int64_t fatto, std::int64_t totale) {
@@ -1153,8 +1143,7 @@ void frmCostruttore::EseguiMotore(Motore motore)
     if (TipoRicerca >= 2 && TipoRicerca <= 4) PreparaDescrizioniPosizioni();
     uiVerifica->txtCapoGioco->clear();
     uiVerifica->txtCapoGioco->setProperty("Tag", QString());
-    RuoteRicerca.fill(false);
-    RuoteGioco.fill(false);
+    sessione_.DimenticaRuote();
     Lotto::FinestraCorrente = this;
     auto esito = Costruttore::ValidaRicerca(LeggiOpzioni(), false);
     if (RicercaRifiutata(esito)) return;

@@ -17,6 +17,7 @@
 #include "core/builder/OpzioniCostruttore.h"
 #include "core/builder/Previsioni.h"
 #include "core/builder/RigheCostruttore.h"
+#include "core/builder/SessioneCostruttore.h"
 #include "core/builder/engines/Ambate.h"
 #include "core/builder/engines/Motore.h"
 #include "core/builder/results/Copertura.h"
@@ -54,12 +55,10 @@ public:
     explicit frmCostruttore(QWidget* owner = nullptr);
     ~frmCostruttore() override;
 
-    // ---- state shared by the builder's procedures
-    std::int32_t InizioPeriodo = 0;
-    std::int32_t FinePeriodo = 0;
-    std::array<bool, 12> RuoteRicerca{};     // 1..11
-    std::array<bool, 12> RuoteGioco{};       // 1..11
-    std::array<bool, 6> PosizioniScelte{};   // 1..5
+    // ---- the session: the tables, the last search, the period and wheels that follow it
+    const Costruttore::SessioneCostruttore& Sessione() const { return sessione_; }
+
+    // ---- the options as the user set them, kept as the handlers see them
     bool Interrotto = false;
     std::int16_t IndiceMensileScelto = 0;    // 0 "Ultima", 1..21, 22 "Tutti"
     std::array<bool, 6> PosizioniValidita{}; // 0 = any of 1..5
@@ -71,13 +70,6 @@ public:
     std::int16_t TipoRicerca = 0;            // position in cboTipoRicerca
     bool Occupato = false;
     bool SoloIndiceMensile = false;
-    std::array<std::int16_t, 91> Vertibili{};
-    std::array<std::string, 56> DescrizioniPosizioni;   // 1..55
-    // The draws of the period, as the last CaricaEstrazioni loaded them.
-    Costruttore::EstrazioniCaricate Estrazioni;
-    // Monthly index of every draw 1..N and whether it is the last of its month.
-    Costruttore::IndiciMensili IndiciMese;
-    Costruttore::TabellaTerzine TabellaTerzine{};
 
     // ---- shared procedures
     void AzzeraRisultati();
@@ -168,7 +160,7 @@ public:
     // ---- the search command: every builder search starts here
     void cmdCalcola_Click();
     // The options of the last search that ran (its draws are in Estrazioni).
-    const Costruttore::ParametriRicerca& ParametriUltimaRicerca() const { return ricerca_; }
+    const Costruttore::ParametriRicerca& ParametriUltimaRicerca() const { return sessione_.Parametri; }
 
     // ---- forecasts and convergences of the ticked algorithms (frmCostruttorePrevisioni.cpp)
     // What a verification reads from the window, gathered once (sets the period fields);
@@ -197,7 +189,6 @@ public:
     void CalcolaRitardiFrequenze();
     void cmdConvergenze_Click();
     void cmdOk_Click();
-    Costruttore::StatisticheRitardi Statistiche;
     void CollegaPrevisioni();
 
     // ---- the automatic multi-wheel search
@@ -242,7 +233,6 @@ private:
                        Motore motore = &Costruttore::CercaAmbate);
     // ---- the ambata search with an ambo spia (frmCostruttoreAmbateAmboSpia.cpp)
     void CercaAlgoritmiAmbateAmboSpia();
-    Costruttore::ParametriRicerca ricerca_;
     // The Ambi search with an ambo spia (frmCostruttoreAmbiAmboSpia.cpp).
     void CercaAlgoritmiAmbiAmboSpia();
 
@@ -265,6 +255,7 @@ private:
     void CollegaVerifica();
     void CollegaRapporti();
 
+    Costruttore::SessioneCostruttore sessione_;
     std::unique_ptr<Ui::frmCostruttore> ui;
     // The panels' controls.
     Ui::PannelloOpzioni* uiOpzioni = nullptr;

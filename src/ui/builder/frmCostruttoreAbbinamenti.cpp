@@ -65,14 +65,14 @@ void frmCostruttore::AggiornaAbbinamenti()
     if (uiOpzioni->cboTipoRicerca->currentIndex() != 0) return;
     const std::int32_t d = Costruttore::EstrazioneDellaData(uiAbbinamenti->txtDataAbbinamenti->text().toStdString());
     if (d < 1) return;
-    if (const auto e = Costruttore::AssestaAbbinamenti(IndiciMese, IndiceMensileScelto, d)) RicalcolaAbbinamenti(*e);
+    if (const auto e = Costruttore::AssestaAbbinamenti(sessione_.IndiciMese, IndiceMensileScelto, d)) RicalcolaAbbinamenti(*e);
 }
 
 void frmCostruttore::cmdPrecedente_Click()
 {
     const std::int32_t d = Costruttore::EstrazioneDellaData(uiAbbinamenti->txtDataAbbinamenti->text().toStdString());
     if (d < 1) return;
-    if (const auto e = Costruttore::EstrazionePrecedente(IndiciMese, IndiceMensileScelto, uiAbbinamenti->chkSincronizza->isChecked(), d))
+    if (const auto e = Costruttore::EstrazionePrecedente(sessione_.IndiciMese, IndiceMensileScelto, uiAbbinamenti->chkSincronizza->isChecked(), d))
         RicalcolaAbbinamenti(*e);
 }
 
@@ -80,7 +80,7 @@ void frmCostruttore::cmdSuccessiva_Click()
 {
     const std::int32_t d = Costruttore::EstrazioneDellaData(uiAbbinamenti->txtDataAbbinamenti->text().toStdString());
     if (d < 1) return;
-    if (const auto e = Costruttore::EstrazioneSuccessiva(IndiciMese, IndiceMensileScelto, uiAbbinamenti->chkSincronizza->isChecked(),
+    if (const auto e = Costruttore::EstrazioneSuccessiva(sessione_.IndiciMese, IndiceMensileScelto, uiAbbinamenti->chkSincronizza->isChecked(),
                                                          d, Lotto::NumeroEstrazioni()))
         RicalcolaAbbinamenti(*e);
 }
@@ -90,7 +90,7 @@ void frmCostruttore::RicalcolaAbbinamenti(std::int32_t d)
     uiAbbinamenti->txtDataAbbinamenti->setText(Q(Lotto::DataEstrazione(d, Lotto::ArchivioCostruttore)));
     const std::string codice = uiAbbinamenti->txtAlgoritmoCapogioco->property("Tag").toString().toStdString();
     if (codice.empty()) return;
-    auto capo = Costruttore::CalcolaCapogioco(codice, d, Estrazioni);
+    auto capo = Costruttore::CalcolaCapogioco(codice, d, sessione_.Estrazioni);
     if (!capo.Messaggio.empty()) MsgBox(capo.Messaggio);
     uiAbbinamenti->lblCapoAbbinamenti->setText(QString::number(capo.Numero));
     uiAbbinamenti->lstNumeriAbbinati->clear();
@@ -110,20 +110,20 @@ void frmCostruttore::cmdNumAbbinati_Click()
         uiOpzioni->txtColpi->setFocus();
         return;
     }
-    Costruttore::RuoteDellaRicerca(LeggiOpzioni(), RuoteRicerca, RuoteGioco);
+    Costruttore::RuoteDellaRicerca(LeggiOpzioni(), sessione_.RuoteRicerca, sessione_.RuoteGioco);
 
     Costruttore::OpzioniAbbinati o;
     o.Codice = uiVerifica->txtCapoGioco->property("Tag").toString().toStdString();
     o.TipoSpia = TipoSpia;
     o.IndiceMensileScelto = IndiceMensileScelto;
     o.Colpi = colpi;
-    o.RuoteRicerca = RuoteRicerca;
-    o.RuoteGioco = RuoteGioco;
+    o.RuoteRicerca = sessione_.RuoteRicerca;
+    o.RuoteGioco = sessione_.RuoteGioco;
     o.Capogioco = ValoreTesto(uiAbbinamenti->lblCapoAbbinamenti->text());
     o.Quanti = ValoreTesto(uiAbbinamenti->cboNumAbbinati->currentText());
     o.Estrazione = A;
     o.UltimaArchivio = Lotto::NumeroEstrazioni();
-    const auto r = Costruttore::CalcolaAbbinati(Estrazioni, IndiciMese, o);
+    const auto r = Costruttore::CalcolaAbbinati(sessione_.Estrazioni, sessione_.IndiciMese, o);
     if (!r.Rifiuto.empty()) {
         MsgBox(r.Rifiuto);
         return;
@@ -161,7 +161,7 @@ void frmCostruttore::cmdVai_Click()
     for (std::size_t w = 0; w <= 11; ++w) caselle[w] = chkRuotaG[w]->isChecked();
     o.Gioco = Costruttore::RuoteGiocoLunghetta(caselle);
     // The ages count back from the period's end as it stands now: the verifications move it.
-    o.UltimaEstrazione = FinePeriodo;
+    o.UltimaEstrazione = sessione_.FinePeriodo;
     uiRisultati->cmdSelezionaAlgoInCorso->click();
     lunghetta_->Svuota();
 

@@ -21,8 +21,7 @@ void frmCostruttore::CercaAlgoritmiAmbi()
     }
     uiVerifica->txtCapoGioco->clear();
     uiVerifica->txtCapoGioco->setProperty("Tag", QString());
-    RuoteRicerca.fill(false);
-    RuoteGioco.fill(false);
+    sessione_.DimenticaRuote();
     Lotto::FinestraCorrente = this;
     const auto esito = Costruttore::ValidaRicerca(LeggiOpzioni(), false);
     if (RicercaRifiutata(esito)) return;

@@ -16,8 +16,7 @@ void frmCostruttore::CercaAlgoritmiAmbiAmboSpia()
     uiVerifica->txtCapoGioco->clear();
     uiVerifica->txtCapoGioco->setProperty("Tag", QString());
     scelti_->Svuota();
-    RuoteRicerca.fill(false);
-    RuoteGioco.fill(false);
+    sessione_.DimenticaRuote();
     Lotto::FinestraCorrente = this;
     ui->ProgressBar1->setValue(0);
 

@@ -67,11 +67,11 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
         return true;
     };
     if (optPeriodo[0]->isChecked()) {
-        if (!cerca(uiOpzioni->DTPickerDa, false, InizioPeriodo)) return;
+        if (!cerca(uiOpzioni->DTPickerDa, false, sessione_.InizioPeriodo)) return;
     } else {
-        InizioPeriodo = 1;
+        sessione_.InizioPeriodo = 1;
     }
-    if (!cerca(uiOpzioni->DTPickerA, true, FinePeriodo)) return;
+    if (!cerca(uiOpzioni->DTPickerA, true, sessione_.FinePeriodo)) return;
 
     // A coverage that does not get to its end leaves the three coverage controls empty together.
     finale_->Svuota();
@@ -92,10 +92,10 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     for (const auto& u : uscite_->Valori()) d.Casi.push_back({u.Testi[0], u.Record});
     for (const auto& a : scelti_->Valori()) d.Algoritmi.push_back({a.Testo, a.Codice});
     d.Colpi = colpi;
-    d.FinePeriodo = FinePeriodo;
-    d.RuoteGioco = RuoteGioco;
-    const Costruttore::EstrazioniCaricate estrazioni = Estrazioni;
-    const Costruttore::TabellaTerzine terzine = TabellaTerzine;
+    d.FinePeriodo = sessione_.FinePeriodo;
+    d.RuoteGioco = sessione_.RuoteGioco;
+    const Costruttore::EstrazioniCaricate estrazioni = sessione_.Estrazioni;
+    const Costruttore::TabellaTerzine terzine = sessione_.Terzine;
     d.Estrazioni = &estrazioni;
     d.Archivio = &Archivi::ArchivioEstrazioni();
     d.Terzine = &terzine;

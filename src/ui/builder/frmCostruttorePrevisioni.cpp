@@ -93,8 +93,8 @@ void frmCostruttore::CalcolaRitardiFrequenze()
 {
     std::array<bool, 12> caselle{};
     for (std::size_t w = 0; w < 12; ++w) caselle[w] = chkRuotaG[w]->isChecked();
-    if (Costruttore::RuoteStatistiche(caselle, RuoteGioco) == 0) return;
-    Statistiche = Costruttore::CalcolaRitardiFrequenze(Archivi::ArchivioEstrazioni(), RuoteGioco, InizioPeriodo, FinePeriodo);
+    if (Costruttore::RuoteStatistiche(caselle, sessione_.RuoteGioco) == 0) return;
+    sessione_.Statistiche = Costruttore::CalcolaRitardiFrequenze(Archivi::ArchivioEstrazioni(), sessione_.RuoteGioco, sessione_.InizioPeriodo, sessione_.FinePeriodo);
 }
 
 void frmCostruttore::cmdCalcoloPrevisioni_Click()
@@ -124,7 +124,7 @@ void frmCostruttore::cmdCalcoloPrevisioni_Click()
     finestra->Svuota();
     update();
     for (const PrevisioneAlgoritmo& e : esiti) {
-        const auto colonne = Costruttore::ColonneStatistiche(e.Previsione, Statistiche, tipo, Sorte);
+        const auto colonne = Costruttore::ColonneStatistiche(e.Previsione, sessione_.Statistiche, tipo, Sorte);
         finestra->Aggiungi({algoritmi_->Dato(e.Riga).Testo, {e.Previsione, colonne[0], colonne[1], colonne[2], colonne[3]}});
     }
 }

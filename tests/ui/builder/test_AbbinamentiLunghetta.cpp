@@ -202,7 +202,7 @@ TEST_F(PannelliCostruttoreTest, IndiceMensileETipoDiRicerca)
     Scegli(f, "cboIndice", "Ultima");
     // The clearing of the results emptied the algorithm; the date settled all the same.
     const std::int32_t u = Estrazione(Testo(f, "txtDataAbbinamenti"));
-    EXPECT_TRUE(f->IndiciMese.Ultima(u));
+    EXPECT_TRUE(f->Sessione().IndiciMese.Ultima(u));
     EXPECT_LT(u, Lotto::NumeroEstrazioni());
     EXPECT_EQ(Testo(f, "txtDataAbbinamenti").toStdString(), Data(u));
 
@@ -210,8 +210,8 @@ TEST_F(PannelliCostruttoreTest, IndiceMensileETipoDiRicerca)
     Controllo<QAbstractButton>(f, "chkSincronizza")->setChecked(true);
     Premi(f, "cmdPrecedente");
     const std::int32_t prima = Estrazione(Testo(f, "txtDataAbbinamenti"));
-    EXPECT_TRUE(f->IndiciMese.Ultima(prima));
-    for (std::int32_t d = prima + 1; d < u; ++d) EXPECT_FALSE(f->IndiciMese.Ultima(d));
+    EXPECT_TRUE(f->Sessione().IndiciMese.Ultima(prima));
+    for (std::int32_t d = prima + 1; d < u; ++d) EXPECT_FALSE(f->Sessione().IndiciMese.Ultima(d));
     Premi(f, "cmdSuccessiva");
     EXPECT_EQ(Testo(f, "txtDataAbbinamenti").toStdString(), Data(u));
     // Not synchronised: one draw.

@@ -86,8 +86,8 @@ TEST_F(AmbiAmboSpiaTest, AmboFissoScrittoAlRovescio)
     // Equal to the reference on the options and draws the window ran with.
     Costruttore::ContestoRicerca c;
     c.Parametri = &f->ParametriUltimaRicerca();
-    c.Estrazioni = &f->Estrazioni;
-    c.Indici = &f->IndiciMese;
+    c.Estrazioni = &f->Sessione().Estrazioni;
+    c.Indici = &f->Sessione().IndiciMese;
     const auto atteso = Riferimento::CercaAmbiAmboSpiaLetterale(c);
     ASSERT_EQ(atteso.Risultati.size(), 15u);
     for (int i = 0; i < 15; ++i) {

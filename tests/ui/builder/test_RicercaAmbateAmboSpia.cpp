@@ -74,8 +74,8 @@ protected:
     {
         Costruttore::ContestoRicerca c;
         c.Parametri = &f->ParametriUltimaRicerca();
-        c.Estrazioni = &f->Estrazioni;
-        c.Indici = &f->IndiciMese;
+        c.Estrazioni = &f->Sessione().Estrazioni;
+        c.Indici = &f->Sessione().IndiciMese;
         const auto rif = Riferimento::CercaAmbateAmboSpiaLetterale(c);
         ASSERT_EQ(Righe(f, "lstVListaUscite"), static_cast<int>(rif.Uscite.size()));
         for (int r = 0; r < Righe(f, "lstVListaUscite"); ++r) {

@@ -56,9 +56,9 @@ protected:
     {
         Costruttore::ContestoRicerca c;
         c.Parametri = &f->ParametriUltimaRicerca();
-        c.Estrazioni = &f->Estrazioni;
-        c.Indici = &f->IndiciMese;
-        c.Terzine = &f->TabellaTerzine;
+        c.Estrazioni = &f->Sessione().Estrazioni;
+        c.Indici = &f->Sessione().IndiciMese;
+        c.Terzine = &f->Sessione().Terzine;
         return Riferimento::CercaCodiciLetterale(c);
     }
     Prova::AmbienteFinestre amb;

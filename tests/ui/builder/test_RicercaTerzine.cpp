@@ -74,8 +74,8 @@ protected:
     {
         Costruttore::ContestoRicerca c;
         c.Parametri = &f->ParametriUltimaRicerca();
-        c.Estrazioni = &f->Estrazioni;
-        c.Indici = &f->IndiciMese;
+        c.Estrazioni = &f->Sessione().Estrazioni;
+        c.Indici = &f->Sessione().IndiciMese;
         return Riferimento::CercaTerzineLetterale(c);
     }
     static void RicercaFinita()

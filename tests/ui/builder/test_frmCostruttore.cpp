@@ -184,12 +184,12 @@ TEST_F(CostruttoreTest, LaPosizioneSiSalvaAllaChiusura)
 TEST_F(CostruttoreTest, UnEstrazioneAggiuntaHaIlSuoIndiceMensile)
 {
     auto* f = Apri();
-    ASSERT_EQ(f->IndiciMese.Numero(), 10914);
+    ASSERT_EQ(f->Sessione().IndiciMese.Numero(), 10914);
     const auto r = Prova::CreaRecord({"25/08/2026", Prova::RuoteCampione(1)}, 99);
     ASSERT_EQ(Archivi::ArchivioEstrazioni().Aggiungi(r), Archivi::Esito::Ok);
-    EXPECT_EQ(f->IndiciMese.Numero(), 10915);
-    EXPECT_EQ(f->IndiciMese.Indice(10915), 13);
-    EXPECT_FALSE(f->IndiciMese.Ultima(10914));
+    EXPECT_EQ(f->Sessione().IndiciMese.Numero(), 10915);
+    EXPECT_EQ(f->Sessione().IndiciMese.Indice(10915), 13);
+    EXPECT_FALSE(f->Sessione().IndiciMese.Ultima(10914));
     // Closed, it listens no more.
     const auto ascoltatori = Lotto::NumeroAscoltatori();
     f->close();
@@ -521,8 +521,8 @@ TEST_F(CostruttoreTest, TabellaTerzineDallaCartellaDelProgramma)
         EXPECT_EQ(Voci(f, "cboTipoRicerca").contains("Codici Scalverno"), c.codici);
         EXPECT_TRUE(amb.dialoghi.chiamate.empty());
         if (c.codici) {
-            EXPECT_EQ(f->TabellaTerzine[1], (std::array<std::int16_t, 3>{1, 2, 3}));
-            EXPECT_EQ(f->TabellaTerzine[1001][2], 3 + 1000 % 88);
+            EXPECT_EQ(f->Sessione().Terzine[1], (std::array<std::int16_t, 3>{1, 2, 3}));
+            EXPECT_EQ(f->Sessione().Terzine[1001][2], 3 + 1000 % 88);
         } else {
             // The spia kind rebuilds the full list.
             Clic(f, "optSpia_1");
@@ -741,13 +741,13 @@ TEST_F(CostruttoreTest, TabellaTerzineSpedita)
     auto* f = Apri("", false);
     EXPECT_TRUE(amb.messaggi.Vuoto());
     EXPECT_TRUE(amb.dialoghi.chiamate.empty());
-    EXPECT_EQ(f->TabellaTerzine[1], (std::array<std::int16_t, 3>{1, 2, 3}));
-    EXPECT_EQ(f->TabellaTerzine[345], (std::array<std::int16_t, 3>{9, 51, 58}));
-    EXPECT_EQ(f->TabellaTerzine[1002], (std::array<std::int16_t, 3>{31, 79, 80}));
-    EXPECT_EQ(f->Vertibili[19], 11);
+    EXPECT_EQ(f->Sessione().Terzine[1], (std::array<std::int16_t, 3>{1, 2, 3}));
+    EXPECT_EQ(f->Sessione().Terzine[345], (std::array<std::int16_t, 3>{9, 51, 58}));
+    EXPECT_EQ(f->Sessione().Terzine[1002], (std::array<std::int16_t, 3>{31, 79, 80}));
+    EXPECT_EQ(f->Sessione().Vertibili[19], 11);
     f->PreparaDescrizioniPosizioni();
-    EXPECT_EQ(f->DescrizioniPosizioni[8], "3' su CA");
-    EXPECT_EQ(f->DescrizioniPosizioni[55], "5' su NZ");
+    EXPECT_EQ(f->Sessione().DescrizioniPosizioni[8], "3' su CA");
+    EXPECT_EQ(f->Sessione().DescrizioniPosizioni[55], "5' su NZ");
 }
 
 } // namespace

@@ -61,8 +61,8 @@ protected:
     {
         Costruttore::ContestoRicerca c;
         c.Parametri = &f->ParametriUltimaRicerca();
-        c.Estrazioni = &f->Estrazioni;
-        c.Indici = &f->IndiciMese;
+        c.Estrazioni = &f->Sessione().Estrazioni;
+        c.Indici = &f->Sessione().IndiciMese;
         return Riferimento::CercaAmbiLetterale(c);
     }
     // Presses Stop in the progress window once it shows the stage given.

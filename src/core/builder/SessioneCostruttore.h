@@ -1,0 +1,68 @@
+#pragma once
+// What a builder session knows: the tables loaded with the window (monthly indexes, terzine,
+// reversible numbers, position names), the last search that ran (its validated options and
+// the draws of its period), the period and wheels that the verification and the commands
+// after it work on, and the delay statistics of the last forecasts. The window owns one
+// session and fills it; verification, forecasts, coverage, capogioco, lunghetta and the
+// result windows read it, never the controls of another window nor the settings file.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/builder/EstrazioniCaricate.h"
+#include "core/builder/IndiciMensili.h"
+#include "core/builder/Previsioni.h"
+#include "core/builder/Terzine.h"
+#include "core/builder/engines/Motore.h"
+
+namespace Costruttore {
+
+struct SessioneCostruttore {
+    // ---- tables of the whole archive, loaded with the window
+    IndiciMensili IndiciMese;               // monthly index of every draw 1..N, last of its month
+    TabellaTerzine Terzine{};
+    std::array<std::int16_t, 91> Vertibili{};
+    std::array<std::string, 56> DescrizioniPosizioni;   // 1..55
+
+    // ---- the last search
+    ParametriRicerca Parametri;             // its options as validation left them
+    EstrazioniCaricate Estrazioni;          // the draws of the period loaded last
+
+    // ---- the period and the wheels the commands after a search work on: a search sets them
+    // from its options, a verification sets the period from the pickers as it looks them up
+    std::int32_t InizioPeriodo = 0;
+    std::int32_t FinePeriodo = 0;
+    std::array<bool, 12> RuoteRicerca{};    // 1..11
+    std::array<bool, 12> RuoteGioco{};      // 1..11
+
+    // ---- the delay statistics of the play wheels over the period (the forecasts' columns)
+    StatisticheRitardi Statistiche;
+
+    // A search starts: the wheels of the previous one no longer hold.
+    void DimenticaRuote()
+    {
+        RuoteRicerca.fill(false);
+        RuoteGioco.fill(false);
+    }
+    // A search runs with these options: they become the session's period and wheels.
+    void Avvia(const ParametriRicerca& p)
+    {
+        Parametri = p;
+        InizioPeriodo = p.InizioPeriodo;
+        FinePeriodo = p.FinePeriodo;
+        RuoteRicerca = p.RuoteRicerca;
+        RuoteGioco = p.RuoteGioco;
+    }
+    // What an engine works on: the last search's options over the session's tables and draws.
+    ContestoRicerca Contesto() const
+    {
+        ContestoRicerca c;
+        c.Parametri = &Parametri;
+        c.Estrazioni = &Estrazioni;
+        c.Indici = &IndiciMese;
+        c.Terzine = &Terzine;
+        return c;
+    }
+};
+
+} // namespace Costruttore
