@@ -34,7 +34,7 @@ bool LeggiRiga(std::string_view riga, std::array<std::int16_t, 3>& terzina)
 
 } // namespace
 
-std::string RisultatoTerzine::MsgConteggio() const { return std::to_string(Righe) + " terzine caricate!\""; }
+std::string RisultatoTerzine::MsgConteggio() const { return std::to_string(Righe) + " terzine caricate!"; }
 
 RisultatoTerzine LeggiTerzine(std::string_view testo)
 {

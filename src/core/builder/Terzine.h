@@ -26,7 +26,7 @@ struct RisultatoTerzine {
     bool Valido = false;        // every line read holds three numbers 1..90
     // A valid file whose line count is not 1002: the count is shown as a warning.
     bool Avviso() const { return Valido && Righe != RigheTerzine; }
-    // The warning: "1001 terzine caricate!" followed by a double quote.
+    // The warning: "1001 terzine caricate!".
     std::string MsgConteggio() const;
 };
 

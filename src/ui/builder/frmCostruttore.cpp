@@ -539,6 +539,7 @@ void frmCostruttore::AzzeraRisultati()
     uiVerifica->txtCapoGioco->clear();
     uiVerifica->txtCapoGioco->setProperty("Tag", QString());
     uiVerifica->lblCapo->clear();
+    uiVerifica->lblTag->clear();
     uiVerifica->cmdReport_0->setEnabled(false);
     finale_->Svuota();
     uiVerifica->lblDescrizioneRisultatiOttenuti->setText("Risultati ottenuti");

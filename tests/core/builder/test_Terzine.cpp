@@ -70,7 +70,7 @@ TEST(Terzine, ContoDelleRighe)
         EXPECT_EQ(r.Righe, c.righe) << c.nome;
         EXPECT_EQ(r.Avviso(), c.avviso) << c.nome;
     }
-    EXPECT_EQ(LeggiTerzine(Righe(1001)).MsgConteggio(), "1001 terzine caricate!\"");
+    EXPECT_EQ(LeggiTerzine(Righe(1001)).MsgConteggio(), "1001 terzine caricate!");
     EXPECT_EQ(LeggiTerzine(Righe(1003)).Tabella[1002], (std::array<std::int16_t, 3>{34, 35, 36}));   // line 1002 read
 }
 

@@ -149,4 +149,16 @@ TEST_F(RicercaCostruttoreTest, UnAlgoritmoTrovatoSiVerificaConUnClic)
     EXPECT_EQ(Testo(f, "lblDescrizioneRisultatiOttenuti"), " 2' su MI - 43 : risultati ottenuti");
 }
 
+// A new search leaves no code of an algorithm of the previous one in the internal label.
+TEST_F(RicercaCostruttoreTest, NuovaRicercaSenzaIlCodiceDellaPrecedente)
+{
+    auto* f = Apri();
+    Prova::Premi(f, "cmdCalcola");
+    auto* v = Controllo<QTreeView>(f, "ListViewOrdin2");
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 0)).center());
+    ASSERT_EQ(Testo(f, "lblTag"), "205-00043_01111114 (18)");
+    Prova::Premi(f, "cmdCalcola");
+    EXPECT_EQ(Testo(f, "lblTag"), "");
+}
+
 } // namespace
