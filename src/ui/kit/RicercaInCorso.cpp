@@ -15,8 +15,10 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <exception>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "core/app/Lotto.h"
 #include "ui/kit/Finestre.h"

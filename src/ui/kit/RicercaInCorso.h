@@ -13,18 +13,28 @@
 //
 //     auto r = Costruttore::CercaAlgoritmi(archivio, opzioni, run.Avanzamento());
 //
+// While it lives: `Lotto::ElaborazioneInCorso` is set (the main window and the progress window
+// refuse to close, and a second run is refused), the calling window refuses to close and its
+// input controls are disabled, except `cmdAnnulla`; the progress window `frmElaborazioni`
+// shows the description and its Stop. When it ends, everything is put back as it was and the
+// progress window closes. While the automatic multi-wheel search drives the run
+// (`Lotto::RicercaAutomaticaInCorso`), the progress window is neither shown nor closed: the
+// automatic search shows it for its whole run.
+//
+// Inside Esegui the window's event loop runs: the user can still read and scroll the window
+// and use other windows. What the engine reads (the draws, the options it was handed) must
+// not be changed by them until Esegui returns; the engine itself reads no Qt object and no
+// mutable global.
 #include <QObject>
 #include <QPointer>
 #include <QProgressBar>
 #include <QString>
 #include <QWidget>
 #include <chrono>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
