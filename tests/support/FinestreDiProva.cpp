@@ -10,11 +10,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "core/app/Lotto.h"
 #include "ui/kit/Finestre.h"
+#include "ui/kit/RicercaInCorso.h"
 #include "ui/kit/frmElaborazioni.h"
 
 namespace Prova {
@@ -29,16 +30,30 @@ void Premi(QWidget* finestra, const QString& nome)
     Controllo<QAbstractButton>(finestra, nome)->click();
 }
 
+void AllaPausa(int pausa, std::function<void()> azione)
+{
+    // Counted over the runs that follow, as the user would count the moments.
+    auto contate = std::make_shared<int>(0);
+    RicercaInCorso::OsservaPause([pausa, azione = std::move(azione), contate](int) {
+        if (++*contate < pausa) return;
+        RicercaInCorso::OsservaPause({});
+        azione();
+    });
+}
+
+bool PremiStop()
+{
+    auto* e = Finestre::Istanza<frmElaborazioni>();
+    if (!e || !e->isVisible()) return false;
+    Premi(e, "cmdStop");
+    return true;
+}
+
 const bool& PremiStopAllaPrimaPausa()
 {
     static bool premuto;
     premuto = false;
-    QTimer::singleShot(0, [] {
-        if (auto* e = Finestre::Istanza<frmElaborazioni>(); e && e->isVisible()) {
-            Premi(e, "cmdStop");
-            premuto = true;
-        }
-    });
+    AllaPausa(1, [] { premuto = PremiStop(); });
     return premuto;
 }
 
@@ -68,19 +83,9 @@ void Scrivi(QWidget* finestra, const QString& nome, const QString& testo)
 bool PremiEFerma(QWidget* finestra, const QString& nome, int pausa)
 {
     bool premuto = false;
-    std::function<void()> allaPausa = [&] {
-        // Each pause runs the timers posted before it: a later pause is one timer further.
-        if (--pausa > 0) {
-            QTimer::singleShot(0, allaPausa);
-            return;
-        }
-        if (auto* e = Finestre::Istanza<frmElaborazioni>(); e && e->isVisible()) {
-            Premi(e, "cmdStop");
-            premuto = true;
-        }
-    };
-    QTimer::singleShot(0, allaPausa);
+    AllaPausa(pausa, [&premuto] { premuto = PremiStop(); });
     Premi(finestra, nome);
+    RicercaInCorso::OsservaPause({});
     return premuto;
 }
 

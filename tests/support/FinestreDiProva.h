@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <stdexcept>
 
 namespace Prova {
@@ -18,8 +19,16 @@ T* Controllo(QWidget* finestra, const QString& nome)
 
 void Premi(QWidget* finestra, const QString& nome);
 void Scrivi(QWidget* finestra, const QString& nome, const QString& testo);
+// Pauses of the runs: a run made with RicercaInCorso::Esegui pauses at each tick of its timer
+// (about every 50 ms), a synchronous run at each turn of event processing of its callback.
+// `azione` runs once, on the window's thread, at the pause number `pausa` (from 1) of the runs
+// that follow, as the user's action at that moment; a Stop it presses reaches the engine at
+// that same pause. Until then it stays armed; AmbienteFinestre disarms it at the test's end.
+void AllaPausa(int pausa, std::function<void()> azione);
+// Presses Stop in the progress window when it is shown; true when it was.
+bool PremiStop();
 // Presses a button that starts a search, and Stop in the progress window at the pause number
-// `pausa` (from 1) that the search gives to pending events; true when Stop was pressed.
+// `pausa` (from 1) of the search; true when Stop was pressed.
 bool PremiEFerma(QWidget* finestra, const QString& nome, int pausa = 1);
 // No search is running: the run flags are clear and the progress window is closed.
 bool NessunaRicercaInCorso();
@@ -34,8 +43,8 @@ void Scegli(QWidget* finestra, const QString& nome, const QString& voce);
 QStringList OrdineTabulazione(QWidget* finestra);
 // The background colour names ("#ffffff") of the controls <prefisso>_<da> .. <prefisso>_<a>.
 QStringList Sfondi(QWidget* finestra, const QString& prefisso, int da, int a);
-// Presses Stop in the progress window at the first pause a run gives to pending events
-// (a timer of 0 ms); reads true afterwards when Stop was pressed.
+// Presses Stop in the progress window at the first pause of the next run; reads true
+// afterwards when Stop was pressed.
 const bool& PremiStopAllaPrimaPausa();
 // Lets pending events run (deferred deletes, posted events).
 void ElaboraEventi();

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "ui/kit/Finestre.h"
+#include "ui/kit/RicercaInCorso.h"
 #include "support/FinestreDiProva.h"
 
 namespace Prova {
@@ -70,6 +71,8 @@ AmbienteFinestre::~AmbienteFinestre()
         if (QWidget* w = it->data()) delete w;
     Lotto::FinestraPrincipale = nullptr;
     Lotto::FinestraCorrente = nullptr;
+    // An action armed for a pause that never came.
+    RicercaInCorso::OsservaPause({});
     ElaboraEventi();
 }
 

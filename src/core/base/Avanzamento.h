@@ -1,8 +1,11 @@
 #pragma once
 // Progress and Stop for long computations. An engine takes an `Avanzamento` and calls it
-// with its position; the window's callback shows the progress, lets pending events run
-// and answers whether to go on. The program runs on one thread: Stop works only because
-// the engine gives the window these pauses.
+// with its position; the callback answers whether to go on. A window runs its engine on a
+// worker thread (RicercaInCorso::Esegui): there the callback only records the position and
+// reads the stop flag, and may be called from any number of the engine's threads at once;
+// the window shows the progress and passes Stop on from its own thread. A short run made
+// synchronously on the window's thread gets a callback that shows the progress and lets
+// pending events run instead: there Stop works only because the engine gives these pauses.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -13,7 +16,8 @@
 using Avanzamento = std::function<bool(std::int64_t fatto, std::int64_t totale)>;
 
 // Calls an `Avanzamento` at a steady time cadence (about every 50 ms), however many items
-// the loop runs, so that event processing costs little and Stop answers quickly.
+// the loop runs, so that event processing costs little and Stop answers quickly. One per
+// thread: a Cadenza itself is not shared between threads.
 // Call it once per item; most calls only count. The clock is read every `passo` calls,
 // and `passo` adapts to the loop's speed, so a loop of nanosecond items reads the clock
 // rarely and a loop of slow items reads it at every item.

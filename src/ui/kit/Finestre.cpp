@@ -121,6 +121,11 @@ void Registra(QWidget* f)
     if (!l.contains(f)) l.push_back(f);
 }
 
+void Dimentica(QWidget* f)
+{
+    Istanze().removeIf([f](const std::pair<const std::type_index&, QPointer<QWidget>&>& voce) { return voce.second == f; });
+}
+
 namespace Dettaglio {
 QWidget* Cerca(std::type_index tipo)
 {

@@ -45,6 +45,10 @@ void Centra(QWidget* finestra);
 QList<QWidget*> Aperte();
 // Adds a window to the list (done by Mostra/Nuova; the main window adds itself).
 void Registra(QWidget* finestra);
+// A window that accepted its close is destroyed only when the event loop next runs: from now
+// on it is no longer its class's instance, and a request before then creates a new one
+// instead of showing the closing one (which would vanish right after).
+void Dimentica(QWidget* finestra);
 
 namespace Dettaglio {
 QWidget* Cerca(std::type_index tipo);

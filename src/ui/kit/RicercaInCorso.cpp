@@ -6,12 +6,19 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <exception>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
 
 #include "core/app/Lotto.h"
 #include "ui/kit/Finestre.h"
@@ -44,6 +51,18 @@ bool ComandoDiInput(QWidget* w)
            qobject_cast<QAbstractSlider*>(w);
 }
 
+// The progress window, when open, names the run's stage (inside the automatic search too).
+void MostraDescrizione(const QString& testo)
+{
+    if (auto* f = Finestre::Istanza<frmElaborazioni>()) f->ImpostaDescrizione(testo);
+}
+
+std::function<void(int)>& Osservatore()
+{
+    static std::function<void(int)> osservatore;
+    return osservatore;
+}
+
 } // namespace
 
 // ------------------------------------------------------------------ BloccoComandi
@@ -72,11 +91,42 @@ BloccoComandi::~BloccoComandi()
 
 // ------------------------------------------------------------------ RicercaInCorso
 
+// What the engine's thread and the window's thread share during Esegui.
+struct RicercaInCorso::Stato {
+    const std::thread::id filoFinestra = std::this_thread::get_id();
+    // Set on the window's thread when Stop is passed on; read by the engine's callback.
+    std::atomic<bool> stop{false};
+    // The engine's callback answered stop at least once.
+    std::atomic<bool> detta{false};
+    // The last progress reported (fatto < 0: none yet).
+    std::atomic<std::int64_t> fatto{-1};
+    std::atomic<std::int64_t> totale{0};
+    // A stage text waiting for the next tick.
+    std::mutex mutexFase;
+    std::optional<std::string> fase;
+
+    // The engine's callback: any thread, no Qt.
+    bool Prosegui(std::int64_t f, std::int64_t t)
+    {
+        totale.store(t, std::memory_order_relaxed);
+        fatto.store(f, std::memory_order_relaxed);
+        if (!stop.load(std::memory_order_acquire)) return true;
+        detta.store(true, std::memory_order_relaxed);
+        return false;
+    }
+    const ::Avanzamento motore = [this](std::int64_t f, std::int64_t t) { return Prosegui(f, t); };
+
+    bool SulFiloDellaFinestra() const { return std::this_thread::get_id() == filoFinestra; }
+};
+
 RicercaInCorso::RicercaInCorso(QWidget* finestra, const QString& descrizione, QProgressBar* barra)
-    : barra_(barra)
+    : barra_(barra), stato_(std::make_unique<Stato>())
 {
     // A refused run's callback answers stop at once, should an engine be started anyway.
-    avanzamento_ = [this](std::int64_t fatto, std::int64_t totale) { return avviata_ && Prosegui(fatto, totale); };
+    avanzamento_ = [this](std::int64_t fatto, std::int64_t totale) {
+        if (!avviata_) return false;
+        return stato_->SulFiloDellaFinestra() ? Prosegui(fatto, totale) : stato_->Prosegui(fatto, totale);
+    };
     if (Lotto::ElaborazioneInCorso) return;
     avviata_ = true;
     Lotto::StopRichiesto = false;
@@ -101,8 +151,112 @@ RicercaInCorso::~RicercaInCorso()
 
 void RicercaInCorso::Descrizione(const QString& testo)
 {
-    // Inside the automatic search the progress window, when open, still names the stage.
-    if (auto* f = Finestre::Istanza<frmElaborazioni>()) f->ImpostaDescrizione(testo);
+    // A refused run leaves the running one's description alone.
+    if (avviata_) MostraDescrizione(testo);
+}
+
+std::function<void(const std::string&)> RicercaInCorso::Fase() const
+{
+    Stato* stato = stato_.get();
+    const bool avviata = avviata_;
+    return [stato, avviata](const std::string& testo) {
+        if (!avviata) return;
+        if (stato->SulFiloDellaFinestra()) {
+            MostraDescrizione(QString::fromStdString(testo));
+            return;
+        }
+        const std::lock_guard blocco(stato->mutexFase);
+        stato->fase = testo;
+    };
+}
+
+void RicercaInCorso::OsservaPause(std::function<void(int pausa)> osservatore) { Osservatore() = std::move(osservatore); }
+
+void RicercaInCorso::Pausa()
+{
+    ++pause_;
+    // A copy: the observer may replace or clear itself.
+    if (const auto osservatore = Osservatore()) osservatore(pause_);
+}
+
+void RicercaInCorso::Avvia(const std::function<void(const ::Avanzamento&)>& lavoro)
+{
+    if (!avviata_) {
+        lavoro(avanzamento_);
+        return;
+    }
+    Stato& stato = *stato_;
+    if (inEsecuzione_ || !stato.SulFiloDellaFinestra())
+        throw std::logic_error("RicercaInCorso::Esegui: one engine at a time, from the window's thread");
+    inEsecuzione_ = true;
+    // A stopped stage stops the later ones at their first progress call.
+    stato.stop.store(fermata_ || Lotto::StopRichiesto, std::memory_order_release);
+    stato.detta.store(false);
+    stato.fatto.store(-1);
+    stato.totale.store(0);
+
+    QEventLoop ciclo;
+    QTimer battito;
+    battito.setInterval(Cadenza::Intervallo);
+    QObject::connect(&battito, &QTimer::timeout, &ciclo, [this] { Battito(); });
+    std::exception_ptr errore;
+    std::atomic<bool> finito{false};
+    std::thread filo([&] {
+        try {
+            lavoro(stato.motore);
+        } catch (...) {
+            errore = std::current_exception();
+        }
+        finito.store(true, std::memory_order_release);
+        // Wakes the window's thread at once (posting an event is thread-safe).
+        QMetaObject::invokeMethod(&ciclo, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    // Whatever happens on this thread, the engine is stopped and waited for before the
+    // objects it uses go away.
+    struct Attesa {
+        std::thread& filo;
+        Stato& stato;
+        bool& inEsecuzione;
+        ~Attesa()
+        {
+            if (filo.joinable()) {
+                stato.stop.store(true, std::memory_order_release);
+                filo.join();
+            }
+            inEsecuzione = false;
+        }
+    } attesa{filo, stato, inEsecuzione_};
+
+    battito.start();
+    ciclo.exec();
+    // The loop also ends when the application quits: the engine is then stopped.
+    if (!finito.load(std::memory_order_acquire)) stato.stop.store(true, std::memory_order_release);
+    filo.join();
+    battito.stop();
+    if (stato.detta.load()) fermata_ = true;
+    // The last progress and stage are always shown.
+    MostraUltimi();
+    if (errore) std::rethrow_exception(errore);
+}
+
+void RicercaInCorso::MostraUltimi()
+{
+    const std::int64_t fatto = stato_->fatto.load(std::memory_order_relaxed);
+    if (fatto >= 0) MostraAvanzamento(fatto, stato_->totale.load(std::memory_order_relaxed));
+    std::optional<std::string> fase;
+    {
+        const std::lock_guard blocco(stato_->mutexFase);
+        fase.swap(stato_->fase);
+    }
+    if (fase) Descrizione(QString::fromStdString(*fase));
+}
+
+void RicercaInCorso::Battito()
+{
+    MostraUltimi();
+    Pausa();
+    // Stop, pressed since the last tick or by the observer just now, reaches the engine.
+    if (Lotto::StopRichiesto) stato_->stop.store(true, std::memory_order_release);
 }
 
 bool RicercaInCorso::Prosegui(std::int64_t fatto, std::int64_t totale)
@@ -114,6 +268,7 @@ bool RicercaInCorso::Prosegui(std::int64_t fatto, std::int64_t totale)
         MostraAvanzamento(fatto, totale);
         if (ora >= prossimo_) {
             QCoreApplication::processEvents();
+            Pausa();
             // Engines that pace their calls with a Cadenza come every interval from their last
             // call: a little slack keeps them from missing every other turn.
             prossimo_ = ora + Cadenza::Intervallo - std::chrono::milliseconds(5);

@@ -1,11 +1,17 @@
 #pragma once
 // The search run: a search handler creates one after validating its options and runs its
-// engine inside it.
+// engine inside it, on a worker thread:
 //
 //     RicercaInCorso run(this, "Analisi algoritmi...", ui->ProgressBar1);
 //     if (!run.Avviata()) return;                 // another search is running
-//     auto r = Costruttore::CercaAlgoritmi(archivio, opzioni, run.Avanzamento());
+//     auto r = run.Esegui([&](const Avanzamento& avanti) {
+//         return Costruttore::CercaAlgoritmi(archivio, opzioni, avanti);   // no Qt in here
+//     });
 //     ...show r; run.Fermata() says whether the user stopped it ("Elaborazione parziale")
+//
+// or, for a handler not yet converted, synchronously on the window's thread:
+//
+//     auto r = Costruttore::CercaAlgoritmi(archivio, opzioni, run.Avanzamento());
 //
 // While it lives: `Lotto::ElaborazioneInCorso` is set (the main window and the progress window
 // refuse to close, and a second run is refused), the calling window refuses to close and its
@@ -14,13 +20,23 @@
 // progress window closes. While the automatic multi-wheel search drives the run
 // (`Lotto::RicercaAutomaticaInCorso`), the progress window is neither shown nor closed: the
 // automatic search shows it for its whole run.
+//
+// Inside Esegui the window's event loop runs: the user can still read and scroll the window
+// and use other windows. What the engine reads (the draws, the options it was handed) must
+// not be changed by them until Esegui returns; the engine itself reads no Qt object and no
+// mutable global.
 #include <QObject>
 #include <QPointer>
 #include <QProgressBar>
 #include <QString>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/base/Avanzamento.h"
@@ -54,27 +70,78 @@ public:
 
     // False when another run was in progress: nothing was changed and the handler returns.
     bool Avviata() const { return avviata_; }
-    // The callback for the engine: shows the progress on the window's bar, lets pending
-    // events run (Stop, repaints) at most every ~50 ms, and answers false once Stop was
-    // pressed. It lives as long as this run.
+
+    // Runs `motore` (a callable taking `const ::Avanzamento&`) on a worker thread and keeps
+    // the window's event loop running until it returns; returns what it returns. The engine
+    // touches no Qt object: the callback it is handed is thread-safe (any number of threads
+    // may call it), records the progress and answers false once Stop was pressed. On the
+    // window's thread a timer at the cadence of `Cadenza::Intervallo` shows the progress on
+    // the bar, the stage texts of `Fase()` in the progress window, and passes Stop
+    // (`Lotto::StopRichiesto`) on to the engine. An exception of the engine comes out of
+    // Esegui on the window's thread. A run may call Esegui more than once (stages); a stop
+    // stops every later stage at its first progress call. On a refused run the engine runs
+    // on the calling thread with a callback that answers stop at once.
+    template <class F>
+    auto Esegui(F&& motore) -> std::invoke_result_t<F&, const ::Avanzamento&>;
+
+    // The callback for an engine run synchronously on the window's thread: shows the progress
+    // on the window's bar, lets pending events run (Stop, repaints) at most every ~50 ms, and
+    // answers false once Stop was pressed. It lives as long as this run. Called off the
+    // window's thread (an engine handed it inside Esegui) it behaves as Esegui's callback.
     const ::Avanzamento& Avanzamento() const { return avanzamento_; }
+
+    // A stage text from the engine (e.g. "Analisi algoritmi: numero 25 di 90"), callable from
+    // any thread: inside Esegui the text is shown in the progress window at the next tick;
+    // called on the window's thread it is shown at once. It lives as long as this run.
+    std::function<void(const std::string&)> Fase() const;
+
     // The user stopped the run (the engine was told to stop).
     bool Fermata() const { return fermata_; }
     // Changes the description in the progress window (a new stage of the run).
     void Descrizione(const QString& testo);
 
+    // For tests: `osservatore` is called on the window's thread at every pause of every run
+    // from now on, until it is replaced or cleared with {}: a tick of Esegui (after the
+    // progress was shown, before Stop is passed on to the engine) or a turn of event
+    // processing of the synchronous callback (after the events, before Stop is read). Its
+    // argument counts the pauses of the run, from 1. What it does there (press Stop, read
+    // the controls) is what the user could do at that moment.
+    static void OsservaPause(std::function<void(int pausa)> osservatore);
+
 private:
+    struct Stato;
+    void Avvia(const std::function<void(const ::Avanzamento&)>& lavoro);
     bool Prosegui(std::int64_t fatto, std::int64_t totale);
+    void Battito();
+    void MostraUltimi();
+    void Pausa();
     void MostraAvanzamento(std::int64_t fatto, std::int64_t totale);
 
     bool avviata_ = false;
     bool fermata_ = false;
     bool mostraElaborazioni_ = false;
+    bool inEsecuzione_ = false;
+    int pause_ = 0;
     QPointer<QProgressBar> barra_;
     std::unique_ptr<BloccoComandi> blocco_;
+    std::unique_ptr<Stato> stato_;
     ::Avanzamento avanzamento_;
     std::chrono::steady_clock::time_point prossimo_{};
 };
+
+template <class F>
+auto RicercaInCorso::Esegui(F&& motore) -> std::invoke_result_t<F&, const ::Avanzamento&>
+{
+    using Risultato = std::invoke_result_t<F&, const ::Avanzamento&>;
+    if constexpr (std::is_void_v<Risultato>) {
+        Avvia([&](const ::Avanzamento& avanti) { motore(avanti); });
+    } else {
+        static_assert(!std::is_reference_v<Risultato>, "an engine returns a value");
+        std::optional<Risultato> risultato;
+        Avvia([&](const ::Avanzamento& avanti) { risultato.emplace(motore(avanti)); });
+        return std::move(*risultato);
+    }
+}
 
 // The automatic multi-wheel search: one search after another, each in its own RicercaInCorso.
 // For the whole series the progress window stays open and the window stays locked (its

@@ -37,6 +37,8 @@ void frmElaborazioni::closeEvent(QCloseEvent* e)
         return;
     }
     e->accept();
+    // A run that starts before the deferred delete gets a window of its own.
+    Finestre::Dimentica(this);
 }
 
 void frmElaborazioni::ChiudiDaProgramma()

@@ -4,11 +4,18 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
 #include <chrono>
+#include <climits>
 #include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "core/app/Lotto.h"
 #include "core/base/Avanzamento.h"
@@ -20,23 +27,49 @@
 
 namespace {
 
-// An engine that works through `totale` items of about 0.1 ms each, or until told to stop.
+// An engine that works through `totale` items of about 0.1 ms each, or until told to stop;
+// with `fili` threads it shares the items among them, each thread with its own cadence.
 struct EsitoFinto {
     std::int64_t fatti = 0;
     bool parziale = false;
 };
-EsitoFinto MotoreFinto(std::int64_t totale, const Avanzamento& avanzamento)
+EsitoFinto MotoreFinto(std::int64_t totale, const Avanzamento& avanzamento, int fili = 1)
 {
-    Cadenza avanti(avanzamento);
-    for (std::int64_t i = 0; i < totale; ++i) {
-        if (!avanti(i, totale)) return {i, true};
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    std::atomic<std::int64_t> prossimo{0}, fatti{0};
+    std::atomic<bool> parziale{false};
+    const auto lavora = [&] {
+        Cadenza avanti(avanzamento);
+        for (std::int64_t i = prossimo++; i < totale; i = prossimo++) {
+            if (!avanti(fatti, totale)) {
+                parziale = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+            ++fatti;
+        }
+        avanti.Subito(fatti, totale);
+    };
+    if (fili == 1) {
+        lavora();
+    } else {
+        std::vector<std::thread> filo;
+        for (int f = 0; f < fili; ++f) filo.emplace_back(lavora);
+        for (auto& t : filo) t.join();
     }
-    avanti.Subito(totale, totale);
-    return {totale, false};
+    return {fatti, parziale};
 }
 
-// A search window: options, its start and cancel buttons, its own progress bar.
+// The two ways a handler runs its engine in a run.
+enum class Modo { Sincrono, SuUnFilo };
+const char* Nome(Modo m) { return m == Modo::Sincrono ? "sincrono" : "Esegui"; }
+EsitoFinto Cerca(RicercaInCorso& run, Modo modo, std::int64_t totale)
+{
+    if (modo == Modo::Sincrono) return MotoreFinto(totale, run.Avanzamento());
+    return run.Esegui([totale](const Avanzamento& avanti) { return MotoreFinto(totale, avanti); });
+}
+
+// A search window: options, its start and cancel buttons, its own progress bar. Its
+// cmdAnnulla presses Stop as the progress window's does.
 struct FinestraDiRicerca : QWidget {
     FinestraDiRicerca()
     {
@@ -49,7 +82,9 @@ struct FinestraDiRicerca : QWidget {
         aggiungi(new QLineEdit, "txtNumero");
         aggiungi(new QCheckBox, "chkRuota_0");
         aggiungi(new QPushButton, "cmdCalcola");
-        aggiungi(new QPushButton, "cmdAnnulla");
+        auto* annulla = new QPushButton;
+        aggiungi(annulla, "cmdAnnulla");
+        connect(annulla, &QPushButton::clicked, this, [this] { Finestre::Carica<frmElaborazioni>(this)->cmdStop_Click(); });
         aggiungi(new QCheckBox, "chkSpento");
         findChild<QWidget*>("chkSpento")->setEnabled(false);
         barra = new QProgressBar;
@@ -57,6 +92,14 @@ struct FinestraDiRicerca : QWidget {
         l->addWidget(barra);
     }
     QProgressBar* barra;
+};
+
+// What a run shows while it works.
+struct Durante {
+    bool visto = false, secondaAvviata = true, chiusaFinestra = true, chiusaElaborazioni = true;
+    bool inputAbilitati = true, annullaAbilitato = false, spentoAbilitato = true;
+    QString descrizione;
+    int barra = 0;
 };
 
 class RicercaInCorsoTest : public ::testing::Test {
@@ -75,18 +118,61 @@ protected:
     }
     bool Abilitato(const char* nome) { return Prova::Controllo(finestra, nome)->isEnabled(); }
 
+    // Reads the windows during a run, and tries what the run must refuse: a second run,
+    // closing the window and the progress window.
+    Durante Osserva()
+    {
+        Durante d;
+        auto* elaborazioni = Finestre::Istanza<frmElaborazioni>();
+        d.visto = elaborazioni && elaborazioni->isVisible();
+        if (elaborazioni) d.descrizione = Prova::Testo(elaborazioni, "lblDescrizioneJob");
+        {
+            RicercaInCorso seconda(finestra, "Altra ricerca");
+            // Its callbacks answer stop at once, should an engine be started anyway.
+            d.secondaAvviata = seconda.Avviata() || seconda.Avanzamento()(0, 10) ||
+                               seconda.Esegui([](const Avanzamento& a) { return a(0, 10); });
+        }
+        d.chiusaFinestra = finestra->close();
+        d.chiusaElaborazioni = elaborazioni && elaborazioni->close();
+        d.inputAbilitati = Abilitato("txtNumero") || Abilitato("chkRuota_0") || Abilitato("cmdCalcola");
+        d.annullaAbilitato = Abilitato("cmdAnnulla");
+        d.spentoAbilitato = Abilitato("chkSpento");
+        d.barra = finestra->barra->value();
+        return d;
+    }
+    static void VerificaDurante(const Durante& d)
+    {
+        EXPECT_TRUE(d.visto);
+        EXPECT_EQ(d.descrizione, "Analisi algoritmi...");
+        EXPECT_FALSE(d.secondaAvviata);
+        EXPECT_FALSE(d.chiusaFinestra);
+        EXPECT_FALSE(d.chiusaElaborazioni);
+        EXPECT_FALSE(d.inputAbilitati);
+        EXPECT_TRUE(d.annullaAbilitato);
+        EXPECT_FALSE(d.spentoAbilitato);
+        EXPECT_GT(d.barra, 0);
+    }
+    // After a stopped run: flags clear, bar back to zero, progress window closed, the window
+    // as it was.
+    void VerificaDopoLoStop()
+    {
+        EXPECT_FALSE(Lotto::ElaborazioneInCorso);
+        EXPECT_FALSE(Lotto::StopRichiesto);
+        EXPECT_TRUE(Lotto::StopRicercaAutomatica) << "left for the automatic search to see";
+        EXPECT_EQ(finestra->barra->value(), 0);
+        Prova::ElaboraEventi();
+        EXPECT_FALSE(Finestre::Istanza<frmElaborazioni>());
+        EXPECT_TRUE(Abilitato("txtNumero") && Abilitato("chkRuota_0") && Abilitato("cmdCalcola"));
+        EXPECT_FALSE(Abilitato("chkSpento")) << "a control disabled before stays disabled";
+    }
+
     Prova::AmbienteFinestre amb;
     FinestraDiRicerca* finestra = nullptr;
 };
 
 TEST_F(RicercaInCorsoTest, StopDallaFinestraDiAvanzamento)
 {
-    struct Durante {
-        bool visto = false, secondaAvviata = true, chiusaFinestra = true, chiusaElaborazioni = true;
-        bool inputAbilitati = true, annullaAbilitato = false, spentoAbilitato = true;
-        QString descrizione;
-        int barra = 0;
-    } durante;
+    Durante durante;
     bool stopPremuto = false;
     int proseguiteDopoLoStop = 0;
     EsitoFinto esito;
@@ -96,19 +182,8 @@ TEST_F(RicercaInCorsoTest, StopDallaFinestraDiAvanzamento)
         ASSERT_TRUE(run.Avviata());
         EXPECT_TRUE(Lotto::ElaborazioneInCorso);
         QTimer::singleShot(150, [&] {
+            durante = Osserva();
             auto* elaborazioni = Finestre::Istanza<frmElaborazioni>();
-            durante.visto = elaborazioni && elaborazioni->isVisible();
-            if (elaborazioni) durante.descrizione = Prova::Testo(elaborazioni, "lblDescrizioneJob");
-            {
-                RicercaInCorso seconda(finestra, "Altra ricerca");
-                durante.secondaAvviata = seconda.Avviata() || seconda.Avanzamento()(0, 10);
-            }
-            durante.chiusaFinestra = finestra->close();
-            durante.chiusaElaborazioni = elaborazioni && elaborazioni->close();
-            durante.inputAbilitati = Abilitato("txtNumero") || Abilitato("chkRuota_0") || Abilitato("cmdCalcola");
-            durante.annullaAbilitato = Abilitato("cmdAnnulla");
-            durante.spentoAbilitato = Abilitato("chkSpento");
-            durante.barra = finestra->barra->value();
             Prova::Anteprima(finestra, "RicercaInCorso");
             if (elaborazioni) Prova::Anteprima(elaborazioni, "RicercaInCorso_frmElaborazioni");
             if (elaborazioni) Prova::Premi(elaborazioni, "cmdStop");
@@ -125,25 +200,194 @@ TEST_F(RicercaInCorsoTest, StopDallaFinestraDiAvanzamento)
     EXPECT_TRUE(esito.parziale);
     EXPECT_TRUE(fermata);
     EXPECT_EQ(proseguiteDopoLoStop, 0) << "the first check after Stop ends the run";
-    EXPECT_TRUE(durante.visto);
-    EXPECT_EQ(durante.descrizione, "Analisi algoritmi...");
-    EXPECT_FALSE(durante.secondaAvviata);
-    EXPECT_FALSE(durante.chiusaFinestra);
-    EXPECT_FALSE(durante.chiusaElaborazioni);
-    EXPECT_FALSE(durante.inputAbilitati);
-    EXPECT_TRUE(durante.annullaAbilitato);
-    EXPECT_FALSE(durante.spentoAbilitato);
-    EXPECT_GT(durante.barra, 0);
+    VerificaDurante(durante);
+    VerificaDopoLoStop();
+}
 
-    // Afterwards: flags clear, bar back to zero, progress window closed, the window as it was.
+// The engine on a worker thread, one thread or several: the window locked as in a synchronous
+// run; Stop, from the progress window or from the window's cmdAnnulla, reaches every thread
+// of the engine, which returns its partial result.
+TEST_F(RicercaInCorsoTest, StopFermaIlMotoreSulSuoFilo)
+{
+    struct Caso {
+        bool dallaFinestra;   // cmdAnnulla of the window, or Stop of the progress window
+        int fili;
+    };
+    for (const Caso c : {Caso{false, 1}, Caso{true, 1}, Caso{false, 4}}) {
+        SCOPED_TRACE(testing::Message() << (c.dallaFinestra ? "cmdAnnulla" : "cmdStop") << ", fili " << c.fili);
+        Durante durante;
+        bool stopPremuto = false, rientroRifiutato = false;
+        EsitoFinto esito;
+        bool fermata = false;
+        {
+            RicercaInCorso run(finestra, "Analisi algoritmi...", finestra->barra);
+            ASSERT_TRUE(run.Avviata());
+            Prova::AllaPausa(3, [&] {
+                durante = Osserva();
+                try {
+                    run.Esegui([](const Avanzamento&) { return 0; });
+                } catch (const std::logic_error&) {
+                    rientroRifiutato = true;
+                }
+                if (c.dallaFinestra) Prova::Premi(finestra, "cmdAnnulla");
+                else Prova::PremiStop();
+                stopPremuto = Lotto::StopRichiesto;
+            });
+            // Unstopped, it would run for seconds.
+            esito = run.Esegui([&](const Avanzamento& avanti) { return MotoreFinto(100'000, avanti, c.fili); });
+            fermata = run.Fermata();
+            EXPECT_TRUE(Lotto::ElaborazioneInCorso) << "until the run ends";
+        }
+        ASSERT_TRUE(stopPremuto);
+        EXPECT_TRUE(rientroRifiutato) << "one engine at a time";
+        EXPECT_TRUE(esito.parziale);
+        EXPECT_TRUE(fermata);
+        VerificaDurante(durante);
+        VerificaDopoLoStop();
+    }
+}
+
+// While the engine works on its thread the window's event loop runs: timers fire, the bar
+// moves, and every change of the bar and of the progress window is made on the window's
+// thread; the engine's stage text reaches the progress window. The engine ends when the
+// window's timer has seen all that, so the test waits on events, not on time.
+TEST_F(RicercaInCorsoTest, EseguiTieneVivaLaFinestra)
+{
+    RicercaInCorso run(finestra, "Analisi algoritmi...", finestra->barra);
+    ASSERT_TRUE(run.Avviata());
+    auto* elaborazioni = Finestre::Istanza<frmElaborazioni>();
+    ASSERT_TRUE(elaborazioni);
+    const auto fase = run.Fase();
+    fase("Preparazione");   // on the window's thread: shown at once
+    EXPECT_EQ(Prova::Testo(elaborazioni, "lblDescrizioneJob"), "Preparazione");
+
+    QThread* const filoFinestra = QThread::currentThread();
+    std::vector<QThread*> filiDellaBarra;
+    std::set<int> valoriDurante;
+    std::atomic<bool> inCorso{false}, rilascia{false};
+    QObject::connect(
+        finestra->barra, &QProgressBar::valueChanged, finestra->barra,
+        [&](int valore) {
+            filiDellaBarra.push_back(QThread::currentThread());
+            if (inCorso) valoriDurante.insert(valore);
+        },
+        Qt::DirectConnection);
+    int battitiDurante = 0;
+    QString faseVista;
+    QTimer orologio;
+    QObject::connect(&orologio, &QTimer::timeout, [&] {
+        if (!inCorso) return;
+        ++battitiDurante;
+        faseVista = Prova::Testo(elaborazioni, "lblDescrizioneJob");
+        if (battitiDurante >= 3 && valoriDurante.size() >= 2 && faseVista.startsWith("Analisi algoritmi: numero"))
+            rilascia = true;
+    });
+    orologio.start(5);
+
+    std::thread::id filoMotore;
+    constexpr std::int64_t totale = 200'000;
+    const std::int64_t fatti = run.Esegui([&](const Avanzamento& avanti) {
+        filoMotore = std::this_thread::get_id();
+        inCorso = true;
+        fase("Analisi algoritmi: numero 25 di 90");
+        std::int64_t i = 0;
+        for (; i < totale && !rilascia; ++i) {
+            if (!avanti(i, totale)) break;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        inCorso = false;
+        return i;
+    });
+    orologio.stop();
+
+    EXPECT_TRUE(rilascia) << "the window's timer saw the run";
+    EXPECT_LT(fatti, totale);
+    EXPECT_NE(filoMotore, std::this_thread::get_id());
+    EXPECT_GE(battitiDurante, 3);
+    EXPECT_GE(valoriDurante.size(), 2u);
+    EXPECT_EQ(faseVista, "Analisi algoritmi: numero 25 di 90");
+    ASSERT_FALSE(filiDellaBarra.empty());
+    for (QThread* t : filiDellaBarra) EXPECT_EQ(t, filoFinestra);
+    EXPECT_EQ(finestra->barra->value(), fatti - 1) << "the last progress is always shown";
+    EXPECT_FALSE(run.Fermata());
+}
+
+// An engine's exception comes out of Esegui on the window's thread; the run stays in
+// progress until it ends, and then ends as any other.
+TEST_F(RicercaInCorsoTest, EccezioneDelMotoreEsceDaEsegui)
+{
+    {
+        RicercaInCorso run(finestra, "Ricerca", finestra->barra);
+        ASSERT_TRUE(run.Avviata());
+        std::string messaggio;
+        try {
+            run.Esegui([](const Avanzamento& avanti) -> int {
+                avanti(1, 10);
+                throw std::runtime_error("archivio illeggibile");
+            });
+        } catch (const std::runtime_error& e) {
+            messaggio = e.what();
+        }
+        EXPECT_EQ(messaggio, "archivio illeggibile");
+        EXPECT_TRUE(Lotto::ElaborazioneInCorso);
+        EXPECT_FALSE(Abilitato("cmdCalcola"));
+        EXPECT_EQ(run.Esegui([](const Avanzamento&) { return 7; }), 7) << "a later stage runs";
+        EXPECT_FALSE(run.Fermata());
+    }
     EXPECT_FALSE(Lotto::ElaborazioneInCorso);
-    EXPECT_FALSE(Lotto::StopRichiesto);
-    EXPECT_TRUE(Lotto::StopRicercaAutomatica) << "left for the automatic search to see";
-    EXPECT_EQ(finestra->barra->value(), 0);
-    Prova::ElaboraEventi();
-    EXPECT_FALSE(Finestre::Istanza<frmElaborazioni>());
-    EXPECT_TRUE(Abilitato("txtNumero") && Abilitato("chkRuota_0") && Abilitato("cmdCalcola"));
-    EXPECT_FALSE(Abilitato("chkSpento")) << "a control disabled before stays disabled";
+    EXPECT_TRUE(Abilitato("cmdCalcola"));
+    EXPECT_TRUE(finestra->close());
+}
+
+// A bar counts in int: a total beyond it is shown scaled, the last step at the bar's end.
+TEST_F(RicercaInCorsoTest, TotaleEnormeInScala)
+{
+    constexpr std::int64_t totale = 1'000'000'000'000;
+    const auto motore = [](const Avanzamento& avanti) {
+        avanti(totale / 2, totale);
+        return avanti(totale, totale);
+    };
+    for (const Modo modo : {Modo::Sincrono, Modo::SuUnFilo}) {
+        SCOPED_TRACE(Nome(modo));
+        finestra->barra->reset();
+        {
+            RicercaInCorso run(finestra, "Ricerca", finestra->barra);
+            EXPECT_TRUE(modo == Modo::Sincrono ? motore(run.Avanzamento()) : run.Esegui(motore));
+        }
+        EXPECT_EQ(finestra->barra->maximum(), totale / (totale / INT_MAX + 1));
+        EXPECT_EQ(finestra->barra->value(), finestra->barra->maximum());
+    }
+}
+
+// A run started right after another ended, before the event loop ran (the old progress
+// window closed but not yet destroyed), has a progress window of its own for its whole run.
+TEST_F(RicercaInCorsoTest, RicercaSubitoDopoUnaFermata)
+{
+    for (const Modo modo : {Modo::Sincrono, Modo::SuUnFilo}) {
+        SCOPED_TRACE(Nome(modo));
+        // Each run, unstopped, would take seconds.
+        {
+            RicercaInCorso prima(finestra, "Prima ricerca");
+            Prova::AllaPausa(1, [] { Prova::PremiStop(); });
+            EXPECT_TRUE(Cerca(prima, modo, 50'000).parziale);
+        }
+        QString descrizione;
+        bool stopPremuto = false;
+        {
+            RicercaInCorso seconda(finestra, "Seconda ricerca");
+            ASSERT_TRUE(seconda.Avviata());
+            Prova::AllaPausa(2, [&] {
+                if (auto* e = Finestre::Istanza<frmElaborazioni>(); e && e->isVisible())
+                    descrizione = Prova::Testo(e, "lblDescrizioneJob");
+                stopPremuto = Prova::PremiStop();
+            });
+            EXPECT_TRUE(Cerca(seconda, modo, 50'000).parziale);
+        }
+        EXPECT_EQ(descrizione, "Seconda ricerca");
+        EXPECT_TRUE(stopPremuto);
+        Prova::ElaboraEventi();
+        EXPECT_FALSE(Finestre::Istanza<frmElaborazioni>());
+    }
 }
 
 TEST_F(RicercaInCorsoTest, RicercaCompletaNonFermata)
@@ -172,42 +416,47 @@ TEST_F(RicercaInCorsoTest, RicercaAutomaticaTieneApertaLaFinestraDiAvanzamento)
     }
     Lotto::RicercaAutomaticaInCorso = false;
 
-    // The series shows it and locks the window for its whole run; each search it drives
-    // names its stage there and leaves both as they are.
-    {
-        RicercheAutomatiche serie(finestra, "Ricerca automatica");
-        ASSERT_TRUE(serie.Avviate());
-        EXPECT_TRUE(Lotto::RicercaAutomaticaInCorso);
-        auto* elaborazioni = Finestre::Istanza<frmElaborazioni>();
-        ASSERT_TRUE(elaborazioni && elaborazioni->isVisible());
-        RicercheAutomatiche seconda(finestra, "Altra serie");
-        EXPECT_FALSE(seconda.Avviate());
-        int ricerche = 0;
-        for (const char* descrizione : {"Prima ricerca", "Seconda ricerca", "Terza ricerca"}) {
-            if (serie.Fermate()) break;
-            {
-                RicercaInCorso run(finestra, descrizione);
-                ASSERT_TRUE(run.Avviata());
-                ++ricerche;
-                EXPECT_EQ(Prova::Testo(elaborazioni, "lblDescrizioneJob"), descrizione);
-                // The second search is stopped from the progress window.
-                if (ricerche == 2) QTimer::singleShot(0, [&] { Prova::Premi(elaborazioni, "cmdStop"); });
-                MotoreFinto(ricerche == 2 ? 1'000'000'000 : 10, run.Avanzamento());
+    // The series shows it and locks the window for its whole run; each search it drives,
+    // synchronous or on a worker thread, names its stage there and leaves both as they are.
+    for (const Modo modo : {Modo::Sincrono, Modo::SuUnFilo}) {
+        SCOPED_TRACE(Nome(modo));
+        Lotto::StopRicercaAutomatica = false;
+        {
+            RicercheAutomatiche serie(finestra, "Ricerca automatica");
+            ASSERT_TRUE(serie.Avviate());
+            EXPECT_TRUE(Lotto::RicercaAutomaticaInCorso);
+            auto* elaborazioni = Finestre::Istanza<frmElaborazioni>();
+            ASSERT_TRUE(elaborazioni && elaborazioni->isVisible());
+            RicercheAutomatiche seconda(finestra, "Altra serie");
+            EXPECT_FALSE(seconda.Avviate());
+            int ricerche = 0;
+            for (const char* descrizione : {"Prima ricerca", "Seconda ricerca", "Terza ricerca"}) {
+                if (serie.Fermate()) break;
+                {
+                    RicercaInCorso run(finestra, descrizione);
+                    ASSERT_TRUE(run.Avviata());
+                    ++ricerche;
+                    EXPECT_EQ(Prova::Testo(elaborazioni, "lblDescrizioneJob"), descrizione);
+                    // The second search is stopped from the progress window.
+                    if (ricerche == 2) QTimer::singleShot(0, [&] { Prova::Premi(elaborazioni, "cmdStop"); });
+                    Cerca(run, modo, ricerche == 2 ? 1'000'000'000 : 10);
+                }
+                Prova::ElaboraEventi();
+                ASSERT_EQ(Finestre::Istanza<frmElaborazioni>(), elaborazioni);
+                EXPECT_TRUE(elaborazioni->isVisible());
+                EXPECT_FALSE(Abilitato("txtNumero") || Abilitato("cmdCalcola")) << "kept disabled between searches";
+                EXPECT_TRUE(Abilitato("cmdAnnulla"));
+                EXPECT_FALSE(finestra->close());
             }
-            Prova::ElaboraEventi();
-            ASSERT_EQ(Finestre::Istanza<frmElaborazioni>(), elaborazioni);
-            EXPECT_TRUE(elaborazioni->isVisible());
-            EXPECT_FALSE(Abilitato("txtNumero") || Abilitato("cmdCalcola")) << "kept disabled between searches";
-            EXPECT_TRUE(Abilitato("cmdAnnulla"));
-            EXPECT_FALSE(finestra->close());
+            EXPECT_EQ(ricerche, 2) << "Stop ends the series after the search in progress";
         }
-        EXPECT_EQ(ricerche, 2) << "Stop ends the series after the search in progress";
+        EXPECT_FALSE(Lotto::RicercaAutomaticaInCorso);
+        EXPECT_TRUE(Abilitato("txtNumero") && Abilitato("cmdCalcola"));
+        EXPECT_FALSE(Abilitato("chkSpento"));
+        // No event-loop turn here: the next series starts while this one's window awaits deletion.
     }
-    EXPECT_FALSE(Lotto::RicercaAutomaticaInCorso);
     Prova::ElaboraEventi();
     EXPECT_FALSE(Finestre::Istanza<frmElaborazioni>());
-    EXPECT_TRUE(Abilitato("txtNumero") && Abilitato("cmdCalcola"));
-    EXPECT_FALSE(Abilitato("chkSpento"));
 }
 
 } // namespace
