@@ -1109,15 +1109,13 @@ void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool 
     uscite_->Svuota();
     if (caricaEstrazioni) CaricaEstrazioni(sessione_.InizioPeriodo, sessione_.FinePeriodo);
     Costruttore::ContestoRicerca c = sessione_.Contesto();
-    c.Fase = [&run](const std::string& testo) { run.Descrizione(Q(testo)); };
-    // The stop check behind the run's callback: on a stop it resets the progress bar.
-    const Avanzamento controlla = [this, &run](std::int64_t fatto, std::int64_t totale) {
-        ControllaInterruzione(run.Avanzamento(), fatto, totale);
-        return !Interrotto;
-    };
+    c.Fase = run.Fase();
+    // The engine runs off the window's thread; the window keeps painting and Stop answers.
     Interrotto = false;
-    auto r = motore(c, controlla);
+    auto r = run.Esegui([&](const Avanzamento& avanti) { return motore(c, avanti); });
     Interrotto = r.Interrotto;
+    // A run told to stop leaves the bar at its start.
+    if (run.Fermata()) ui->ProgressBar1->setValue(0);
     MostraRicerca(std::move(r));
 }
 

@@ -104,7 +104,7 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     {
         RicercaInCorso run(this, "Analisi coperture...");
         if (!run.Avviata()) return;
-        esito = Costruttore::CalcolaCopertura(d, run.Avanzamento());
+        esito = run.Esegui([&d](const Avanzamento& avanti) { return Costruttore::CalcolaCopertura(d, avanti); });
     }
     for (const auto& m : esito.Messaggi) MsgBox(m);
     if (esito.Interrotto) return;

@@ -14,6 +14,7 @@
 #include "riferimenti/AmbiAmboSpiaLetterale.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
+#include "ui/kit/RicercaInCorso.h"
 #include "ui/kit/ModelloLista.h"
 #include "ui/kit/frmElaborazioni.h"
 #include "CostruttoreDiProva.h"
@@ -188,10 +189,10 @@ TEST_F(AmbiAmboSpiaTest, StopInTuttiGliAmbi)
     Ruote(f, {1}, {1});
     Periodo(f, QDate(1871, 1, 7), QDate(2026, 8, 21));
     Prova::Scrivi(f, "txtDataFine", "01/01/2000");
-    // Stop once an ambo is being analysed.
+    // Stop at the first pause of the run at which an ambo is being analysed: the engine sees it
+    // at that pause.
     QString fase;
-    QTimer controllo;
-    QObject::connect(&controllo, &QTimer::timeout, [&] {
+    RicercaInCorso::OsservaPause([&](int) {
         auto* e = Finestre::Istanza<frmElaborazioni>();
         if (!e || !e->isVisible() || !fase.isEmpty()) return;
         const QString t = Testo(e, "lblDescrizioneJob");
@@ -200,29 +201,27 @@ TEST_F(AmbiAmboSpiaTest, StopInTuttiGliAmbi)
             Prova::Premi(e, "cmdStop");
         }
     });
-    controllo.start(0);
     Prova::Premi(f, "cmdCalcola");
-    controllo.stop();
+    RicercaInCorso::OsservaPause({});
     ASSERT_FALSE(fase.isEmpty());
     EXPECT_EQ(Testo(f, "lblSortite"), "Elaborazione parziale");
     EXPECT_EQ(Righe(f, "ListViewOrdin2"), 0);
-    // The ambi finished before the stop, none when it came during the first one (the timing
-    // of the press depends on the machine's load).
+    // The ambi finished before the engine saw the stop, in ambo order: the first rows of the
+    // whole run's list, none when it came during the first ambo. The engine runs off the
+    // window's thread, so it sees the stop a little after the stage the progress window showed.
     const int parcheggiati = Righe(f, "ListViewOrdin3");
-    // "Analisi algoritmi  a- b...": only the ambi before a-b are finished.
-    const QStringList ambo = fase.mid(18).chopped(3).split('-');
-    ASSERT_EQ(ambo.size(), 2);
-    const std::pair<int, int> corrente{ambo[0].trimmed().toInt(), ambo[1].trimmed().toInt()};
-    for (int i = 0; i < parcheggiati; ++i) {
-        const QStringList numero = Riga(f, "ListViewOrdin3", i)[4].split('-');
-        EXPECT_LT(std::make_pair(numero[0].trimmed().toInt(), numero[1].trimmed().toInt()), corrente) << i;
-    }
+    QStringList fermati;
+    for (int i = 0; i < parcheggiati; ++i) fermati << Riga(f, "ListViewOrdin3", i).join('|');
     EXPECT_GT(Righe(f, "lstVListaUscite"), 0);
     EXPECT_EQ(Testo(f, "txtDataFine"), "01/01/2000");
     EXPECT_EQ(Testo(f, "lblPrevisioni"), "");
     EXPECT_FALSE(Lotto::ElaborazioneInCorso);
     EXPECT_FALSE(Lotto::StopRichiesto);
     auto* elaborazioni = Finestre::Istanza<frmElaborazioni>();
+    EXPECT_TRUE(!elaborazioni || !elaborazioni->isVisible());
+    Prova::Premi(f, "cmdCalcola");
+    ASSERT_GT(Righe(f, "ListViewOrdin3"), parcheggiati);
+    for (int i = 0; i < parcheggiati; ++i) EXPECT_EQ(fermati[i], Riga(f, "ListViewOrdin3", i).join('|')) << i;
     EXPECT_TRUE(!elaborazioni || !elaborazioni->isVisible());
 }
 
