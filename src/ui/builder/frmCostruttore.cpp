@@ -1335,6 +1335,7 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
     // The user may close the result window while the run goes on: it then gets no more rows.
     QPointer<frmMultiRuota> multi = Finestre::Mostra<frmMultiRuota>(this);
     multi->Svuota();
+    multi->Imposta(algoritmi_->headerData(4, Qt::Horizontal).toString(), LetteraSpia(), [this] { return LeggiIntestazione(); });
     // 2200 twips left of the builder, at its top; never past the screen's left edge.
     Finestre::Posiziona(multi, std::max(0, Finestre::TwipsDaPixel(pos().x()) - 2200), Finestre::TwipsDaPixel(pos().y()));
     uiAutomatica->cmdAnnulla->setEnabled(true);
