@@ -311,17 +311,9 @@ void frmCostruttore::Collega()
 
 void frmCostruttore::ImmaginiRuote()
 {
-    // The tiles of the main window; drawn here when it is not there (tests of this window alone).
-    auto tessera = [](int i, bool gialla) {
-        if (Lotto::FinestraPrincipale)
-            if (auto* l = Lotto::FinestraPrincipale->findChild<QLabel*>(
-                    QString(gialla ? "picRuotaGialla_%1" : "picRuota_%1").arg(i));
-                l && !l->pixmap().isNull())
-                return l->pixmap();
-        return Immagini::Ruota(i, gialla);
-    };
+    // The same tiles the main window holds, drawn by the program's pictures.
     for (int i = 0; i <= 11; ++i) {
-        const QPixmap normale = tessera(i, false), gialla = tessera(i, true);
+        const QPixmap normale = Immagini::Ruota(i, false), gialla = Immagini::Ruota(i, true);
         const bool gruppo = i == 0 || i == 11;
         chkRuota[static_cast<std::size_t>(i)]->ImpostaImmagini(normale, gialla, gruppo ? gialla : normale);
         chkRuotaG[static_cast<std::size_t>(i)]->ImpostaImmagini(normale, gialla, normale);
