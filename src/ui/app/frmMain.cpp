@@ -77,7 +77,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     ui->cmdScarica_0->setIcon(Immagini::Icona("scarica"));
     ui->cmdScarica_1->setIcon(Immagini::Icona("scarica"));
 
-    // The wheel pictures the search windows copy: hidden, held here.
+    // The wheel pictures, hidden, held here; the search windows draw the same tiles.
     for (int i = 0; i <= 11; ++i)
         for (bool gialla : {false, true}) {
             auto* l = new QLabel(this);

@@ -7,7 +7,6 @@
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
 #include "core/base/Rapporto.h"
-#include "ui/builder/frmCostruttore.h"
 #include "ui/kit/SalvaRisultati.h"
 #include "ui/kit/StampaDocumento.h"
 #include "ui/kit/Finestre.h"
@@ -101,11 +100,11 @@ std::vector<std::string> frmAlgoritmiCalcolati::Tabella(const std::string& testa
     return righe;
 }
 
+// The options of the window that opened this one, at this moment, not those of the run
+// that filled the list.
 Costruttore::StatoIntestazione frmAlgoritmiCalcolati::Intestazione() const
 {
-    // The builder's options at this moment, not those of the run that filled the list.
-    auto* costruttore = Finestre::Istanza<frmCostruttore>();
-    return costruttore ? costruttore->LeggiIntestazione() : Costruttore::StatoIntestazione{};
+    return Costruttore::IntestazioneAttuale(intestazione_);
 }
 
 void frmAlgoritmiCalcolati::cmdPrintToFileAlgoritmi_Click()

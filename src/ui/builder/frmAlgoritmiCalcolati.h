@@ -1,7 +1,8 @@
 #pragma once
 // The current forecasts of the algorithms ticked in the builder, with the delay
 // statistics of their numbers on the play wheels. The builder fills the list, sets the
-// caption and the tag (the play wheels, "_BA_NA"); the window computes nothing.
+// caption, the tag (the play wheels, "_BA_NA") and where the reports read their heading;
+// the window computes nothing.
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -32,6 +33,8 @@ public:
     // The play wheels of the run that filled the list.
     QString Tag() const { return tag_; }
     void ImpostaTag(const QString& tag) { tag_ = tag; }
+    // The file and the printout read their heading here when they are written.
+    void ImpostaIntestazione(Costruttore::FonteIntestazione intestazione) { intestazione_ = std::move(intestazione); }
     void Svuota();
     void Aggiungi(RigaAlgoritmoCalcolato riga);
     const ModelloRighe<RigaAlgoritmoCalcolato>& Righe() const { return *righe_; }
@@ -50,4 +53,5 @@ private:
     std::unique_ptr<Ui::frmAlgoritmiCalcolati> ui;
     ModelloRighe<RigaAlgoritmoCalcolato>* righe_ = nullptr;
     QString tag_;
+    Costruttore::FonteIntestazione intestazione_;
 };

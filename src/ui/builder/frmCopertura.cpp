@@ -7,7 +7,6 @@
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
 #include "core/base/Rapporto.h"
-#include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/SalvaRisultati.h"
 #include "ui/kit/StampaDocumento.h"
@@ -129,17 +128,16 @@ void FinestraCopertura::Form_Load()
 {
     Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
-    auto* costruttore = Finestre::Istanza<frmCostruttore>();
-    if (!costruttore) return;
-    // The rows in the builder's order (case order), the spia-value heading, the total.
-    casi_->Imposta(costruttore->RigheCopertura());
-    riepilogo_->Imposta(costruttore->RiepilogoCoperture());
-    if (auto* lista = costruttore->findChild<ListaNumerica*>("lvListaFinale"); lista && lista->Modello())
-        casi_->ImpostaTitolo(2, lista->Modello()->headerData(2, Qt::Horizontal).toString());
-    if (auto* lista = costruttore->findChild<ListaNumerica*>("lvRiepilogoCoperture"); lista && lista->Modello())
-        riepilogo_->ImpostaTitolo(2, lista->Modello()->headerData(2, Qt::Horizontal).toString());
-    if (auto* totale = costruttore->findChild<QLabel*>("lblTotaleCopertura")) lblTotaleCopertura->setText(totale->text());
-    lblAttesaMedia->setText(QString::fromStdString(AttesaMedia(costruttore->RigheCopertura())));
+}
+
+void FinestraCopertura::Imposta(ContenutoCopertura contenuto, Costruttore::FonteIntestazione intestazione)
+{
+    intestazione_ = std::move(intestazione);
+    lblAttesaMedia->setText(QString::fromStdString(AttesaMedia(contenuto.Casi)));
+    casi_->Imposta(std::move(contenuto.Casi));
+    riepilogo_->Imposta(std::move(contenuto.Riepilogo));
+    if (!contenuto.ColonnaSpia.isEmpty()) casi_->ImpostaTitolo(2, contenuto.ColonnaSpia);
+    lblTotaleCopertura->setText(contenuto.Totale);
 }
 
 void FinestraCopertura::cmdEsci_Click() { close(); }
@@ -157,11 +155,11 @@ Costruttore::VistaCopertura FinestraCopertura::Vista() const
 
 namespace {
 
-// The report as it reads the builder's options now, not when the window opened.
-std::vector<std::string> RigheRapporto(bool ambi, const Costruttore::VistaCopertura& v, Costruttore::FormaIntestazione forma)
+// The report as it reads the options now, not when the window opened.
+std::vector<std::string> RigheRapporto(bool ambi, const Costruttore::VistaCopertura& v, Costruttore::FormaIntestazione forma,
+                                       const Costruttore::FonteIntestazione& intestazione)
 {
-    auto* costruttore = Finestre::Istanza<frmCostruttore>();
-    const auto s = costruttore ? costruttore->LeggiIntestazione() : Costruttore::StatoIntestazione{};
+    const auto s = Costruttore::IntestazioneAttuale(intestazione);
     return ambi ? Costruttore::RapportoCoperturaAmbi(s, v, forma) : Costruttore::RapportoCopertura(s, v, forma);
 }
 
@@ -174,7 +172,7 @@ void FinestraCopertura::cmdPrintToFileCopertura_Click()
     SalvaRisultati::Richiesta r;
     r.nome = ambi_ ? Rapporto::Trim(v.Titolo) : v.Titolo;
     r.seEsiste = SalvaRisultati::SeEsiste::ChiediAccoda;
-    SalvaRisultati::Salva(this, r, RigheRapporto(ambi_, v, Costruttore::FormaIntestazione::File));
+    SalvaRisultati::Salva(this, r, RigheRapporto(ambi_, v, Costruttore::FormaIntestazione::File, intestazione_));
 }
 
 void FinestraCopertura::cmdStampa_Click()
@@ -183,7 +181,8 @@ void FinestraCopertura::cmdStampa_Click()
     const auto v = Vista();
     // The three groups of the triple ambata only fit a sheet in the smaller size.
     const int punti = !ambi_ && Costruttore::GruppiRapportoCopertura(v.Titolo) == 3 ? 8 : 10;
-    StampaDocumento::StampaRighe(this, RigheRapporto(ambi_, v, Costruttore::FormaIntestazione::Stampa), "Courier New", punti);
+    StampaDocumento::StampaRighe(this, RigheRapporto(ambi_, v, Costruttore::FormaIntestazione::Stampa, intestazione_),
+                                 "Courier New", punti);
 }
 
 frmCopertura::frmCopertura(QWidget* owner) : FinestraCopertura(owner, 3, "frmCopertura")

@@ -1,22 +1,34 @@
 #pragma once
 // The two coverage windows: per ambata (one to three algorithms per case) and per ambo,
-// codes or terzine. Each copies the builder's coverage lists and total when it opens,
-// shows the mean wait for the first win, and sorts its cases by any column; the window
-// keeps no data of its own beyond that copy.
+// codes or terzine. Each shows the coverage lists and total it is given, the mean wait for
+// the first win, and sorts its cases by any column; the window keeps no data of its own
+// beyond what it is given.
 #include <QLabel>
 #include <QPushButton>
+#include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "core/builder/results/Copertura.h"
+#include "core/builder/results/Intestazione.h"
 #include "core/builder/results/RapportiCopertura.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/ModelloLista.h"
 
-class frmCostruttore;
+// What a coverage window shows, as the coverage command computed it.
+struct ContenutoCopertura {
+    std::vector<Costruttore::RigaCopertura> Casi;             // in case order
+    std::vector<Costruttore::RiepilogoCopertura> Riepilogo;
+    QString ColonnaSpia;                                      // "Numero", "Somma", ...
+    QString Totale;
+};
 
 class FinestraCopertura : public QWidget {
     Q_OBJECT
 public:
+    // Shows the content, and keeps where the reports read their heading when written.
+    void Imposta(ContenutoCopertura contenuto, Costruttore::FonteIntestazione intestazione);
+
     // The mean of the first algorithm's colpo over every case, uncovered ones counting 0.
     static std::string AttesaMedia(const std::vector<Costruttore::RigaCopertura>& righe);
 
@@ -38,6 +50,7 @@ protected:
     void Form_Load();
 
     const bool ambi_;   // the ambo, codes and terzine window
+    Costruttore::FonteIntestazione intestazione_;
 
     ModelloRighe<Costruttore::RigaCopertura>* casi_ = nullptr;
     ModelloRighe<Costruttore::RiepilogoCopertura>* riepilogo_ = nullptr;

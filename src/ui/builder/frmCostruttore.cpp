@@ -311,17 +311,9 @@ void frmCostruttore::Collega()
 
 void frmCostruttore::ImmaginiRuote()
 {
-    // The tiles of the main window; drawn here when it is not there (tests of this window alone).
-    auto tessera = [](int i, bool gialla) {
-        if (Lotto::FinestraPrincipale)
-            if (auto* l = Lotto::FinestraPrincipale->findChild<QLabel*>(
-                    QString(gialla ? "picRuotaGialla_%1" : "picRuota_%1").arg(i));
-                l && !l->pixmap().isNull())
-                return l->pixmap();
-        return Immagini::Ruota(i, gialla);
-    };
+    // The same tiles the main window holds, drawn by the program's pictures.
     for (int i = 0; i <= 11; ++i) {
-        const QPixmap normale = tessera(i, false), gialla = tessera(i, true);
+        const QPixmap normale = Immagini::Ruota(i, false), gialla = Immagini::Ruota(i, true);
         const bool gruppo = i == 0 || i == 11;
         chkRuota[static_cast<std::size_t>(i)]->ImpostaImmagini(normale, gialla, gruppo ? gialla : normale);
         chkRuotaG[static_cast<std::size_t>(i)]->ImpostaImmagini(normale, gialla, normale);
@@ -1323,6 +1315,7 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
     // The user may close the result window while the run goes on: it then gets no more rows.
     QPointer<frmMultiRuota> multi = Finestre::Mostra<frmMultiRuota>(this);
     multi->Svuota();
+    multi->Imposta(algoritmi_->headerData(4, Qt::Horizontal).toString(), LetteraSpia(), [this] { return LeggiIntestazione(); });
     // 2200 twips left of the builder, at its top; never past the screen's left edge.
     Finestre::Posiziona(multi, std::max(0, Finestre::TwipsDaPixel(pos().x()) - 2200), Finestre::TwipsDaPixel(pos().y()));
     uiAutomatica->cmdAnnulla->setEnabled(true);

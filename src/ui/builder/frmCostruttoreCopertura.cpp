@@ -116,4 +116,7 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     FinestraCopertura* f = ambata ? static_cast<FinestraCopertura*>(Finestre::Mostra<frmCopertura>(this))
                                   : static_cast<FinestraCopertura*>(Finestre::Mostra<frmCoperturaAmbi>(this));
     f->setWindowTitle(titolo);
+    f->Imposta({RigheCopertura(), RiepilogoCoperture(), finale_->headerData(2, Qt::Horizontal).toString(),
+                uiCoperture->lblTotaleCopertura->text()},
+               [this] { return LeggiIntestazione(); });
 }

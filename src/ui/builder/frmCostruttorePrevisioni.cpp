@@ -119,6 +119,7 @@ void frmCostruttore::cmdCalcoloPrevisioni_Click()
 
     auto* finestra = Finestre::Mostra<frmAlgoritmiCalcolati>(this);
     finestra->ImpostaTag(Q(sigle));
+    finestra->ImpostaIntestazione([this] { return LeggiIntestazione(); });
     finestra->setWindowTitle(
         Q(Costruttore::TitoloPrevisioni(uiOpzioni->cboTipoRicerca->currentText().toStdString(), tipo, Sorte)));
     finestra->Svuota();

@@ -2,9 +2,7 @@
 
 #include "core/app/Lotto.h"
 #include "core/base/Rapporto.h"
-#include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
-#include "ui/kit/ListaNumerica.h"
 #include "ui/kit/SalvaRisultati.h"
 #include "ui/kit/StampaDocumento.h"
 #include "ui/kit/modSettaggiFinestre.h"
@@ -38,10 +36,14 @@ void frmMultiRuota::Form_Load()
 {
     Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
-    // The spia-value column is named as the builder names it ("Numero", "Somma", ...).
-    if (auto* costruttore = Finestre::Istanza<frmCostruttore>())
-        if (auto* lista = costruttore->findChild<ListaNumerica*>("ListViewOrdin2"); lista && lista->Modello())
-            righe_->ImpostaTitolo(4, lista->Modello()->headerData(4, Qt::Horizontal).toString());
+}
+
+void frmMultiRuota::Imposta(const QString& colonnaSpia, const std::string& letteraSpia,
+                            Costruttore::FonteIntestazione intestazione)
+{
+    righe_->ImpostaTitolo(4, colonnaSpia);
+    letteraSpia_ = letteraSpia;
+    intestazione_ = std::move(intestazione);
 }
 
 void frmMultiRuota::Svuota() { righe_->Svuota(); }
@@ -54,15 +56,11 @@ void frmMultiRuota::Aggiungi(RigaMultiRuota riga)
 
 void frmMultiRuota::cmdEsci_Click() { close(); }
 
+// The options of the window that opened this one, at this moment, not those of the run
+// that filled the list.
 Costruttore::StatoIntestazione frmMultiRuota::Intestazione() const
 {
-    auto* costruttore = Finestre::Istanza<frmCostruttore>();
-    return costruttore ? costruttore->LeggiIntestazione() : Costruttore::StatoIntestazione{};
-}
-
-std::string frmMultiRuota::LetteraSpia() const
-{
-    return righe_->headerData(4, Qt::Horizontal).toString().left(1).toStdString();
+    return Costruttore::IntestazioneAttuale(intestazione_);
 }
 
 void frmMultiRuota::cmdPrintToFileCopertura_Click()
@@ -72,7 +70,7 @@ void frmMultiRuota::cmdPrintToFileCopertura_Click()
     r.nome = Rapporto::Trim(windowTitle().toStdString());
     r.seEsiste = SalvaRisultati::SeEsiste::ChiediAccoda;
     SalvaRisultati::Salva(this, r,
-                          Costruttore::RapportoMultiRuota(Intestazione(), windowTitle().toStdString(), LetteraSpia(),
+                          Costruttore::RapportoMultiRuota(Intestazione(), windowTitle().toStdString(), letteraSpia_,
                                                           righe_->Valori()));
 }
 
@@ -81,6 +79,6 @@ void frmMultiRuota::cmdStampa_Click()
     if (righe_->Righe() == 0) return;
     StampaDocumento::StampaRighe(
         this,
-        Costruttore::StampaMultiRuota(Intestazione(), windowTitle().toStdString(), LetteraSpia(), righe_->Valori()),
+        Costruttore::StampaMultiRuota(Intestazione(), windowTitle().toStdString(), letteraSpia_, righe_->Valori()),
         "Courier New", 8);
 }

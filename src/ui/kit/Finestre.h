@@ -9,7 +9,7 @@
 #include <typeindex>
 
 namespace Lotto {
-// The one main window; other windows reach its restriction panel and wheel images through it.
+// The one main window; its restriction panel is drawn through it.
 inline QPointer<QWidget> FinestraPrincipale;
 // The window the look service and the search settings procedures work on.
 inline QPointer<QWidget> FinestraCorrente;

@@ -1,6 +1,6 @@
 #pragma once
-// The program's own pictures, painted in code: the wheel tiles that the search
-// windows copy from the main window (picRuota / picRuotaGialla), and button icons.
+// The program's own pictures, painted in code: the wheel tiles of the main window
+// (picRuota / picRuotaGialla) and of the search windows, and button icons.
 #include <QIcon>
 #include <QPixmap>
 #include <QString>

@@ -26,6 +26,16 @@ inline QStringList Riga(QWidget* f, const char* lista, int riga)
     return l;
 }
 inline int Righe(QWidget* f, const char* lista) { return Prova::Controllo<QTreeView>(f, lista)->model()->rowCount(); }
+// The heading of a column of a list.
+inline QString Titolo(QWidget* f, const char* lista, int colonna)
+{
+    return Prova::Controllo<QTreeView>(f, lista)->model()->headerData(colonna, Qt::Horizontal).toString();
+}
+// The builder's options as a result window reads its heading from them, at the moment it writes.
+inline Costruttore::FonteIntestazione IntestazioneDi(const frmCostruttore* f)
+{
+    return [f] { return f->LeggiIntestazione(); };
+}
 // An algorithm as its row reads: the description, the four sub-items, the code.
 inline QStringList Riga(const Costruttore::RisultatoAlgoritmo& r)
 {

@@ -22,6 +22,7 @@
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/frmElaborazioni.h"
+#include "CostruttoreDiProva.h"
 #include "support/AnteprimaStampa.h"
 #include "support/FileNonScrivibili.h"
 #include "support/FinestreDiProva.h"
@@ -269,6 +270,9 @@ TEST_F(CoperturaTest, RapportiDegliAmbiEListeVuote)
 
     Prova::Premi(f, "cmdCoperturaTotale_0");
     auto* w = Finestre::Mostra<frmCoperturaAmbi>(f);
+    w->Imposta({f->RigheCopertura(), f->RiepilogoCoperture(), ProvaCostruttore::Titolo(f, "lvListaFinale", 2),
+                Testo(f, "lblTotaleCopertura")},
+               ProvaCostruttore::IntestazioneDi(f));
     ASSERT_EQ(Righe(w, "lvListaFinale"), 9);
     w->setWindowTitle(" Copertura terzine per ambo");
     const auto righe = Salva(w, File("ambi.txt"));

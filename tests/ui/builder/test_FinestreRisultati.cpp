@@ -17,8 +17,10 @@
 #include "core/base/Stampa.h"
 #include "ui/builder/frmAlgoritmiCalcolati.h"
 #include "ui/builder/frmCapoAbbinamentiCostruttore.h"
+#include "ui/builder/frmCopertura.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/builder/frmListaSortite.h"
+#include "ui/builder/frmMultiRuota.h"
 #include "ui/builder/frmReportStellvoro.h"
 #include "ui/kit/Finestre.h"
 #include "support/AnteprimaStampa.h"
@@ -266,6 +268,63 @@ TEST_F(FinestreRisultatiTest, PrevisioniPerIndiceDiConvenienza)
     }
     EXPECT_EQ(testate, 2);
     Prova::Anteprima(w, "previsioni");
+}
+
+// The result windows opened with no builder show what they are given, and their files read
+// the heading from the source they were given at the moment they are written.
+TEST_F(FinestreRisultatiTest, FinestreDiRisultatoSenzaCostruttore)
+{
+    Costruttore::StatoIntestazione stato;
+    stato.da = "02/01/2024";
+    stato.a = "31/12/2024";
+    const Costruttore::FonteIntestazione fonte = [&stato] { return stato; };
+    const std::string intervallo = "Intervallo di ricerca         : dal 02/01/2024 al 30/06/2025";
+    auto salva = [&](QWidget* w, const char* comando, const char* nome) {
+        const auto file = Percorso(nome);
+        amb.dialoghi.fileDaSalvare.push_back(file);
+        Prova::Premi(w, comando);
+        return Righe(Leggi(file));
+    };
+    auto contiene = [](const std::vector<std::string>& righe, const std::string& riga) {
+        return std::find(righe.begin(), righe.end(), riga) != righe.end();
+    };
+
+    // The ambo coverage: the cases, the summary, the spia heading and the total given; the
+    // mean wait computed from the cases.
+    auto* copertura = Finestre::Mostra<frmCoperturaAmbi>(nullptr);
+    Costruttore::RigaCopertura caso1{"03/02/2022", {" 1' su NA +  0", "74", " 6"}};
+    Costruttore::RigaCopertura caso2{"10/03/2022", {" 1' su NA +  0", "12", " -"}};
+    copertura->Imposta({{caso1, caso2}, {{" 1' su NA +  0", "   1", " 50,0 %"}}, "Differ.", "Copertura: 1 casi su 2"}, fonte);
+    EXPECT_EQ(Colonna(copertura, "lvListaFinale", 0), (std::vector<std::string>{"03/02/2022", "10/03/2022"}));
+    EXPECT_EQ(Colonna(copertura, "lvListaFinale", 2), (std::vector<std::string>{"74", "12"}));
+    EXPECT_EQ(Colonna(copertura, "lvRiepilogoCoperture", 2), std::vector<std::string>{" 50,0 %"});
+    auto* vista = Prova::Controllo<QTreeView>(copertura, "lvListaFinale");
+    EXPECT_EQ(vista->model()->headerData(2, Qt::Horizontal).toString(), "Differ.");
+    EXPECT_EQ(Prova::Testo(copertura, "lblTotaleCopertura"), "Copertura: 1 casi su 2");
+    EXPECT_EQ(Prova::Testo(copertura, "lblAttesaMedia"), "Attesa media: 3,0 colpi");
+    stato.a = "30/06/2025";   // changed after the opening: the file reads it as it is now
+    EXPECT_TRUE(contiene(salva(copertura, "cmdPrintToFileCopertura", "copertura.txt"), intervallo));
+
+    // The multi-wheel list: the spia heading and letter given.
+    stato.a = "31/12/2024";
+    auto* multi = Finestre::Mostra<frmMultiRuota>(nullptr);
+    multi->Imposta("Differ.", "D", fonte);
+    multi->Aggiungi({"Algoritmo di prova", {"  12", "  30", " 75,00%", " 88", "BA-CA", "BA-RO"}});
+    EXPECT_EQ(Prova::Controllo<QTreeView>(multi, "ListViewMultiruote")->model()->headerData(4, Qt::Horizontal).toString(),
+              "Differ.");
+    stato.a = "30/06/2025";
+    const auto multiRighe = salva(multi, "cmdPrintToFileCopertura", "multi.txt");
+    EXPECT_TRUE(contiene(multiRighe, intervallo));
+    EXPECT_TRUE(std::any_of(multiRighe.begin(), multiRighe.end(),
+                            [](const std::string& r) { return r.find(", D: 88, ric.: BA-CA") != std::string::npos; }));
+
+    // The forecasts.
+    stato.a = "31/12/2024";
+    auto* previsioni = Finestre::Mostra<frmAlgoritmiCalcolati>(nullptr);
+    previsioni->ImpostaIntestazione(fonte);
+    previsioni->Aggiungi({"primo", {"12", "   3", "  20", "  40", "0,35"}});
+    stato.a = "30/06/2025";
+    EXPECT_TRUE(contiene(salva(previsioni, "cmdPrintToFileAlgoritmi", "previsioni.txt"), intervallo));
 }
 
 TEST_F(FinestreRisultatiTest, SortiteOrdinatePerEstrazione)

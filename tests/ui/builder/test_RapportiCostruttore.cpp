@@ -19,6 +19,7 @@
 #include "ui/kit/Finestre.h"
 #include "support/AnteprimaStampa.h"
 #include "support/FileNonScrivibili.h"
+#include "CostruttoreDiProva.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
@@ -392,6 +393,7 @@ TEST_F(RapportiTest, FinestraMultiRuota)
     auto* f = Apri();
     Controllo<QAbstractButton>(f, "optSpia_1")->click();
     auto* m = Finestre::Mostra<frmMultiRuota>(f);
+    m->Imposta(ProvaCostruttore::Titolo(f, "ListViewOrdin2", 4), f->LetteraSpia(), ProvaCostruttore::IntestazioneDi(f));
     EXPECT_EQ(m->objectName(), "frmMultiRuota");
     EXPECT_EQ(m->windowTitle(), " Ricerca abbinamento Ruote di ricerca e gioco");
     for (const char* n : {"ListViewMultiruote", "lblTotaleAlgoritmi", "cmdStampa", "cmdPrintToFileCopertura", "cmdEsci"})

@@ -16,6 +16,7 @@
 #include "ui/builder/frmMultiRuota.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/frmElaborazioni.h"
+#include "CostruttoreDiProva.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
@@ -220,6 +221,33 @@ TEST_F(RicercaAutomaticaTest, CasellaZeroUnaAllaVolta)
     EXPECT_FALSE(Finestre::Istanza<frmMultiRuota>());
 }
 
+// The window left open from a run takes the spia of the next run: its column heading and the
+// letter its file writes before the value.
+TEST_F(RicercaAutomaticaTest, LaSpiaDiOgniCorsa)
+{
+    auto* f = Apri();
+    Spunta(f, "chkRuota", {1});
+    Spunta(f, "chkRuotaG", {1});
+    Avvia(f);
+    auto* m = Finestre::Istanza<frmMultiRuota>();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(ProvaCostruttore::Titolo(m, "ListViewMultiruote", 4), "Numero");
+
+    Pulsante(f, "optSpia_1")->setChecked(true);
+    Prova::Premi(f, "cmdRicercaAutomatica");
+    Avvia(f);
+    ASSERT_EQ(Finestre::Istanza<frmMultiRuota>(), m);
+    EXPECT_EQ(ProvaCostruttore::Titolo(m, "ListViewMultiruote", 4), "Somma");
+    ASSERT_EQ(RigheMulti().size(), 1);
+    const auto file = amb.cartella.Percorso() / "multi.txt";
+    amb.dialoghi.fileDaSalvare = {file.string()};
+    Prova::Premi(m, "cmdPrintToFileCopertura");
+    const std::string scritto = Prova::LeggiFile(file);
+    EXPECT_NE(scritto.find("Spia                          : Somma"), std::string::npos) << scritto;
+    EXPECT_NE(scritto.find(", S: " + RigheMulti()[0][4].trimmed().toStdString() + ", ric.: BA"), std::string::npos)
+        << scritto;
+}
+
 // Stop in the progress window during the third search, or cmdAnnulla: no search after it.
 TEST_F(RicercaAutomaticaTest, StopEAnnullaFermanoLaSerie)
 {
@@ -271,9 +299,10 @@ TEST_F(RicercaAutomaticaTest, RifiutoUnaVoltaENienteDuranteUnaRicerca)
     EXPECT_TRUE(Pulsante(f, "cmdRicercaAutomatica")->isEnabled());
     EXPECT_TRUE(Controllo<QWidget>(f, "fraRicercaAutomatica")->isVisible());
 
-    // The spia-value column is named after the builder's when the window loads.
+    // The spia-value column is named after the builder's, as the builder gives it.
     Pulsante(f, "optSpia_1")->setChecked(true);
     auto* m = Finestre::Mostra<frmMultiRuota>(f);
+    m->Imposta(ProvaCostruttore::Titolo(f, "ListViewOrdin2", 4), f->LetteraSpia(), ProvaCostruttore::IntestazioneDi(f));
     EXPECT_EQ(Controllo<QTreeView>(m, "ListViewMultiruote")->model()->headerData(4, Qt::Horizontal).toString(), "Somma");
     EXPECT_EQ(Testo(m, "lblTotaleAlgoritmi"), "0");
 }

@@ -3,6 +3,7 @@
 // results follow, as the builder's controls show them when the report is written. The
 // window fills the snapshot; the lines are built here.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,14 @@ struct StatoIntestazione {
     bool tuttiGliIndici = false;          // chkTuttiGliIndici
     std::string indice;                   // cboIndice
 };
+
+// Where a result window reads the heading when it writes a report: the options of the
+// window that opened it, at that moment. A window given none writes the empty snapshot.
+using FonteIntestazione = std::function<StatoIntestazione()>;
+inline StatoIntestazione IntestazioneAttuale(const FonteIntestazione& fonte)
+{
+    return fonte ? fonte() : StatoIntestazione{};
+}
 
 // Which labelled lines a heading carries.
 enum class VoceIntestazione { Intervallo, RuoteRicerca, RuoteGioco, TipoGioco, Spia, Colpi, Indice };
