@@ -127,7 +127,7 @@ TEST_F(ValidazioneProva, ValidazioneDiOgniRicerca)
 }
 
 // Whether validation came as far as the spia's range, where the three coverage buttons are
-// set: also before a later refusal (an ambo read after the sortite).
+// set: also before a later refusal (a difference of 90, an ambo read after the sortite).
 TEST_F(ValidazioneProva, CopertureDecise)
 {
     using T = TipoRicerca;
@@ -144,7 +144,7 @@ TEST_F(ValidazioneProva, CopertureDecise)
     const Caso casi[] = {
         {"numero fisso", T::Ambate, [](auto&) {}, true, true, true},
         {"tutti i numeri", T::Ambi, [](auto& o) { o.Tipo = 1; }, true, true, false},
-        {"differenza 90", T::Ambate, [](auto& o) { o.TipoSpia = TipoSpia::Differenza; o.Numero = "90"; }, false, false, true},
+        {"differenza 90", T::Ambate, [](auto& o) { o.TipoSpia = TipoSpia::Differenza; o.Numero = "90"; }, false, true, true},
         {"sortite zero", T::Codici, [](auto& o) { o.PeriodoPerDate = false; o.Sortite = "0"; }, false, false, true},
         {"ambi, ambo errato", T::Ambi, [&](auto& o) { ambo(o, "12", "12"); }, false, true, true},
         {"ambi, tutti gli ambi", T::Ambi, [&](auto& o) { ambo(o, "", ""); o.TipoAmbi = 1; }, true, true, false},

@@ -160,6 +160,7 @@ EsitoValidazione ValidaRicerca(const OpzioniCostruttore& o, bool conPosizioniVal
         if (!n || *n < 1) return rifiuta(Rifiuto(MsgSortite, "cboSortite", true));
         p.Sortite = static_cast<std::int32_t>(*n);
     }
+    e.CopertureDecise = true;
     if (!p.TuttiINumeri) {
         p.CopertureAbilitate = true;
         p.SpiaDa = p.SpiaA = valore;
@@ -169,7 +170,6 @@ EsitoValidazione ValidaRicerca(const OpzioniCostruttore& o, bool conPosizioniVal
         p.SpiaDa = 1;
         p.SpiaA = p.TipoSpia == TipoSpia::Differenza ? 89 : 90;
     }
-    e.CopertureDecise = true;
     e.Valida = true;
     return e;
 }
