@@ -39,7 +39,8 @@ inline int SortitaLetterale(const Costruttore::ContestoRicerca& c, std::int32_t 
             for (int i = 1; i <= 4 && !trovato; ++i)
                 for (int j = i + 1; j <= 5 && !trovato; ++j) {
                     const auto a = static_cast<std::int16_t>(n[i]), b = static_cast<std::int16_t>(n[j]);
-                    if ((p.TipoSpia == Costruttore::TipoSpia::Somma ? Costruttore::SommaFuori90(a, b) : Costruttore::DifferenzaFuori90(a, b)) == v)
+                    if ((p.TipoSpia == Costruttore::TipoSpia::Somma ? Costruttore::SommaFuori90(a, b)
+                                                                    : Costruttore::DifferenzaFuori90(a, b)) == v)
                         trovato = true;
                 }
         }

@@ -363,7 +363,8 @@ TEST_F(RicercaCodiciGenerata, ComeIlRiferimento)
     const Caso casi[] = {
         {"numero fisso, ambi", [](auto&) {}},
         {"numero fisso, terni", [](auto& o) { o.Sorte = 3; }},
-        {"somma fissa, terni, + e x", [](auto& o) { o.TipoSpia = TipoSpia::Somma; o.Numero = "45"; o.Sorte = 3; o.Operazioni = {true, false, true}; }},
+        {"somma fissa, terni, + e x",
+         [](auto& o) { o.TipoSpia = TipoSpia::Somma; o.Numero = "45"; o.Sorte = 3; o.Operazioni = {true, false, true}; }},
         {"differenza fissa, ambi", [](auto& o) { o.TipoSpia = TipoSpia::Differenza; o.Numero = "12"; }},
         {"tutti i numeri su Bari, ultime due sortite",
          [](auto& o) { o.Tipo = 1; o.RuoteRicerca = {false, true}; o.PeriodoPerDate = false; o.Sortite = "2"; }},

@@ -205,7 +205,8 @@ TEST(TerzineCasi, CasiDelleTerzine)
         {"ruota con un numero vuoto, due colpi", con({{2, 8, {1, 2, 50, 51, 0}}, {3, 8, ambo12}, {5, 8, {1, 2, 50, 51, 0}}, {6, 8, ambo12}}),
          {}, 15, {"1' su BA e 2' su BA e 3' su BA", "    2 /     2", "010203_07111111"}},
         // Per terno with another index the cut-off is 0: every triple that won once.
-        {"terno, primo del mese", con({{2, 8, {1, 2, 3, 4, 50}}}), [](auto& o) { o.TipoRicerca = TipoRicerca::TerzineTerno; o.IndiceMensileScelto = 1; },
+        {"terno, primo del mese", con({{2, 8, {1, 2, 3, 4, 50}}}),
+         [](auto& o) { o.TipoRicerca = TipoRicerca::TerzineTerno; o.IndiceMensileScelto = 1; },
          4, {"2' su BA e 3' su BA e 4' su BA", "    1 /     1", "020304_07111111"}},
         {"terno, ogni indice", con({{2, 8, {1, 2, 3, 4, 50}}}), perTerno, 0, {}},
         // A damaged archive repeating a number on a play wheel counts as the wheel reads:

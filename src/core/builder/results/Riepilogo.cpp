@@ -178,7 +178,8 @@ EsitoRiepilogo CalcolaRiepilogo(const DatiRiepilogo& d)
     r.push_back(" ");
     r.push_back(RigaAlgoritmo(d));
     if (d.PrevisioneInGioco)
-        r.push_back((d.IndiceTipoRicerca == PosizioneAmbate ? " numero calcolato al " : " numeri calcolati al ") + d.DataPrevisione + " : " + d.Capo);
+        r.push_back((d.IndiceTipoRicerca == PosizioneAmbate ? " numero calcolato al " : " numeri calcolati al ") +
+                    d.DataPrevisione + " : " + d.Capo);
     else
         r.push_back(" nessuna previsione in corso");
     r.push_back(" ");
