@@ -20,7 +20,7 @@ constexpr int Algoritmi = 825;
 StatoVerifica& S()
 {
     static StatoVerifica s(1711);
-    s.opzioni.TipoRicerca = 1;
+    s.opzioni.TipoRicerca = Costruttore::TipoRicerca::Ambi;
     return s;
 }
 
@@ -50,7 +50,7 @@ void PrevisioniEConvergenze(benchmark::State& state)
             benchmark::DoNotOptimize(Costruttore::ColonneStatistiche(previsione, statistiche, 1, 2));
             if (e.InCorso > 0) previsioni.push_back(previsione);
         }
-        benchmark::DoNotOptimize(Costruttore::MessaggioConvergenze(previsioni, 1));
+        benchmark::DoNotOptimize(Costruttore::MessaggioConvergenze(previsioni, Costruttore::TipoRicerca::Ambi));
     }
 }
 // Arg 0: without rows, as the window runs them; 1: every verification with its rows.

@@ -31,7 +31,7 @@ void Esegui(benchmark::State& state, const OpzioniCostruttore& o)
 OpzioniCostruttore TuttiGliAmbi(const char* dal, const char* al)
 {
     OpzioniCostruttore o;
-    o.TipoSpia = 3;
+    o.TipoSpia = TipoSpia::Ambo;
     o.TipoAmbi = 1;
     o.Colpi = "9";
     o.Dal = dal;

@@ -27,7 +27,7 @@ using namespace Costruttore;
 OpzioniCostruttore W1()
 {
     OpzioniCostruttore o;
-    o.TipoRicerca = 1;
+    o.TipoRicerca = TipoRicerca::Ambi;
     o.Numero = "49";
     o.IndiceMensileScelto = 22;
     o.Colpi = "9";

@@ -20,8 +20,8 @@ using namespace Costruttore;
 OpzioniCostruttore TuttiGliAmbi(const char* dal, const char* al)
 {
     OpzioniCostruttore o;
-    o.TipoSpia = 3;
-    o.TipoRicerca = 1;
+    o.TipoSpia = TipoSpia::Ambo;
+    o.TipoRicerca = TipoRicerca::Ambi;
     o.TipoAmbi = 1;
     o.IndiceMensileScelto = 22;
     o.Colpi = "9";

@@ -53,7 +53,7 @@ void Esegui(benchmark::State& state, const OpzioniCostruttore& o, bool conRiferi
 OpzioniCostruttore Opzioni(int sorte, bool perSortite, int tipo)
 {
     OpzioniCostruttore o;
-    o.TipoRicerca = 4;
+    o.TipoRicerca = TipoRicerca::Codici;
     o.Tipo = tipo;
     o.Numero = "49";
     o.IndiceMensileScelto = 22;

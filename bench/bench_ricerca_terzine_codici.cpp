@@ -15,7 +15,7 @@ namespace {
 
 using namespace Costruttore;
 
-OpzioniCostruttore OpzioniW1(int tipoRicerca, int tipo)
+OpzioniCostruttore OpzioniW1(TipoRicerca tipoRicerca, int tipo)
 {
     OpzioniCostruttore o;
     o.TipoRicerca = tipoRicerca;
@@ -37,17 +37,17 @@ void Esegui(benchmark::State& state, const OpzioniCostruttore& o)
                            &CercaAlgoritmiTerzine);
 }
 
-void TerzinePerAmbo(benchmark::State& state) { Esegui(state, OpzioniW1(2, 0)); }
+void TerzinePerAmbo(benchmark::State& state) { Esegui(state, OpzioniW1(TipoRicerca::TerzineAmbo, 0)); }
 BENCHMARK(TerzinePerAmbo)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void TerzinePerTerno(benchmark::State& state) { Esegui(state, OpzioniW1(3, 0)); }
+void TerzinePerTerno(benchmark::State& state) { Esegui(state, OpzioniW1(TipoRicerca::TerzineTerno, 0)); }
 BENCHMARK(TerzinePerTerno)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Every number in turn: about 67,000 occurrences (the plain way takes about a minute).
-void TuttiINumeriTerzinePerAmbo(benchmark::State& state) { Esegui(state, OpzioniW1(2, 1)); }
+void TuttiINumeriTerzinePerAmbo(benchmark::State& state) { Esegui(state, OpzioniW1(TipoRicerca::TerzineAmbo, 1)); }
 BENCHMARK(TuttiINumeriTerzinePerAmbo)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
-void TuttiINumeriTerzinePerTerno(benchmark::State& state) { Esegui(state, OpzioniW1(3, 1)); }
+void TuttiINumeriTerzinePerTerno(benchmark::State& state) { Esegui(state, OpzioniW1(TipoRicerca::TerzineTerno, 1)); }
 BENCHMARK(TuttiINumeriTerzinePerTerno)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

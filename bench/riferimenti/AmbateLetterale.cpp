@@ -66,7 +66,7 @@ RisultatoRicerca CercaAmbateLetterale(const ContestoRicerca& c)
             parti.Spia = v;
             parti.Coda = PosizioneSpia;
             for (std::size_t i = 0; i < 5; ++i) parti.Maschera[i] = p.Maschera.size() > i && p.Maschera[i] == '1';
-            return ScriviCodice(p.TipoSpia == 0 ? FormaCodice::AmbataNumero : FormaCodice::AmbataSomma, parti);
+            return ScriviCodice(p.TipoSpia == TipoSpia::Numero ? FormaCodice::AmbataNumero : FormaCodice::AmbataSomma, parti);
         };
         auto elenca = [&](std::int32_t pres, std::int32_t quant, std::string descr, const CoreAmbata& core) {
             if (quant <= 0) return;

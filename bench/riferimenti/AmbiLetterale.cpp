@@ -64,7 +64,7 @@ RisultatoRicerca CercaAmbiLetterale(const ContestoRicerca& c)
     const ParametriRicerca& p = *c.Parametri;
     const EstrazioniCaricate& E = *c.Estrazioni;
     RisultatoRicerca r;
-    if (p.TipoSpia == 3) return r;
+    if (p.TipoSpia == TipoSpia::Ambo) return r;
     int PosizioneSpia = 0;
     int Taglio = 0;
 
@@ -181,7 +181,7 @@ RisultatoRicerca CercaAmbiLetterale(const ContestoRicerca& c)
                     parti.Coda = PosizioneSpia;
                     for (std::size_t i = 0; i < 5; ++i) parti.Maschera[i] = p.Maschera.size() > i && p.Maschera[i] == '1';
                     nascosta.push_back({ChiaveOrdinamento(pres, quant), descrizione, sortite,
-                                        ScriviCodice(FormaPer(1, p.TipoSpia), parti)});
+                                        ScriviCodice(FormaPer(TipoRicerca::Ambi, p.TipoSpia), parti)});
                 };
                 if (p.SoloPosizionale) {
                     elenca(0, 0, 0);

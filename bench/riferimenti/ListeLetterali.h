@@ -36,7 +36,7 @@ inline bool SpiaTrovata(const Costruttore::ContestoRicerca& c, std::int32_t d, i
         int n[6];
         for (int i = 1; i <= 5; ++i) n[i] = c.Estrazioni->Numero(i, w, d);
         int posizione = 0;
-        if (p.TipoSpia == 0) {
+        if (p.TipoSpia == TipoSpia::Numero) {
             for (int i = 1; i <= 5; ++i)
                 if (n[i] == v && p.PosizioniScelte[static_cast<std::size_t>(i)]) {
                     trovato = true;
@@ -48,7 +48,7 @@ inline bool SpiaTrovata(const Costruttore::ContestoRicerca& c, std::int32_t d, i
             for (int i = 1; i <= 4 && !trovato; ++i)
                 for (int j = i + 1; j <= 5 && !trovato; ++j) {
                     const auto a = static_cast<std::int16_t>(n[i]), b = static_cast<std::int16_t>(n[j]);
-                    if ((p.TipoSpia == 1 ? SommaFuori90(a, b) : DifferenzaFuori90(a, b)) == v) trovato = true;
+                    if ((p.TipoSpia == TipoSpia::Somma ? SommaFuori90(a, b) : DifferenzaFuori90(a, b)) == v) trovato = true;
                 }
         }
         if (trovato) righe.push_back(RigaOccorrenza(c, d, w, v, posizione));

@@ -27,7 +27,7 @@ inline int SortitaLetterale(const Costruttore::ContestoRicerca& c, std::int32_t 
         bool trovato = false;
         int n[6];
         for (int i = 1; i <= 5; ++i) n[i] = E.Numero(i, w, d);
-        if (p.TipoSpia == 0) {
+        if (p.TipoSpia == Costruttore::TipoSpia::Numero) {
             for (int i = 1; i <= 5; ++i)
                 if (n[i] == v && p.PosizioniScelte[static_cast<std::size_t>(i)]) {
                     trovato = true;
@@ -39,12 +39,13 @@ inline int SortitaLetterale(const Costruttore::ContestoRicerca& c, std::int32_t 
             for (int i = 1; i <= 4 && !trovato; ++i)
                 for (int j = i + 1; j <= 5 && !trovato; ++j) {
                     const auto a = static_cast<std::int16_t>(n[i]), b = static_cast<std::int16_t>(n[j]);
-                    if ((p.TipoSpia == 1 ? Costruttore::SommaFuori90(a, b) : Costruttore::DifferenzaFuori90(a, b)) == v)
+                    if ((p.TipoSpia == Costruttore::TipoSpia::Somma ? Costruttore::SommaFuori90(a, b)
+                                                                    : Costruttore::DifferenzaFuori90(a, b)) == v)
                         trovato = true;
                 }
         }
         if (trovato) {
-            righe.push_back(Costruttore::RigaOccorrenza(c, d, w, v, p.TipoSpia == 0 ? PosizioneSpia : 0));
+            righe.push_back(Costruttore::RigaOccorrenza(c, d, w, v, p.TipoSpia == Costruttore::TipoSpia::Numero ? PosizioneSpia : 0));
             return w;
         }
     }

@@ -30,7 +30,7 @@ RisultatoRicerca CercaTerzineLetterale(const ContestoRicerca& c)
     const ParametriRicerca& p = *c.Parametri;
     const EstrazioniCaricate& E = *c.Estrazioni;
     RisultatoRicerca r;
-    const bool perAmbo = p.TipoRicerca == 2;
+    const bool perAmbo = p.TipoRicerca == TipoRicerca::TerzineAmbo;
 
     std::string DescrizioniPosizioni[56];
     for (int w = 1; w <= 11; ++w)
@@ -146,7 +146,7 @@ RisultatoRicerca CercaTerzineLetterale(const ContestoRicerca& c)
                                         DescrizioniPosizioni[a] + " e " + DescrizioniPosizioni[b] + " e " +
                                             DescrizioniPosizioni[cc],
                                         sortite,
-                                        ScriviCodice(p.TipoSpia == 0 ? FormaCodice::TerzineNumero : FormaCodice::TerzineSomma,
+                                        ScriviCodice(p.TipoSpia == TipoSpia::Numero ? FormaCodice::TerzineNumero : FormaCodice::TerzineSomma,
                                                      parti)});
                 }
         std::stable_sort(nascosta.begin(), nascosta.end(),

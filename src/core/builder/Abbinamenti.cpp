@@ -49,13 +49,14 @@ std::optional<std::int32_t> EstrazioneSuccessiva(const IndiciMensili& indici, in
 namespace {
 
 // The spia of the code on the five numbers of one wheel. A wheel without numbers has no spia.
-bool SpiaSullaRuota(const std::uint8_t* n, const PartiCodice& parti, int tipoSpia)
+bool SpiaSullaRuota(const std::uint8_t* n, const PartiCodice& parti, TipoSpia tipoSpia)
 {
     if (n[0] == 0) return false;
-    if (tipoSpia == 1 || tipoSpia == 2) {
+    const bool ambo = tipoSpia == TipoSpia::Ambo;
+    if (tipoSpia == TipoSpia::Somma || tipoSpia == TipoSpia::Differenza) {
         for (int p = 0; p < 5; ++p)
             for (int q = p + 1; q < 5; ++q) {
-                const auto x = tipoSpia == 1 ? SommaFuori90(n[p], n[q]) : DifferenzaFuori90(n[p], n[q]);
+                const auto x = tipoSpia == TipoSpia::Somma ? SommaFuori90(n[p], n[q]) : DifferenzaFuori90(n[p], n[q]);
                 if (x == parti.Spia) return true;
             }
         return false;
@@ -63,9 +64,9 @@ bool SpiaSullaRuota(const std::uint8_t* n, const PartiCodice& parti, int tipoSpi
     int trovate = 0;
     for (std::size_t p = 0; p < 5; ++p) {
         if (!parti.Maschera[p] || n[p] == 0) continue;
-        if (n[p] == parti.Spia || (tipoSpia == 3 && n[p] == parti.Spia2)) ++trovate;
+        if (n[p] == parti.Spia || (ambo && n[p] == parti.Spia2)) ++trovate;
     }
-    return tipoSpia == 3 ? trovate == 2 : trovate > 0;
+    return ambo ? trovate == 2 : trovate > 0;
 }
 
 } // namespace
@@ -79,17 +80,13 @@ RisultatoAbbinati CalcolaAbbinati(const EstrazioniCaricate& caricate, const Indi
         r.Rifiuto = MsgAbbinamentiSenzaCapogioco;
         return r;
     }
-    if (o.TipoSpia < 0 || o.TipoSpia > 3) {
-        r.Rifiuto = MsgCapogiocoMancante;
-        return r;
-    }
-    const FormaCodice forma = FormaPer(0, o.TipoSpia);
+    const FormaCodice forma = FormaPer(TipoRicerca::Ambate, o.TipoSpia);
     if (static_cast<int>(codice.size()) != Layout(forma).Lunghezza) {
         r.Rifiuto = MsgCapogiocoMancante;
         return r;
     }
     const PartiCodice parti = LeggiCodice(forma, codice);
-    if (o.TipoSpia != 3 && parti.Spia == 0) {
+    if (parti.Spia == 0 && o.TipoSpia != TipoSpia::Ambo) {
         r.Rifiuto = MsgAbbinatiImpossibili;
         return r;
     }

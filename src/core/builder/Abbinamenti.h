@@ -11,6 +11,7 @@
 
 #include "core/builder/EstrazioniCaricate.h"
 #include "core/builder/IndiciMensili.h"
+#include "core/builder/TipoRicerca.h"
 
 namespace Costruttore {
 
@@ -37,7 +38,7 @@ std::optional<std::int32_t> EstrazioneSuccessiva(const IndiciMensili& indici, in
 
 struct OpzioniAbbinati {
     std::string Codice;                 // the ambata code read as the panel reads it
-    int TipoSpia = 0;                   // 0 number, 1 sum, 2 difference, 3 ambo
+    Costruttore::TipoSpia TipoSpia = Costruttore::TipoSpia::Numero;
     int IndiceMensileScelto = 22;
     int Colpi = 0;                      // already checked to be at least 1
     std::array<bool, 12> RuoteRicerca{};   // 1..11

@@ -100,16 +100,18 @@ LayoutCodice Layout(FormaCodice forma)
     return {};
 }
 
-FormaCodice FormaPer(int tipoRicerca, int tipoSpia)
+FormaCodice FormaPer(TipoRicerca tipoRicerca, TipoSpia tipoSpia)
 {
-    const bool numero = tipoSpia == 0, ambo = tipoSpia == 3;
+    const bool numero = tipoSpia == TipoSpia::Numero, ambo = tipoSpia == TipoSpia::Ambo;
     switch (tipoRicerca) {
-    case 0: return ambo ? FormaCodice::AmbataAmbo : numero ? FormaCodice::AmbataNumero : FormaCodice::AmbataSomma;
-    case 1: return ambo ? FormaCodice::AmbiAmbo : numero ? FormaCodice::AmbiNumero : FormaCodice::AmbiSomma;
-    case 2:
-    case 3: return numero ? FormaCodice::TerzineNumero : FormaCodice::TerzineSomma;
-    default: return FormaCodice::Codici;
+    case TipoRicerca::Ambate:
+        return ambo ? FormaCodice::AmbataAmbo : numero ? FormaCodice::AmbataNumero : FormaCodice::AmbataSomma;
+    case TipoRicerca::Ambi: return ambo ? FormaCodice::AmbiAmbo : numero ? FormaCodice::AmbiNumero : FormaCodice::AmbiSomma;
+    case TipoRicerca::TerzineAmbo:
+    case TipoRicerca::TerzineTerno: return numero ? FormaCodice::TerzineNumero : FormaCodice::TerzineSomma;
+    case TipoRicerca::Codici: break;
     }
+    return FormaCodice::Codici;
 }
 
 std::string ScriviCodice(FormaCodice forma, const PartiCodice& p)

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/builder/TipoRicerca.h"
+
 namespace Costruttore {
 
 // A decimal field of the code at characters primo..primo + lunghezza - 1 (from 1):
@@ -79,9 +81,8 @@ struct LayoutCodice {
     int Lunghezza;
 };
 LayoutCodice Layout(FormaCodice forma);
-// The layout of a search kind (0 Ambate, 1 Ambi, 2-3 Terzine, 4 Codici) and spia kind
-// (0 number, 1 sum, 2 difference, 3 ambo).
-FormaCodice FormaPer(int tipoRicerca, int tipoSpia);
+// The layout of a search kind and spia kind.
+FormaCodice FormaPer(TipoRicerca tipoRicerca, TipoSpia tipoSpia);
 
 // What follows the core. Maschera[p - 1]: the spia is looked for at position p.
 struct PartiCodice {

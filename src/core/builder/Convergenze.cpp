@@ -43,7 +43,7 @@ void Volte(std::string& t, bool uno, int massimo)
 
 } // namespace
 
-std::string MessaggioConvergenze(const std::vector<std::string>& previsioni, int tipoRicerca)
+std::string MessaggioConvergenze(const std::vector<std::string>& previsioni, TipoRicerca tipoRicerca)
 {
     Tabella<int> numeri;
     Tabella<std::pair<int, int>> ambi;
@@ -75,13 +75,13 @@ std::string MessaggioConvergenze(const std::vector<std::string>& previsioni, int
         Frase(t, ambi, "Ambo/i ", ambo);
         Volte(t, Formato::Caratteri(t) <= 12, ambi.massimo);
     };
-    if (tipoRicerca == 0) {
+    if (tipoRicerca == TipoRicerca::Ambate) {
         if (numeri.massimo < 2) return t;
         Frase(t, numeri, "N. ", [](int n) { return F(n); });
         const auto nominati = std::count_if(numeri.conta.begin(), numeri.conta.end(),
                                             [&](const auto& e) { return e.second == numeri.massimo; });
         Volte(t, nominati == 1, numeri.massimo);
-    } else if (tipoRicerca == 1) {
+    } else if (tipoRicerca == TipoRicerca::Ambi) {
         if (ambi.massimo >= 2) fraseAmbi();
     } else {
         if (ambi.massimo > 1) {

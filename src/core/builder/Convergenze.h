@@ -4,16 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "core/builder/TipoRicerca.h"
+
 namespace Costruttore {
 
 inline constexpr const char* MsgNessunaConvergenza = "Nessuna convergenza rilevata!";
 
 // The message for the forecasts of the algorithms in play (as lblCapo showed them) and
-// the search type (position in cboTipoRicerca: 0 Ambate, 1 Ambi, 2-4 Terzine and Codici).
+// the search kind (the Terzine and the Codici forecast three numbers).
 // A forecast of one number counts that number, one of two numbers its ambo, one of three
 // its terno and its three ambi; any other forecast, and any number outside 1..90, counts
 // nowhere. "Nessuna convergenza rilevata!" when nothing is counted twice; an empty text
 // when only forecasts of another shape than the search type's converge.
-std::string MessaggioConvergenze(const std::vector<std::string>& previsioni, int tipoRicerca);
+std::string MessaggioConvergenze(const std::vector<std::string>& previsioni, TipoRicerca tipoRicerca);
 
 } // namespace Costruttore

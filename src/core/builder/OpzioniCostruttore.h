@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/builder/TipoRicerca.h"
+
 namespace Costruttore {
 
 struct OpzioniCostruttore {
     // ---- "Cosa ricercare" and "Tipo ricerca"
-    int TipoSpia = 0;        // optSpia: 0 numero, 1 somma, 2 differenza, 3 ambo
-    int TipoRicerca = 0;     // cboTipoRicerca: 0 Ambate, 1 Ambi, 2 Terzine x ambo, 3 Terzine x terno,
-                             // 4 Codici (with an ambo spia: 0 Ambate, 1 Ambi (posiz. q.e.))
+    Costruttore::TipoSpia TipoSpia = Costruttore::TipoSpia::Numero;             // optSpia
+    Costruttore::TipoRicerca TipoRicerca = Costruttore::TipoRicerca::Ambate;    // cboTipoRicerca
 
     // ---- the spia: a number, sum or difference
     int Tipo = 0;            // optTipo: 0 valore fisso, 1 tutti i valori, 2 solo indice mensile

@@ -58,7 +58,7 @@ Spia CercaSpia(const std::uint8_t* n, const std::array<bool, 5>& ammesse, const 
         return s;
     }
     if (o.SoloIndiceMensile) return {true, 0, 0};
-    if (o.TipoSpia == 0) {
+    if (o.TipoSpia == TipoSpia::Numero) {
         for (int p = 0; p < 5; ++p)
             if (v[static_cast<std::size_t>(p)] != 0 && v[static_cast<std::size_t>(p)] == spia) return {true, p + 1, 0};
         return s;
@@ -66,7 +66,7 @@ Spia CercaSpia(const std::uint8_t* n, const std::array<bool, 5>& ammesse, const 
     for (int i = 0; i < 5; ++i)
         for (int j = i + 1; j < 5; ++j) {
             const auto a = v[static_cast<std::size_t>(i)], b = v[static_cast<std::size_t>(j)];
-            const int x = o.TipoSpia == 1 ? SommaFuori90(a, b) : DifferenzaFuori90(a, b);
+            const int x = o.TipoSpia == TipoSpia::Somma ? SommaFuori90(a, b) : DifferenzaFuori90(a, b);
             if (x == spia) return {true, 0, 0};
         }
     return s;
@@ -90,7 +90,8 @@ bool Vince(Verificatore v, const std::uint8_t* n, const Previsione& f, const Opz
                 break;
             }
     }
-    const int servono = v == Verificatore::Terzina ? o.TipoRicerca : v == Verificatore::Codice ? o.Sorte : 2;
+    const int terzina = o.TipoRicerca == TipoRicerca::TerzineTerno ? 3 : o.TipoRicerca == TipoRicerca::TerzineAmbo ? 2 : 1;
+    const int servono = v == Verificatore::Terzina ? terzina : v == Verificatore::Codice ? o.Sorte : 2;
     return uguali >= std::max(servono, 1);
 }
 
@@ -132,7 +133,7 @@ std::string TestoPosizione(const Regole& r, const OpzioniVerifica& o, const Spia
 {
     if (r.ambo) return std::to_string(s.posizione) + "-" + std::to_string(s.posizione2);
     if (o.SoloIndiceMensile) return "--";
-    return o.TipoSpia == 0 ? Formato::ConSegno(s.posizione) : "-";
+    return o.TipoSpia == TipoSpia::Numero ? Formato::ConSegno(s.posizione) : "-";
 }
 
 void Segna(RigaVerifica& riga, int colonna)
@@ -144,18 +145,6 @@ void Segna(RigaVerifica& riga, int colonna)
 std::int32_t RecordRiga(const RigaVerifica& r) { return LeggiCampo(r.Testi[11], 1, static_cast<int>(r.Testi[11].size())); }
 
 } // namespace
-
-std::optional<Verificatore> VerificatorePer(int tipoRicerca, int tipoSpia)
-{
-    switch (tipoRicerca) {
-    case 0: return tipoSpia >= 3 ? Verificatore::AmbataAmboSpia : Verificatore::Ambata;
-    case 1: return tipoSpia == 3 ? Verificatore::AmboAmboSpia : Verificatore::Ambo;
-    case 2:
-    case 3: return Verificatore::Terzina;
-    case 4: return Verificatore::Codice;
-    default: return std::nullopt;
-    }
-}
 
 RisultatoVerifica Verifica(Verificatore v, const DatiVerifica& dati, const OpzioniVerifica& o,
                            const RichiestaVerifica& q, const std::vector<RigaVerifica>& righeAttuali)
@@ -170,7 +159,7 @@ RisultatoVerifica Verifica(Verificatore v, const DatiVerifica& dati, const Opzio
     if (!dati.Archivio || !dati.Caricate || !dati.Indici || (v == Verificatore::Codice && !dati.Terzine)) return esito;
     const auto r = RegoleDi(v);
     std::array<bool, 5> ammesse{true, true, true, true, true};
-    if (r.ambo || o.TipoSpia == 0) {
+    if (r.ambo || o.TipoSpia == TipoSpia::Numero) {
         if (static_cast<int>(codice.size()) < r.minimo) return esito;
         ammesse = LeggiMaschera(codice, r.maschera);
     }

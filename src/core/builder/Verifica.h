@@ -17,6 +17,7 @@
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/RigheCostruttore.h"
 #include "core/builder/Terzine.h"
+#include "core/builder/TipoRicerca.h"
 
 namespace Costruttore {
 
@@ -27,10 +28,6 @@ inline constexpr int ColoreChiuso = 128;      // dark red: the forecast of the n
 // The six verifiers: VerificaAmbata, VerificaAmbataAmboSpia, VerificaAmbo,
 // VerificaAmboAmboSpia, VerificaTerzina and VerificaCodice are Verifica(Verificatore::...).
 enum class Verificatore { Ambata, AmbataAmboSpia, Ambo, AmboAmboSpia, Terzina, Codice };
-
-// The verifier of a search kind (0 Ambate, 1 Ambi, 2-3 Terzine, 4 Codici) and spia kind
-// (3 = ambo); none for another search kind.
-std::optional<Verificatore> VerificatorePer(int tipoRicerca, int tipoSpia);
 
 // What the last search left: the draws it loaded, the monthly indexes, the terzine
 // table and its wheels (elements 1..11: Bari .. Venezia, Nazionale; element 0 unused).
@@ -45,10 +42,10 @@ struct DatiVerifica {
 
 // The options read from the window when the verification is asked for.
 struct OpzioniVerifica {
-    int TipoSpia = 0;                  // 0 number, 1 sum, 2 difference, 3 ambo
+    Costruttore::TipoSpia TipoSpia = Costruttore::TipoSpia::Numero;
     bool SoloIndiceMensile = false;    // every draw of the chosen monthly index is a case
     int IndiceMensileScelto = 22;      // 0 last of the month, 1..21 that index, 22 every index
-    int TipoRicerca = 0;               // Terzine: 2 a hit is an ambo, 3 a terno
+    Costruttore::TipoRicerca TipoRicerca = Costruttore::TipoRicerca::Ambate;   // Terzine: a hit is an ambo or a terno
     int Sorte = 2;                     // Codici: 2 ambo, 3 terno
     int Colpi = 0;
     std::int32_t InizioPeriodo = 1, FinePeriodo = 0;

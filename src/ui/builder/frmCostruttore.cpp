@@ -27,6 +27,7 @@
 #include "core/builder/Fuori90.h"
 #include "core/builder/Verifica.h"
 #include "core/builder/engines/Ambate.h"
+#include "core/builder/engines/TipiDiRicerca.h"
 #include "core/base/Formato.h"
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
@@ -91,6 +92,20 @@ std::array<QWidget*, 4> PannelliLaterali(const Ui::frmCostruttore& ui)
     return {ui.FrameAbbinamenti, ui.fraLunghette, ui.fraConvergenze, ui.fraRicercaAutomatica};
 }
 
+// The items of cboTipoRicerca: the searches the spia kind offers, in the table's order.
+void ElencaRicerche(QComboBox* lista, Costruttore::TipoSpia spia)
+{
+    lista->clear();
+    for (const Costruttore::RicercaOfferta* r : Costruttore::RicerchePerSpia(spia)) lista->addItem(r->Voce);
+}
+
+// The result list by "Pres./Quantità", greatest first, or by the spia value ("Numero"), ascending.
+void OrdinaRisultati(ModelloRighe<Costruttore::RisultatoAlgoritmo>& lista, Costruttore::OrdineRisultati ordine)
+{
+    if (ordine == Costruttore::OrdineRisultati::PerValore) lista.sort(4, Qt::AscendingOrder);
+    else lista.sort(2, Qt::DescendingOrder);
+}
+
 } // namespace
 
 frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmCostruttore>())
@@ -108,6 +123,7 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     setWindowIcon(QIcon(Immagini::Icona("costruttore")));
     RaccogliControlli();
     PreparaListe();
+    ElencaRicerche(uiOpzioni->cboTipoRicerca, TipoSpia);
     // The options column scrolls only in height, wide enough for its longest caption.
     uiOpzioni->lblDescriviRicerca->setMinimumWidth(
         uiOpzioni->lblDescriviRicerca->fontMetrics().horizontalAdvance("occorrenze dell'indice mensile") + 8);
@@ -511,7 +527,8 @@ void frmCostruttore::CaricaTerzine()
         ModGestioneIni::Scrivi("Options", "FileTerzine", "");
         // The codes search, the only one that reads the table, cannot be chosen until
         // the spia kind rebuilds the list.
-        const int i = uiOpzioni->cboTipoRicerca->findText("Codici Scalverno");
+        const int i = uiOpzioni->cboTipoRicerca->findText(
+            Costruttore::RicercaPer(Costruttore::TipoRicerca::Codici, Costruttore::TipoSpia::Numero)->Voce);
         if (i >= 0) uiOpzioni->cboTipoRicerca->removeItem(i);
         return;
     }
@@ -657,7 +674,7 @@ void frmCostruttore::PreparaDescrizioniPosizioni() { Costruttore::PreparaDescriz
 
 void frmCostruttore::optSpia_Click(int Index)
 {
-    TipoSpia = static_cast<std::int16_t>(Index);
+    TipoSpia = static_cast<Costruttore::TipoSpia>(Index);   // the options in the kinds' order
     const int posizione = uiOpzioni->cboTipoRicerca->currentIndex();
     const bool ambo = Index == 3;
     uiOpzioni->fraTipologiaAmbi->setVisible(ambo);
@@ -688,16 +705,13 @@ void frmCostruttore::optSpia_Click(int Index)
     finale_->ImpostaTitolo(2, ColonnaSpia[Index]);
     {
         QSignalBlocker b(uiOpzioni->cboTipoRicerca);
-        uiOpzioni->cboTipoRicerca->clear();
-        if (ambo) {
-            uiOpzioni->cboTipoRicerca->addItems({"Ambate", "Ambi (posiz. q.e.)"});
-        } else {
-            uiOpzioni->chkPosizionale->setEnabled(true);
-            uiOpzioni->cboTipoRicerca->addItems({"Ambate", "Ambi", "Terzine x ambo", "Terzine x terno", "Codici Scalverno"});
-        }
+        if (!ambo) uiOpzioni->chkPosizionale->setEnabled(true);
+        ElencaRicerche(uiOpzioni->cboTipoRicerca, TipoSpia);
         uiOpzioni->cboTipoRicerca->setCurrentIndex(-1);
     }
-    uiOpzioni->cboTipoRicerca->setCurrentIndex(posizione >= 0 && posizione < uiOpzioni->cboTipoRicerca->count() ? posizione : 0);
+    // The same item again when the new list has it, else the first.
+    const bool tenuta = posizione >= 0 && posizione < uiOpzioni->cboTipoRicerca->count();
+    uiOpzioni->cboTipoRicerca->setCurrentIndex(tenuta ? posizione : Costruttore::PosizioneAmbate);
     AzzeraRisultati();
 }
 
@@ -777,20 +791,22 @@ void frmCostruttore::optPeriodo_Click(int)
 
 void frmCostruttore::optSorte_Click(int Index) { Sorte = static_cast<std::int16_t>(Index == 0 ? 2 : 3); }
 
-void frmCostruttore::MostraCoperture(int tipo)
+void frmCostruttore::MostraCoperture(Costruttore::TipoRicerca tipo)
 {
-    for (QPushButton* b : cmdCoperturaTotale) b->setVisible(tipo == 0);
-    uiCoperture->cmdCoperturaTotaleAmbo->setVisible(tipo == 1);
-    uiCoperture->cmdCoperturaTotaleTerzine->setVisible(tipo == 2);
-    uiCoperture->cmdCoperturaTotaleCodici->setVisible(tipo == 4);
+    using T = Costruttore::TipoRicerca;
+    for (QPushButton* b : cmdCoperturaTotale) b->setVisible(tipo == T::Ambate);
+    uiCoperture->cmdCoperturaTotaleAmbo->setVisible(tipo == T::Ambi);
+    uiCoperture->cmdCoperturaTotaleTerzine->setVisible(tipo == T::TerzineAmbo || tipo == T::TerzineTerno);
+    uiCoperture->cmdCoperturaTotaleCodici->setVisible(tipo == T::Codici);
 }
 
 void frmCostruttore::cboTipoRicerca_Click()
 {
-    const int tipo = uiOpzioni->cboTipoRicerca->currentIndex();
-    if (tipo >= 0 && tipo <= 4) {
-        const bool ambate = tipo == 0, terzine = tipo == 2 || tipo == 3, codici = tipo == 4;
-        MostraCoperture(terzine ? 2 : tipo);
+    using T = Costruttore::TipoRicerca;
+    if (const auto tipo = Costruttore::TipoDellaVoce(TipoSpia, uiOpzioni->cboTipoRicerca->currentIndex())) {
+        const bool ambate = *tipo == T::Ambate, terzine = *tipo == T::TerzineAmbo || *tipo == T::TerzineTerno,
+                   codici = *tipo == T::Codici;
+        MostraCoperture(*tipo);
         uiOpzioni->fraPosizionale->setVisible(!codici);
         if (terzine) uiOpzioni->chkPosizionale->setChecked(true);
         if (!codici) uiOpzioni->chkPosizionale->setEnabled(!terzine);
@@ -802,8 +818,8 @@ void frmCostruttore::cboTipoRicerca_Click()
         uiOpzioni->fraOperazioni->setVisible(codici);
         uiRisultati->cmdAbbinamentiAmbate->setEnabled(ambate);
         if (!ambate) ui->FrameAbbinamenti->setVisible(false);
+        TipoRicerca = *tipo;
     }
-    TipoRicerca = static_cast<std::int16_t>(tipo);
     AzzeraRisultati();
 }
 
@@ -1005,7 +1021,8 @@ void frmCostruttore::ListViewOrdin2_Click()
     // Copies: the verification redraws the window and may show messages.
     const std::string descrizione = algoritmi_->Dato(riga).Testo;
     const std::string codice = algoritmi_->Etichetta(riga);
-    const auto [spia1, spia2] = Costruttore::ValoriSpia(algoritmi_->Dato(riga).SottoVoci[3], TipoSpia == 3);
+    const auto [spia1, spia2] =
+        Costruttore::ValoriSpia(algoritmi_->Dato(riga).SottoVoci[3], TipoSpia == Costruttore::TipoSpia::Ambo);
     const int colpi = NumeroCasella(uiOpzioni->txtColpi);
     Occupato = false;
     VerificaAlgoritmo(descrizione, codice, spia1, 0, colpi, spia2);
@@ -1034,7 +1051,8 @@ void frmCostruttore::cmdSelezionaAlgoInCorso_Click()
     for (int r = 0; r < n; ++r) {
         const std::string descrizione = algoritmi_->Dato(r).Testo;
         const std::string codice = algoritmi_->Etichetta(r);
-        const auto [spia1, spia2] = Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], TipoSpia == 3);
+        const auto [spia1, spia2] =
+            Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], TipoSpia == Costruttore::TipoSpia::Ambo);
         if (VerificaAlgoritmo(descrizione, codice, spia1, limite, soglia, spia2)) algoritmi_->ImpostaSpunta(r, true);
     }
     Occupato = false;
@@ -1052,42 +1070,32 @@ void frmCostruttore::cmdCalcola_Click()
 {
     // A press while a search runs does nothing at all.
     if (Lotto::ElaborazioneInCorso) return;
-    algoritmi_->sort(2, Qt::DescendingOrder);
+    OrdinaRisultati(*algoritmi_, Costruttore::OrdineRisultati::PerPresenze);
     scelti_->Svuota();
     if (SoloIndiceMensile) optPosizioni[0]->setChecked(true);
-    switch (TipoRicerca) {
-    case 1:
-        ui->ProgressBar1->setValue(0);
-        if (TipoSpia == 3) {
-            CercaAlgoritmiAmbiAmboSpia();
-            return;
-        }
-        CercaAlgoritmiAmbi();
-        return;
-    case 2:
-    case 3:
-        ui->ProgressBar1->setValue(0);
-        EseguiMotore(&Costruttore::CercaAlgoritmiTerzine);
-        return;
-    case 4:
-        ui->ProgressBar1->setValue(0);
-        EseguiMotore(&Costruttore::CercaAlgoritmiCodici);
-        return;
-    default: break;
-    }
+    // One path for every search: its row gives the validation, the engine and the list order.
+    const Costruttore::RicercaOfferta* ricerca = Costruttore::RicercaPer(TipoRicerca, TipoSpia);
+    if (!ricerca) return;
+    if (ricerca->AzzeraAvanzamento) ui->ProgressBar1->setValue(0);
+    if (ricerca->DescrizioniPosizioni) PreparaDescrizioniPosizioni();
     uiVerifica->txtCapoGioco->clear();
     uiVerifica->txtCapoGioco->setProperty("Tag", QString());
     sessione_.DimenticaRuote();
     Lotto::FinestraCorrente = this;
-    if (TipoSpia == 3) {
-        CercaAlgoritmiAmbateAmboSpia();
-        return;
-    }
-
-    auto esito = Costruttore::ValidaRicerca(LeggiOpzioni(), true);
+    const auto esito = ricerca->Valida(LeggiOpzioni());
     const auto& p = esito.Parametri;
+    // An ambo spia typed high-low: both boxes show it in ascending order, even when a later step refuses.
+    if (p.AmboScambiato) {
+        txtAmbo[1]->setText(QString::number(p.AmboA));
+        txtAmbo[2]->setText(QString::number(p.AmboB));
+    }
     if (RicercaRifiutata(esito)) return;
-    EseguiRicerca(p, true);
+    Interrotto = true;   // until a run has really ended
+    EseguiRicerca(p, true, ricerca->Motore);
+    // Every value in turn, run to its end: the list in the row's order until the user sorts it again
+    // (the order by presences was set before the run).
+    if (p.TuttiINumeri && !Interrotto && ricerca->OrdineConTutti != Costruttore::OrdineRisultati::PerPresenze)
+        OrdinaRisultati(*algoritmi_, ricerca->OrdineConTutti);
 }
 
 void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni, Motore motore)
@@ -1114,6 +1122,8 @@ void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool 
 bool frmCostruttore::RicercaRifiutata(const Costruttore::EsitoValidazione& esito)
 {
     const auto& p = esito.Parametri;
+    if (esito.CopertureDecise)
+        for (QPushButton* b : cmdCoperturaTotale) b->setEnabled(p.CopertureAbilitate);
     // The pickers move onto the draws found, whatever comes next.
     if (!p.DataDa.empty()) ImpostaDataPicker(uiOpzioni->DTPickerDa, p.DataDa);
     if (!p.DataA.empty()) ImpostaDataPicker(uiOpzioni->DTPickerA, p.DataA);
@@ -1124,23 +1134,6 @@ bool frmCostruttore::RicercaRifiutata(const Costruttore::EsitoValidazione& esito
     if (!esito.Rifiuto.Fuoco.empty())
         if (auto* w = findChild<QWidget*>(Q(esito.Rifiuto.Fuoco))) w->setFocus();
     return true;
-}
-
-// An engine of the frame for a number, sum or difference spia: the run's preparation, the
-// validation, the run. The ambo-spia searches validate their own options.
-void frmCostruttore::EseguiMotore(Motore motore)
-{
-    if (TipoSpia == 3) return;
-    if (TipoRicerca >= 2 && TipoRicerca <= 4) PreparaDescrizioniPosizioni();
-    uiVerifica->txtCapoGioco->clear();
-    uiVerifica->txtCapoGioco->setProperty("Tag", QString());
-    sessione_.DimenticaRuote();
-    Lotto::FinestraCorrente = this;
-    auto esito = Costruttore::ValidaRicerca(LeggiOpzioni(), false);
-    if (RicercaRifiutata(esito)) return;
-    EseguiRicerca(esito.Parametri, true, motore);
-    // With every value in turn the kept codes are listed by value.
-    if (motore == &Costruttore::CercaAlgoritmiCodici && esito.Parametri.TuttiINumeri && !Interrotto) algoritmi_->sort(4, Qt::AscendingOrder);
 }
 
 void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
@@ -1303,7 +1296,8 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
     // The ambata search runs straight from the validated options, one combination's wheels
     // after another, over the draws loaded once; the other searches go through cmdCalcola.
     const bool vuota = combinazioniRicerca.empty() || combinazioniGioco.empty();
-    const bool diretta = !vuota && TipoRicerca == 0 && TipoSpia != 3;
+    const bool diretta =
+        !vuota && TipoRicerca == Costruttore::TipoRicerca::Ambate && TipoSpia != Costruttore::TipoSpia::Ambo;
     Costruttore::ParametriRicerca parametri;
     if (diretta) {
         auto esito = Costruttore::ValidaRicerca(LeggiOpzioni(), true);

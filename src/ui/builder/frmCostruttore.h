@@ -66,8 +66,8 @@ public:
     std::int16_t Sorte = 2;
     bool SelezionaTutti = false;
     bool SoloPosizionale = false;
-    std::int16_t TipoSpia = 0;               // 0 number, 1 sum, 2 difference, 3 ambo
-    std::int16_t TipoRicerca = 0;            // position in cboTipoRicerca
+    Costruttore::TipoSpia TipoSpia = Costruttore::TipoSpia::Numero;
+    Costruttore::TipoRicerca TipoRicerca = Costruttore::TipoRicerca::Ambate;
     bool Occupato = false;
     bool SoloIndiceMensile = false;
 
@@ -222,22 +222,15 @@ private:
     void CollegaRicerca();
     void CollegaRicercaAutomatica();
     using Motore = Costruttore::RisultatoRicerca (*)(const Costruttore::ContestoRicerca&, const Avanzamento&);
-    void EseguiMotore(Motore motore);
     void MostraRicerca(Costruttore::RisultatoRicerca r);
-    // Shows why a search is refused (and moves the pickers onto the draws found): true when refused.
+    // Shows why a search is refused (and moves the pickers onto the draws found, and sets the
+    // coverage buttons where validation decided them): true when refused.
     bool RicercaRifiutata(const Costruttore::EsitoValidazione& esito);
     // Runs a search (the ambata search unless told) with options already validated; the draws
     // of the period are loaded unless the caller has them loaded already (the automatic
     // search, once per run).
     void EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni,
                        Motore motore = &Costruttore::CercaAmbate);
-    // ---- the ambata search with an ambo spia (frmCostruttoreAmbateAmboSpia.cpp)
-    void CercaAlgoritmiAmbateAmboSpia();
-    // The Ambi search with an ambo spia (frmCostruttoreAmbiAmboSpia.cpp).
-    void CercaAlgoritmiAmbiAmboSpia();
-
-    // ---- the Ambi search with a number, sum or difference spia (frmCostruttoreAmbi.cpp)
-    void CercaAlgoritmiAmbi();
 
 private:
     void Form_Load();
@@ -250,7 +243,7 @@ private:
     // from the lists when one opens and give it back when the last one closes.
     void AdattaPannelliLaterali();
     void LimitiDate();
-    void MostraCoperture(int tipo);
+    void MostraCoperture(Costruttore::TipoRicerca tipo);
     void ImpostaDataPicker(QDateEdit* picker, const std::string& ddMMyyyy);
     void CollegaVerifica();
     void CollegaRapporti();

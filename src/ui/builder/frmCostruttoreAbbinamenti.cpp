@@ -62,7 +62,7 @@ void frmCostruttore::CollegaAbbinamenti()
 // the draw before it); a refused date changes nothing, after the lookup's message.
 void frmCostruttore::AggiornaAbbinamenti()
 {
-    if (uiOpzioni->cboTipoRicerca->currentIndex() != 0) return;
+    if (uiOpzioni->cboTipoRicerca->currentIndex() != Costruttore::PosizioneAmbate) return;
     const std::int32_t d = Costruttore::EstrazioneDellaData(uiAbbinamenti->txtDataAbbinamenti->text().toStdString());
     if (d < 1) return;
     if (const auto e = Costruttore::AssestaAbbinamenti(sessione_.IndiciMese, IndiceMensileScelto, d)) RicalcolaAbbinamenti(*e);
@@ -175,7 +175,8 @@ void frmCostruttore::cmdVai_Click()
     const auto previsione = [&](std::size_t i) {
         const int r = static_cast<int>(i);
         const std::string codice = algoritmi_->Etichetta(r);
-        const auto [spia1, spia2] = Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], TipoSpia == 3);
+        const auto [spia1, spia2] =
+            Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], TipoSpia == Costruttore::TipoSpia::Ambo);
         Occupato = false;
         VerificaAlgoritmo(testi[i], codice, spia1, 0, colpi, spia2);
         return uiVerifica->lblCapo->text().toStdString();

@@ -88,7 +88,7 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     Costruttore::DatiCopertura d;
     d.Tipo = tipo;
     d.Gruppi = gruppi;
-    d.Vincita = tipo == TipoCopertura::Terzine ? (TipoRicerca == 3 ? 3 : 2) : Sorte;
+    d.Vincita = tipo == TipoCopertura::Terzine ? (TipoRicerca == Costruttore::TipoRicerca::TerzineTerno ? 3 : 2) : Sorte;
     for (const auto& u : uscite_->Valori()) d.Casi.push_back({u.Testi[0], u.Record});
     for (const auto& a : scelti_->Valori()) d.Algoritmi.push_back({a.Testo, a.Codice});
     d.Colpi = colpi;

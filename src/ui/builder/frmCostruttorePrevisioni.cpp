@@ -63,7 +63,8 @@ std::vector<frmCostruttore::PrevisioneAlgoritmo> frmCostruttore::VerificaRighe(c
         Costruttore::RichiestaVerifica q;
         q.Descrizione = algoritmi_->Dato(r).Testo;
         q.Codice = algoritmi_->Etichetta(r);
-        std::tie(q.ValoreSpia, q.ValoreSpia2) = Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], TipoSpia == 3);
+        std::tie(q.ValoreSpia, q.ValoreSpia2) =
+            Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], TipoSpia == Costruttore::TipoSpia::Ambo);
         q.Soglia = Soglia;
         q.SenzaRighe = !dettaglio;
         uiVerifica->txtCapoGioco->setText(Q(q.Descrizione));

@@ -37,7 +37,7 @@ void frmCostruttore::cmdReport_Click(int Index)
     // "Dettaglio vincite": the wins of the verification, after its summary.
     if (Index == 0 || !Finestre::Istanza<frmReportStellvoro>()) return;
     std::vector<RigaDettaglioVincita> vincite;
-    const bool ambate = TipoRicerca == 0;
+    const bool ambate = TipoRicerca == Costruttore::TipoRicerca::Ambate;
     for (const auto& r : RigheVerifica()) {
         const auto& t = r.Testi;
         if (Costruttore::CasiDellaVerifica({r}).front().Favorevole == false) continue;

@@ -137,17 +137,17 @@ TEST_F(AbbinamentiSpedito, CodiciRifiutati)
 {
     struct Caso {
         const char* codice;
-        int tipoSpia;
+        TipoSpia tipoSpia;
         const char* messaggio;
     };
     const Caso casi[] = {
-        {"", 0, "Impossibile calcolare gli abbinamenti: capogioco mancante."},
-        {"101+00005_4", 0, "Impossibile calcolare gli abbinamenti: capogioco mancante."},
-        {"101+00005_49111112", 1, "Calcolo impossibile: capogioco mancante."},     // 18 for a sum spia
-        {"101+00005_491", 0, "Calcolo impossibile: capogioco mancante."},          // 13 for a number spia
-        {"101+00005_49111112", 3, "Calcolo impossibile: capogioco mancante."},     // 18 for an ambo spia
-        {"101+00005_00111112", 0, "Impossibile calcolare i numeri abbinati."},
-        {"101+00005_002", 2, "Impossibile calcolare i numeri abbinati."},
+        {"", TipoSpia::Numero, "Impossibile calcolare gli abbinamenti: capogioco mancante."},
+        {"101+00005_4", TipoSpia::Numero, "Impossibile calcolare gli abbinamenti: capogioco mancante."},
+        {"101+00005_49111112", TipoSpia::Somma, "Calcolo impossibile: capogioco mancante."},             // 18 for a sum spia
+        {"101+00005_491", TipoSpia::Numero, "Calcolo impossibile: capogioco mancante."},                 // 13 for a number spia
+        {"101+00005_49111112", TipoSpia::Ambo, "Calcolo impossibile: capogioco mancante."},              // 18 for an ambo spia
+        {"101+00005_00111112", TipoSpia::Numero, "Impossibile calcolare i numeri abbinati."},
+        {"101+00005_002", TipoSpia::Differenza, "Impossibile calcolare i numeri abbinati."},
     };
     for (const auto& c : casi) {
         auto o = Opzioni(Archivio().Numero(), 86);
@@ -183,17 +183,17 @@ TEST(Abbinamenti, SpiaPerTipoERuote)
 
     struct Caso {
         const char* codice;
-        int tipoSpia;
+        TipoSpia tipoSpia;
         bool cagliari;
         int occorrenze;
     };
     const Caso casi[] = {
-        {"101+00005_49111112", 0, false, 1},
-        {"101+00005_49111112", 0, true, 2},     // two wheels: two occurrences of one draw
-        {"101+00005_49101112", 0, false, 0},    // position 2 left out by the mask
-        {"101+00005_592", 1, false, 1},         // 10 + 49
-        {"101+00005_512", 2, false, 1},         // 10 - 49 + 90
-        {"101+00005_10111112492", 3, false, 1}, // ambo 10-49
+        {"101+00005_49111112", TipoSpia::Numero, false, 1},
+        {"101+00005_49111112", TipoSpia::Numero, true, 2},   // two wheels: two occurrences of one draw
+        {"101+00005_49101112", TipoSpia::Numero, false, 0},  // position 2 left out by the mask
+        {"101+00005_592", TipoSpia::Somma, false, 1},        // 10 + 49
+        {"101+00005_512", TipoSpia::Differenza, false, 1},   // 10 - 49 + 90
+        {"101+00005_10111112492", TipoSpia::Ambo, false, 1}, // ambo 10-49
     };
     for (const auto& c : casi) {
         OpzioniAbbinati o;

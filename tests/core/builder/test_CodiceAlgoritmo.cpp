@@ -84,13 +84,18 @@ TEST(CodiceAlgoritmo, NucleiRiletti)
 
 TEST(CodiceAlgoritmo, FormaPerTipo)
 {
-    struct Caso { int ricerca, spia; FormaCodice forma; };
+    using R = TipoRicerca;
+    using S = TipoSpia;
+    struct Caso { R ricerca; S spia; FormaCodice forma; };
     const Caso casi[] = {
-        {0, 0, FormaCodice::AmbataNumero}, {0, 2, FormaCodice::AmbataSomma},  {0, 3, FormaCodice::AmbataAmbo},
-        {1, 0, FormaCodice::AmbiNumero},   {1, 1, FormaCodice::AmbiSomma},    {1, 3, FormaCodice::AmbiAmbo},
-        {2, 0, FormaCodice::TerzineNumero}, {3, 1, FormaCodice::TerzineSomma}, {4, 2, FormaCodice::Codici},
+        {R::Ambate, S::Numero, FormaCodice::AmbataNumero},     {R::Ambate, S::Differenza, FormaCodice::AmbataSomma},
+        {R::Ambate, S::Ambo, FormaCodice::AmbataAmbo},         {R::Ambi, S::Numero, FormaCodice::AmbiNumero},
+        {R::Ambi, S::Somma, FormaCodice::AmbiSomma},           {R::Ambi, S::Ambo, FormaCodice::AmbiAmbo},
+        {R::TerzineAmbo, S::Numero, FormaCodice::TerzineNumero}, {R::TerzineTerno, S::Somma, FormaCodice::TerzineSomma},
+        {R::Codici, S::Differenza, FormaCodice::Codici},
     };
-    for (const auto& c : casi) EXPECT_EQ(FormaPer(c.ricerca, c.spia), c.forma) << c.ricerca << " " << c.spia;
+    for (const auto& c : casi)
+        EXPECT_EQ(FormaPer(c.ricerca, c.spia), c.forma) << static_cast<int>(c.ricerca) << " " << static_cast<int>(c.spia);
 }
 
 } // namespace

@@ -81,7 +81,8 @@ TEST(Intestazione, RigheSecondoLeOpzioniELaRegola)
     };
     auto ambi = [&](StatoIntestazione& s) {
         s.testoTipoRicerca = "Ambi";
-        s.indiceTipoRicerca = s.tipoRicerca = 1;
+        s.indiceTipoRicerca = 1;
+        s.tipoRicerca = TipoRicerca::Ambi;
         s.posizioniA = posizioni({2, 4});
     };
     const Caso casi[] = {
@@ -122,14 +123,14 @@ TEST(Intestazione, RigheSecondoLeOpzioniELaRegola)
              s.valoreFisso = false;
          },
          {R::TipoSpia, R::Controllo}, 4, "Spia                          : Tutti i numeri in qualsiasi posizione"},
-        {"spia ambo: i file", [&](auto& s) { s.tipoSpia = 3; s.spiaNumero = false; }, {R::IndiceMensile, R::TipoSpia}, 4,
+        {"spia ambo: i file", [&](auto& s) { s.tipoSpia = TipoSpia::Ambo; s.spiaNumero = false; }, {R::IndiceMensile, R::TipoSpia}, 4,
          "Spia                          : "},
         {"spia ambo: la stampa tiene le didascalie di prima",
-         [&](auto& s) { s.tipoSpia = 3; s.spiaNumero = false; }, {R::Controllo}, 4,
+         [&](auto& s) { s.tipoSpia = TipoSpia::Ambo; s.spiaNumero = false; }, {R::Controllo}, 4,
          "Spia                          : Numero fisso 45"},
         {"spia somma: nessuna posizione",
          [&](auto& s) {
-             s.tipoSpia = 1;
+             s.tipoSpia = TipoSpia::Somma;
              s.spiaNumero = false;
              s.didascaliaFisso = "Somma fissa";
              s.numero = "88";
@@ -137,7 +138,7 @@ TEST(Intestazione, RigheSecondoLeOpzioniELaRegola)
          tutte, 4, "Spia                          : Somma fissa 88"},
         {"tutte le differenze",
          [&](auto& s) {
-             s.tipoSpia = 2;
+             s.tipoSpia = TipoSpia::Differenza;
              s.spiaNumero = false;
              s.valoreFisso = false;
              s.didascaliaTutti = "Tutte le differenze";
@@ -160,7 +161,7 @@ TEST(Intestazione, TipoDiGiocoDaCampoODaElenco)
 {
     auto s = Base();
     s.posizioniA = {false, true, false, false, false, false};
-    s.tipoRicerca = 0;
+    s.tipoRicerca = TipoRicerca::Ambate;
     s.indiceTipoRicerca = -1;
     s.testoTipoRicerca = "";
     EXPECT_EQ(IntestazioneRicerca(s, R::TipoSpia, FormaIntestazione::File)[5], "Tipo di gioco                 :  in 1' posizione");

@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 
 #include "core/base/Messaggi.h"
 #include "core/builder/engines/Motore.h"
+#include "core/builder/engines/TipiDiRicerca.h"
 #include "support/ArchivioDiProva.h"
 #include "support/MessaggiDiProva.h"
 
@@ -55,7 +57,7 @@ TEST_F(ValidazioneProva, Rifiuti)
     };
     const Caso casi[] = {
         {"nessuna posizione", [](auto& o) { o.PosizioneDeterminata = true; }, MsgPosizioneEstrattiva, escl, "", false},
-        {"nessuna posizione, somma", [](auto& o) { o.PosizioneDeterminata = true; o.TipoSpia = 1; },
+        {"nessuna posizione, somma", [](auto& o) { o.PosizioneDeterminata = true; o.TipoSpia = TipoSpia::Somma; },
          MsgPosizioneEstrattiva, escl, "", false},
         {"nessuna posizione di validità", [](auto& o) { o.PosizioniValidita.fill(false); }, MsgPosizioneValidita, escl,
          "", false},
@@ -69,15 +71,15 @@ TEST_F(ValidazioneProva, Rifiuti)
         {"numero vuoto", [](auto& o) { o.Numero = ""; }, "Inserire il numero spia !", escl, "cboNumero", false},
         {"numero oltre 16 bit", [](auto& o) { o.Numero = "99999"; }, "Inserire il numero spia !", escl, "cboNumero",
          false},
-        {"somma zero", [](auto& o) { o.TipoSpia = 1; o.Numero = "0"; }, "Inserire la somma spia !", escl, "cboNumero",
+        {"somma zero", [](auto& o) { o.TipoSpia = TipoSpia::Somma; o.Numero = "0"; }, "Inserire la somma spia !", escl, "cboNumero",
          false},
-        {"differenza non numerica", [](auto& o) { o.TipoSpia = 2; o.Numero = "ab"; }, "Inserire la differenza spia !",
+        {"differenza non numerica", [](auto& o) { o.TipoSpia = TipoSpia::Differenza; o.Numero = "ab"; }, "Inserire la differenza spia !",
          escl, "cboNumero", false},
         {"sortite zero", [](auto& o) { o.PeriodoPerDate = false; o.Sortite = " 0"; }, MsgSortite, escl, "cboSortite",
          true},
         {"sortite oltre 32 bit", [](auto& o) { o.PeriodoPerDate = false; o.Sortite = "9999999999"; }, MsgSortite, escl,
          "cboSortite", true},
-        {"differenza 90", [](auto& o) { o.TipoSpia = 2; o.Numero = "90"; }, MsgDifferenza, 0, "cboNumero", true},
+        {"differenza 90", [](auto& o) { o.TipoSpia = TipoSpia::Differenza; o.Numero = "90"; }, MsgDifferenza, 0, "cboNumero", true},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -95,6 +97,72 @@ TEST_F(ValidazioneProva, Rifiuti)
     auto o = Valide();
     o.PosizioniValidita.fill(false);
     EXPECT_TRUE(ValidaRicerca(o, false).Valida);
+}
+
+// Each search of the table validates in its own order: only the ambate ask for a validity
+// position, and the ambo spia searches refuse a wrong ambo with their own message.
+TEST_F(ValidazioneProva, ValidazioneDiOgniRicerca)
+{
+    for (const RicercaOfferta& r : TipiDiRicerca()) {
+        SCOPED_TRACE(std::string(r.Voce) + (r.AmboSpia ? ", ambo spia" : ""));
+        auto o = Valide();
+        o.TipoRicerca = r.Tipo;
+        if (r.AmboSpia) {
+            o.TipoSpia = TipoSpia::Ambo;
+            o.Ambo = {"12", "5"};
+        }
+        const auto valida = r.Valida(o);
+        EXPECT_TRUE(valida.Valida) << valida.Rifiuto.Messaggio;
+        EXPECT_EQ(valida.Parametri.TipoRicerca, r.Tipo);
+        EXPECT_EQ(valida.Parametri.TipoSpia, o.TipoSpia);
+        auto senzaValidita = o;
+        senzaValidita.PosizioniValidita.fill(false);
+        const bool ambate = r.Tipo == TipoRicerca::Ambate;
+        EXPECT_EQ(r.Valida(senzaValidita).Rifiuto.Messaggio, ambate ? MsgPosizioneValidita : "");
+        if (r.AmboSpia) {
+            o.Ambo = {"12", "12"};
+            EXPECT_EQ(r.Valida(o).Rifiuto.Messaggio, ambate ? "Inserire correttamente l'ambo spia !" : MsgAmboErrato);
+        }
+    }
+}
+
+// Whether validation came as far as the spia's range, where the three coverage buttons are
+// set: also before a later refusal (a difference of 90, an ambo read after the sortite).
+TEST_F(ValidazioneProva, CopertureDecise)
+{
+    using T = TipoRicerca;
+    auto ambo = [](OpzioniCostruttore& o, const char* a, const char* b) {
+        o.TipoSpia = TipoSpia::Ambo;
+        o.Ambo = {a, b};
+    };
+    struct Caso {
+        const char* nome;
+        T tipo;
+        std::function<void(OpzioniCostruttore&)> cambia;
+        bool valida, decise, abilitate;
+    };
+    const Caso casi[] = {
+        {"numero fisso", T::Ambate, [](auto&) {}, true, true, true},
+        {"tutti i numeri", T::Ambi, [](auto& o) { o.Tipo = 1; }, true, true, false},
+        {"differenza 90", T::Ambate, [](auto& o) { o.TipoSpia = TipoSpia::Differenza; o.Numero = "90"; }, false, true, true},
+        {"sortite zero", T::Codici, [](auto& o) { o.PeriodoPerDate = false; o.Sortite = "0"; }, false, false, true},
+        {"ambi, ambo errato", T::Ambi, [&](auto& o) { ambo(o, "12", "12"); }, false, true, true},
+        {"ambi, tutti gli ambi", T::Ambi, [&](auto& o) { ambo(o, "", ""); o.TipoAmbi = 1; }, true, true, false},
+        {"ambate, ambo errato", T::Ambate, [&](auto& o) { ambo(o, "12", "12"); }, false, false, true},
+        {"ambate, ambo fisso", T::Ambate, [&](auto& o) { ambo(o, "12", "5"); }, true, true, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto o = Valide();
+        o.TipoRicerca = c.tipo;
+        c.cambia(o);
+        const RicercaOfferta* r = RicercaPer(o.TipoRicerca, o.TipoSpia);
+        ASSERT_TRUE(r);
+        const auto e = r->Valida(o);
+        EXPECT_EQ(e.Valida, c.valida) << e.Rifiuto.Messaggio;
+        EXPECT_EQ(e.CopertureDecise, c.decise);
+        if (c.decise) EXPECT_EQ(e.Parametri.CopertureAbilitate, c.abilitate);
+    }
 }
 
 TEST_F(ValidazioneProva, DataRifiutataDallaRicerca)
@@ -126,8 +194,8 @@ TEST_F(ValidazioneProva, Parametri)
         {"fine indietro dei colpi", [](auto& o) { o.ControllaUltime = false; }, 7, 7, 2, 16, "11111",
          "Sortite del numero  7"},
         {"per sortite", [](auto& o) { o.PeriodoPerDate = false; }, 7, 7, 1, 19, "11111", "Sortite del numero  7"},
-        {"somma", [](auto& o) { o.TipoSpia = 1; o.Numero = "45"; }, 45, 45, 2, 19, "", "Sortite della somma  45"},
-        {"tutte le differenze", [](auto& o) { o.TipoSpia = 2; o.Tipo = 1; }, 1, 89, 2, 19, "",
+        {"somma", [](auto& o) { o.TipoSpia = TipoSpia::Somma; o.Numero = "45"; }, 45, 45, 2, 19, "", "Sortite della somma  45"},
+        {"tutte le differenze", [](auto& o) { o.TipoSpia = TipoSpia::Differenza; o.Tipo = 1; }, 1, 89, 2, 19, "",
          "Sortite della differenza  0"},
         {"tutti i numeri", [](auto& o) { o.Tipo = 1; }, 1, 90, 2, 19, "11111", "Sortite del numero  0"},
         {"numero oltre 90", [](auto& o) { o.Numero = "91"; }, 91, 91, 2, 19, "11111", "Sortite del numero  91"},
@@ -212,7 +280,7 @@ TEST_F(ValidazioneProva, AmboSpiaRifiuti)
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         auto o = Valide();
-        o.TipoSpia = 3;
+        o.TipoSpia = TipoSpia::Ambo;
         o.Ambo = {"12", "5"};
         c.cambia(o);
         const auto e = c.perAmbata ? ValidaRicercaAmboSpia(o, ambata) : ValidaRicercaAmboSpia(o);
@@ -253,7 +321,7 @@ TEST_F(ValidazioneProva, AmboSpiaParametri)
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         auto o = Valide();
-        o.TipoSpia = 3;
+        o.TipoSpia = TipoSpia::Ambo;
         o.Tipo = 2;   // "Solo indice mensile" of the number spia has no say here
         o.RuoteRicerca[2] = true;
         o.Ambo = {"12", "5"};
@@ -268,7 +336,7 @@ TEST_F(ValidazioneProva, AmboSpiaParametri)
         EXPECT_EQ(p.CopertureAbilitate, !c.tutti);
         EXPECT_EQ(p.Maschera, c.maschera);
         EXPECT_EQ(p.TestoSortite, c.testo);
-        EXPECT_EQ(p.TipoSpia, 3);
+        EXPECT_EQ(p.TipoSpia, TipoSpia::Ambo);
         EXPECT_TRUE(p.RuoteRicerca[1] && p.RuoteRicerca[2]);
         EXPECT_EQ(p.InizioPeriodo, 2);
         EXPECT_EQ(p.FinePeriodo, 19);

@@ -65,7 +65,7 @@ void Giorni(Prova::CartellaProgramma& cartella, int quante, const NumeriScelti& 
 OpzioniCostruttore Base()
 {
     OpzioniCostruttore o;
-    o.TipoSpia = 3;
+    o.TipoSpia = TipoSpia::Ambo;
     o.Ambo = {"45", "7"};
     o.Colpi = "3";
     o.Dal = "01/01/2026";
@@ -330,7 +330,7 @@ TEST(AmbateAmboSpia, ComeIlRiferimento)
     for (const auto& v : varianti) {
         SCOPED_TRACE(v.nome);
         OpzioniCostruttore o;
-        o.TipoSpia = 3;
+        o.TipoSpia = TipoSpia::Ambo;
         o.Ambo = {"12", "3"};
         o.Colpi = "2";
         o.Dal = "01/01/2025";
@@ -383,7 +383,7 @@ TEST(AmbateAmboSpiaSpedito, ComeIlRiferimento)
     cartella.ArchiviSpediti();
     ASSERT_EQ(cartella.Apri(), "");
     OpzioniCostruttore o;
-    o.TipoSpia = 3;
+    o.TipoSpia = TipoSpia::Ambo;
     o.Ambo = {"90", "1"};
     o.Colpi = "2000";
     o.Dal = "07/01/1871";

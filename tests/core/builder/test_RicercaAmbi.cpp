@@ -111,7 +111,7 @@ struct Ricerca : Riferimento::RicercaPronta {
 OpzioniCostruttore Ambi(const char* numero, const char* dal, const char* al, int ricerca, int gioco)
 {
     OpzioniCostruttore o;
-    o.TipoRicerca = 1;
+    o.TipoRicerca = TipoRicerca::Ambi;
     o.Numero = numero;
     o.Colpi = "9";
     o.Dal = dal;
@@ -172,10 +172,10 @@ TEST_F(AmbiSpedito, ComeIlRiferimento)
     tutti.Tipo = 1;
     tutti.SoloPosizionale = true;
     auto differenza = Ambi("30", "01/01/2025", "31/01/2025", 6, 6);
-    differenza.TipoSpia = 2;
+    differenza.TipoSpia = TipoSpia::Differenza;
     differenza.ControllaUltime = false;
     auto somma = Ambi("45", "01/01/2024", "31/12/2025", 0, 5);
-    somma.TipoSpia = 1;
+    somma.TipoSpia = TipoSpia::Somma;
     somma.IndiceMensileScelto = 2;
     auto mensile = Ambi("1", "01/01/2025", "30/06/2025", 0, 0);
     mensile.Tipo = 2;

@@ -52,8 +52,8 @@ struct Ricerca {
 OpzioniCostruttore Opzioni(const char* dal, const char* al, const char* colpi)
 {
     OpzioniCostruttore o;
-    o.TipoSpia = 3;
-    o.TipoRicerca = 1;
+    o.TipoSpia = TipoSpia::Ambo;
+    o.TipoRicerca = TipoRicerca::Ambi;
     o.Dal = dal;
     o.Al = al;
     o.Colpi = colpi;

@@ -90,7 +90,7 @@ void Archivio(Prova::CartellaProgramma& cartella, int quante, bool mensili, cons
 OpzioniCostruttore Opzioni(const char* dal, const char* al)
 {
     OpzioniCostruttore o;
-    o.TipoRicerca = 4;
+    o.TipoRicerca = TipoRicerca::Codici;
     o.Numero = "7";
     o.Colpi = "1";
     o.Dal = dal;
@@ -363,8 +363,9 @@ TEST_F(RicercaCodiciGenerata, ComeIlRiferimento)
     const Caso casi[] = {
         {"numero fisso, ambi", [](auto&) {}},
         {"numero fisso, terni", [](auto& o) { o.Sorte = 3; }},
-        {"somma fissa, terni, + e x", [](auto& o) { o.TipoSpia = 1; o.Numero = "45"; o.Sorte = 3; o.Operazioni = {true, false, true}; }},
-        {"differenza fissa, ambi", [](auto& o) { o.TipoSpia = 2; o.Numero = "12"; }},
+        {"somma fissa, terni, + e x",
+         [](auto& o) { o.TipoSpia = TipoSpia::Somma; o.Numero = "45"; o.Sorte = 3; o.Operazioni = {true, false, true}; }},
+        {"differenza fissa, ambi", [](auto& o) { o.TipoSpia = TipoSpia::Differenza; o.Numero = "12"; }},
         {"tutti i numeri su Bari, ultime due sortite",
          [](auto& o) { o.Tipo = 1; o.RuoteRicerca = {false, true}; o.PeriodoPerDate = false; o.Sortite = "2"; }},
         {"solo indice mensile, terzo", [](auto& o) { o.Tipo = 2; o.IndiceMensileScelto = 3; }},
@@ -377,7 +378,7 @@ TEST_F(RicercaCodiciGenerata, ComeIlRiferimento)
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         OpzioniCostruttore o;
-        o.TipoRicerca = 4;
+        o.TipoRicerca = TipoRicerca::Codici;
         o.Numero = "7";
         o.Colpi = "3";
         o.Dal = "01/01/2025";

@@ -40,7 +40,7 @@ protected:
         ASSERT_EQ(cartella.Apri(), "");
     }
     // Number 7 on Bari and the Nazionale, played on Cagliari and the Nazionale, every index, 4 colpi.
-    static OpzioniCostruttore Base(int tipoRicerca)
+    static OpzioniCostruttore Base(TipoRicerca tipoRicerca)
     {
         OpzioniCostruttore o = Prova::OpzioniCasuali();
         o.TipoRicerca = tipoRicerca;
@@ -60,12 +60,12 @@ TEST_F(TerzineProva, ComeIlRiferimento)
         {"numero fisso", [](auto&) {}},
         {"tutti i numeri", [](auto& o) { o.Tipo = 1; o.Dal = "01/06/2025"; }},
         {"tutte le ruote di gioco", [](auto& o) { o.RuoteGioco[0] = true; }},
-        {"somma fissa", [](auto& o) { o.TipoSpia = 1; o.Numero = "45"; }},
-        {"tutte le somme", [](auto& o) { o.TipoSpia = 1; o.Tipo = 1; o.Dal = "01/07/2025"; }},
-        {"tutte le differenze", [](auto& o) { o.TipoSpia = 2; o.Tipo = 1; o.Dal = "01/07/2025"; }},
+        {"somma fissa", [](auto& o) { o.TipoSpia = TipoSpia::Somma; o.Numero = "45"; }},
+        {"tutte le somme", [](auto& o) { o.TipoSpia = TipoSpia::Somma; o.Tipo = 1; o.Dal = "01/07/2025"; }},
+        {"tutte le differenze", [](auto& o) { o.TipoSpia = TipoSpia::Differenza; o.Tipo = 1; o.Dal = "01/07/2025"; }},
         {"solo indice mensile, ultima", [](auto& o) { o.Tipo = 2; o.IndiceMensileScelto = 0; }},
         {"solo indice mensile, terza", [](auto& o) { o.Tipo = 2; o.IndiceMensileScelto = 3; }},
-        {"somma, solo indice mensile", [](auto& o) { o.TipoSpia = 1; o.Numero = "45"; o.Tipo = 2; }},
+        {"somma, solo indice mensile", [](auto& o) { o.TipoSpia = TipoSpia::Somma; o.Numero = "45"; o.Tipo = 2; }},
         {"indice 2, tutti i numeri", [](auto& o) { o.Tipo = 1; o.IndiceMensileScelto = 2; }},
         {"ultime sortite", [](auto& o) { o.Tipo = 1; o.PeriodoPerDate = false; }},
         {"posizioni determinate 1 e 3",
@@ -74,9 +74,9 @@ TEST_F(TerzineProva, ComeIlRiferimento)
         {"nessuna ruota di gioco", [](auto& o) { o.RuoteGioco.fill(false); }},
         {"numero oltre 90", [](auto& o) { o.Numero = "91"; }},
     };
-    for (int tipo : {2, 3})
+    for (auto tipo : {TipoRicerca::TerzineAmbo, TipoRicerca::TerzineTerno})
         for (const auto& c : casi) {
-            SCOPED_TRACE(std::string(c.nome) + (tipo == 2 ? " per ambo" : " per terno"));
+            SCOPED_TRACE(std::string(c.nome) + (tipo == TipoRicerca::TerzineAmbo ? " per ambo" : " per terno"));
             auto o = Base(tipo);
             c.cambia(o);
             const auto r = ricerca.Esegui(o);
@@ -88,7 +88,7 @@ TEST_F(TerzineProva, ComeIlRiferimento)
 // values' rows and items stay, the value adds nothing, and the labels are not written.
 TEST_F(TerzineProva, StopDuranteUnValore)
 {
-    for (int tipo : {2, 3}) {
+    for (auto tipo : {TipoRicerca::TerzineAmbo, TipoRicerca::TerzineTerno}) {
         auto o = Base(tipo);
         o.Tipo = 1;
         ricerca.contesto.IntervalloAvanzamento = std::chrono::nanoseconds(0);
@@ -121,7 +121,7 @@ TEST_F(TerzineProva, StopConUnSoloValore)
 {
     ricerca.contesto.IntervalloAvanzamento = std::chrono::nanoseconds(0);
     int chiamate = 0;
-    const auto r = ricerca.Esegui(Base(2), [&](std::int64_t, std::int64_t) { return ++chiamate < 20; });
+    const auto r = ricerca.Esegui(Base(TipoRicerca::TerzineAmbo), [&](std::int64_t, std::int64_t) { return ++chiamate < 20; });
     EXPECT_TRUE(r.Interrotto);
     EXPECT_TRUE(r.Parziale);
     EXPECT_TRUE(r.Uscite.empty());
@@ -154,7 +154,7 @@ void Gennaio(Prova::CartellaProgramma& cartella, const NumeriScelti& scelti)
 OpzioniCostruttore OpzioniGennaio()
 {
     OpzioniCostruttore o;
-    o.TipoRicerca = 2;
+    o.TipoRicerca = TipoRicerca::TerzineAmbo;
     o.Numero = "7";
     o.Colpi = "2";
     o.Dal = "01/01/2026";
@@ -182,7 +182,7 @@ TEST(TerzineCasi, CasiDelleTerzine)
         n.insert(n.end(), altri.begin(), altri.end());
         return n;
     };
-    auto perTerno = [](OpzioniCostruttore& o) { o.TipoRicerca = 3; };
+    auto perTerno = [](OpzioniCostruttore& o) { o.TipoRicerca = TipoRicerca::TerzineTerno; };
     const CasoTerzine casi[] = {
         // Bari 1 and 2 (positions 2, 3) come out together: the 53 triples holding both win,
         // also those with a position of an empty wheel; the first 15 in listing order.
@@ -205,7 +205,8 @@ TEST(TerzineCasi, CasiDelleTerzine)
         {"ruota con un numero vuoto, due colpi", con({{2, 8, {1, 2, 50, 51, 0}}, {3, 8, ambo12}, {5, 8, {1, 2, 50, 51, 0}}, {6, 8, ambo12}}),
          {}, 15, {"1' su BA e 2' su BA e 3' su BA", "    2 /     2", "010203_07111111"}},
         // Per terno with another index the cut-off is 0: every triple that won once.
-        {"terno, primo del mese", con({{2, 8, {1, 2, 3, 4, 50}}}), [](auto& o) { o.TipoRicerca = 3; o.IndiceMensileScelto = 1; },
+        {"terno, primo del mese", con({{2, 8, {1, 2, 3, 4, 50}}}),
+         [](auto& o) { o.TipoRicerca = TipoRicerca::TerzineTerno; o.IndiceMensileScelto = 1; },
          4, {"2' su BA e 3' su BA e 4' su BA", "    1 /     1", "020304_07111111"}},
         {"terno, ogni indice", con({{2, 8, {1, 2, 3, 4, 50}}}), perTerno, 0, {}},
         // A damaged archive repeating a number on a play wheel counts as the wheel reads:
@@ -219,7 +220,7 @@ TEST(TerzineCasi, CasiDelleTerzine)
         {"ruota danneggiata, terno", con({{2, 8, {1, 1, 2, 3, 50}}, {5, 8, {1, 1, 2, 3, 50}}}), perTerno, 1,
          {"2' su BA e 3' su BA e 4' su BA", "    2 /     4", "020304_07111111"}},
         // A difference spia (7 - 1): codes of 10 characters ending "0".
-        {"differenza", con({{2, 8, ambo12}, {5, 8, ambo12}}), [](auto& o) { o.TipoSpia = 2; o.Numero = "6"; }, 15,
+        {"differenza", con({{2, 8, ambo12}, {5, 8, ambo12}}), [](auto& o) { o.TipoSpia = TipoSpia::Differenza; o.Numero = "6"; }, 15,
          {"1' su BA e 2' su BA e 3' su BA", "    2 /     2", "010203_060"}},
     };
     for (const auto& c : casi) {
@@ -250,7 +251,7 @@ TEST(TerzineCasi, VentiPariNeElencanoQuindici)
                        {1, 5, {1, 55, 56, 57, 58}},
                        {2, 8, {1, 2, 3, 60, 61}}});
     OpzioniCostruttore o = OpzioniGennaio();
-    o.TipoRicerca = 3;
+    o.TipoRicerca = TipoRicerca::TerzineTerno;
     o.Tipo = 1;
     o.IndiceMensileScelto = 1;
     Ricerca ricerca;

@@ -95,11 +95,13 @@ TEST(RiepilogoTest, RigheDelleCondizioni)
     const Caso casi[] = {
         {"maschera 10100", [](DatiRiepilogo& d) { d.Codice = "106+00000_45101001"; }, "Sortita del n. 45 in posizione 1 3"},
         {"maschera 11111", [](DatiRiepilogo&) {}, "Sortita del n. 45 in qualsiasi posizione"},
-        {"somma", [](DatiRiepilogo& d) { d.TipoSpia = 1; d.Codice = "106+00000_9000000"; }, "Sortita della somma 90"},
-        {"differenza", [](DatiRiepilogo& d) { d.TipoSpia = 2; d.Codice = "106+00000_3000000"; }, "Sortita della differenza 30"},
-        {"ambo spia", [](DatiRiepilogo& d) { d.TipoSpia = 3; d.Codice = "306+00005_07110001454"; },
+        {"somma", [](DatiRiepilogo& d) { d.TipoSpia = TipoSpia::Somma; d.Codice = "106+00000_9000000"; }, "Sortita della somma 90"},
+        {"differenza", [](DatiRiepilogo& d) { d.TipoSpia = TipoSpia::Differenza; d.Codice = "106+00000_3000000"; },
+         "Sortita della differenza 30"},
+        {"ambo spia", [](DatiRiepilogo& d) { d.TipoSpia = TipoSpia::Ambo; d.Codice = "306+00005_07110001454"; },
          "Sortita dell'ambo 07-45 in posizione 1 2"},
-        {"ambo spia negli ambi", [](DatiRiepilogo& d) { d.TipoSpia = 3; d.TipoRicerca = 1; d.Codice = "302+00101+00_0512111110"; },
+        {"ambo spia negli ambi",
+         [](DatiRiepilogo& d) { d.TipoSpia = TipoSpia::Ambo; d.TipoRicerca = TipoRicerca::Ambi; d.Codice = "302+00101+00_0512111110"; },
          "Sortita dell'ambo 00-11 in qualsiasi posizione"},   // the same characters whatever the search
         {"mercoledì e sabato", [](DatiRiepilogo& d) { d.GiorniAmmessi.fill(false); d.GiorniAmmessi[4] = d.GiorniAmmessi[7] = true; },
          "Solo nelle estrazioni del  mercoledì sabato"},
@@ -124,17 +126,19 @@ TEST(RiepilogoTest, RigheDelleCondizioni)
         EXPECT_TRUE(Contiene(e, c.attesa)) << c.nome << ": " << ::testing::PrintToString(e.Righe);
     }
     // Ambi, Terzine x ambo and Codici never get the validity part; no weekday restriction, no line.
-    for (int tipo : {1, 2, 4}) {
+    using T = Costruttore::TipoRicerca;
+    for (T tipo : {T::Ambi, T::TerzineAmbo, T::Codici}) {
         auto d = Base();
         d.TipoRicerca = tipo;
         d.PosizioniValidita.fill(false);
-        EXPECT_TRUE(Contiene(CalcolaRiepilogo(d), " 1' su NA +  0")) << tipo;
+        EXPECT_TRUE(Contiene(CalcolaRiepilogo(d), " 1' su NA +  0")) << static_cast<int>(tipo);
         EXPECT_TRUE(CalcolaRiepilogo(d).RigaGiorni.empty());
     }
     // The prize lines.
-    const std::pair<std::pair<int, int>, std::string> premi[] = {
-        {{0, 2}, " Ambate          : "}, {{1, 2}, " Ambi secchi     : "}, {{2, 2}, " Ambi in terzina : "},
-        {{3, 2}, " Terni secchi    : "}, {{4, 2}, " Ambi in terzina : "}, {{4, 3}, " Terni           : "}};
+    const std::pair<std::pair<T, int>, std::string> premi[] = {
+        {{T::Ambate, 2}, " Ambate          : "},       {{T::Ambi, 2}, " Ambi secchi     : "},
+        {{T::TerzineAmbo, 2}, " Ambi in terzina : "},  {{T::TerzineTerno, 2}, " Terni secchi    : "},
+        {{T::Codici, 2}, " Ambi in terzina : "},       {{T::Codici, 3}, " Terni           : "}};
     for (const auto& [tipo, etichetta] : premi) {
         auto d = Base();
         d.TipoRicerca = tipo.first;

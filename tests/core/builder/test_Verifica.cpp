@@ -10,6 +10,7 @@
 #include "core/builder/Terzine.h"
 #include "core/builder/Valutazione.h"
 #include "core/builder/Verifica.h"
+#include "core/builder/engines/TipiDiRicerca.h"
 #include "support/ArchivioDiProva.h"
 #include "support/MessaggiDiProva.h"
 
@@ -128,24 +129,24 @@ TEST_F(VerificaSpedito, Ambo)
 TEST_F(VerificaSpedito, Terzina)
 {
     Carica(9204, 10914);
-    struct Caso { int tipo; std::size_t righe; int vincenti, casiVinti, inCorso; const char* capo; const char* data; };
+    struct Caso { TipoRicerca tipo; std::size_t righe; int vincenti, casiVinti, inCorso; const char* capo; const char* data; };
     const Caso casi[] = {
-        {2, 885, 484, 355, 5, "38-45-87", "11/08/2026"},
-        {3, 756, 5, 0, 7, "16- 1-75", "07/08/2026"},
+        {TipoRicerca::TerzineAmbo, 885, 484, 355, 5, "38-45-87", "11/08/2026"},
+        {TipoRicerca::TerzineTerno, 756, 5, 0, 7, "16- 1-75", "07/08/2026"},
     };
     for (const auto& c : casi) {
         opzioni.TipoRicerca = c.tipo;
         const auto e = Verifica(Verificatore::Terzina, dati, opzioni, {"010611_23111113", "T", 23, 0, 0, 9});
-        EXPECT_EQ(e.Righe.size(), c.righe) << c.tipo;
+        EXPECT_EQ(e.Righe.size(), c.righe) << static_cast<int>(c.tipo);
         EXPECT_EQ(e.Casi, 756);
         const auto n = Conta(e.Righe);
-        EXPECT_EQ(n.vincenti, c.vincenti) << c.tipo;
-        if (c.tipo == 2) {
+        EXPECT_EQ(n.vincenti, c.vincenti) << static_cast<int>(c.tipo);
+        if (c.tipo == TipoRicerca::TerzineAmbo) {
             EXPECT_EQ(n.casiVinti, c.casiVinti);
         }
-        EXPECT_EQ(n.inCorso, c.inCorso) << c.tipo;
-        EXPECT_EQ(e.Chiusura.TestoCapo, c.capo) << c.tipo;
-        EXPECT_EQ(e.Chiusura.DataPrevisione, c.data) << c.tipo;
+        EXPECT_EQ(n.inCorso, c.inCorso) << static_cast<int>(c.tipo);
+        EXPECT_EQ(e.Chiusura.TestoCapo, c.capo) << static_cast<int>(c.tipo);
+        EXPECT_EQ(e.Chiusura.DataPrevisione, c.data) << static_cast<int>(c.tipo);
     }
 }
 
@@ -308,12 +309,12 @@ TEST(VerificaProva, CasiTrovati)
         {"posizione della spia fuori maschera", spiaIn({8}), [](Scenario& s) { s.Apri(); }, Verificatore::Ambo,
          "101+00202+00_23110113", 23, 0, 9, {}, 0},
         {"differenza 70: 10 in prima, 30 in seconda", [](Scenario& s) { s.Ruota(3, 1, {10, 30, 81, 82, 83}); },
-         [](Scenario& s) { s.Apri(); s.opzioni.TipoSpia = 2; }, Verificatore::Ambo, "101+00202+00_700", 70, 0, 9,
+         [](Scenario& s) { s.Apri(); s.opzioni.TipoSpia = TipoSpia::Differenza; }, Verificatore::Ambo, "101+00202+00_700", 70, 0, 9,
          {"70|-| 3|10-82|--|--|    9"}, 0},
         {"differenza 20 non trovata", [](Scenario& s) { s.Ruota(3, 1, {10, 30, 81, 82, 83}); },
-         [](Scenario& s) { s.Apri(); s.opzioni.TipoSpia = 2; }, Verificatore::Ambo, "101+00202+00_200", 20, 0, 9, {}, 0},
+         [](Scenario& s) { s.Apri(); s.opzioni.TipoSpia = TipoSpia::Differenza; }, Verificatore::Ambo, "101+00202+00_200", 20, 0, 9, {}, 0},
         {"somma 90", [](Scenario& s) { s.Ruota(3, 1, {40, 81, 82, 50, 83}); },
-         [](Scenario& s) { s.Apri(); s.opzioni.TipoSpia = 1; }, Verificatore::Ambo, "101+00202+00_900", 90, 0, 9,
+         [](Scenario& s) { s.Apri(); s.opzioni.TipoSpia = TipoSpia::Somma; }, Verificatore::Ambo, "101+00202+00_900", 90, 0, 9,
          {"90|-| 3|40-82|--|--|    9"}, 0},
         {"conteggio sulle ultime 9", spiaIn({14, 16}), [](Scenario& s) { s.Apri(); }, Verificatore::Ambo,
          "101+00202+00_23111113", 23, 9, 5, {}, 1},
@@ -333,11 +334,11 @@ TEST(VerificaProva, CasiTrovati)
          {"23| 3| 9|10|--|--|   15"}, 0},
         {"terzina senza terzo numero: mai un terno",
          terzina2022,
-         [](Scenario& s) { s.Apri(); s.opzioni.TipoRicerca = 3; }, Verificatore::Terzina, "010611_23111113", 23, 0, 9,
+         [](Scenario& s) { s.Apri(); s.opzioni.TipoRicerca = TipoRicerca::TerzineTerno; }, Verificatore::Terzina, "010611_23111113", 23, 0, 9,
          {"23| 3|16|20- 2- 0|IN CORSO|- 1|   21"}, 1},
         {"terzina per ambo",
          terzina2022,
-         [](Scenario& s) { s.Apri(); s.opzioni.TipoRicerca = 2; }, Verificatore::Terzina, "010611_23111113", 23, 0, 9,
+         [](Scenario& s) { s.Apri(); s.opzioni.TipoRicerca = TipoRicerca::TerzineAmbo; }, Verificatore::Terzina, "010611_23111113", 23, 0, 9,
          {"23| 3|16|20- 2- 0|18/01/2026| 2|   18"}, 0},
         {"codici: prodotto su 45",
          [](Scenario& s) { s.Ruota(16, 1, {45, 81, 23, 82, 83}); },
@@ -382,28 +383,28 @@ TEST(VerificaProva, CodiciRifiutati)
     Scenario s;
     s.Ruota(16, 1, {10, 81, 23, 82, 83});
     s.Apri();
-    struct Caso { Verificatore v; int tipoSpia; std::string codice; bool eseguita; std::vector<std::string> messaggi; };
+    struct Caso { Verificatore v; TipoSpia tipoSpia; std::string codice; bool eseguita; std::vector<std::string> messaggi; };
     const std::vector<Caso> casi = {
-        {Verificatore::Ambo, 0, "", false, {MsgAlgoritmoMancante}},
-        {Verificatore::Ambo, 0, "101+00202", false, {}},                  // a number spia needs the mask
-        {Verificatore::Ambo, 0, "101+00202+00_2311111", false, {}},
-        {Verificatore::Ambo, 1, "101+0020", false, {MsgAlgoritmoMancante}},
-        {Verificatore::AmboAmboSpia, 0, "101+00202+00_23341111", false, {}},
-        {Verificatore::Terzina, 0, "010611_2311111", false, {}},
-        {Verificatore::Codice, 0, "010345x_2311111", false, {MsgAlgoritmoMancante}},
-        {Verificatore::Codice, 0, "010345x_231111130", false, {MsgAlgoritmoMancante}},
-        {Verificatore::Ambata, 0, "101+00000_231111", false, {}},
-        {Verificatore::AmbataAmboSpia, 3, "101+00000_231111114", false, {}},
-        {Verificatore::AmbataAmboSpia, 3, "101+0000", false, {MsgAlgoritmoMancante}},
+        {Verificatore::Ambo, TipoSpia::Numero, "", false, {MsgAlgoritmoMancante}},
+        {Verificatore::Ambo, TipoSpia::Numero, "101+00202", false, {}},                  // a number spia needs the mask
+        {Verificatore::Ambo, TipoSpia::Numero, "101+00202+00_2311111", false, {}},
+        {Verificatore::Ambo, TipoSpia::Somma, "101+0020", false, {MsgAlgoritmoMancante}},
+        {Verificatore::AmboAmboSpia, TipoSpia::Numero, "101+00202+00_23341111", false, {}},
+        {Verificatore::Terzina, TipoSpia::Numero, "010611_2311111", false, {}},
+        {Verificatore::Codice, TipoSpia::Numero, "010345x_2311111", false, {MsgAlgoritmoMancante}},
+        {Verificatore::Codice, TipoSpia::Numero, "010345x_231111130", false, {MsgAlgoritmoMancante}},
+        {Verificatore::Ambata, TipoSpia::Numero, "101+00000_231111", false, {}},
+        {Verificatore::AmbataAmboSpia, TipoSpia::Ambo, "101+00000_231111114", false, {}},
+        {Verificatore::AmbataAmboSpia, TipoSpia::Ambo, "101+0000", false, {MsgAlgoritmoMancante}},
         // A sum spia reads no mask; a faulty half is reported at every case.
-        {Verificatore::Ambo, 1, "101+00202", true, {MsgOperazioneNonValida}},
+        {Verificatore::Ambo, TipoSpia::Somma, "101+00202", true, {MsgOperazioneNonValida}},
         // A terzine code of 9 characters passes the check and not the evaluator: three refusals a case.
-        {Verificatore::Terzina, 1, "010611_33", true, {MsgCapogiocoMancante, MsgCapogiocoMancante, MsgCapogiocoMancante}},
+        {Verificatore::Terzina, TipoSpia::Somma, "010611_33", true, {MsgCapogiocoMancante, MsgCapogiocoMancante, MsgCapogiocoMancante}},
     };
     for (const auto& c : casi) {
         s.opzioni.TipoSpia = c.tipoSpia;
         // Sum 33 stands on Bari in draw 16 (10 + 23).
-        const auto e = Verifica(c.v, s.dati, s.opzioni, {c.codice, "D", c.tipoSpia == 1 ? 33 : 23, 0, 0, 5});
+        const auto e = Verifica(c.v, s.dati, s.opzioni, {c.codice, "D", c.tipoSpia == TipoSpia::Somma ? 33 : 23, 0, 0, 5});
         EXPECT_EQ(e.Eseguita, c.eseguita) << c.codice;
         EXPECT_EQ(e.ListaRinnovata, c.eseguita) << c.codice;
         EXPECT_EQ(e.Messaggi, c.messaggi) << c.codice;
@@ -460,12 +461,15 @@ TEST(VerificaProva, SpieEInstradamento)
                           Spie{"", true, 0, 0}, Spie{"5", true, 5, 5}}) {
         EXPECT_EQ(ValoriSpia(c.numero, c.ambo), std::make_pair(c.a, c.b)) << c.numero;
     }
-    struct Tipo { int ricerca, spia; std::optional<Verificatore> v; };
-    for (const auto& c : {Tipo{0, 0, Verificatore::Ambata}, Tipo{0, 2, Verificatore::Ambata},
-                          Tipo{0, 3, Verificatore::AmbataAmboSpia}, Tipo{1, 1, Verificatore::Ambo},
-                          Tipo{1, 3, Verificatore::AmboAmboSpia}, Tipo{2, 0, Verificatore::Terzina},
-                          Tipo{3, 2, Verificatore::Terzina}, Tipo{4, 0, Verificatore::Codice}, Tipo{5, 0, std::nullopt}}) {
-        EXPECT_EQ(VerificatorePer(c.ricerca, c.spia), c.v) << c.ricerca << " " << c.spia;
+    using R = TipoRicerca;
+    using S = TipoSpia;
+    struct Tipo { R ricerca; S spia; std::optional<Verificatore> v; };
+    for (const auto& c : {Tipo{R::Ambate, S::Numero, Verificatore::Ambata}, Tipo{R::Ambate, S::Differenza, Verificatore::Ambata},
+                          Tipo{R::Ambate, S::Ambo, Verificatore::AmbataAmboSpia}, Tipo{R::Ambi, S::Somma, Verificatore::Ambo},
+                          Tipo{R::Ambi, S::Ambo, Verificatore::AmboAmboSpia}, Tipo{R::TerzineAmbo, S::Numero, Verificatore::Terzina},
+                          Tipo{R::TerzineTerno, S::Differenza, Verificatore::Terzina}, Tipo{R::Codici, S::Numero, Verificatore::Codice},
+                          Tipo{static_cast<R>(5), S::Numero, std::nullopt}}) {
+        EXPECT_EQ(VerificatorePer(c.ricerca, c.spia), c.v) << static_cast<int>(c.ricerca) << " " << static_cast<int>(c.spia);
     }
     EXPECT_EQ(TitoloRisultati("Algo", true), "Algo : risultati ottenuti (pr. in corso)");
     EXPECT_EQ(TitoloRisultati("Algo", false), "Algo : risultati ottenuti");
@@ -503,18 +507,19 @@ TEST_F(VerificaSpedito, SenzaRigheComeConLeRighe)
 {
     struct Caso {
         Verificatore v;
-        int tipoRicerca;
+        TipoRicerca tipoRicerca;
         const char* codice;
-        int spia1, spia2, tipoSpia;
+        int spia1, spia2;
+        TipoSpia tipoSpia;
         std::int32_t fine;
     } casi[] = {
-        {Verificatore::Ambo, 1, "101+05202-10_23111113", 23, 0, 0, 10914},
-        {Verificatore::Ambo, 1, "101+05202-10_23111113", 23, 0, 0, 10800},
-        {Verificatore::Ambata, 0, "101+00045_23111113", 23, 0, 0, 10914},
-        {Verificatore::Ambata, 0, "101+00045_07111113", 7, 0, 0, 10890},
-        {Verificatore::Terzina, 2, "010611_23111113", 23, 0, 0, 10914},
-        {Verificatore::Terzina, 3, "010611_23111113", 23, 0, 0, 10914},
-        {Verificatore::AmbataAmboSpia, 0, "101+00045_12111111342", 12, 34, 3, 10914},
+        {Verificatore::Ambo, TipoRicerca::Ambi, "101+05202-10_23111113", 23, 0, TipoSpia::Numero, 10914},
+        {Verificatore::Ambo, TipoRicerca::Ambi, "101+05202-10_23111113", 23, 0, TipoSpia::Numero, 10800},
+        {Verificatore::Ambata, TipoRicerca::Ambate, "101+00045_23111113", 23, 0, TipoSpia::Numero, 10914},
+        {Verificatore::Ambata, TipoRicerca::Ambate, "101+00045_07111113", 7, 0, TipoSpia::Numero, 10890},
+        {Verificatore::Terzina, TipoRicerca::TerzineAmbo, "010611_23111113", 23, 0, TipoSpia::Numero, 10914},
+        {Verificatore::Terzina, TipoRicerca::TerzineTerno, "010611_23111113", 23, 0, TipoSpia::Numero, 10914},
+        {Verificatore::AmbataAmboSpia, TipoRicerca::Ambate, "101+00045_12111111342", 12, 34, TipoSpia::Ambo, 10914},
     };
     std::set<int> colori;
     for (const auto& c : casi)

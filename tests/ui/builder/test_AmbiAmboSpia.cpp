@@ -122,6 +122,26 @@ TEST_F(AmbiAmboSpiaTest, TuttiGliAmbi)
         EXPECT_FALSE(Controllo<QPushButton>(f, cmd)->isEnabled()) << cmd;
 }
 
+// The coverage buttons follow the fixed ambo once the sortite are read, before "Ambo errato!"
+// refuses the ambo: they come back on where "Tutti i numeri" of the number spia had switched them off.
+TEST_F(AmbiAmboSpiaTest, AmboErratoDopoLeCoperture)
+{
+    auto* f = Apri();
+    Controllo<QAbstractButton>(f, "optTipoAmbi_0")->click();
+    Controllo<QAbstractButton>(f, "optSpia_0")->click();
+    Controllo<QAbstractButton>(f, "optTipo_1")->click();
+    Controllo<QAbstractButton>(f, "optSpia_3")->click();
+    ASSERT_EQ(Controllo<QComboBox>(f, "cboTipoRicerca")->currentText(), "Ambi (posiz. q.e.)");
+    const char* const coperture[] = {"cmdCoperturaTotale_0", "cmdCoperturaTotale_1", "cmdCoperturaTotale_2"};
+    for (const char* c : coperture) ASSERT_FALSE(Controllo<QPushButton>(f, c)->isEnabled()) << c;
+    Prova::Scrivi(f, "txtAmbo_1", "12");
+    Prova::Scrivi(f, "txtAmbo_2", "12");
+    Prova::Premi(f, "cmdCalcola");
+    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Ambo errato!");
+    for (const char* c : coperture) EXPECT_TRUE(Controllo<QPushButton>(f, c)->isEnabled()) << c;
+}
+
 // Refusals in the order of the search, each with its message, icon and focus; those after
 // the clearing of the results leave the lists empty, the others keep them.
 TEST_F(AmbiAmboSpiaTest, Rifiuti)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QRadioButton>
 #include <QSet>
@@ -97,6 +99,25 @@ TEST_F(RicercaCostruttoreTest, RifiutiEPressioneDuranteUnaRicerca)
     EXPECT_TRUE(amb.messaggi.Vuoto());
     EXPECT_EQ(Righe(f, "lstVListaUscite"), 6);
     Lotto::ElaborazioneInCorso = false;
+}
+
+// A difference of 90 is refused once the range of the spia is read: the three coverage
+// buttons of the ambate are enabled first, as for any fixed value, even where "Tutti gli
+// ambi" of the ambo spia had disabled them.
+TEST_F(RicercaCostruttoreTest, Differenza90DopoLeCoperture)
+{
+    auto* f = Apri();
+    const char* const coperture[] = {"cmdCoperturaTotale_0", "cmdCoperturaTotale_1", "cmdCoperturaTotale_2"};
+    Controllo<QAbstractButton>(f, "optSpia_3")->click();
+    Controllo<QAbstractButton>(f, "optTipoAmbi_1")->click();
+    Controllo<QAbstractButton>(f, "optSpia_2")->click();
+    Controllo<QComboBox>(f, "cboNumero")->setCurrentText("90");
+    for (const char* c : coperture) ASSERT_FALSE(Controllo<QPushButton>(f, c)->isEnabled()) << c;
+    Prova::Premi(f, "cmdCalcola");
+    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Differenza non permessa.");
+    for (const char* c : coperture) EXPECT_TRUE(Controllo<QPushButton>(f, c)->isEnabled()) << c;
+    EXPECT_EQ(Righe(f, "lstVListaUscite"), 0);
 }
 
 // Stop during the scan: the rows found so far stay, no item of an unfinished listing, the

@@ -140,7 +140,7 @@ TEST_F(CostruttoreTest, StatoAllaPrimaAperturaSullArchivioSpedito)
     for (const char* fr : {"fraTipologiaAmbi", "fraLunghette", "fraConvergenze", "FrameAbbinamenti", "fraRicercaAutomatica"})
         EXPECT_FALSE(Controllo(f, fr)->isVisible()) << fr;
     EXPECT_EQ(f->Sorte, 2);
-    EXPECT_EQ(f->TipoRicerca, 0);
+    EXPECT_EQ(f->TipoRicerca, Costruttore::TipoRicerca::Ambate);
     EXPECT_EQ(f->IndiceMensileScelto, 0);
     EXPECT_TRUE(f->SoloUltimaDelMese);
     for (bool v : f->PosizioniValidita) EXPECT_TRUE(v);
@@ -261,7 +261,7 @@ TEST_F(CostruttoreTest, IlTipoDiRicercaSistemaLaFinestra)
         for (int i = 1; i <= 5; ++i) EXPECT_TRUE(Spuntata(f, QString("chkPosizioneA_%1").arg(i))) << c.voce << i;
         for (bool v : f->PosizioniValidita) EXPECT_TRUE(v);
     }
-    EXPECT_EQ(f->TipoRicerca, 0);
+    EXPECT_EQ(f->TipoRicerca, Costruttore::TipoRicerca::Ambate);
     EXPECT_TRUE(f->SoloPosizionale);   // the terzine ticked it and Ambate keeps the tick
     Clic(f, "cmdAbbinamentiAmbate");
     EXPECT_TRUE(Controllo(f, "FrameAbbinamenti")->isVisible());
@@ -299,8 +299,8 @@ TEST_F(CostruttoreTest, IlTipoDiSpiaRicostruisceLElencoTenendoLaPosizione)
         EXPECT_EQ(Testo(f, "cboTipoRicerca"), p.atteso) << p.clic;
         EXPECT_EQ(Voci(f, "cboTipoRicerca").size(), p.voci) << p.clic;
     }
-    EXPECT_EQ(f->TipoRicerca, 1);
-    EXPECT_EQ(f->TipoSpia, 1);
+    EXPECT_EQ(f->TipoRicerca, Costruttore::TipoRicerca::Ambi);
+    EXPECT_EQ(f->TipoSpia, Costruttore::TipoSpia::Somma);
 }
 
 TEST_F(CostruttoreTest, IlTipoDiSpiaCambiaDidascalieEIntestazioni)

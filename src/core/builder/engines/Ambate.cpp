@@ -109,7 +109,7 @@ VoceLavoro Candidato(const ParametriRicerca& p, int c, int valore, int posizione
     parti.Core = ScriviCoreAmbata(core);
     parti.Spia = valore;
     parti.Coda = posizioneSpia;
-    const bool numero = p.TipoSpia == 0;
+    const bool numero = p.TipoSpia == TipoSpia::Numero;
     if (numero)
         for (std::size_t i = 0; i < 5; ++i) parti.Maschera[i] = p.Maschera.size() > i && p.Maschera[i] == '1';
     v.Codice = ScriviCodice(numero ? FormaCodice::AmbataNumero : FormaCodice::AmbataSomma, parti);
@@ -231,13 +231,13 @@ RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanza
                     trova(p.SpiaDa, w, pos);
                     break;
                 }
-            } else if (p.TipoSpia == 0) {
+            } else if (p.TipoSpia == TipoSpia::Numero) {
                 for (int i = 1; i <= 5; ++i)
                     if (p.PosizioniScelte[static_cast<std::size_t>(i)]) trova(n[i - 1], w, i);
             } else {
                 for (int i = 0; i < 4; ++i)
                     for (int j = i + 1; j < 5; ++j)
-                        trova(p.TipoSpia == 1 ? SommaFuori90(n[i], n[j]) : DifferenzaFuori90(n[i], n[j]), w, 0);
+                        trova(p.TipoSpia == TipoSpia::Somma ? SommaFuori90(n[i], n[j]) : DifferenzaFuori90(n[i], n[j]), w, 0);
             }
         }
         if (trovati.empty()) continue;

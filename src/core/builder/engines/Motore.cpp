@@ -136,7 +136,7 @@ EsitoValidazione ValidaRicerca(const OpzioniCostruttore& o, bool conPosizioniVal
     static const char* const messaggi[3] = {"Inserire il numero spia !", "Inserire la somma spia !",
                                             "Inserire la differenza spia !"};
     static const char* const nomi[3] = {"Sortite del numero ", "Sortite della somma ", "Sortite della differenza "};
-    const int tipo = std::clamp(p.TipoSpia, 0, 2);
+    const int tipo = std::clamp(static_cast<int>(p.TipoSpia), 0, 2);   // the messages and headings in optSpia order
     int valore = 0;
     if (!p.TuttiINumeri) {
         const auto v = LeggiIntero(o.Numero, std::numeric_limits<std::int16_t>::max());
@@ -160,14 +160,15 @@ EsitoValidazione ValidaRicerca(const OpzioniCostruttore& o, bool conPosizioniVal
         if (!n || *n < 1) return rifiuta(Rifiuto(MsgSortite, "cboSortite", true));
         p.Sortite = static_cast<std::int32_t>(*n);
     }
+    e.CopertureDecise = true;
     if (!p.TuttiINumeri) {
         p.CopertureAbilitate = true;
         p.SpiaDa = p.SpiaA = valore;
-        if (p.TipoSpia == 2 && valore == 90) return rifiuta(Rifiuto(MsgDifferenza, "cboNumero", true, 0));
+        if (valore == 90 && p.TipoSpia == TipoSpia::Differenza) return rifiuta(Rifiuto(MsgDifferenza, "cboNumero", true, 0));
     } else {
         p.CopertureAbilitate = false;
         p.SpiaDa = 1;
-        p.SpiaA = p.TipoSpia == 2 ? 89 : 90;
+        p.SpiaA = p.TipoSpia == TipoSpia::Differenza ? 89 : 90;
     }
     e.Valida = true;
     return e;
@@ -182,7 +183,7 @@ EsitoValidazione ValidaRicercaAmboSpia(const OpzioniCostruttore& o, const Regole
         return e;
     };
     p.TipoRicerca = o.TipoRicerca;
-    p.TipoSpia = 3;
+    p.TipoSpia = TipoSpia::Ambo;
     p.IndiceMensileScelto = o.IndiceMensileScelto;
     p.SoloPosizionale = o.SoloPosizionale;
     p.PosizioniValidita = o.PosizioniValidita;
@@ -236,6 +237,7 @@ EsitoValidazione ValidaRicercaAmboSpia(const OpzioniCostruttore& o, const Regole
         if (!n || *n < 1) return rifiuta(Rifiuto(MsgSortite, "cboSortite", true));
         p.Sortite = static_cast<std::int32_t>(*n);
     }
+    e.CopertureDecise = true;
     if (!regole.AmboPrimaDiAzzerare && !p.TuttiINumeri)
         if (auto r = leggiAmbo()) return rifiuta(std::move(*r));
     e.Valida = true;
@@ -252,7 +254,7 @@ bool EstrazioneDaEsaminare(const ContestoRicerca& c, std::int32_t d)
 
 bool SpiaSullaRuota(const ParametriRicerca& p, const std::uint8_t* n, int v, int& posizione)
 {
-    if (p.TipoSpia == 0) {
+    if (p.TipoSpia == TipoSpia::Numero) {
         for (int i = 1; i <= 5; ++i)
             if (n[i - 1] == v && p.PosizioniScelte[static_cast<std::size_t>(i)]) {
                 posizione = i;
@@ -262,7 +264,7 @@ bool SpiaSullaRuota(const ParametriRicerca& p, const std::uint8_t* n, int v, int
     }
     for (int i = 0; i < 4; ++i)
         for (int j = i + 1; j < 5; ++j) {
-            const int r = p.TipoSpia == 1 ? SommaFuori90(n[i], n[j]) : DifferenzaFuori90(n[i], n[j]);
+            const int r = p.TipoSpia == TipoSpia::Somma ? SommaFuori90(n[i], n[j]) : DifferenzaFuori90(n[i], n[j]);
             if (r == v) return true;
         }
     return false;
@@ -275,9 +277,9 @@ RigaUscita RigaOccorrenza(const ContestoRicerca& c, std::int32_t d, int ruota, i
     r.Record = d;
     r.Testi[0] = Lotto::DataEstrazione(d, Lotto::ArchivioCostruttore);
     r.Testi[1] = Lotto::SigleRuote[static_cast<std::size_t>(ruota)];
-    const bool mensile = p.TipoSpia == 0 && p.SoloIndiceMensile;
+    const bool mensile = p.TipoSpia == TipoSpia::Numero && p.SoloIndiceMensile;
     r.Testi[2] = mensile ? "--" : Formato::Chiocciole(std::to_string(valore), 2);
-    r.Testi[3] = p.TipoSpia != 0 ? "-" : mensile ? "--" : Formato::ConSegno(posizione);
+    r.Testi[3] = p.TipoSpia != TipoSpia::Numero ? "-" : mensile ? "--" : Formato::ConSegno(posizione);
     r.Testi[4] = c.Indici->Ultima(d) ? " U" : Formato::Chiocciole(std::to_string(c.Indici->Indice(d)), 2);
     r.Testi[5] = Formato::Chiocciole(std::to_string(c.Estrazioni->IndiceAnno(d)), 3);
     r.Testi[6] = Formato::Chiocciole(std::to_string(d), 5);

@@ -24,8 +24,8 @@ namespace Costruttore {
 
 // The run as validation left it. Wheels and positions are indexed from 1.
 struct ParametriRicerca {
-    int TipoRicerca = 0;
-    int TipoSpia = 0;                        // 0 number, 1 sum, 2 difference, 3 ambo
+    Costruttore::TipoRicerca TipoRicerca = Costruttore::TipoRicerca::Ambate;
+    Costruttore::TipoSpia TipoSpia = Costruttore::TipoSpia::Numero;
     bool TuttiINumeri = false;               // every spia value in turn
     bool SoloIndiceMensile = false;          // every draw of the monthly index is an occurrence
     std::array<bool, 6> PosizioniScelte{};   // 1..5: positions at which a spia number counts
@@ -69,6 +69,9 @@ struct EsitoValidazione {
     // A date refused by the lookup, which showed its own message: no message here.
     bool DataRifiutata = false;
     RifiutoRicerca Rifiuto;
+    // Validation came as far as the spia's range: the three coverage buttons follow
+    // Parametri.CopertureAbilitate, also when a later step refuses.
+    bool CopertureDecise = false;
 };
 
 inline constexpr const char* MsgPosizioneEstrattiva = "Scegliere almeno una posizione estrattiva !";

@@ -25,7 +25,6 @@
 #include "core/builder/engines/Classifica.h"
 #include "core/builder/engines/FinestraColpi.h"
 #include "core/builder/engines/Motore.h"
-#include "core/builder/engines/RicercaAmbiAmboSpia.h"
 
 namespace Costruttore {
 
@@ -362,7 +361,7 @@ VoceLavoro Candidato(const ParametriRicerca& par, int p, const Classifica::Voce&
     parti.Spia = valore;
     parti.Coda = posizioneSpia;
     for (std::size_t i = 0; i < 5; ++i) parti.Maschera[i] = par.Maschera.size() > i && par.Maschera[i] == '1';
-    w.Codice = ScriviCodice(FormaPer(1, par.TipoSpia), parti);
+    w.Codice = ScriviCodice(FormaPer(TipoRicerca::Ambi, par.TipoSpia), parti);
     return w;
 }
 
@@ -371,7 +370,6 @@ VoceLavoro Candidato(const ParametriRicerca& par, int p, const Classifica::Voce&
 RisultatoRicerca CercaAlgoritmiAmbi(const ContestoRicerca& c, const Avanzamento& avanzamento)
 {
     const ParametriRicerca& p = *c.Parametri;
-    if (p.TipoSpia == 3) return CercaAlgoritmiAmbiAmboSpia(c, avanzamento);
     const EstrazioniCaricate& E = *c.Estrazioni;
     RisultatoRicerca r;
     auto fermato = [&r] {

@@ -308,7 +308,7 @@ int Taglio(const ParametriRicerca& p, bool perTerno, std::int32_t n, int precede
 RisultatoRicerca CercaAlgoritmiTerzine(const ContestoRicerca& c, const Avanzamento& avanzamento)
 {
     const ParametriRicerca& p = *c.Parametri;
-    const bool perTerno = p.TipoRicerca == 3;
+    const bool perTerno = p.TipoRicerca == TipoRicerca::TerzineTerno;
     RisultatoRicerca r;
     std::array<std::string, 56> descrizioni;
     PreparaDescrizioniPosizioni(descrizioni);

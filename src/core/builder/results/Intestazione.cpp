@@ -22,7 +22,8 @@ std::string TipoDiGioco(const StatoIntestazione& s, RegolaSpia regola)
 {
     // The builder's own files go by its search type; the printout and the result windows by
     // the list's current choice.
-    const bool ambate = (regola == RegolaSpia::Controllo ? s.indiceTipoRicerca : s.tipoRicerca) == 0;
+    const bool ambate = regola == RegolaSpia::Controllo ? s.indiceTipoRicerca == PosizioneAmbate
+                                                        : s.tipoRicerca == TipoRicerca::Ambate;
     std::string t = s.testoTipoRicerca;
     if (!ambate) return t;
     int scelte = 0;
@@ -45,8 +46,8 @@ std::string Spia(const StatoIntestazione& s, RegolaSpia regola)
         if (s.soloIndiceMensile) return "Solo indice mensile";
         [[fallthrough]];
     case RegolaSpia::TipoSpia:
-        if (s.tipoSpia == 0) return Valore(s) + Posizione(s);
-        if (s.tipoSpia == 3) return {};
+        if (s.tipoSpia == TipoSpia::Numero) return Valore(s) + Posizione(s);
+        if (s.tipoSpia == TipoSpia::Ambo) return {};
         return Valore(s);
     case RegolaSpia::Controllo: break;
     }

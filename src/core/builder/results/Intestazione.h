@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/builder/TipoRicerca.h"
+
 namespace Costruttore {
 
 // The product line that opens every report of the builder.
@@ -21,10 +23,10 @@ struct StatoIntestazione {
     std::array<bool, 12> ruote{};         // chkRuota 0..11
     std::array<bool, 12> ruoteGioco{};    // chkRuotaG 0..11
     std::string testoTipoRicerca;         // cboTipoRicerca text
-    int indiceTipoRicerca = 0;            // cboTipoRicerca list index
-    int tipoRicerca = 0;                  // the builder's TipoRicerca
+    int indiceTipoRicerca = PosizioneAmbate;   // cboTipoRicerca list index
+    TipoRicerca tipoRicerca = TipoRicerca::Ambate;   // the builder's TipoRicerca
     std::array<bool, 6> posizioniA{};     // chkPosizioneA 1..5
-    int tipoSpia = 0;                     // 0 number, 1 sum, 2 difference, 3 ambo
+    TipoSpia tipoSpia = TipoSpia::Numero;
     bool soloIndiceMensile = false;
     bool spiaNumero = true;               // optSpia(0)
     bool valoreFisso = true;              // optTipo(0)

@@ -50,13 +50,13 @@ std::string ParteSpia(const DatiRiepilogo& d)
     // The spia positions from the code's mask, all of them where the code has none.
     std::array<bool, 6> scelte{};
     int inizio = 0;
-    if (d.TipoSpia == 0 || (d.TipoSpia == 3 && d.TipoRicerca == 0)) {
+    if (d.TipoSpia == TipoSpia::Numero || (d.TipoSpia == TipoSpia::Ambo && d.TipoRicerca == TipoRicerca::Ambate)) {
         switch (d.TipoRicerca) {
-        case 0: inizio = 12; break;
-        case 1: inizio = 15; break;
-        case 2:
-        case 3: inizio = 9; break;
-        default: inizio = 10; break;
+        case TipoRicerca::Ambate: inizio = 12; break;
+        case TipoRicerca::Ambi: inizio = 15; break;
+        case TipoRicerca::TerzineAmbo:
+        case TipoRicerca::TerzineTerno: inizio = 9; break;
+        case TipoRicerca::Codici: inizio = 10; break;
         }
     }
     for (int k = 1; k <= 5; ++k)
@@ -70,20 +70,28 @@ std::string ParteSpia(const DatiRiepilogo& d)
         for (int k = 1; k <= 5; ++k)
             if (scelte[static_cast<std::size_t>(k)]) posizioni += " " + std::to_string(k);
     }
-    const std::size_t p = d.TipoRicerca == 0 ? 11 : d.TipoRicerca == 1 ? 14 : d.TipoRicerca == 4 ? 9 : 8;
-    switch (d.TipoSpia) {
-    case 0: return "Sortita del n. " + Caratteri(d.Codice, p, 2) + posizioni;
-    case 1: return "Sortita della somma " + Caratteri(d.Codice, p, 2);
-    case 2: return "Sortita della differenza " + Caratteri(d.Codice, p, 2);
-    default: return "Sortita dell'ambo " + Caratteri(d.Codice, 11, 2) + "-" + Caratteri(d.Codice, 19, 2) + posizioni;
+    std::size_t p = 8;
+    switch (d.TipoRicerca) {
+    case TipoRicerca::Ambate: p = 11; break;
+    case TipoRicerca::Ambi: p = 14; break;
+    case TipoRicerca::Codici: p = 9; break;
+    case TipoRicerca::TerzineAmbo:
+    case TipoRicerca::TerzineTerno: break;
     }
+    switch (d.TipoSpia) {
+    case TipoSpia::Numero: return "Sortita del n. " + Caratteri(d.Codice, p, 2) + posizioni;
+    case TipoSpia::Somma: return "Sortita della somma " + Caratteri(d.Codice, p, 2);
+    case TipoSpia::Differenza: return "Sortita della differenza " + Caratteri(d.Codice, p, 2);
+    case TipoSpia::Ambo: break;
+    }
+    return "Sortita dell'ambo " + Caratteri(d.Codice, 11, 2) + "-" + Caratteri(d.Codice, 19, 2) + posizioni;
 }
 
 std::string RigaAlgoritmo(const DatiRiepilogo& d)
 {
     std::string s = d.Descrizione;
     const bool tutte = std::all_of(d.PosizioniValidita.begin() + 1, d.PosizioniValidita.end(), [](bool b) { return b; });
-    if ((d.TipoRicerca == 0 || d.TipoRicerca == 3) && !tutte) {
+    if ((d.TipoRicerca == TipoRicerca::Ambate || d.TipoRicerca == TipoRicerca::TerzineTerno) && !tutte) {
         s += " in posizione ";
         for (int k = 1; k <= 5; ++k)
             if (d.PosizioniValidita[static_cast<std::size_t>(k)]) s += " " + std::to_string(k);
@@ -94,12 +102,13 @@ std::string RigaAlgoritmo(const DatiRiepilogo& d)
 std::string EtichettaPremio(const DatiRiepilogo& d)
 {
     switch (d.TipoRicerca) {
-    case 0: return " Ambate          : ";
-    case 1: return " Ambi secchi     : ";
-    case 2: return " Ambi in terzina : ";
-    case 3: return " Terni secchi    : ";
-    default: return d.Sorte == 2 ? " Ambi in terzina : " : " Terni           : ";
+    case TipoRicerca::Ambate: return " Ambate          : ";
+    case TipoRicerca::Ambi: return " Ambi secchi     : ";
+    case TipoRicerca::TerzineAmbo: return " Ambi in terzina : ";
+    case TipoRicerca::TerzineTerno: return " Terni secchi    : ";
+    case TipoRicerca::Codici: break;
     }
+    return d.Sorte == 2 ? " Ambi in terzina : " : " Terni           : ";
 }
 
 } // namespace
@@ -169,7 +178,8 @@ EsitoRiepilogo CalcolaRiepilogo(const DatiRiepilogo& d)
     r.push_back(" ");
     r.push_back(RigaAlgoritmo(d));
     if (d.PrevisioneInGioco)
-        r.push_back((d.IndiceTipoRicerca == 0 ? " numero calcolato al " : " numeri calcolati al ") + d.DataPrevisione + " : " + d.Capo);
+        r.push_back((d.IndiceTipoRicerca == PosizioneAmbate ? " numero calcolato al " : " numeri calcolati al ") +
+                    d.DataPrevisione + " : " + d.Capo);
     else
         r.push_back(" nessuna previsione in corso");
     r.push_back(" ");

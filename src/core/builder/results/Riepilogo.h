@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/builder/RigheCostruttore.h"
+#include "core/builder/TipoRicerca.h"
 
 namespace Costruttore {
 
@@ -26,8 +27,8 @@ struct DatiRiepilogo {
     std::string DataDa, DataA;                    // the pickers' dates
     std::string Sortite, DescriviRicerca;         // cboSortite and lblDescriviRicerca
     bool SoloIndiceMensile = false;
-    int TipoRicerca = 0;                          // 0 Ambate .. 4 Codici
-    int TipoSpia = 0;                             // 0 number, 1 sum, 2 difference, 3 ambo
+    Costruttore::TipoRicerca TipoRicerca = Costruttore::TipoRicerca::Ambate;
+    Costruttore::TipoSpia TipoSpia = Costruttore::TipoSpia::Numero;
     int Sorte = 2;
     std::string Descrizione, Codice;              // txtCapoGioco and its tag
     std::array<bool, 8> GiorniAmmessi{};          // 1 Sunday .. 7 Saturday
@@ -37,7 +38,7 @@ struct DatiRiepilogo {
     std::array<bool, 6> PosizioniValidita{};      // chkPosizioneA 1..5
     bool PrevisioneInGioco = false;               // lblCapo green
     std::string DataPrevisione, Capo;
-    int IndiceTipoRicerca = 0;                    // cboTipoRicerca's list index
+    int IndiceTipoRicerca = PosizioneAmbate;      // cboTipoRicerca's list index
     std::int32_t Riferimento = 0;                 // the draw of the end date
     std::vector<CasoRiepilogo> Casi;              // in draw order
 };
