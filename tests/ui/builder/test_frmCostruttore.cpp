@@ -633,7 +633,9 @@ TEST_F(CostruttoreTest, ClicSulleIntestazioniOrdinaConUnVersoPerLista)
     for (const char* l : {"ListViewOrdin2", "lstVListaUscite", "lvListaPrevisioni", "lvConvergenze", "lvListaFinale"}) {
         auto* v = Controllo<QTreeView>(f, l);
         EXPECT_EQ(v->editTriggers(), QAbstractItemView::NoEditTriggers) << l;
-        if (v->model()->rowCount() > 0) EXPECT_FALSE(v->model()->flags(v->model()->index(0, 0)) & Qt::ItemIsEditable) << l;
+        if (v->model()->rowCount() > 0) {
+            EXPECT_FALSE(v->model()->flags(v->model()->index(0, 0)) & Qt::ItemIsEditable) << l;
+        }
     }
 }
 
