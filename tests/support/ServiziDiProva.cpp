@@ -69,7 +69,6 @@ AmbienteFinestre::~AmbienteFinestre()
     for (auto it = aperte.rbegin(); it != aperte.rend(); ++it)
         if (QWidget* w = it->data()) delete w;
     Lotto::FinestraPrincipale = nullptr;
-    Lotto::FinestraCorrente = nullptr;
     ElaboraEventi();
 }
 

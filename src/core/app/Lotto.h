@@ -36,8 +36,8 @@ inline bool SommeDistanzeAperta = false;
 inline bool StopRicercaAutomatica = false;
 inline bool RicercaAutomaticaInCorso = false;
 inline std::string PercorsoApplicazione;   // program folder, no trailing separator
-// FinestraPrincipale and FinestraCorrente are window-side (app/platform/Finestre.h), and so is
-// the help object Guida (app/platform/cHtmlHelp.h).
+// FinestraPrincipale is window-side (ui/kit/Finestre.h), and so is the help object Guida
+// (ui/kit/cHtmlHelp.h).
 
 // Clears the state above (start of a run, and tests).
 void Azzera();

@@ -83,7 +83,6 @@ void frmStampaEstrazioniComune::Form_Load()
     ui->cboMesi1->clear();
     for (const auto& m : StampaEstrazioni::MesiMaiuscoli()) ui->cboMesi1->addItem(Q(m));
 
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
 }
 

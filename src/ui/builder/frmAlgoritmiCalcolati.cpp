@@ -73,7 +73,6 @@ frmAlgoritmiCalcolati::~frmAlgoritmiCalcolati() = default;
 
 void frmAlgoritmiCalcolati::Form_Load()
 {
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
 }
 

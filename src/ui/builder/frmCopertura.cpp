@@ -127,7 +127,6 @@ FinestraCopertura::FinestraCopertura(QWidget* owner, int gruppi, const QString& 
 
 void FinestraCopertura::Form_Load()
 {
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
     auto* costruttore = Finestre::Istanza<frmCostruttore>();
     if (!costruttore) return;

@@ -342,14 +342,13 @@ void frmCostruttore::Form_Load()
     resize(std::min(1280, schermo.width()), std::min(860, schermo.height()));
     Finestre::RicordaPosizione(this, "Stellvoro");
     // 7.
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
     // 8. wheels and the saved period; the pickers set from here run no handler
     {
         QSignalBlocker b1(ui->DTPickerDa), b2(ui->DTPickerA);
         LimitiDate();
-        modSettaggi::CaricaParametriRicerca(Archivio);
-        mMetodoSpia::CaricaImpostazioniGioco(Archivio);
+        modSettaggi::CaricaParametriRicerca(this, Archivio);
+        mMetodoSpia::CaricaImpostazioniGioco(this, Archivio);
         // 9. the start, ten calendar years before the end
         const QDate d = ui->DTPickerA->date().addYears(-10);
         if (d > QDate(1947, 1, 4)) {
@@ -810,7 +809,6 @@ void frmCostruttore::chkSeleziona_Click()
 
 void frmCostruttore::chkRuota_Click(int Index)
 {
-    Lotto::FinestraCorrente = this;
     modSettaggi::SalvaParametriRicerca(this, Index);
     AzzeraRisultati();
     if (!ui->fraRicercaAutomatica->isHidden()) AbilitaRicercaAutomatica();
@@ -818,7 +816,6 @@ void frmCostruttore::chkRuota_Click(int Index)
 
 void frmCostruttore::chkRuotaG_Click(int Index)
 {
-    Lotto::FinestraCorrente = this;
     mMetodoSpia::SalvaRuoteGioco(this, Index);
     AzzeraRisultati();
     if (!ui->fraRicercaAutomatica->isHidden()) AbilitaRicercaAutomatica();
@@ -1046,7 +1043,6 @@ void frmCostruttore::cmdCalcola_Click()
     ui->txtCapoGioco->setProperty("Tag", QString());
     RuoteRicerca.fill(false);
     RuoteGioco.fill(false);
-    Lotto::FinestraCorrente = this;
     if (TipoSpia == 3) {
         CercaAlgoritmiAmbateAmboSpia();
         return;
@@ -1115,7 +1111,6 @@ void frmCostruttore::EseguiMotore(Motore motore)
     ui->txtCapoGioco->setProperty("Tag", QString());
     RuoteRicerca.fill(false);
     RuoteGioco.fill(false);
-    Lotto::FinestraCorrente = this;
     auto esito = Costruttore::ValidaRicerca(LeggiOpzioni(), false);
     if (RicercaRifiutata(esito)) return;
     EseguiRicerca(esito.Parametri, true, motore);
@@ -1307,7 +1302,6 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
                 scelti_->Svuota();
                 ui->txtCapoGioco->clear();
                 ui->txtCapoGioco->setProperty("Tag", QString());
-                Lotto::FinestraCorrente = this;
                 CaricaEstrazioni(parametri.InizioPeriodo, parametri.FinePeriodo);
             }
             auto ruote = [](const std::vector<int>& scelte) {

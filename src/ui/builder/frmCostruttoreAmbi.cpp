@@ -23,7 +23,6 @@ void frmCostruttore::CercaAlgoritmiAmbi()
     ui->txtCapoGioco->setProperty("Tag", QString());
     RuoteRicerca.fill(false);
     RuoteGioco.fill(false);
-    Lotto::FinestraCorrente = this;
     const auto esito = Costruttore::ValidaRicerca(LeggiOpzioni(), false);
     if (RicercaRifiutata(esito)) return;
     Interrotto = true;   // until a run has really ended

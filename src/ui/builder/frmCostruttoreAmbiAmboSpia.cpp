@@ -18,7 +18,6 @@ void frmCostruttore::CercaAlgoritmiAmbiAmboSpia()
     scelti_->Svuota();
     RuoteRicerca.fill(false);
     RuoteGioco.fill(false);
-    Lotto::FinestraCorrente = this;
     ui->ProgressBar1->setValue(0);
 
     const auto esito = Costruttore::ValidaRicercaAmboSpia(LeggiOpzioni());

@@ -36,7 +36,6 @@ frmMultiRuota::~frmMultiRuota() = default;
 
 void frmMultiRuota::Form_Load()
 {
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
     // The spia-value column is named as the builder names it ("Numero", "Somma", ...).
     if (auto* costruttore = Finestre::Istanza<frmCostruttore>())

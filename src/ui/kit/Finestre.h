@@ -11,8 +11,6 @@
 namespace Lotto {
 // The one main window; other windows reach its restriction panel and wheel images through it.
 inline QPointer<QWidget> FinestraPrincipale;
-// The window the look service and the search settings procedures work on.
-inline QPointer<QWidget> FinestraCorrente;
 } // namespace Lotto
 
 namespace Finestre {

@@ -206,10 +206,9 @@ std::array<QCheckBox*, 12> CaselleRuote(QWidget* frm, const QString& prefisso)
     return c;
 }
 
-void CaricaRuote(int Archivio, const SchemaRuote& schema)
+void CaricaRuote(QWidget* frm, int Archivio, const SchemaRuote& schema)
 {
     CaricamentoInCorso = true;
-    QWidget* frm = Lotto::FinestraCorrente;
     const std::string ruote = ModGestioneIni::Leggi("Settings", schema.chiave, schema.predefinito);
     // A value that does not read as a number leaves the period as it was.
     Lotto::InizioRicerca = static_cast<std::int32_t>(
@@ -232,7 +231,6 @@ void SalvaRuote(QWidget* frm, int Index, const SchemaRuote& schema, bool& guardi
 {
     if (CaricamentoInCorso || guardia) return;
     guardia = true;
-    Lotto::FinestraCorrente = frm;
     auto c = CaselleRuote(frm, schema.prefisso);
     auto spuntata = [&](int i) { return c[static_cast<std::size_t>(i)] && c[static_cast<std::size_t>(i)]->isChecked(); };
     if (Index == 0 && spuntata(0)) {
@@ -252,14 +250,13 @@ void SalvaRuote(QWidget* frm, int Index, const SchemaRuote& schema, bool& guardi
     guardia = false;
 }
 
-void CaricaParametriRicerca(int Archivio) { CaricaRuote(Archivio, RuoteRicerca); }
+void CaricaParametriRicerca(QWidget* frm, int Archivio) { CaricaRuote(frm, Archivio, RuoteRicerca); }
 
 void SalvaParametriRicerca(QWidget* frm, int Index) { SalvaRuote(frm, Index, RuoteRicerca, GuardiaRientro[2]); }
 
-void CaricaParametriRicercaRuota(int Archivio, bool singolaRuota)
+void CaricaParametriRicercaRuota(QWidget* frm, int Archivio, bool singolaRuota)
 {
     CaricamentoInCorso = true;
-    QWidget* frm = Lotto::FinestraCorrente;
     const std::string ruote = singolaRuota ? ModGestioneIni::Leggi("Settings", "Ruota", "YNNNNNNNNNN")
                                            : ModGestioneIni::Leggi("Settings", "Ruote", "YYYYYYYYYYN");
     Lotto::InizioRicerca = static_cast<std::int32_t>(ModGestioneIni::LeggiNumero("Settings", "InizioRicerca", 1));
@@ -286,9 +283,7 @@ void CaricaParametriRicercaRuota(int Archivio, bool singolaRuota)
 
 void SalvaParametriRicercaRuota(QWidget* frm, int Index, int)
 {
-    if (CaricamentoInCorso) return;
-    Lotto::FinestraCorrente = frm;
-    if (GuardiaRientro[1]) return;
+    if (CaricamentoInCorso || GuardiaRientro[1]) return;
     GuardiaRientro[1] = true;
     if (Index == 0) {
         GuardiaRientro[1] = false;
