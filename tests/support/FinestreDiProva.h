@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+class QTreeView;
 #include <stdexcept>
 
 namespace Prova {
@@ -37,6 +39,10 @@ QStringList Sfondi(QWidget* finestra, const QString& prefisso, int da, int a);
 // Presses Stop in the progress window at the first pause a run gives to pending events
 // (a timer of 0 ms); reads true afterwards when Stop was pressed.
 const bool& PremiStopAllaPrimaPausa();
+// The first text of a list's column that its width cuts ("Nume…"): the heading, then the
+// first `righe` cells as shown, each measured with the font it is drawn in plus the
+// margins of the header or of the cells. Empty when every one is shown whole.
+QString TestoTagliato(QTreeView* lista, int colonna, int righe);
 // Lets pending events run (deferred deletes, posted events).
 void ElaboraEventi();
 // A picture of the window for a look, as <nome>.png in the folder named by the
