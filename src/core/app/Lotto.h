@@ -55,6 +55,9 @@ std::size_t NumeroAscoltatori();
 
 void InizializzaRuote();
 
+// The message of a date that does not exist ("31/02/2021") wherever a date is typed.
+inline constexpr const char* MessaggioDataErrata = "Data errata !";
+
 // Validates a typed date "dd/MM/yyyy" and finds its draw: the draw on that date, else the
 // next one (the previous one when CercaPrecedente). Sets ErroreData, EstrazioneTrovata and
 // DataTrovata; shows its own messages. Archivio 21 = SuperEnalotto.

@@ -21,6 +21,7 @@
 
 #include "core/app/Lotto.h"
 #include "core/base/ModGestioneIni.h"
+#include "ui/kit/Comportamenti.h"
 #include "ui/kit/Finestre.h"
 #include "ui/platform/Colori.h"
 
@@ -189,6 +190,7 @@ void ApplicaColori(QWidget* frm)
         predefinito->setAutoDefault(true);
     }
     if (okForm) Sfondo(frm, QPalette::Window, form);
+    Comportamenti::Installa(frm);
 }
 
 void FiltraCifre(QLineEdit* casella)

@@ -17,7 +17,8 @@ namespace modSettaggi {
 
 // Colours from the settings ("ColoreForm", "ColoreEtichette", "ColoreListe"), the
 // default button (cmdCalcola / cmdOk) and the standard tool tips, on the window given:
-// the windows it owns keep their own look.
+// the windows it owns keep their own look. The controls' behaviours of the kit
+// (Comportamenti.h: the wheel, Enter, typed dates) come with it.
 // A control whose property ColoriPropri is true keeps the colours its window gives it.
 void ApplicaColori(QWidget* frm);
 inline constexpr const char* ColoriPropri = "ColoriPropri";
