@@ -171,7 +171,9 @@ void ApplicaColori(QWidget* frm)
     for (QWidget* c : controlli) {
         const QString n = c->objectName();
         if (auto* b = qobject_cast<QPushButton*>(c)) {
-            if (n == "cmdCalcola" || n == "cmdOk") predefinito = b;
+            // cmdCalcola where the window has one (a frame of it may have its own cmdOk).
+            if (n == "cmdCalcola" || (n == "cmdOk" && !(predefinito && predefinito->objectName() == "cmdCalcola")))
+                predefinito = b;
         } else if (qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c) || qobject_cast<QGroupBox*>(c) ||
                    (qobject_cast<QFrame*>(c) && n.startsWith("pic")) || n.startsWith("fra")) {
             if (okForm) Sfondo(c, QPalette::Window, form);

@@ -58,6 +58,10 @@ public:
         esci->setObjectName("cmdEsci");
         l->addWidget(calcola);
         l->addWidget(esci);
+        // A frame's own confirmation, after "Avvia ricerca" (the builder has one).
+        auto* ok = new QPushButton("Ok");
+        ok->setObjectName("cmdOk");
+        l->addWidget(ok);
         resize(400, 300);
     }
     QScrollArea* area;
@@ -131,8 +135,9 @@ TEST_F(ComportamentiTest, LaRotellinaScorreIlPannello)
     EXPECT_EQ(f.tipo->currentText(), "Ambi");
 }
 
-// Enter presses the default button, except in a list or a multi-line box (where Ctrl+Enter
-// too starts a new line); a command button with the focus takes it itself.
+// Enter presses the default button (cmdCalcola before a cmdOk), except in a list or a
+// multi-line box (where Ctrl+Enter too starts a new line); a command button with the
+// focus takes it itself.
 TEST_F(ComportamentiTest, InvioPremeIlPulsantePredefinito)
 {
     ASSERT_TRUE(f.calcola->isDefault());

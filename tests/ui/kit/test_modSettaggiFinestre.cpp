@@ -147,7 +147,7 @@ TEST_F(ImpostazioniFinestreTest, ColoriSuggerimentiEPulsantePredefinito)
     EXPECT_EQ(f.findChild<QLabel*>("lblEtichetta")->palette().color(QPalette::Window), QColor(0, 255, 0));
     EXPECT_EQ(f.findChild<QListWidget*>("lstRisultati")->palette().color(QPalette::Base), QColor(0, 0, 255));
     EXPECT_EQ(f.findChild<QLineEdit*>("txtDataInizio")->palette().color(QPalette::Base), QColor(0, 0, 255));
-    EXPECT_TRUE(f.findChild<QPushButton*>("cmdCalcola")->isDefault());   // the later of the two
+    EXPECT_TRUE(f.findChild<QPushButton*>("cmdCalcola")->isDefault());   // cmdCalcola before cmdOk
     EXPECT_FALSE(f.findChild<QPushButton*>("cmdOk")->isDefault());
     EXPECT_EQ(f.ruote[0]->toolTip(), "Tutte le ruote (esclusa Nazionale)");
     EXPECT_EQ(f.ruote[11]->toolTip(), "Ruota Nazionale");
