@@ -213,19 +213,18 @@ TEST_F(ComportamentiTest, DataScrittaPerIntero)
     }
 
     // Leaving the box confirms what was typed; a date that does not exist keeps the focus.
+    const auto scriviEEsci = [this](const char* tasti) {
+        Fuoco(f.data);
+        QTest::keyClick(f.data, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.data, tasti);
+        f.testo->setFocus(Qt::TabFocusReason);
+        Prova::ElaboraEventi();
+    };
     f.data->setDate(QDate(2016, 8, 23));
-    Fuoco(f.data);
-    QTest::keyClick(f.data, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(f.data, "7/1");
-    f.testo->setFocus(Qt::TabFocusReason);
-    Prova::ElaboraEventi();
+    scriviEEsci("7/1");
     EXPECT_EQ(f.data->date(), QDate(2016, 1, 7));
     amb.messaggi.Svuota();
-    Fuoco(f.data);
-    QTest::keyClick(f.data, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(f.data, "31/4");
-    f.testo->setFocus(Qt::TabFocusReason);
-    Prova::ElaboraEventi();
+    scriviEEsci("31/4");
     EXPECT_EQ(f.data->date(), QDate(2016, 1, 7));
     EXPECT_EQ(amb.messaggi.Testi(), std::vector<std::string>{Lotto::MessaggioDataErrata});
     EXPECT_TRUE(f.data->hasFocus());
