@@ -116,6 +116,7 @@ private:
 
     bool Tasto(QKeyEvent* k)
     {
+        if (data_->isReadOnly()) return false;
         if (k->matches(QKeySequence::Paste)) {
             Inizia(0);
             battuto_ = QApplication::clipboard()->text().trimmed();

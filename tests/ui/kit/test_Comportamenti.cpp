@@ -230,7 +230,10 @@ TEST_F(ComportamentiTest, DataScrittaPerIntero)
     EXPECT_TRUE(f.data->hasFocus());
 
     // Escape gives the previous date back; a whole date pasted is taken, anything else refused.
-    QTest::keyClicks(f.data, "12");
+    QTest::keyClicks(f.data, "1");
+    EXPECT_EQ(f.data->text(), "1") << "what is typed shows as it is typed";
+    QTest::keyClicks(f.data, "2");
+    EXPECT_EQ(f.data->text(), "12/");
     QTest::keyClick(f.data, Qt::Key_Escape);
     EXPECT_EQ(f.data->text(), "07/01/2016");
     amb.messaggi.Svuota();
@@ -240,6 +243,12 @@ TEST_F(ComportamentiTest, DataScrittaPerIntero)
     }
     EXPECT_EQ(f.data->date(), QDate(2021, 3, 1));
     EXPECT_EQ(amb.messaggi.Testi(), std::vector<std::string>(2, Lotto::MessaggioDataErrata));
+
+    // A read-only date box takes nothing.
+    f.data->setReadOnly(true);
+    QTest::keyClick(f.data, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.data, "15/03/2021");
+    EXPECT_EQ(f.data->text(), "01/03/2021");
 }
 
 } // namespace
