@@ -276,7 +276,8 @@ protected:
             e->ignore();
             return true;
         }
-        case QEvent::KeyPress: return Invio(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
+        case QEvent::KeyPress:
+            return o->isWidgetType() && Invio(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
         default: return false;
         }
     }
@@ -286,7 +287,7 @@ private:
     static bool Invio(QWidget* finestra, QKeyEvent* k)
     {
         if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
-        if (!finestra->isWidgetType() || !finestra->isWindow()) return false;
+        if (!finestra->isWindow()) return false;
         QWidget* fuoco = QApplication::focusWidget();
         if (!fuoco || fuoco->window() != finestra) return false;
         for (QWidget* w = fuoco; w && w != finestra; w = w->parentWidget()) {
