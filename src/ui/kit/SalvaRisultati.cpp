@@ -1,7 +1,6 @@
 #include "ui/kit/SalvaRisultati.h"
 
 #include <filesystem>
-#include <optional>
 #include <utility>
 
 #include "core/app/Lotto.h"
@@ -65,19 +64,20 @@ bool Salvataggio::Scegli(QWidget* owner)
     const auto dialogo = Piattaforma::Dialoghi().SalvaFile(owner, richiesta_.titolo, richiesta_.filtro, richiesta_.nome,
                                                            CartellaSalvataggi());
     if (!dialogo || dialogo->file.empty()) return false;
-    auto scelta = std::optional<std::string>(dialogo->file);
-    const auto percorso = std::filesystem::path(*scelta);
-    if (!percorso.has_extension()) *scelta += EstensioneFiltro(richiesta_.filtro, dialogo->filtro);
+    std::string scelta = dialogo->file;
+    const auto percorso = std::filesystem::path(scelta);
+    // A name typed without an extension takes the chosen filter's.
+    if (!percorso.has_extension()) scelta += EstensioneFiltro(richiesta_.filtro, dialogo->filtro);
     if (percorso.has_parent_path()) ModGestioneIni::Scrivi("Settings", ChiaveCartella, percorso.parent_path().string());
-    if (richiesta_.accetta && !richiesta_.accetta(*scelta)) return false;
-    if (Lotto::FileExists(*scelta)) {
+    if (richiesta_.accetta && !richiesta_.accetta(scelta)) return false;
+    if (Lotto::FileExists(scelta)) {
         switch (richiesta_.seEsiste) {
         case SeEsiste::ChiediSovrascrivi:
-            if (MsgBox(DomandaSovrascrivi(*scelta), vbYesNo + vbExclamation + vbDefaultButton2, "Conferma") != vbYes)
+            if (MsgBox(DomandaSovrascrivi(scelta), vbYesNo + vbExclamation + vbDefaultButton2, "Conferma") != vbYes)
                 return false;
             break;
         case SeEsiste::ChiediAccoda:
-            switch (MsgBox(DomandaAccoda(*scelta), vbYesNoCancel + vbExclamation + vbDefaultButton2, "Conferma")) {
+            switch (MsgBox(DomandaAccoda(scelta), vbYesNoCancel + vbExclamation + vbDefaultButton2, "Conferma")) {
             case vbYes: accoda_ = true; break;
             case vbNo: break;
             default: return false;
@@ -86,7 +86,7 @@ bool Salvataggio::Scegli(QWidget* owner)
         case SeEsiste::Sostituisci: break;
         }
     }
-    file_ = *scelta;
+    file_ = scelta;
     return true;
 }
 
