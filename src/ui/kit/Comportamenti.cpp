@@ -1,6 +1,5 @@
 #include "ui/kit/Comportamenti.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
