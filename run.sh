@@ -3,6 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash tools/dipendenze.sh
-cmake -S . -B build -DSTELLVORO_TESTS=OFF -DSTELLVORO_BENCH=OFF >/dev/null
+# Configure only a new build folder: the build step configures again by itself when a
+# CMake file has changed.
+if [ ! -f build/CMakeCache.txt ]; then
+  cmake -S . -B build -DSTELLVORO_TESTS=OFF -DSTELLVORO_BENCH=OFF >/dev/null
+fi
 cmake --build build --target stellvoro -j"$(nproc)"
 exec build/Stellvoro/stellvoro "$@"

@@ -6,6 +6,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTreeView>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +24,28 @@
 #include "ui/kit/frmElaborazioni.h"
 
 namespace Prova {
+
+QString TestoTagliato(QTreeView* lista, int colonna, int righe)
+{
+    const QAbstractItemModel* m = lista->model();
+    const int larghezza = lista->columnWidth(colonna);
+    QHeaderView* h = lista->header();
+    const QString titolo = m->headerData(colonna, Qt::Horizontal).toString();
+    int spazioTitolo = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    if (h->isSortIndicatorShown() && h->sortIndicatorSection() == colonna) spazioTitolo += h->height();
+    if (QFontMetrics(h->font()).horizontalAdvance(titolo) + spazioTitolo > larghezza) return titolo;
+    const int margini = 2 * (lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1);
+    for (int r = 0; r < std::min(righe, m->rowCount()); ++r) {
+        const QModelIndex i = m->index(r, colonna);
+        const QString testo = i.data().toString();
+        const QVariant font = i.data(Qt::FontRole);
+        int spazio = QFontMetrics(font.isValid() ? font.value<QFont>() : lista->font()).horizontalAdvance(testo) + margini;
+        if (i.data(Qt::CheckStateRole).isValid())
+            spazio += lista->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, lista) + margini;
+        if (spazio > larghezza) return testo;
+    }
+    return {};
+}
 
 void Premi(QWidget* finestra, const QString& nome)
 {

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+
+class QTreeView;
 #include <stdexcept>
 
 namespace Prova {
@@ -46,6 +48,10 @@ QStringList Sfondi(QWidget* finestra, const QString& prefisso, int da, int a);
 // Presses Stop in the progress window at the first pause of the next run; reads true
 // afterwards when Stop was pressed.
 const bool& PremiStopAllaPrimaPausa();
+// The first text of a list's column that its width cuts ("Nume…"): the heading, then the
+// first `righe` cells as shown, each measured with the font it is drawn in plus the
+// margins of the header or of the cells. Empty when every one is shown whole.
+QString TestoTagliato(QTreeView* lista, int colonna, int righe);
 // Lets pending events run (deferred deletes, posted events).
 void ElaboraEventi();
 // A picture of the window for a look, as <nome>.png in the folder named by the

@@ -23,26 +23,34 @@ std::optional<T> Prossima(std::deque<std::optional<T>>& q)
 std::optional<std::string> DialoghiDiProva::ApriFile(QWidget*, const std::string& titolo, const std::string& filtro,
                                                      const std::string& cartella)
 {
-    chiamate.push_back({"apri", titolo, filtro, cartella});
+    chiamate.push_back({"apri", titolo, filtro, cartella, ""});
     return Prossima(fileDaAprire);
 }
 
-std::optional<std::string> DialoghiDiProva::SalvaFile(QWidget*, const std::string& titolo, const std::string& filtro,
-                                                      const std::string& nome)
+std::optional<Piattaforma::FileScelto> DialoghiDiProva::SalvaFile(QWidget*, const std::string& titolo,
+                                                                  const std::string& filtro, const std::string& nome,
+                                                                  const std::string& cartella)
 {
-    chiamate.push_back({"salva", titolo, filtro, nome});
-    return Prossima(fileDaSalvare);
+    chiamate.push_back({"salva", titolo, filtro, nome, cartella});
+    const auto file = Prossima(fileDaSalvare);
+    int scelto = 0;
+    if (!filtriScelti.empty()) {
+        scelto = filtriScelti.front();
+        filtriScelti.pop_front();
+    }
+    if (!file) return std::nullopt;
+    return Piattaforma::FileScelto{*file, scelto};
 }
 
 std::optional<long> DialoghiDiProva::ScegliColore(QWidget*, long iniziale)
 {
-    chiamate.push_back({"colore", "", "", std::to_string(iniziale)});
+    chiamate.push_back({"colore", "", "", std::to_string(iniziale), ""});
     return Prossima(colori);
 }
 
 std::optional<int> DialoghiDiProva::ImpostaStampante(QWidget*)
 {
-    chiamate.push_back({"stampante", "", "", ""});
+    chiamate.push_back({"stampante", "", "", "", ""});
     return Prossima(copie);
 }
 
@@ -70,7 +78,6 @@ AmbienteFinestre::~AmbienteFinestre()
     for (auto it = aperte.rbegin(); it != aperte.rend(); ++it)
         if (QWidget* w = it->data()) delete w;
     Lotto::FinestraPrincipale = nullptr;
-    Lotto::FinestraCorrente = nullptr;
     // An action armed for a pause that never came.
     RicercaInCorso::OsservaPause({});
     ElaboraEventi();

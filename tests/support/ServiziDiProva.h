@@ -20,16 +20,17 @@ public:
     // Answers, in order; an empty queue answers "cancelled".
     std::deque<std::optional<std::string>> fileDaAprire;
     std::deque<std::optional<std::string>> fileDaSalvare;
+    std::deque<int> filtriScelti;   // the filter left chosen with each file saved; 0 when empty
     std::deque<std::optional<long>> colori;
     std::deque<std::optional<int>> copie;
 
-    struct Chiamata { std::string tipo, titolo, filtro, predefinito; };
+    struct Chiamata { std::string tipo, titolo, filtro, predefinito, cartella; };
     std::vector<Chiamata> chiamate;
 
     std::optional<std::string> ApriFile(QWidget*, const std::string& titolo, const std::string& filtro,
                                         const std::string& cartella) override;
-    std::optional<std::string> SalvaFile(QWidget*, const std::string& titolo, const std::string& filtro,
-                                         const std::string& nome) override;
+    std::optional<Piattaforma::FileScelto> SalvaFile(QWidget*, const std::string& titolo, const std::string& filtro,
+                                                     const std::string& nome, const std::string& cartella) override;
     std::optional<long> ScegliColore(QWidget*, long iniziale) override;
     std::optional<int> ImpostaStampante(QWidget*) override;
 };

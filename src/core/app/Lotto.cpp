@@ -98,7 +98,7 @@ void CercaInArchivio(const std::string& testo, Calendario::Data primaData, std::
     normale[2] = normale[5] = '/';
     const auto data = Calendario::Leggi(normale);
     if (DataErrata(normale) || !data) {
-        MsgBox("Data errata !", vbExclamation);
+        MsgBox(MessaggioDataErrata, vbExclamation);
         Rifiuta();
         return;
     }

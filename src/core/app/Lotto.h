@@ -36,8 +36,8 @@ inline bool SommeDistanzeAperta = false;
 inline bool StopRicercaAutomatica = false;
 inline bool RicercaAutomaticaInCorso = false;
 inline std::string PercorsoApplicazione;   // program folder, no trailing separator
-// FinestraPrincipale and FinestraCorrente are window-side (app/platform/Finestre.h), and so is
-// the help object Guida (app/platform/cHtmlHelp.h).
+// FinestraPrincipale is window-side (ui/kit/Finestre.h), and so is the help object Guida
+// (ui/kit/cHtmlHelp.h).
 
 // Clears the state above (start of a run, and tests).
 void Azzera();
@@ -54,6 +54,9 @@ void RimuoviAscoltatore(const void* chi);
 std::size_t NumeroAscoltatori();
 
 void InizializzaRuote();
+
+// The message of a date that does not exist ("31/02/2021") wherever a date is typed.
+inline constexpr const char* MessaggioDataErrata = "Data errata !";
 
 // Validates a typed date "dd/MM/yyyy" and finds its draw: the draw on that date, else the
 // next one (the previous one when CercaPrecedente). Sets ErroreData, EstrazioneTrovata and

@@ -79,7 +79,6 @@ frmAboutMe::frmAboutMe(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui:
     connect(ui->cmdOk, &QPushButton::clicked, this, &frmAboutMe::cmdOk_Click);
     connect(ui->cmdSysInfo, &QPushButton::clicked, this, &frmAboutMe::cmdSysInfo_Click);
 
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
     ui->lblTitle->setText("Stellvoro");
     ui->lblVersion->setText(QString::fromStdString(Impostazioni::TestoVersione(STELLVORO_VERSIONE)));

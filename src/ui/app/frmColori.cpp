@@ -40,7 +40,6 @@ frmColori::frmColori(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::f
     ui->Label1->installEventFilter(this);
     ui->lblPath->installEventFilter(this);
 
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
     for (std::size_t i = 0; i < 3; ++i) ImpostaColore(static_cast<int>(i), ColoreSalvato(i));
     ui->cmdDefault->setToolTip("Ripristina i colori di default di tutte le voci");
@@ -77,11 +76,9 @@ void frmColori::cmdOk_Click()
     const auto aperte = Finestre::Aperte();
     for (auto it = aperte.rbegin(); it != aperte.rend(); ++it) {
         if (*it == principale) continue;
-        Lotto::FinestraCorrente = *it;
         modSettaggi::ApplicaColori(*it);
     }
     if (principale) {
-        Lotto::FinestraCorrente = principale;
         modSettaggi::ApplicaColori(principale);
         principale->update();
     }

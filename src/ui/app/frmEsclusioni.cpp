@@ -19,7 +19,6 @@ frmEsclusioni::frmEsclusioni(QWidget* owner) : QWidget(owner), ui(std::make_uniq
     connect(ui->cmdOk, &QPushButton::clicked, this, &frmEsclusioni::cmdOk_Click);
     connect(ui->cmdAnnulla, &QPushButton::clicked, this, &frmEsclusioni::cmdAnnulla_Click);
 
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
     bool numero = false;
     const double suggerimenti =

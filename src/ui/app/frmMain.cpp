@@ -211,7 +211,6 @@ bool frmMain::ApriArchivi()
     const std::string errore = Archivi::ApriArchivi(Lotto::PercorsoApplicazione);
     if (errore.empty()) return true;
     MsgBox(errore, Messaggi::vbCritical, "Errore");
-    Lotto::FinestraCorrente = nullptr;
     Lotto::FinestraPrincipale = nullptr;
     Archivi::ChiudiArchivi();
     Lotto::RilasciaGuida();
@@ -237,7 +236,6 @@ void frmMain::Form_Activate()
 {
     if (!avvioRiuscito_) return;
     MostraUltimeEstrazioni();
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
 }
 
@@ -299,7 +297,6 @@ bool frmMain::Form_Unload()
     for (const QPointer<QWidget>& w : aperte)
         if (w && !w->close()) return false;
     chiuso_ = true;
-    Lotto::FinestraCorrente = nullptr;
     Lotto::RilasciaGuida();
     if (avvioRiuscito_ && !isMinimized()) Finestre::SalvaPosizione(this, "Main");
     Lotto::RimuoviAscoltatore(this);

@@ -49,7 +49,6 @@ void frmOpzioni::Form_Load()
         cboMese[k]->setCurrentIndex(0);
     }
     Finestre::RicordaPosizione(this, "Opzioni");
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
     AbilitaListe(false);
 

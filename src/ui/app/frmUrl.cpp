@@ -21,7 +21,6 @@ frmUrl::frmUrl(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::frmUrl>
     connect(ui->cmdAggiorna, &QPushButton::clicked, this, &frmUrl::cmdAggiorna_Click);
     connect(ui->cmdEsci, &QPushButton::clicked, this, &frmUrl::cmdEsci_Click);
 
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
     const QString url = QString::fromStdString(Impostazioni::Url());
     ui->txtUrl->setText(url);

@@ -158,7 +158,6 @@ void frm10EstrazioniComune::Form_Load()
 {
     Finestre::RicordaPosizione(this, ChiavePosizione);
     DisabilitaCifre();
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
     for (int s = 10; s <= 100; s += 10) ui->cboSalto->addItem(QString::number(s));
     ui->cboSalto->setCurrentIndex(0);

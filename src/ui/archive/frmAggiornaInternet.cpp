@@ -59,7 +59,6 @@ void frmAggiornaDaInternet::Form_Load()
 
     MostraUltima();
     UltimaDataLocale = Aggiornamenti::UltimaData(gioco_);
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
     ui->cmdScarica->setToolTip("Aggiorna l'archivio estrazioni via internet");
     ui->cmdAnnulla->setToolTip("Interrompe la connessione");

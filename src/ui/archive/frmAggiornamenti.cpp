@@ -51,7 +51,6 @@ void frmAggiornamentiDaFile::Form_Load()
 
     MostraUltima();
     UltimaDataLocale = Aggiornamenti::UltimaData(gioco_);
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
     ui->cmdApri->setToolTip("Apre un archivio aggiornamento estrazioni precedentemente esportato");
     ui->cmdEsci->setToolTip("Esci senza modificare nulla");

@@ -39,7 +39,6 @@ void frmEsportazione::Form_Load()
     ui->lblNumero->setText(QString::fromStdString(u.numero));
     ui->lblAnno->setText(QString::fromStdString(u.anno));
     ui->lblUltima->setText(QString::fromStdString(u.data));
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
     ui->cmdEsporta->setToolTip("Salva il file delle estrazioni");
 }

@@ -141,7 +141,6 @@ void frmInputEstrazioniComune::Form_Load(std::vector<QLineEdit*> caselle)
     ui->Text1->setReadOnly(true);
     for (QPushButton* b : {ui->cmdMemorizza, ui->cmdInserisci, ui->cmdCancella}) b->setEnabled(false);
 
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
 
     scheda_.Carica();

@@ -83,7 +83,6 @@ void frmStampaEstrazioniComune::Form_Load()
     ui->cboMesi1->clear();
     for (const auto& m : StampaEstrazioni::MesiMaiuscoli()) ui->cboMesi1->addItem(Q(m));
 
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
 }
 
@@ -141,7 +140,7 @@ void frmStampaEstrazioniComune::cmdStampa_Click()
     if (ui->chkData->isChecked()) {
         const auto chiave = ChiaveGiornoMese(S(ui->cboGiorno->currentText()), S(ui->cboMesi1->currentText()));
         if (!chiave) {
-            MsgBox("Data errata !", Messaggi::vbExclamation);
+            MsgBox(Lotto::MessaggioDataErrata, Messaggi::vbExclamation);
             ui->cboGiorno->setFocus();
             return;
         }

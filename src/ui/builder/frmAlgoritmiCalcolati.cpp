@@ -72,7 +72,6 @@ frmAlgoritmiCalcolati::~frmAlgoritmiCalcolati() = default;
 
 void frmAlgoritmiCalcolati::Form_Load()
 {
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
 }
 

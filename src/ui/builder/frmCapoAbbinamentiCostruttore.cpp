@@ -88,7 +88,6 @@ frmCapoAbbinamentiCostruttore::frmCapoAbbinamentiCostruttore(QWidget* owner) : Q
 
 void frmCapoAbbinamentiCostruttore::Form_Load()
 {
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
     Finestre::Centra(this);
     // Every open twin (the main window aside) moves this one 400 twips right and down.

@@ -126,7 +126,6 @@ FinestraCopertura::FinestraCopertura(QWidget* owner, int gruppi, const QString& 
 
 void FinestraCopertura::Form_Load()
 {
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
 }
 

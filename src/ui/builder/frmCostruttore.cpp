@@ -367,14 +367,13 @@ void frmCostruttore::Form_Load()
     resize(std::min(1280, schermo.width()), std::min(860, schermo.height()));
     Finestre::RicordaPosizione(this, "Stellvoro");
     // 7.
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
     // 8. wheels and the saved period; the pickers set from here run no handler
     {
         QSignalBlocker b1(uiOpzioni->DTPickerDa), b2(uiOpzioni->DTPickerA);
         LimitiDate();
-        modSettaggi::CaricaParametriRicerca(Archivio);
-        mMetodoSpia::CaricaImpostazioniGioco(Archivio);
+        modSettaggi::CaricaParametriRicerca(this, Archivio);
+        mMetodoSpia::CaricaImpostazioniGioco(this, Archivio);
         // 9. the start, ten calendar years before the end
         const QDate d = uiOpzioni->DTPickerA->date().addYears(-10);
         if (d > QDate(1947, 1, 4)) {
@@ -859,7 +858,6 @@ void frmCostruttore::chkSeleziona_Click()
 
 void frmCostruttore::chkRuota_Click(int Index)
 {
-    Lotto::FinestraCorrente = this;
     modSettaggi::SalvaParametriRicerca(this, Index);
     AzzeraRisultati();
     if (!ui->fraRicercaAutomatica->isHidden()) AbilitaRicercaAutomatica();
@@ -867,7 +865,6 @@ void frmCostruttore::chkRuota_Click(int Index)
 
 void frmCostruttore::chkRuotaG_Click(int Index)
 {
-    Lotto::FinestraCorrente = this;
     mMetodoSpia::SalvaRuoteGioco(this, Index);
     AzzeraRisultati();
     if (!ui->fraRicercaAutomatica->isHidden()) AbilitaRicercaAutomatica();
@@ -1081,7 +1078,6 @@ void frmCostruttore::cmdCalcola_Click()
     uiVerifica->txtCapoGioco->clear();
     uiVerifica->txtCapoGioco->setProperty("Tag", QString());
     sessione_.DimenticaRuote();
-    Lotto::FinestraCorrente = this;
     const auto esito = ricerca->Valida(LeggiOpzioni());
     const auto& p = esito.Parametri;
     // An ambo spia typed high-low: both boxes show it in ascending order, even when a later step refuses.
@@ -1322,7 +1318,6 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
                 scelti_->Svuota();
                 uiVerifica->txtCapoGioco->clear();
                 uiVerifica->txtCapoGioco->setProperty("Tag", QString());
-                Lotto::FinestraCorrente = this;
                 CaricaEstrazioni(parametri.InizioPeriodo, parametri.FinePeriodo);
             }
             auto ruote = [](const std::vector<int>& scelte) {

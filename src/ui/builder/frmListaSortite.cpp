@@ -37,7 +37,6 @@ frmListaSortite::~frmListaSortite() = default;
 
 void frmListaSortite::Form_Load(std::vector<Costruttore::RigaUscita> righe, const QString& colonnaSpia)
 {
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
     righe_->Imposta(std::move(righe));
     // In draw order: by the record number of the last column, as text.

@@ -34,7 +34,6 @@ frmMultiRuota::~frmMultiRuota() = default;
 
 void frmMultiRuota::Form_Load()
 {
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
 }
 

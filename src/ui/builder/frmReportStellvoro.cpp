@@ -56,7 +56,6 @@ frmReportStellvoro::frmReportStellvoro(QWidget* owner) : QWidget(owner)
     connect(cmdOk, &QPushButton::clicked, this, &frmReportStellvoro::cmdOk_Click);
     connect(cmdStampa, &QPushButton::clicked, this, &frmReportStellvoro::cmdStampa_Click);
     connect(cmdPrintToFile, &QPushButton::clicked, this, &frmReportStellvoro::cmdPrintToFile_Click);
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
 }
 
@@ -113,7 +112,6 @@ frmDettaglioCostruttore::frmDettaglioCostruttore(QWidget* owner) : QWidget(owner
     connect(cmdOk, &QPushButton::clicked, this, &frmDettaglioCostruttore::cmdOk_Click);
     connect(cmdStampa, &QPushButton::clicked, this, &frmDettaglioCostruttore::cmdStampa_Click);
     connect(cmdPrintToFile, &QPushButton::clicked, this, &frmDettaglioCostruttore::cmdPrintToFile_Click);
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
 }
 

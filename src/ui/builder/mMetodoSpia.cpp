@@ -8,7 +8,7 @@ namespace {
 const modSettaggi::SchemaRuote RuoteGioco{"chkRuotaG_", "RuoteConNzGioco", "YNNNNNNNNNN"};
 }
 
-void CaricaImpostazioniGioco(int Archivio) { modSettaggi::CaricaRuote(Archivio, RuoteGioco); }
+void CaricaImpostazioniGioco(QWidget* frm, int Archivio) { modSettaggi::CaricaRuote(frm, Archivio, RuoteGioco); }
 
 void SalvaRuoteGioco(QWidget* frm, int Index) { modSettaggi::SalvaRuote(frm, Index, RuoteGioco, GuardiaRientro); }
 

@@ -11,8 +11,6 @@
 namespace Lotto {
 // The one main window; its restriction panel is drawn through it.
 inline QPointer<QWidget> FinestraPrincipale;
-// The window the look service and the search settings procedures work on.
-inline QPointer<QWidget> FinestraCorrente;
 } // namespace Lotto
 
 namespace Finestre {

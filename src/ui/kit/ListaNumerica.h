@@ -22,7 +22,12 @@ public:
 
     // Shows the model (the list does not own it), with its hidden columns and widths, and
     // the sort indicator of its order.
+    // Whenever the rows are set (a run), every shown column is made as wide as its heading
+    // and the widest of the first RigheMisurate rows shown, never narrower than the width
+    // the model gives it; a width the user drags stays until the rows are set again. A
+    // column the model makes narrower than a character is hidden, as a hidden one.
     void ImpostaModello(ModelloLista* modello);
+    static constexpr int RigheMisurate = 100;
     ModelloLista* Modello() const { return modello_; }
     void ImpostaRegolaOrdine(RegolaOrdine regola) { regola_ = std::move(regola); }
     // Sorting by header click on or off (a list the user cannot sort).
@@ -43,6 +48,10 @@ public:
 
 private:
     void MostraIndicatore();
+    // Fits the shown columns to their heading and the shown rows daRiga .. aRiga - 1 (of
+    // the first RigheMisurate); `soloAllarga` keeps the widths that are already larger.
+    void AdattaColonne(int daRiga, int aRiga, bool soloAllarga = false);
+    int LarghezzaNecessaria(int colonna, int daRiga, int aRiga);
 
     ModelloLista* modello_ = nullptr;
     RegolaOrdine regola_ = OrdinePerColonna();

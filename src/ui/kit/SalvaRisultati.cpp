@@ -1,16 +1,22 @@
 #include "ui/kit/SalvaRisultati.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "core/app/Lotto.h"
 #include "core/base/Ansi.h"
 #include "core/base/FileSicuro.h"
 #include "core/base/Messaggi.h"
+#include "core/base/ModGestioneIni.h"
 #include "ui/platform/Servizi.h"
 
 namespace SalvaRisultati {
 
 using namespace Messaggi;
+
+namespace {
+const char* const ChiaveCartella = "CartellaSalvataggi";
+}
 
 std::string DomandaSovrascrivi(const std::string& file) { return "Il file " + file + " è già esistente. Sovrascrivi ?"; }
 
@@ -21,23 +27,57 @@ std::string DomandaAccoda(const std::string& file)
 
 std::string MessaggioErrore(const std::string& file) { return "Errore durante la scrittura del file " + file + " !"; }
 
+std::string EstensioneFiltro(const std::string& filtro, int n)
+{
+    // "descrizione|modello|descrizione|modello...": the first pattern of the filter's
+    // patterns ("*.Txt;*.Csv").
+    std::vector<std::string> parti;
+    for (std::size_t da = 0;;) {
+        const std::size_t a = filtro.find('|', da);
+        parti.push_back(filtro.substr(da, a == std::string::npos ? std::string::npos : a - da));
+        if (a == std::string::npos) break;
+        da = a + 1;
+    }
+    const auto i = static_cast<std::size_t>(2 * n + 1);
+    if (n < 0 || i >= parti.size()) return {};
+    const std::string modello = parti[i].substr(0, parti[i].find(';'));
+    if (modello.rfind("*.", 0) != 0) return {};
+    const std::string estensione = modello.substr(1);
+    return estensione.find_first_of("*?") == std::string::npos ? estensione : std::string();
+}
+
+std::string CartellaSalvataggi()
+{
+    const std::string cartella = ModGestioneIni::Leggi("Settings", ChiaveCartella, "");
+    std::error_code e;
+    return !cartella.empty() && std::filesystem::is_directory(std::filesystem::path(cartella), e)
+               ? cartella
+               : Lotto::PercorsoApplicazione;
+}
+
 Salvataggio::Salvataggio(Richiesta richiesta) : richiesta_(std::move(richiesta)) {}
 
 bool Salvataggio::Scegli(QWidget* owner)
 {
     file_.clear();
     accoda_ = false;
-    const auto scelta = Piattaforma::Dialoghi().SalvaFile(owner, richiesta_.titolo, richiesta_.filtro, richiesta_.nome);
-    if (!scelta || scelta->empty()) return false;
-    if (richiesta_.accetta && !richiesta_.accetta(*scelta)) return false;
-    if (Lotto::FileExists(*scelta)) {
+    const auto dialogo = Piattaforma::Dialoghi().SalvaFile(owner, richiesta_.titolo, richiesta_.filtro, richiesta_.nome,
+                                                           CartellaSalvataggi());
+    if (!dialogo || dialogo->file.empty()) return false;
+    std::string scelta = dialogo->file;
+    const auto percorso = std::filesystem::path(scelta);
+    // A name typed without an extension takes the chosen filter's.
+    if (!percorso.has_extension()) scelta += EstensioneFiltro(richiesta_.filtro, dialogo->filtro);
+    if (percorso.has_parent_path()) ModGestioneIni::Scrivi("Settings", ChiaveCartella, percorso.parent_path().string());
+    if (richiesta_.accetta && !richiesta_.accetta(scelta)) return false;
+    if (Lotto::FileExists(scelta)) {
         switch (richiesta_.seEsiste) {
         case SeEsiste::ChiediSovrascrivi:
-            if (MsgBox(DomandaSovrascrivi(*scelta), vbYesNo + vbExclamation + vbDefaultButton2, "Conferma") != vbYes)
+            if (MsgBox(DomandaSovrascrivi(scelta), vbYesNo + vbExclamation + vbDefaultButton2, "Conferma") != vbYes)
                 return false;
             break;
         case SeEsiste::ChiediAccoda:
-            switch (MsgBox(DomandaAccoda(*scelta), vbYesNoCancel + vbExclamation + vbDefaultButton2, "Conferma")) {
+            switch (MsgBox(DomandaAccoda(scelta), vbYesNoCancel + vbExclamation + vbDefaultButton2, "Conferma")) {
             case vbYes: accoda_ = true; break;
             case vbNo: break;
             default: return false;
@@ -46,7 +86,7 @@ bool Salvataggio::Scegli(QWidget* owner)
         case SeEsiste::Sostituisci: break;
         }
     }
-    file_ = *scelta;
+    file_ = scelta;
     return true;
 }
 

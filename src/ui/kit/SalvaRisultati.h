@@ -3,6 +3,10 @@
 // about a file that exists (replace it, or add at its end), the write through a temporary
 // file renamed into place, the error message naming the file. Cancel does nothing; a
 // failed write leaves an existing file as it was.
+// The dialog opens in the folder of the last file chosen for a save (setting
+// "CartellaSalvataggi" of section "Settings"), the program folder the first time or when
+// that folder is gone; a name typed without an extension takes the chosen filter's
+// ("Prova" with "*.Txt" is "Prova.Txt").
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,6 +34,12 @@ struct Richiesta {
     // The message of a failed write; empty: MessaggioErrore.
     std::function<std::string(const std::string& file)> messaggioErrore;
 };
+
+// The extension of filter number n of a classic filter ("File di testo (*.Txt)|*.Txt"
+// gives ".Txt"); empty for "*.*" or no such filter.
+std::string EstensioneFiltro(const std::string& filtro, int n);
+// The folder the save dialog opens in.
+std::string CartellaSalvataggi();
 
 std::string DomandaSovrascrivi(const std::string& file);
 std::string DomandaAccoda(const std::string& file);

@@ -17,7 +17,6 @@ frmAnalisi::frmAnalisi(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui:
     ui->cmdStampa->setIcon(Immagini::Icona("stampa"));
     ui->cmdOk->setIcon(Immagini::Icona("ok"));
     Finestre::RicordaPosizione(this, "Analisi");
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
     connect(ui->cmdStampa, &QPushButton::clicked, this, &frmAnalisi::cmdStampa_Click);
     connect(ui->cmdOk, &QPushButton::clicked, this, &frmAnalisi::cmdOk_Click);

@@ -13,7 +13,6 @@ frmElaborazioni::frmElaborazioni(QWidget* owner) : QWidget(owner), ui(std::make_
     ui->setupUi(this);
     setWindowFlag(Qt::Window, true);
     ui->cmdStop->setIcon(Immagini::Icona("stop"));
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
     ui->cmdStop->setToolTip("Annulla la ricerca in corso");
     connect(ui->cmdStop, &QToolButton::clicked, this, &frmElaborazioni::cmdStop_Click);

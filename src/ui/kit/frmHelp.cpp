@@ -28,7 +28,6 @@ frmHelp::frmHelp(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmHe
     connect(ui->Command1, &QPushButton::clicked, this, &frmHelp::Command1_Click);
     connect(ui->cmdStampaRisultati, &QPushButton::clicked, this, &frmHelp::cmdStampaRisultati_Click);
     connect(ui->cmdPrintToFile, &QPushButton::clicked, this, &frmHelp::cmdPrintToFile_Click);
-    Lotto::FinestraCorrente = this;
     modSettaggi::ApplicaColori(this);
 }
 

@@ -21,6 +21,7 @@
 
 #include "core/app/Lotto.h"
 #include "core/base/ModGestioneIni.h"
+#include "ui/kit/Comportamenti.h"
 #include "ui/kit/Finestre.h"
 #include "ui/platform/Colori.h"
 
@@ -170,7 +171,9 @@ void ApplicaColori(QWidget* frm)
     for (QWidget* c : controlli) {
         const QString n = c->objectName();
         if (auto* b = qobject_cast<QPushButton*>(c)) {
-            if (n == "cmdCalcola" || n == "cmdOk") predefinito = b;
+            // cmdCalcola where the window has one (a frame of it may have its own cmdOk).
+            if (n == "cmdCalcola" || (n == "cmdOk" && !(predefinito && predefinito->objectName() == "cmdCalcola")))
+                predefinito = b;
         } else if (qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c) || qobject_cast<QGroupBox*>(c) ||
                    (qobject_cast<QFrame*>(c) && n.startsWith("pic")) || n.startsWith("fra")) {
             if (okForm) Sfondo(c, QPalette::Window, form);
@@ -189,6 +192,7 @@ void ApplicaColori(QWidget* frm)
         predefinito->setAutoDefault(true);
     }
     if (okForm) Sfondo(frm, QPalette::Window, form);
+    Comportamenti::Installa(frm);
 }
 
 void FiltraCifre(QLineEdit* casella)
@@ -206,10 +210,9 @@ std::array<QCheckBox*, 12> CaselleRuote(QWidget* frm, const QString& prefisso)
     return c;
 }
 
-void CaricaRuote(int Archivio, const SchemaRuote& schema)
+void CaricaRuote(QWidget* frm, int Archivio, const SchemaRuote& schema)
 {
     CaricamentoInCorso = true;
-    QWidget* frm = Lotto::FinestraCorrente;
     const std::string ruote = ModGestioneIni::Leggi("Settings", schema.chiave, schema.predefinito);
     // A value that does not read as a number leaves the period as it was.
     Lotto::InizioRicerca = static_cast<std::int32_t>(
@@ -232,7 +235,6 @@ void SalvaRuote(QWidget* frm, int Index, const SchemaRuote& schema, bool& guardi
 {
     if (CaricamentoInCorso || guardia) return;
     guardia = true;
-    Lotto::FinestraCorrente = frm;
     auto c = CaselleRuote(frm, schema.prefisso);
     auto spuntata = [&](int i) { return c[static_cast<std::size_t>(i)] && c[static_cast<std::size_t>(i)]->isChecked(); };
     if (Index == 0 && spuntata(0)) {
@@ -252,14 +254,13 @@ void SalvaRuote(QWidget* frm, int Index, const SchemaRuote& schema, bool& guardi
     guardia = false;
 }
 
-void CaricaParametriRicerca(int Archivio) { CaricaRuote(Archivio, RuoteRicerca); }
+void CaricaParametriRicerca(QWidget* frm, int Archivio) { CaricaRuote(frm, Archivio, RuoteRicerca); }
 
 void SalvaParametriRicerca(QWidget* frm, int Index) { SalvaRuote(frm, Index, RuoteRicerca, GuardiaRientro[2]); }
 
-void CaricaParametriRicercaRuota(int Archivio, bool singolaRuota)
+void CaricaParametriRicercaRuota(QWidget* frm, int Archivio, bool singolaRuota)
 {
     CaricamentoInCorso = true;
-    QWidget* frm = Lotto::FinestraCorrente;
     const std::string ruote = singolaRuota ? ModGestioneIni::Leggi("Settings", "Ruota", "YNNNNNNNNNN")
                                            : ModGestioneIni::Leggi("Settings", "Ruote", "YYYYYYYYYYN");
     Lotto::InizioRicerca = static_cast<std::int32_t>(ModGestioneIni::LeggiNumero("Settings", "InizioRicerca", 1));
@@ -286,9 +287,7 @@ void CaricaParametriRicercaRuota(int Archivio, bool singolaRuota)
 
 void SalvaParametriRicercaRuota(QWidget* frm, int Index, int)
 {
-    if (CaricamentoInCorso) return;
-    Lotto::FinestraCorrente = frm;
-    if (GuardiaRientro[1]) return;
+    if (CaricamentoInCorso || GuardiaRientro[1]) return;
     GuardiaRientro[1] = true;
     if (Index == 0) {
         GuardiaRientro[1] = false;

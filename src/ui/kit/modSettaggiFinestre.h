@@ -1,8 +1,7 @@
 #pragma once
 // Module modSettaggi, window side: the look of every window, the digits-only text
 // boxes, and the loading and saving of a search window's wheels and period. The
-// procedures work on Lotto::FinestraCorrente, which the calling window sets to itself,
-// and find controls by name (chkRuota_0 .. chkRuota_11, txtDataInizio, DTPickerDa,
+// procedures work on the window they are given and find controls by name (chkRuota_0 .. chkRuota_11, txtDataInizio, DTPickerDa,
 // txtDataFine, DTPickerA, DTPickerARit); a missing control is skipped.
 #include <QDate>
 #include <array>
@@ -18,7 +17,8 @@ namespace modSettaggi {
 
 // Colours from the settings ("ColoreForm", "ColoreEtichette", "ColoreListe"), the
 // default button (cmdCalcola / cmdOk) and the standard tool tips, on the window given:
-// the windows it owns keep their own look.
+// the windows it owns keep their own look. The controls' behaviours of the kit
+// (Comportamenti.h: the wheel, Enter, typed dates) come with it.
 // A control whose property ColoriPropri is true keeps the colours its window gives it.
 void ApplicaColori(QWidget* frm);
 inline constexpr const char* ColoriPropri = "ColoriPropri";
@@ -39,17 +39,17 @@ struct SchemaRuote {
 };
 inline const SchemaRuote RuoteRicerca{"chkRuota_", "RuoteConNz", "YNNNNNNNNNN"};
 
-// Ticks the boxes of Lotto::FinestraCorrente from the setting and shows the saved
-// period ("InizioRicerca", "FineRicerca") in its date controls; saves nothing meanwhile.
-void CaricaRuote(int Archivio, const SchemaRuote& schema);
+// Ticks the boxes of the window from the setting and shows the saved period
+// ("InizioRicerca", "FineRicerca") in its date controls; saves nothing meanwhile.
+void CaricaRuote(QWidget* frm, int Archivio, const SchemaRuote& schema);
 // After a click on box Index: keeps the boxes consistent (box 0 and a single regional
 // wheel exclude each other) and saves them. `guardia` stops the nested clicks.
 void SalvaRuote(QWidget* frm, int Index, const SchemaRuote& schema, bool& guardia);
 
-void CaricaParametriRicerca(int Archivio);
+void CaricaParametriRicerca(QWidget* frm, int Archivio);
 void SalvaParametriRicerca(QWidget* frm, int Index);
 // singolaRuota false: reads "Ruote" (default "YYYYYYYYYYN") instead of "Ruota".
-void CaricaParametriRicercaRuota(int Archivio, bool singolaRuota = true);
+void CaricaParametriRicercaRuota(QWidget* frm, int Archivio, bool singolaRuota = true);
 void SalvaParametriRicercaRuota(QWidget* frm, int Index, int Archivio);
 
 // Date helpers for the period controls.

@@ -14,6 +14,12 @@ class QPagedPaintDevice;
 
 namespace Piattaforma {
 
+// The file chosen in a save dialog and the filter left chosen (its place in the list, from 0).
+struct FileScelto {
+    std::string file;
+    int filtro = 0;
+};
+
 // Open, save and colour dialogs, and the printer dialog.
 class ServizioDialoghi {
 public:
@@ -21,8 +27,9 @@ public:
     // filtro in the classic form "File di testo (*.Txt)|*.Txt|Tutti (*.*)|*.*".
     virtual std::optional<std::string> ApriFile(QWidget* owner, const std::string& titolo, const std::string& filtro,
                                                 const std::string& cartella) = 0;
-    virtual std::optional<std::string> SalvaFile(QWidget* owner, const std::string& titolo, const std::string& filtro,
-                                                 const std::string& nomePredefinito) = 0;
+    // Opens in `cartella` (the dialog's own choice when empty) with the name proposed.
+    virtual std::optional<FileScelto> SalvaFile(QWidget* owner, const std::string& titolo, const std::string& filtro,
+                                                const std::string& nomePredefinito, const std::string& cartella) = 0;
     // BGR colour; nullopt when cancelled.
     virtual std::optional<long> ScegliColore(QWidget* owner, long bgrIniziale) = 0;
     // The printer dialog: the number of copies chosen, nullopt when cancelled.

@@ -6,7 +6,9 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -85,15 +87,18 @@ std::optional<std::string> DialoghiQt::ApriFile(QWidget* owner, const std::strin
     return f.toStdString();
 }
 
-std::optional<std::string> DialoghiQt::SalvaFile(QWidget* owner, const std::string& titolo, const std::string& filtro,
-                                                 const std::string& nomePredefinito)
+std::optional<FileScelto> DialoghiQt::SalvaFile(QWidget* owner, const std::string& titolo, const std::string& filtro,
+                                                const std::string& nomePredefinito, const std::string& cartella)
 {
+    QString iniziale = QString::fromStdString(nomePredefinito);
+    if (!cartella.empty() && QFileInfo(iniziale).isRelative()) iniziale = QDir(QString::fromStdString(cartella)).filePath(iniziale);
+    const QString filtri = FiltroQt(filtro);
+    QString scelto;
     // The program asks about overwriting itself, with its own message.
-    const QString f = QFileDialog::getSaveFileName(owner, QString::fromStdString(titolo),
-                                                   QString::fromStdString(nomePredefinito), FiltroQt(filtro), nullptr,
+    const QString f = QFileDialog::getSaveFileName(owner, QString::fromStdString(titolo), iniziale, filtri, &scelto,
                                                    QFileDialog::DontConfirmOverwrite);
     if (f.isEmpty()) return std::nullopt;
-    return f.toStdString();
+    return FileScelto{f.toStdString(), std::max(0, static_cast<int>(filtri.split(";;").indexOf(scelto)))};
 }
 
 std::optional<long> DialoghiQt::ScegliColore(QWidget* owner, long bgrIniziale)

@@ -11,8 +11,8 @@ class DialoghiQt final : public ServizioDialoghi {
 public:
     std::optional<std::string> ApriFile(QWidget* owner, const std::string& titolo, const std::string& filtro,
                                         const std::string& cartella) override;
-    std::optional<std::string> SalvaFile(QWidget* owner, const std::string& titolo, const std::string& filtro,
-                                         const std::string& nomePredefinito) override;
+    std::optional<FileScelto> SalvaFile(QWidget* owner, const std::string& titolo, const std::string& filtro,
+                                        const std::string& nomePredefinito, const std::string& cartella) override;
     std::optional<long> ScegliColore(QWidget* owner, long bgrIniziale) override;
     std::optional<int> ImpostaStampante(QWidget* owner) override;
 };

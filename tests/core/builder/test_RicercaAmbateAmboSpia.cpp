@@ -198,7 +198,9 @@ TEST(AmbateAmboSpia, Validazione)
         EXPECT_EQ(e.Rifiuto.Messaggio, c.messaggio);
         EXPECT_EQ(e.Rifiuto.Fuoco, c.fuoco);
         EXPECT_EQ(e.Rifiuto.Azzerati, c.azzerati);
-        if (*c.messaggio) EXPECT_EQ(e.Rifiuto.Icona, Messaggi::vbExclamation);
+        if (*c.messaggio) {
+            EXPECT_EQ(e.Rifiuto.Icona, Messaggi::vbExclamation);
+        }
     }
     // 45 and 7: the boxes take 7 and 45, also when the sortite then refuse the run.
     auto o = Base();

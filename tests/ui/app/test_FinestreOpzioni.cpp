@@ -146,7 +146,6 @@ TEST_F(FinestreOpzioniTest, ColoriOkRicoloraLeFinestreAperte)
     EXPECT_EQ(altra->palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_EQ(Prova::Controllo<QLabel>(altra, "lblDay_1")->palette().color(QPalette::Window), QColor(0, 255, 0));
     EXPECT_EQ(principale.palette().color(QPalette::Window), QColor(255, 0, 0));
-    EXPECT_EQ(Lotto::FinestraCorrente.data(), &principale);
     Lotto::FinestraPrincipale = nullptr;
 }
 

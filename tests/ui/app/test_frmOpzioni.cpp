@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -259,14 +260,38 @@ TEST_F(OpzioniTest, AiutoUsabileMentreIlDialogoEAperto)
     EXPECT_TRUE(guida.Visualizzatore()->isVisible());
 }
 
+// Weekdays and a period across the year's end: the window shows them as stored, every
+// text of its own whole, and the panel gives their two lines (pictures of both for a look
+// when STELLVORO_ANTEPRIME is set).
 TEST_F(OpzioniTest, Aspetto)
 {
     Ini("[Restrizioni]\r\nGiorno=Y\r\nGiorni=NNYNYNY\r\nPeriodo=Y\r\nDal=01novembre\r\nAl=31gennaio\r\n");
     frmOpzioni f;
     f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_TRUE(Casella(&f, "chkGiorni")->isChecked());
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(Casella(&f, QString("chkDay_%1").arg(i))->isChecked(), i == 3 || i == 5 || i == 7) << i;
+    EXPECT_TRUE(Casella(&f, "chkPeriodo")->isChecked());
+    EXPECT_EQ(Lista(&f, "cboGiorno_0")->currentText(), "1");
+    EXPECT_EQ(Lista(&f, "cboMese_0")->currentText(), "novembre");
+    EXPECT_EQ(Lista(&f, "cboGiorno_1")->currentText(), "31");
+    EXPECT_EQ(Lista(&f, "cboMese_1")->currentText(), "gennaio");
+    for (QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty()) continue;
+        EXPECT_LE(b->sizeHint().width(), b->width()) << b->objectName().toStdString();
+    }
+    for (QLabel* l : f.findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty() || l->wordWrap()) continue;
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << l->objectName().toStdString();
+    }
     Prova::Anteprima(&f, "frmOpzioni");
     principale.show();
     modSettaggi::MostraRestrizioni();
+    EXPECT_TRUE(principale.Pezzo("lblNessuna")->isHidden());
+    const bool mostrate[4] = {false, true, false, true};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(principale.Mostrata(i), mostrate[i]) << i;
+    EXPECT_EQ(Prova::Testo(&principale, "lblRestrizioni_1"), "-  Su uno o più giorni estrazione");
+    EXPECT_EQ(Prova::Testo(&principale, "lblRestrizioni_3"), "-  Periodo dell'anno definito");
     Prova::Anteprima(&principale, "pannello_restrizioni");
 }
 

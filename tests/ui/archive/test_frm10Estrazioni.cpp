@@ -185,7 +185,6 @@ TEST_F(BrowserTest, IlColoreDelleListeNonCopreLEvidenziazione)
     auto aspetto = [w] { return Prova::Sfondi(w, "txtEstratto", 1, 80); };
     const QStringList prima = aspetto();
     ASSERT_TRUE(prima.contains("#ff0000"));
-    Lotto::FinestraCorrente = w;
     modSettaggi::ApplicaColori(w);
     EXPECT_EQ(aspetto(), prima);
     EXPECT_EQ(Controllo<QComboBox>(w, "cboSalto")->palette().color(QPalette::Base), QColor(0, 0, 255));

@@ -219,7 +219,6 @@ TEST_F(AggiornamentoFileTest, LottoAggiornatoDaFile)
     EXPECT_FALSE(Abilitato(w, "cmdAggiorna"));
     EXPECT_EQ(Prova::Controllo(w, "cmdApri")->toolTip(), "Apre un archivio aggiornamento estrazioni precedentemente esportato");
     EXPECT_EQ(Prova::Controllo(w, "cmdAggiorna")->toolTip(), "Aggiorna l'archivio estrazioni con i dati del file selezionato");
-    EXPECT_TRUE(Lotto::FinestraCorrente == w.data());
 
     ApriFile(w, File("agg.bin", Prova::RecordLotto(piena.estrazioni, 12, 30)));
     ASSERT_EQ(amb.dialoghi.chiamate.size(), 1u);

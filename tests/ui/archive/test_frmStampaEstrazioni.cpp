@@ -97,7 +97,6 @@ TEST_F(StampaFinestraTest, CaricamentoDellaFinestraLotto)
     EXPECT_FALSE(Controllo<QComboBox>(w, "cboGiorno")->isEnabled());
     EXPECT_FALSE(Controllo<QComboBox>(w, "cboMesi1")->isEnabled());
     EXPECT_TRUE(ruota->isEnabled());
-    EXPECT_EQ(Lotto::FinestraCorrente, w);
     EXPECT_EQ(Controllo<QCheckBox>(w, "chkMeseDi")->toolTip(), "Permette di selezionare un singolo mese");
 
     Prova::Premi(w, "cmdHelp");

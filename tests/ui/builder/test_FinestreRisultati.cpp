@@ -119,8 +119,10 @@ TEST_F(FinestreRisultatiTest, RiepilogoSuFileSoloLeVociESovrascritturaChiesta)
 {
     auto* w = Finestre::Mostra<frmReportStellvoro>(nullptr);
     w->ImpostaRighe({"Stellvoro 2", " ", "Casi rilevati   :    34"});
-    const auto file = Percorso("ReportStellvoro");
-    amb.dialoghi.fileDaSalvare.push_back(file);
+    // The name typed without an extension takes the filter's.
+    const auto scelto = Percorso("ReportStellvoro");
+    const auto file = scelto + ".Txt";
+    amb.dialoghi.fileDaSalvare.push_back(scelto);
     Prova::Premi(w, "cmdPrintToFile");
     ASSERT_EQ(amb.dialoghi.chiamate.size(), 1u);
     EXPECT_EQ(amb.dialoghi.chiamate[0].predefinito, "ReportStellvoro");
@@ -129,12 +131,12 @@ TEST_F(FinestreRisultatiTest, RiepilogoSuFileSoloLeVociESovrascritturaChiesta)
 
     // The file exists: the question defaults to No, and No leaves it as it was.
     w->ImpostaRighe({"altro"});
-    amb.dialoghi.fileDaSalvare.push_back(file);
+    amb.dialoghi.fileDaSalvare.push_back(scelto);
     Prova::Premi(w, "cmdPrintToFile");
     EXPECT_EQ(amb.messaggi.Ultimo().testo, "Il file " + file + " è già esistente. Sovrascrivi ?");
     EXPECT_EQ(amb.messaggi.Ultimo().titolo, "Conferma");
     EXPECT_EQ(Leggi(file), "Stellvoro 2\r\n \r\nCasi rilevati   :    34\r\n");
-    amb.dialoghi.fileDaSalvare.push_back(file);
+    amb.dialoghi.fileDaSalvare.push_back(scelto);
     amb.messaggi.Rispondi(Messaggi::vbYes);
     Prova::Premi(w, "cmdPrintToFile");
     EXPECT_EQ(Leggi(file), "altro\r\n");
@@ -191,8 +193,8 @@ TEST_F(FinestreRisultatiTest, DettaglioNumeriLunghiEFileDaCentodieciColonne)
     EXPECT_EQ(t[8], "   01/01/2024    NA      " + numeri);
     EXPECT_EQ(t[9], std::string(64, ' ') + "12" + std::string(14, ' ') + "11/01/2024   3      BA");
 
-    const auto file = Percorso("Stellvoro");
-    amb.dialoghi.fileDaSalvare.push_back(file);
+    const auto file = Percorso("Stellvoro.Txt");
+    amb.dialoghi.fileDaSalvare.push_back(Percorso("Stellvoro"));
     Prova::Premi(d, "cmdPrintToFile");
     EXPECT_EQ(amb.dialoghi.chiamate.back().predefinito, "Stellvoro");
     const auto righe = Righe(Leggi(file));
@@ -213,7 +215,7 @@ TEST_F(FinestreRisultatiTest, DettaglioNumeriLunghiEFileDaCentodieciColonne)
     const auto sbagliato = Percorso("manca/Stellvoro");
     amb.dialoghi.fileDaSalvare.push_back(sbagliato);
     Prova::Premi(d, "cmdPrintToFile");
-    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Errore durante la scrittura del file " + sbagliato + " !");
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Errore durante la scrittura del file " + sbagliato + ".Txt !");
 }
 
 TEST_F(FinestreRisultatiTest, PrevisioniPerIndiceDiConvenienza)
@@ -379,7 +381,7 @@ TEST_F(FinestreRisultatiTest, CapogiocoEAbbinamentiDalCostruttore)
     EXPECT_TRUE(Prova::Controllo<QLineEdit>(seconda, "txtRuote")->isReadOnly());
     Prova::Anteprima(seconda, "capogioco-abbinamenti");
 
-    const auto file = Percorso("NumeriStellvoro");
+    const auto file = Percorso("NumeriStellvoro.Txt");
     {
         std::ofstream vecchio(file, std::ios::binary);
         vecchio << "una riga\r\ndue\r\ntre\r\nquattro\r\ncinque\r\n";

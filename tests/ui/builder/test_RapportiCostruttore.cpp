@@ -150,10 +150,10 @@ TEST_F(RapportiTest, NomiPropostiEAnnulla)
     }
     EXPECT_EQ(amb.dialoghi.chiamate.size(), 3u);
     EXPECT_TRUE(amb.messaggi.Vuoto());
-    // The proposed name accepted as it is: a file without extension.
+    // The proposed name accepted as it is takes the filter's extension.
     Salva(f, "cmdPrintToFileAlgoritmi", File("ReportAlgoritmi"));
-    EXPECT_TRUE(std::filesystem::exists(File("ReportAlgoritmi")));
-    EXPECT_FALSE(std::filesystem::exists(File("ReportAlgoritmi.Txt")));
+    EXPECT_TRUE(std::filesystem::exists(File("ReportAlgoritmi.Txt")));
+    EXPECT_FALSE(std::filesystem::exists(File("ReportAlgoritmi")));
 }
 
 // Over an existing file: Yes adds a whole second report after the first, No replaces it,

@@ -78,6 +78,25 @@ TEST_F(RicercaCostruttoreTest, RicercaConLeImpostazioniIniziali)
     Prova::Anteprima(f, "costruttore-ricerca-ambate");
 }
 
+// After a search and a click on an algorithm every shown column of the lists shows its
+// heading and its first rows whole ("Numero", "Pres./Quantità", "Colpo" were cut).
+TEST_F(RicercaCostruttoreTest, ColonneLeggibiliDopoUnaRicerca)
+{
+    auto* f = Apri();
+    Prova::Premi(f, "cmdCalcola");
+    ASSERT_GT(Righe(f, "ListViewOrdin2"), 0);
+    auto* algoritmi = Controllo<QTreeView>(f, "ListViewOrdin2");
+    QTest::mouseClick(algoritmi->viewport(), Qt::LeftButton, {}, algoritmi->visualRect(algoritmi->model()->index(0, 0)).center());
+    ASSERT_GT(Righe(f, "lvListaPrevisioni"), 0);
+    for (const char* nome : {"ListViewOrdin2", "lstVListaUscite", "lvListaPrevisioni"}) {
+        auto* lista = Controllo<QTreeView>(f, nome);
+        for (int c = 0; c < lista->model()->columnCount(); ++c) {
+            if (lista->isColumnHidden(c)) continue;
+            EXPECT_EQ(Prova::TestoTagliato(lista, c, 100).toStdString(), "") << nome << " " << c;
+        }
+    }
+}
+
 // A refusal shows its message and moves the focus; what was found before stays unless
 // the refusal comes after the clearing of the results. A press during a run does nothing.
 TEST_F(RicercaCostruttoreTest, RifiutiEPressioneDuranteUnaRicerca)

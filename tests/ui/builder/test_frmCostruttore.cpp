@@ -10,7 +10,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QTreeView>
 #include <filesystem>
 
@@ -148,6 +153,57 @@ TEST_F(CostruttoreTest, StatoAllaPrimaAperturaSullArchivioSpedito)
     EXPECT_EQ(Controllo<QLineEdit>(f, "txtAmbo_1")->maxLength(), 2);
     EXPECT_EQ(Controllo<QLineEdit>(f, "txtDataAbbinamenti")->maxLength(), 10);
     EXPECT_TRUE(amb.messaggi.Vuoto());
+}
+
+// The window as a user meets it: the wheel over the options scrolls the panel and leaves
+// the search kind as it is; a date typed over the selected "Dal" is taken whole, one that
+// does not exist refused with the date message; Enter in a date box starts the search.
+TEST_F(CostruttoreTest, RotellinaDateScritteEInvio)
+{
+    auto* f = Apri();
+    f->show();
+    QApplication::setActiveWindow(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    auto* tipo = Controllo<QComboBox>(f, "cboTipoRicerca");
+    ASSERT_EQ(tipo->currentText(), "Ambate");
+    auto* barra = Controllo<QScrollArea>(f, "scrOpzioni")->verticalScrollBar();
+    auto* dal = Controllo<QDateEdit>(f, "DTPickerDa");
+    dal->setFocus();
+    Prova::ElaboraEventi();
+    f->resize(f->width(), 500);   // the options panel scrolls
+    Prova::ElaboraEventi();
+    ASSERT_GT(barra->maximum(), 0);
+    barra->setValue(0);
+    const QPointF centro = QRectF(tipo->rect()).center();
+    QWheelEvent ruota(centro, tipo->mapToGlobal(centro), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&ruota);
+    qApp->notify(tipo, &ruota);
+    EXPECT_GT(barra->value(), 0);
+    EXPECT_EQ(tipo->currentText(), "Ambate");
+    EXPECT_FALSE(Spuntata(f, "chkPosizionale")) << "the Terzine kinds were never passed over";
+
+    ASSERT_TRUE(dal->hasFocus());
+    const QDate prima = dal->date();
+    QTest::keyClick(dal, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(dal, "31/02/2021");
+    Prova::ElaboraEventi();
+    EXPECT_EQ(amb.messaggi.Testi(), std::vector<std::string>{Lotto::MessaggioDataErrata});
+    EXPECT_EQ(dal->date(), prima);
+    EXPECT_TRUE(dal->hasFocus());
+    amb.messaggi.Svuota();
+    QTest::keyClick(dal, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(dal, "15/03/2021");
+    EXPECT_EQ(Data(f, "DTPickerDa"), "15/03/2021");
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+
+    // A search refused for its colpi shows that Enter pressed "Avvia ricerca".
+    QSignalSpy avvia(Controllo<QPushButton>(f, "cmdCalcola"), &QPushButton::clicked);
+    Prova::Scrivi(f, "txtColpi", "");
+    dal->setFocus();
+    QTest::keyClick(dal, Qt::Key_Return);
+    EXPECT_EQ(avvia.count(), 1);
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Inserire il n. di colpi di gioco !");
 }
 
 TEST_F(CostruttoreTest, FineSalvataLontanaPartaDal1947EdEtichetteSullUltima)
@@ -633,7 +689,9 @@ TEST_F(CostruttoreTest, ClicSulleIntestazioniOrdinaConUnVersoPerLista)
     for (const char* l : {"ListViewOrdin2", "lstVListaUscite", "lvListaPrevisioni", "lvConvergenze", "lvListaFinale"}) {
         auto* v = Controllo<QTreeView>(f, l);
         EXPECT_EQ(v->editTriggers(), QAbstractItemView::NoEditTriggers) << l;
-        if (v->model()->rowCount() > 0) EXPECT_FALSE(v->model()->flags(v->model()->index(0, 0)) & Qt::ItemIsEditable) << l;
+        if (v->model()->rowCount() > 0) {
+            EXPECT_FALSE(v->model()->flags(v->model()->index(0, 0)) & Qt::ItemIsEditable) << l;
+        }
     }
 }
 

@@ -127,7 +127,9 @@ TEST_F(AmbiFinestra, TuttiINumeri)
     for (int r = 0; r < Righe(f, "ListViewOrdin2"); ++r) {
         EXPECT_EQ(Riga(f, "ListViewOrdin2", r), Riga(rif.Risultati[static_cast<std::size_t>(r)]));
         EXPECT_EQ(Riga(f, "ListViewOrdin3", r), Riga(rif.Parcheggiati[static_cast<std::size_t>(r)]));
-        if (r > 0) EXPECT_LT(Riga(f, "ListViewOrdin2", r - 1)[4], Riga(f, "ListViewOrdin2", r)[4]);
+        if (r > 0) {
+            EXPECT_LT(Riga(f, "ListViewOrdin2", r - 1)[4], Riga(f, "ListViewOrdin2", r)[4]);
+        }
     }
     EXPECT_EQ(Testo(f, "lblSortite"), "");
     for (int i = 0; i <= 2; ++i)

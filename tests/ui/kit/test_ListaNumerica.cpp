@@ -177,6 +177,55 @@ TEST_F(ListaTest, EtichetteESpunteSeguonoLeRighe)
     EXPECT_FALSE(modello->flags(primo) & Qt::ItemIsEditable);
 }
 
+// Each fill fits every shown column to its heading and its first rows, never below the
+// width the model gives; hidden columns, and one the model keeps out of sight, stay so; a
+// width the user dragged stays until the next fill.
+TEST(ListaNumericaColonne, AdattateAllIntestazioneEAllePrimeRighe)
+{
+    ListaNumerica lista;
+    ModelloTesti m({{.titolo = "Descrizione algoritmo", .larghezza = 300},
+                    {.titolo = "Pres./Quantità", .numerica = true, .larghezza = 20},
+                    {.titolo = "Numero"},
+                    {.titolo = "P", .nascosta = true},
+                    {.titolo = "Q", .larghezza = 1}},
+                   &lista);
+    m.ImpostaConSpunte(true);
+    lista.ImpostaModello(&m);
+    lista.resize(400, 300);
+    lista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+    const auto riempi = [&m](const std::string& lungo) {
+        std::vector<ModelloTesti::Riga> righe;
+        for (int r = 0; r < 150; ++r) {
+            const std::string n = std::to_string(r);
+            righe.push_back({"Algoritmo " + n, r == 3 ? "1234567 / 89012345" : n, r == 120 ? std::string(80, 'W') : lungo,
+                             "00" + n, "99999"});
+        }
+        m.Imposta(std::move(righe));
+    };
+    riempi("Ambo 12-45");
+    for (int c : {0, 1, 2}) EXPECT_EQ(Prova::TestoTagliato(&lista, c, 100).toStdString(), "") << c;
+    EXPECT_EQ(lista.columnWidth(0), 300) << "the model's width is wider than the texts";
+    EXPECT_LT(lista.columnWidth(2), QFontMetrics(lista.font()).horizontalAdvance(QString(80, 'W')))
+        << "row 120 is beyond the rows measured";
+    EXPECT_TRUE(lista.isColumnHidden(3));
+    EXPECT_TRUE(lista.isColumnHidden(4)) << "a column one pixel wide would show \"…\"";
+
+    // A width dragged by the user stays while the list is sorted; the next fill fits again.
+    lista.header()->resizeSection(2, 40);
+    lista.ColonnaCliccata(1);
+    EXPECT_EQ(lista.columnWidth(2), 40);
+    riempi("Ambo 12-45 e 67-89");
+    EXPECT_EQ(Prova::TestoTagliato(&lista, 2, 100).toStdString(), "");
+    // A new heading widens its column.
+    m.ImpostaTitolo(2, "Numero spia della ricerca");
+    EXPECT_EQ(Prova::TestoTagliato(&lista, 2, 0).toStdString(), "");
+    // Rows added one at a time widen the columns they need.
+    m.Svuota();
+    m.Aggiungi({"Algoritmo con una descrizione molto più lunga di trecento pixel, come quelle dei codici", "1", "2", "3", "4"});
+    EXPECT_EQ(Prova::TestoTagliato(&lista, 0, 1).toStdString(), "");
+}
+
 TEST(ModelloTesti, NumeriDelTestoEStiliDelleCelle)
 {
     ModelloTesti m({{.titolo = "Descrizione algoritmo"}, {.titolo = "% Pres.", .numerica = true}});

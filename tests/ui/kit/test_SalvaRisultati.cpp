@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "core/base/Messaggi.h"
+#include "core/base/ModGestioneIni.h"
 #include "ui/kit/SalvaRisultati.h"
 #include "support/ServiziDiProva.h"
 
@@ -13,6 +14,13 @@ using SalvaRisultati::SeEsiste;
 
 class SalvaRisultatiTest : public ::testing::Test {
 protected:
+    // The program folder holds the settings, where the folder of the last save is kept.
+    void SetUp() override
+    {
+        amb.cartella.Lotto({{"07/01/2006", Prova::RuoteCampione(1)}})
+            .Super({Prova::CreaRecordSuper("07/01/2006", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
+        ASSERT_EQ(amb.cartella.Apri(), "");
+    }
     std::filesystem::path File(const std::string& nome) { return amb.cartella.Percorso() / nome; }
     Prova::AmbienteFinestre amb;
     QWidget finestra;
@@ -133,6 +141,55 @@ TEST_F(SalvaRisultatiTest, ByteConDestinazioneRifiutataEMessaggioProprio)
     EXPECT_FALSE(s.Scrivi(byte));
     EXPECT_EQ(amb.messaggi.Testi(), std::vector<std::string>{"Non scritto: " + (File("manca") / "x.bin").string()});
     EXPECT_EQ(chiesti.size(), 3u);
+}
+
+// A name without an extension takes the chosen filter's; the dialog opens in the program
+// folder the first time, then in the folder of the last file chosen, kept in the settings.
+TEST_F(SalvaRisultatiTest, EstensioneDelFiltroECartellaDellUltimoSalvataggio)
+{
+    SalvaRisultati::Richiesta r;
+    r.nome = "Calcolo_previsioni_BA";
+    r.filtro = "File di testo (*.Txt)|*.Txt|Tutti i file (*.*)|*.*";
+    const auto sotto = File("risultati");
+    std::filesystem::create_directory(sotto);
+    struct Caso {
+        std::filesystem::path scelto;
+        int filtro;
+        std::filesystem::path scritto;
+    };
+    const Caso casi[] = {
+        {sotto / "Prova", 0, sotto / "Prova.Txt"},
+        {File("Prova.csv"), 0, File("Prova.csv")},
+        {File("Tutto"), 1, File("Tutto")},
+    };
+    for (const auto& c : casi) {
+        amb.dialoghi.fileDaSalvare = {c.scelto.string()};
+        amb.dialoghi.filtriScelti = {c.filtro};
+        EXPECT_TRUE(SalvaRisultati::Salva(&finestra, r, {"x"})) << c.scelto;
+        EXPECT_EQ(Prova::LeggiFile(c.scritto), "x\r\n") << c.scritto;
+    }
+    EXPECT_FALSE(std::filesystem::exists(sotto / "Prova"));
+    ASSERT_EQ(amb.dialoghi.chiamate.size(), 3u);
+    EXPECT_EQ(amb.dialoghi.chiamate[0].cartella, amb.cartella.Percorso().string());
+    EXPECT_EQ(amb.dialoghi.chiamate[0].predefinito, "Calcolo_previsioni_BA");
+    EXPECT_EQ(amb.dialoghi.chiamate[1].cartella, sotto.string());
+    EXPECT_EQ(amb.dialoghi.chiamate[2].cartella, amb.cartella.Percorso().string());
+
+    // The question about a file that exists names it with its extension.
+    amb.messaggi.Rispondi(vbNo);
+    amb.dialoghi.fileDaSalvare = {(sotto / "Prova").string()};
+    EXPECT_FALSE(SalvaRisultati::Salva(&finestra, r, {"y"}));
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, SalvaRisultati::DomandaSovrascrivi((sotto / "Prova.Txt").string()));
+    EXPECT_EQ(Prova::LeggiFile(sotto / "Prova.Txt"), "x\r\n");
+    EXPECT_EQ(ModGestioneIni::Leggi("Settings", "CartellaSalvataggi", ""), sotto.string());
+
+    // A folder that is gone: the program folder again.
+    std::filesystem::remove_all(sotto);
+    SalvaRisultati::Salva(&finestra, r, {"z"});   // cancelled
+    EXPECT_EQ(amb.dialoghi.chiamate.back().cartella, amb.cartella.Percorso().string());
+
+    EXPECT_EQ(SalvaRisultati::EstensioneFiltro("Archivio (*.ind;*.bin)|*.ind;*.bin", 0), ".ind");
+    EXPECT_EQ(SalvaRisultati::EstensioneFiltro(r.filtro, 2), "");
 }
 
 } // namespace

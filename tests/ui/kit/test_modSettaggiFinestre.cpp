@@ -93,8 +93,7 @@ TEST_F(ImpostazioniFinestreTest, CaricaRuoteConNazionale)
     for (const auto& c : casi) {
         Ini(std::string("[Settings]\r\nRuoteConNz=") + c.valore + "\r\nInizioRicerca=3\r\nFineRicerca=99\r\n");
         FinestraRicerca f(false);
-        Lotto::FinestraCorrente = &f;
-        modSettaggi::CaricaParametriRicerca(Lotto::ArchivioCostruttore);
+        modSettaggi::CaricaParametriRicerca(&f, Lotto::ArchivioCostruttore);
         EXPECT_EQ(Spunte(f), c.spunte) << c.valore;
         EXPECT_EQ(Leggi("RuoteConNz"), c.valore) << "loading saves nothing";
         EXPECT_EQ(Lotto::InizioRicerca, 3);
@@ -108,8 +107,7 @@ TEST_F(ImpostazioniFinestreTest, ClicSulleRuoteMultiple)
 {
     Ini("[Settings]\r\nRuoteConNz=NYNNNNNNNNN\r\n");
     FinestraRicerca f(false);
-    Lotto::FinestraCorrente = &f;
-    modSettaggi::CaricaParametriRicerca(Lotto::ArchivioCostruttore);
+    modSettaggi::CaricaParametriRicerca(&f, Lotto::ArchivioCostruttore);
     f.ruote[0]->click();   // all wheels: boxes 1..10 cleared
     EXPECT_EQ(Spunte(f), "100000000000");
     EXPECT_EQ(Leggi("RuoteConNz"), "YYYYYYYYYYN");
@@ -127,8 +125,7 @@ TEST_F(ImpostazioniFinestreTest, ClicSullaRuotaSingola)
 {
     Ini("[Settings]\r\nRuota=YNNNNNNNNNN\r\n");
     FinestraRicerca f(true);
-    Lotto::FinestraCorrente = &f;
-    modSettaggi::CaricaParametriRicercaRuota(Lotto::ArchivioPrecursori);
+    modSettaggi::CaricaParametriRicercaRuota(&f, Lotto::ArchivioPrecursori);
     EXPECT_EQ(Spunte(f), "010000000000");
     f.ruote[4]->click();   // Genova
     EXPECT_EQ(Spunte(f), "000010000000");
@@ -150,7 +147,7 @@ TEST_F(ImpostazioniFinestreTest, ColoriSuggerimentiEPulsantePredefinito)
     EXPECT_EQ(f.findChild<QLabel*>("lblEtichetta")->palette().color(QPalette::Window), QColor(0, 255, 0));
     EXPECT_EQ(f.findChild<QListWidget*>("lstRisultati")->palette().color(QPalette::Base), QColor(0, 0, 255));
     EXPECT_EQ(f.findChild<QLineEdit*>("txtDataInizio")->palette().color(QPalette::Base), QColor(0, 0, 255));
-    EXPECT_TRUE(f.findChild<QPushButton*>("cmdCalcola")->isDefault());   // the later of the two
+    EXPECT_TRUE(f.findChild<QPushButton*>("cmdCalcola")->isDefault());   // cmdCalcola before cmdOk
     EXPECT_FALSE(f.findChild<QPushButton*>("cmdOk")->isDefault());
     EXPECT_EQ(f.ruote[0]->toolTip(), "Tutte le ruote (esclusa Nazionale)");
     EXPECT_EQ(f.ruote[11]->toolTip(), "Ruota Nazionale");
