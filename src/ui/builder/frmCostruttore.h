@@ -177,14 +177,14 @@ public:
     // done in the domain: the window shows each one only when "Vedi dettaglio" asks for its
     // summary, otherwise the last one at the end. Soglia: the colpi still to play. Each
     // result: the row, its forecast (lblCapo after it) and whether a case is in play.
-    // Empty when the period is refused.
+    // Empty when the period is refused. primaDi, before each row: false stops there.
     struct PrevisioneAlgoritmo {
         int Riga = 0;
         std::string Previsione;
         bool InCorso = false;
     };
     std::vector<PrevisioneAlgoritmo> VerificaRighe(const std::vector<int>& righe, int Soglia,
-                                                   const std::function<void(int riga)>& primaDi = {});
+                                                   const std::function<bool(int riga)>& primaDi = {});
     void cmdCalcoloPrevisioni_Click();
     void CalcolaRitardiFrequenze();
     void cmdConvergenze_Click();

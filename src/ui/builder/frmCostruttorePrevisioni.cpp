@@ -17,6 +17,7 @@
 #include "ui/builder/frmAlgoritmiCalcolati.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
+#include "ui/kit/RicercaInCorso.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/ModelloLista.h"
 #include "ui/platform/CMouse.h"
@@ -44,7 +45,7 @@ void frmCostruttore::CollegaPrevisioni()
 }
 
 std::vector<frmCostruttore::PrevisioneAlgoritmo> frmCostruttore::VerificaRighe(const std::vector<int>& righe, int Soglia,
-                                                                               const std::function<void(int)>& primaDi)
+                                                                               const std::function<bool(int)>& primaDi)
 {
     std::vector<PrevisioneAlgoritmo> esiti;
     if (righe.empty() || algoritmi_->Righe() == 0) return esiti;
@@ -59,7 +60,7 @@ std::vector<frmCostruttore::PrevisioneAlgoritmo> frmCostruttore::VerificaRighe(c
     for (int r : righe) {
         // A message of a verification lets events run: the list may have changed.
         if (r < 0 || r >= algoritmi_->Righe()) continue;
-        if (primaDi) primaDi(r);
+        if (primaDi && !primaDi(r)) break;
         Costruttore::RichiestaVerifica q;
         q.Descrizione = algoritmi_->Dato(r).Testo;
         q.Codice = algoritmi_->Etichetta(r);
@@ -146,11 +147,29 @@ void frmCostruttore::cmdConvergenze_Click()
             return;
         }
     }
-    QCoreApplication::processEvents();
     Occupato = true;
     const int n = algoritmi_->Righe();
-    ui->ProgressBar1->setMaximum(n);
-    const auto esiti = VerificaRighe(algoritmi_->RigheSpuntate(), colpi, [this](int r) { ui->ProgressBar1->setValue(r + 1); });
+    // The verifications run inside a search run, like every builder run: progress, Stop and
+    // the inputs locked. A stopped run lists nothing.
+    std::vector<PrevisioneAlgoritmo> esiti;
+    {
+        RicercaInCorso run(this, "Analisi convergenze...", ui->ProgressBar1);
+        if (!run.Avviata()) {
+            Occupato = false;
+            return;
+        }
+        ui->ProgressBar1->setMaximum(n);
+        esiti = VerificaRighe(algoritmi_->RigheSpuntate(), colpi, [&](int r) {
+            ui->ProgressBar1->setValue(r + 1);
+            return run.Avanzamento()(r + 1, n);
+        });
+        if (run.Fermata()) {
+            Occupato = false;
+            MostraVerifica({});
+            uiVerifica->lblCapo->clear();
+            return;
+        }
+    }
     ui->ProgressBar1->setValue(n);
 
     std::vector<std::string> previsioni;

@@ -20,6 +20,8 @@
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ListaNumerica.h"
+#include "ui/kit/RicercaInCorso.h"
+#include "core/app/Lotto.h"
 #include "ui/platform/CMouse.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
@@ -258,6 +260,36 @@ TEST_F(PrevisioniTest, ConvergenzeDegliAlgoritmiInCorso)
     Prova::Premi(f, "cmdOk");
     EXPECT_FALSE(Controllo(f, "fraConvergenze")->isVisible());
     EXPECT_EQ(Mostrate(f, "lvConvergenze"), convergenze);
+}
+
+// The convergences run as every builder run does: the inputs locked and the run flag set
+// while they verify, Stop in the progress window; a stopped run lists nothing and says nothing.
+TEST_F(PrevisioniTest, ConvergenzeComeOgniRicerca)
+{
+    auto* f = ApriAmbi();
+    const std::vector<RisultatoAlgoritmo> molti(600, Algoritmo("Ambo su 23", "23", "101+05202-10_23111113"));
+    f->MostraRisultati(molti);
+    for (int r = 0; r < 600; ++r) Controllo<ListaNumerica>(f, "ListViewOrdin2")->Modello()->ImpostaSpunta(r, true);
+    bool bloccato = false, inCorso = false;
+    RicercaInCorso::OsservaPause([&](int) {
+        bloccato = !Controllo(f, "cmdCalcola")->isEnabled();
+        inCorso = Lotto::ElaborazioneInCorso;
+    });
+    Prova::Premi(f, "cmdConvergenze");
+    RicercaInCorso::OsservaPause({});
+    EXPECT_TRUE(bloccato);
+    EXPECT_TRUE(inCorso);
+    EXPECT_EQ(Mostrate(f, "lvConvergenze").size(), 600u);
+    EXPECT_TRUE(Controllo(f, "cmdCalcola")->isEnabled());
+
+    amb.messaggi.Svuota();
+    Prova::Premi(f, "cmdOk");
+    ASSERT_TRUE(Prova::PremiEFerma(f, "cmdConvergenze", 1));
+    EXPECT_TRUE(Mostrate(f, "lvConvergenze").empty());
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    EXPECT_FALSE(Controllo(f, "fraConvergenze")->isVisible());
+    EXPECT_FALSE(f->Occupato);
+    EXPECT_TRUE(Prova::NessunaRicercaInCorso());
 }
 
 // After the search of the fresh settings no algorithm is in play.
