@@ -11,6 +11,15 @@ enum class TipoRicerca { Ambate, Ambi, TerzineAmbo, TerzineTerno, Codici };
 // What the spia is: the options optSpia_0 .. optSpia_3, in their order.
 enum class TipoSpia { Numero, Somma, Differenza, Ambo };
 
+// The heading of the spia-value column of the result lists ("Numero", "Somma", "Differ.",
+// "Ambo"), and the letter the reports put before a spia value (its first character).
+inline constexpr const char* ColonnaSpia(TipoSpia t)
+{
+    constexpr const char* nomi[4] = {"Numero", "Somma", "Differ.", "Ambo"};
+    return nomi[static_cast<int>(t)];
+}
+inline char LetteraSpia(TipoSpia t) { return ColonnaSpia(t)[0]; }
+
 // "Ambate" heads the list of cboTipoRicerca whatever the spia: where a command reads the
 // list's position, this one stands for the ambate.
 inline constexpr int PosizioneAmbate = 0;

@@ -54,7 +54,6 @@ constexpr int Archivio = Lotto::ArchivioCostruttore;
 
 const char* const TestiSpia[4] = {"sortite del numero spia", "sortite della somma spia",
                                   "sortite della differenza spia", "sortite dell'ambo spia"};
-const char* const ColonnaSpia[4] = {"Numero", "Somma", "Differ.", "Ambo"};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -698,10 +697,11 @@ void frmCostruttore::optSpia_Click(int Index)
         }
         optTipo[1]->setText(Index == 0 ? "Tutti i numeri" : Index == 1 ? "Tutte le somme" : "Tutte le differenze");
     }
-    algoritmi_->ImpostaTitolo(4, ColonnaSpia[Index]);
-    uscite_->ImpostaTitolo(2, ColonnaSpia[Index]);
-    verifica_->ImpostaTitolo(2, ColonnaSpia[Index]);
-    finale_->ImpostaTitolo(2, ColonnaSpia[Index]);
+    const QString colonna = Costruttore::ColonnaSpia(static_cast<Costruttore::TipoSpia>(Index));
+    algoritmi_->ImpostaTitolo(4, colonna);
+    uscite_->ImpostaTitolo(2, colonna);
+    verifica_->ImpostaTitolo(2, colonna);
+    finale_->ImpostaTitolo(2, colonna);
     {
         QSignalBlocker b(uiOpzioni->cboTipoRicerca);
         if (!ambo) uiOpzioni->chkPosizionale->setEnabled(true);

@@ -202,7 +202,7 @@ public:
     // ---- the builder's reports (frmCostruttoreRapporti.cpp)
     // The search options as a report's heading reads them, at this moment.
     Costruttore::StatoIntestazione LeggiIntestazione() const;
-    // The spia-value letter: the first character of the fifth header of ListViewOrdin2.
+    // The spia-value letter of the reports: "N", "S", "D" or "A", by the spia kind.
     std::string LetteraSpia() const;
     void cmdPrintTofileAbbinamenti_Click();
     void cmdPrintToFileAlgoritmi_Click();

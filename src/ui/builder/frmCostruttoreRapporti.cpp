@@ -65,7 +65,7 @@ Costruttore::StatoIntestazione frmCostruttore::LeggiIntestazione() const
 
 std::string frmCostruttore::LetteraSpia() const
 {
-    return Testo(algoritmi_->headerData(4, Qt::Horizontal).toString().left(1));
+    return std::string(1, Costruttore::LetteraSpia(TipoSpia));
 }
 
 void frmCostruttore::cmdPrintTofileAbbinamenti_Click()
