@@ -170,6 +170,17 @@ std::function<void(const std::string&)> RicercaInCorso::Fase() const
     };
 }
 
+RicercaInCorso::Stato*& RicercaInCorso::InEsecuzione()
+{
+    static Stato* stato = nullptr;
+    return stato;
+}
+
+void RicercaInCorso::StopPremuto()
+{
+    if (Stato* stato = InEsecuzione()) stato->stop.store(true, std::memory_order_release);
+}
+
 void RicercaInCorso::OsservaPause(std::function<void(int pausa)> osservatore) { Osservatore() = std::move(osservatore); }
 
 void RicercaInCorso::Pausa()
@@ -224,8 +235,10 @@ void RicercaInCorso::Avvia(const std::function<void(const ::Avanzamento&)>& lavo
                 filo.join();
             }
             inEsecuzione = false;
+            InEsecuzione() = nullptr;
         }
     } attesa{filo, stato, inEsecuzione_};
+    InEsecuzione() = &stato;
 
     battito.start();
     ciclo.exec();
@@ -255,7 +268,8 @@ void RicercaInCorso::Battito()
 {
     MostraUltimi();
     Pausa();
-    // Stop, pressed since the last tick or by the observer just now, reaches the engine.
+    // Stop, raised by the observer just now or by anything but the progress window's Stop
+    // since the last tick, reaches the engine.
     if (Lotto::StopRichiesto) stato_->stop.store(true, std::memory_order_release);
 }
 

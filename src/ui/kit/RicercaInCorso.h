@@ -100,6 +100,11 @@ public:
     // Changes the description in the progress window (a new stage of the run).
     void Descrizione(const QString& testo);
 
+    // Stop was pressed (the progress window calls it after raising `Lotto::StopRichiesto`): an
+    // engine running in Esegui hears it at its next progress call, without waiting for the
+    // next tick.
+    static void StopPremuto();
+
     // For tests: `osservatore` is called on the window's thread at every pause of every run
     // from now on, until it is replaced or cleared with {}: a tick of Esegui (after the
     // progress was shown, before Stop is passed on to the engine) or a turn of event
@@ -110,6 +115,8 @@ public:
 
 private:
     struct Stato;
+    // The state of the engine running in Esegui, if any (one at a time: a second run is refused).
+    static Stato*& InEsecuzione();
     void Avvia(const std::function<void(const ::Avanzamento&)>& lavoro);
     bool Prosegui(std::int64_t fatto, std::int64_t totale);
     void Battito();
