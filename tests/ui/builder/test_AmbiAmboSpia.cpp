@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -190,6 +191,7 @@ TEST_F(AmbiAmboSpiaTest, StopInTuttiGliAmbi)
     Prova::Scrivi(f, "txtDataFine", "01/01/2000");
     // Stop once an ambo is being analysed.
     QString fase;
+    QPointer<frmElaborazioni> avanzamento;
     QTimer controllo;
     QObject::connect(&controllo, &QTimer::timeout, [&] {
         auto* e = Finestre::Istanza<frmElaborazioni>();
@@ -197,6 +199,7 @@ TEST_F(AmbiAmboSpiaTest, StopInTuttiGliAmbi)
         const QString t = Testo(e, "lblDescrizioneJob");
         if (t.startsWith("Analisi algoritmi ") && t.contains('-')) {
             fase = t;
+            avanzamento = e;
             Prova::Premi(e, "cmdStop");
         }
     });
@@ -209,10 +212,19 @@ TEST_F(AmbiAmboSpiaTest, StopInTuttiGliAmbi)
     // The ambi finished before the stop, none when it came during the first one (the timing
     // of the press depends on the machine's load).
     const int parcheggiati = Righe(f, "ListViewOrdin3");
+    // The ambo the engine was analysing when Stop reached it: the last stage the progress window
+    // shows (closed, it is destroyed at the next event-loop turn). A run on a worker thread may
+    // have gone past the ambo shown when Stop was pressed.
+    ASSERT_TRUE(avanzamento);
     // "Analisi algoritmi  a- b...": only the ambi before a-b are finished.
-    const QStringList ambo = fase.mid(18).chopped(3).split('-');
-    ASSERT_EQ(ambo.size(), 2);
-    const std::pair<int, int> corrente{ambo[0].trimmed().toInt(), ambo[1].trimmed().toInt()};
+    const auto ambo = [](const QString& testo) {
+        const QStringList numeri = testo.mid(18).chopped(3).split('-');
+        EXPECT_EQ(numeri.size(), 2) << testo.toStdString();
+        return numeri.size() == 2 ? std::make_pair(numeri[0].trimmed().toInt(), numeri[1].trimmed().toInt())
+                                  : std::make_pair(0, 0);
+    };
+    const std::pair<int, int> corrente = ambo(Testo(avanzamento, "lblDescrizioneJob"));
+    EXPECT_GE(corrente, ambo(fase));
     for (int i = 0; i < parcheggiati; ++i) {
         const QStringList numero = Riga(f, "ListViewOrdin3", i)[4].split('-');
         EXPECT_LT(std::make_pair(numero[0].trimmed().toInt(), numero[1].trimmed().toInt()), corrente) << i;
