@@ -1,6 +1,7 @@
 #include "ui/kit/RicercaInCorso.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -170,6 +171,17 @@ std::function<void(const std::string&)> RicercaInCorso::Fase() const
     };
 }
 
+RicercaInCorso::Stato*& RicercaInCorso::InEsecuzione()
+{
+    static Stato* stato = nullptr;
+    return stato;
+}
+
+void RicercaInCorso::StopPremuto()
+{
+    if (Stato* stato = InEsecuzione()) stato->stop.store(true, std::memory_order_release);
+}
+
 void RicercaInCorso::OsservaPause(std::function<void(int pausa)> osservatore) { Osservatore() = std::move(osservatore); }
 
 void RicercaInCorso::Pausa()
@@ -196,11 +208,22 @@ void RicercaInCorso::Avvia(const std::function<void(const ::Avanzamento&)>& lavo
     stato.totale.store(0);
 
     QEventLoop ciclo;
+    std::atomic<bool> finito{false};
+    const auto seFinito = [&] {
+        if (finito.load(std::memory_order_acquire)) ciclo.quit();
+    };
     QTimer battito;
     battito.setInterval(Cadenza::Intervallo);
-    QObject::connect(&battito, &QTimer::timeout, &ciclo, [this] { Battito(); });
+    QObject::connect(&battito, &QTimer::timeout, &ciclo, [this, seFinito] {
+        Battito();
+        seFinito();
+    });
+    // The engine's thread touches no Qt object but the window thread's event dispatcher, whose
+    // wakeUp is made to be called from any thread: the loop wakes, and before it waits again
+    // it sees that the engine has returned.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher) QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &ciclo, seFinito);
     std::exception_ptr errore;
-    std::atomic<bool> finito{false};
     std::thread filo([&] {
         try {
             lavoro(stato.motore);
@@ -208,8 +231,7 @@ void RicercaInCorso::Avvia(const std::function<void(const ::Avanzamento&)>& lavo
             errore = std::current_exception();
         }
         finito.store(true, std::memory_order_release);
-        // Wakes the window's thread at once (posting an event is thread-safe).
-        QMetaObject::invokeMethod(&ciclo, &QEventLoop::quit, Qt::QueuedConnection);
+        if (dispatcher) dispatcher->wakeUp();
     });
     // Whatever happens on this thread, the engine is stopped and waited for before the
     // objects it uses go away.
@@ -224,8 +246,10 @@ void RicercaInCorso::Avvia(const std::function<void(const ::Avanzamento&)>& lavo
                 filo.join();
             }
             inEsecuzione = false;
+            InEsecuzione() = nullptr;
         }
     } attesa{filo, stato, inEsecuzione_};
+    InEsecuzione() = &stato;
 
     battito.start();
     ciclo.exec();
@@ -255,7 +279,8 @@ void RicercaInCorso::Battito()
 {
     MostraUltimi();
     Pausa();
-    // Stop, pressed since the last tick or by the observer just now, reaches the engine.
+    // Stop, raised by the observer just now or by anything but the progress window's Stop
+    // since the last tick, reaches the engine.
     if (Lotto::StopRichiesto) stato_->stop.store(true, std::memory_order_release);
 }
 

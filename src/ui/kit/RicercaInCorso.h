@@ -76,11 +76,12 @@ public:
     // touches no Qt object: the callback it is handed is thread-safe (any number of threads
     // may call it), records the progress and answers false once Stop was pressed. On the
     // window's thread a timer at the cadence of `Cadenza::Intervallo` shows the progress on
-    // the bar, the stage texts of `Fase()` in the progress window, and passes Stop
-    // (`Lotto::StopRichiesto`) on to the engine. An exception of the engine comes out of
-    // Esegui on the window's thread. A run may call Esegui more than once (stages); a stop
-    // stops every later stage at its first progress call. On a refused run the engine runs
-    // on the calling thread with a callback that answers stop at once.
+    // the bar and the stage texts of `Fase()` in the progress window. The progress window's
+    // Stop (also pressed through the window's `cmdAnnulla`) reaches the engine at once, any
+    // other raising of `Lotto::StopRichiesto` at the next tick. An exception of the engine
+    // comes out of Esegui on the window's thread. A run may call Esegui more than once
+    // (stages); a stop stops every later stage at its first progress call. On a refused run
+    // the engine runs on the calling thread with a callback that answers stop at once.
     template <class F>
     auto Esegui(F&& motore) -> std::invoke_result_t<F&, const ::Avanzamento&>;
 
@@ -100,6 +101,11 @@ public:
     // Changes the description in the progress window (a new stage of the run).
     void Descrizione(const QString& testo);
 
+    // Stop was pressed (the progress window calls it after raising `Lotto::StopRichiesto`): an
+    // engine running in Esegui hears it at its next progress call, without waiting for the
+    // next tick.
+    static void StopPremuto();
+
     // For tests: `osservatore` is called on the window's thread at every pause of every run
     // from now on, until it is replaced or cleared with {}: a tick of Esegui (after the
     // progress was shown, before Stop is passed on to the engine) or a turn of event
@@ -110,6 +116,8 @@ public:
 
 private:
     struct Stato;
+    // The state of the engine running in Esegui, if any (one at a time: a second run is refused).
+    static Stato*& InEsecuzione();
     void Avvia(const std::function<void(const ::Avanzamento&)>& lavoro);
     bool Prosegui(std::int64_t fatto, std::int64_t totale);
     void Battito();
@@ -143,7 +151,9 @@ auto RicercaInCorso::Esegui(F&& motore) -> std::invoke_result_t<F&, const ::Avan
     }
 }
 
-// The automatic multi-wheel search: one search after another, each in its own RicercaInCorso.
+// The automatic multi-wheel search: one search after another, each in its own RicercaInCorso
+// (its engine run synchronously or through Esegui). A search that runs every combination as
+// one engine needs no series: one RicercaInCorso with Esegui does it.
 // For the whole series the progress window stays open and the window stays locked (its
 // `cmdAnnulla` usable); Stop, in the progress window or through `cmdAnnulla`, ends the series
 // after the search in progress.

@@ -5,6 +5,7 @@
 #include "core/app/Lotto.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
+#include "ui/kit/RicercaInCorso.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui_frmElaborazioni.h"
 
@@ -26,6 +27,7 @@ void frmElaborazioni::cmdStop_Click()
 {
     Lotto::StopRichiesto = true;
     Lotto::StopRicercaAutomatica = true;
+    RicercaInCorso::StopPremuto();
 }
 
 void frmElaborazioni::closeEvent(QCloseEvent* e)

@@ -206,7 +206,8 @@ TEST_F(RicercaInCorsoTest, StopDallaFinestraDiAvanzamento)
 
 // The engine on a worker thread, one thread or several: the window locked as in a synchronous
 // run; Stop, from the progress window or from the window's cmdAnnulla, reaches every thread
-// of the engine, which returns its partial result.
+// of the engine at once: no progress call made after the press is answered "go on", and the
+// engine returns its partial result.
 TEST_F(RicercaInCorsoTest, StopFermaIlMotoreSulSuoFilo)
 {
     struct Caso {
@@ -216,7 +217,9 @@ TEST_F(RicercaInCorsoTest, StopFermaIlMotoreSulSuoFilo)
     for (const Caso c : {Caso{false, 1}, Caso{true, 1}, Caso{false, 4}}) {
         SCOPED_TRACE(testing::Message() << (c.dallaFinestra ? "cmdAnnulla" : "cmdStop") << ", fili " << c.fili);
         Durante durante;
-        bool stopPremuto = false, rientroRifiutato = false;
+        bool rientroRifiutato = false;
+        std::atomic<bool> stopPremuto{false};
+        std::atomic<int> proseguiteDopoLoStop{0};
         EsitoFinto esito;
         bool fermata = false;
         {
@@ -234,11 +237,19 @@ TEST_F(RicercaInCorsoTest, StopFermaIlMotoreSulSuoFilo)
                 stopPremuto = Lotto::StopRichiesto;
             });
             // Unstopped, it would run for seconds.
-            esito = run.Esegui([&](const Avanzamento& avanti) { return MotoreFinto(100'000, avanti, c.fili); });
+            esito = run.Esegui([&](const Avanzamento& avanti) {
+                return MotoreFinto(100'000, [&](std::int64_t f, std::int64_t t) {
+                    const bool dopoLoStop = stopPremuto;
+                    const bool prosegui = avanti(f, t);
+                    if (dopoLoStop && prosegui) ++proseguiteDopoLoStop;
+                    return prosegui;
+                }, c.fili);
+            });
             fermata = run.Fermata();
             EXPECT_TRUE(Lotto::ElaborazioneInCorso) << "until the run ends";
         }
         ASSERT_TRUE(stopPremuto);
+        EXPECT_EQ(proseguiteDopoLoStop, 0);
         EXPECT_TRUE(rientroRifiutato) << "one engine at a time";
         EXPECT_TRUE(esito.parziale);
         EXPECT_TRUE(fermata);

@@ -99,7 +99,9 @@ template <class L>
     }
 }
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// A ThreadSanitizer build keeps one version: the clones' resolver runs before the sanitizer is
+// set up, and its instrumented entry crashes the program at load.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define STELLVORO_CLONI __attribute__((target_clones("avx2", "default")))
 #else
 #define STELLVORO_CLONI

@@ -111,7 +111,9 @@ inline void AggiungiCorsie(const T* __restrict v, std::uint32_t* __restrict P, Q
         H[l] += static_cast<Q>(v[l] & colpi);
     }
 }
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+// A ThreadSanitizer build keeps one version: the clones' resolver runs before the sanitizer is
+// set up, and its instrumented entry crashes the program at load.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
 #define STELLVORO_KERNEL __attribute__((optimize("O3"), target_clones("avx2", "default")))
 #elif defined(__GNUC__) && !defined(__clang__)
 #define STELLVORO_KERNEL __attribute__((optimize("O3")))
