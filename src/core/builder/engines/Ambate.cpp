@@ -25,6 +25,16 @@ void Somma(T* __restrict a, const T* __restrict b)
     for (int k = 0; k < CandidatiAmbate; ++k) a[k] += b[k];
 }
 
+// a[k] += b[k] for a block of B counters: the subset sums of the shared ambata search.
+template <int B>
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("O3")))
+#endif
+void SommaBlocco(std::uint32_t* __restrict a, const std::uint32_t* __restrict b)
+{
+    for (int k = 0; k < B; ++k) a[k] += b[k];
+}
+
 // The counts of several spia values gathered in words of type T, presenze in the high
 // bits and quantità in the low ones: one addition per candidate and value found in a
 // draw, and half the memory of two counters or less. Every `passi` additions to a value
@@ -97,6 +107,77 @@ struct StatoValore {
     std::int32_t occorrenze = 0;
     std::int32_t piuVecchia = 0;   // the oldest occurrence: its numbers decide what is listed
     int posizioneSpia = 0;         // as the number test left it at that occurrence
+};
+
+// The spia values of a run found draw by draw on the search wheels, newest draw first, and
+// what each value gathered: the scan the ambata searches share, whatever their play wheels.
+class OccorrenzeSpia {
+public:
+    OccorrenzeSpia(const ParametriRicerca& p, int valori)
+        : p_(p), valori_(valori), stati_(static_cast<std::size_t>(valori)), preso_(static_cast<std::size_t>(valori))
+    {
+    }
+
+    // The values found in a draw (five numbers per wheel); false when none. Trovati(): value
+    // index, wheel, spia position, by value.
+    bool Trova(const std::uint8_t* riga)
+    {
+        trovati_.clear();
+        auto trova = [&](int valore, int w, int pos) {
+            if (valore < p_.SpiaDa || valore > p_.SpiaA) return;
+            const auto vi = static_cast<std::size_t>(valore - p_.SpiaDa);
+            if (preso_[vi]) return;
+            if (p_.PerSortite && stati_[vi].occorrenze >= p_.Sortite) return;
+            preso_[vi] = 1;
+            trovati_.push_back({static_cast<int>(vi), w, pos});
+        };
+        for (int w = 1; w <= 11; ++w) {
+            if (!p_.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
+            const std::uint8_t* n = riga + (w - 1) * 5;
+            if (valori_ == 1) {
+                int pos = 0;
+                if (SpiaSullaRuota(p_, n, p_.SpiaDa, pos)) {
+                    trova(p_.SpiaDa, w, pos);
+                    break;
+                }
+            } else if (p_.TipoSpia == 0) {
+                for (int i = 1; i <= 5; ++i)
+                    if (p_.PosizioniScelte[static_cast<std::size_t>(i)]) trova(n[i - 1], w, i);
+            } else {
+                for (int i = 0; i < 4; ++i)
+                    for (int j = i + 1; j < 5; ++j)
+                        trova(p_.TipoSpia == 1 ? SommaFuori90(n[i], n[j]) : DifferenzaFuori90(n[i], n[j]), w, 0);
+            }
+        }
+        std::sort(trovati_.begin(), trovati_.end());   // rows of one draw by spia value
+        return !trovati_.empty();
+    }
+    const std::vector<std::array<int, 3>>& Trovati() const { return trovati_; }
+
+    // Counts the values found in record d as occurrences.
+    void Registra(std::int32_t d)
+    {
+        for (const auto& f : trovati_) {
+            auto& s = stati_[static_cast<std::size_t>(f[0])];
+            preso_[static_cast<std::size_t>(f[0])] = 0;
+            ++s.occorrenze;
+            s.piuVecchia = d;
+            if (f[2] > 0) s.posizioneSpia = f[2];
+            if (p_.PerSortite && s.occorrenze == p_.Sortite) ++esauriti_;
+        }
+    }
+
+    // Every value reached the sortite requested: the scan is over.
+    bool Esauriti() const { return p_.PerSortite && esauriti_ == valori_; }
+    const StatoValore& Stato(int vi) const { return stati_[static_cast<std::size_t>(vi)]; }
+
+private:
+    const ParametriRicerca& p_;
+    int valori_;
+    std::vector<StatoValore> stati_;
+    std::vector<std::uint8_t> preso_;
+    std::vector<std::array<int, 3>> trovati_;
+    int esauriti_ = 0;
 };
 
 // The description and code of candidate c.
@@ -181,7 +262,6 @@ RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanza
     const ParametriRicerca& p = *c.Parametri;
     RisultatoRicerca r;
     const int valori = std::max(0, p.SpiaA - p.SpiaDa + 1);
-    std::vector<StatoValore> stati(static_cast<std::size_t>(valori));
     std::vector<std::int32_t> P(static_cast<std::size_t>(valori) * CandidatiAmbate);
     std::vector<std::int32_t> Q(P.size());
     std::vector<std::int32_t> sP(CandidatiAmbate), sQ(CandidatiAmbate);
@@ -197,11 +277,8 @@ RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanza
     Accumulo<std::uint16_t> corto(molti ? valori : 0, massimo);
     Accumulo<std::uint32_t> lungo(molti && !corto.Attivo() ? valori : 0, massimo);
 
-    // Values found in one draw: their wheel and spia position.
-    std::vector<std::array<int, 3>> trovati;   // value index, wheel, position
+    OccorrenzeSpia spie(p, valori);
     std::vector<std::array<std::int32_t, 4>> trovate;   // every occurrence: record, wheel, value, position
-    std::vector<std::uint8_t> presoNellaEstrazione(static_cast<std::size_t>(valori));
-    int esauriti = 0;   // values that reached the sortite requested
 
     Cadenza avanti(avanzamento, c.IntervalloAvanzamento);
     const std::int64_t totale = static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo + 1;
@@ -211,37 +288,9 @@ RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanza
             break;
         }
         if (!EstrazioneDaEsaminare(c, d)) continue;
-        if (p.PerSortite && esauriti == valori) break;
-        const std::uint8_t* riga = c.Estrazioni->Riga(d);
-        trovati.clear();
-        auto trova = [&](int valore, int w, int pos) {
-            if (valore < p.SpiaDa || valore > p.SpiaA) return;
-            const auto vi = static_cast<std::size_t>(valore - p.SpiaDa);
-            if (presoNellaEstrazione[vi]) return;
-            if (p.PerSortite && stati[vi].occorrenze >= p.Sortite) return;
-            presoNellaEstrazione[vi] = 1;
-            trovati.push_back({static_cast<int>(vi), w, pos});
-        };
-        for (int w = 1; w <= 11; ++w) {
-            if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
-            const std::uint8_t* n = riga + (w - 1) * 5;
-            if (valori == 1) {
-                int pos = 0;
-                if (SpiaSullaRuota(p, n, p.SpiaDa, pos)) {
-                    trova(p.SpiaDa, w, pos);
-                    break;
-                }
-            } else if (p.TipoSpia == 0) {
-                for (int i = 1; i <= 5; ++i)
-                    if (p.PosizioniScelte[static_cast<std::size_t>(i)]) trova(n[i - 1], w, i);
-            } else {
-                for (int i = 0; i < 4; ++i)
-                    for (int j = i + 1; j < 5; ++j)
-                        trova(p.TipoSpia == 1 ? SommaFuori90(n[i], n[j]) : DifferenzaFuori90(n[i], n[j]), w, 0);
-            }
-        }
-        if (trovati.empty()) continue;
-        std::sort(trovati.begin(), trovati.end());   // rows of one draw by spia value
+        if (spie.Esauriti()) break;
+        if (!spie.Trova(c.Estrazioni->Riga(d))) continue;
+        const auto& trovati = spie.Trovati();
         // The play window of a draw is the same for every value found in it.
         if (trovati.size() == 1) {
             const auto vi = static_cast<std::size_t>(trovati[0][0]);
@@ -268,15 +317,8 @@ RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanza
                 }
             }
         }
-        for (const auto& f : trovati) {
-            auto& s = stati[static_cast<std::size_t>(f[0])];
-            presoNellaEstrazione[static_cast<std::size_t>(f[0])] = 0;
-            ++s.occorrenze;
-            s.piuVecchia = d;
-            if (f[2] > 0) s.posizioneSpia = f[2];
-            if (p.PerSortite && s.occorrenze == p.Sortite) ++esauriti;
-            trovate.push_back({d, f[1], p.SpiaDa + f[0], f[2]});
-        }
+        for (const auto& f : trovati) trovate.push_back({d, f[1], p.SpiaDa + f[0], f[2]});
+        spie.Registra(d);
     }
     // Rows in record order (the scan found them newest first), rows of one draw by spia value.
     r.Uscite.reserve(trovate.size());
@@ -293,16 +335,145 @@ RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanza
 
     std::vector<RisultatoAlgoritmo> voci;
     for (int vi = 0; vi < valori; ++vi) {
-        const auto& s = stati[static_cast<std::size_t>(vi)];
+        const auto& s = spie.Stato(vi);
         if (s.occorrenze == 0) continue;
         auto v = Elenca(c, s, p.SpiaDa + vi, &P[static_cast<std::size_t>(vi) * CandidatiAmbate],
                         &Q[static_cast<std::size_t>(vi) * CandidatiAmbate]);
         for (auto& x : v) voci.push_back(std::move(x));
     }
     InserisciRisultati(r.Risultati, std::move(voci));
-    if (!p.TuttiINumeri) r.Sortite = p.TestoSortite + Formato::ConSegno(valori == 1 ? stati[0].occorrenze : 0);
+    if (!p.TuttiINumeri) r.Sortite = p.TestoSortite + Formato::ConSegno(valori == 1 ? spie.Stato(0).occorrenze : 0);
     Previsione(r, c.Estrazioni->NumeroArchivio(), p.Colpi);
     return r;
+}
+
+std::vector<std::vector<RisultatoAlgoritmo>> CercaAmbatePerRuoteGioco(const ContestoRicerca& c,
+                                                                   const std::vector<std::array<bool, 12>>& giochi,
+                                                                   const Avanzamento& continua)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    std::vector<std::vector<RisultatoAlgoritmo>> liste;
+    const int valori = std::max(0, p.SpiaA - p.SpiaDa + 1);
+    Cadenza avanti(continua, c.IntervalloAvanzamento);
+
+    // The spia occurrences, found once for every set of play wheels.
+    OccorrenzeSpia spie(p, valori);
+    std::vector<std::int32_t> estrazioni;                                          // newest first
+    std::vector<std::vector<std::int32_t>> delValore(static_cast<std::size_t>(valori));   // indexes into estrazioni
+    const std::int64_t totale = static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo + 1;
+    for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
+        if (!avanti(p.FinePeriodo - d, totale)) return liste;
+        if (!EstrazioneDaEsaminare(c, d)) continue;
+        if (spie.Esauriti()) break;
+        if (!spie.Trova(c.Estrazioni->Riga(d))) continue;
+        for (const auto& f : spie.Trovati())
+            delValore[static_cast<std::size_t>(f[0])].push_back(static_cast<std::int32_t>(estrazioni.size()));
+        estrazioni.push_back(d);
+        spie.Registra(d);
+    }
+
+    // The play wheels of every set, as bits 0..G-1, and each set as a mask of them.
+    std::vector<int> ruote;
+    for (int w = 1; w <= 11; ++w)
+        for (const auto& g : giochi)
+            if (g[static_cast<std::size_t>(w)]) {
+                ruote.push_back(w);
+                break;
+            }
+    const int G = static_cast<int>(ruote.size());
+    const std::uint32_t tutte = (1u << G) - 1;
+    std::vector<std::uint32_t> maschere;
+    for (const auto& g : giochi) {
+        std::uint32_t m = 0;
+        for (int b = 0; b < G; ++b)
+            if (g[static_cast<std::size_t>(ruote[static_cast<std::size_t>(b)])]) m |= 1u << b;
+        maschere.push_back(m);
+    }
+
+    // The window of each occurrence, wheel by wheel: on which play wheels each number came
+    // out within the colpi (at the validity positions, as Punteggio reads them) and how often.
+    std::vector<int> posizioni;
+    for (int i = 1; i <= 5; ++i)
+        if (p.PosizioniValidita[static_cast<std::size_t>(i)]) posizioni.push_back(i);
+    const std::size_t perFinestra = 91 * static_cast<std::size_t>(G);
+    std::vector<std::uint16_t> suRuote(estrazioni.size() * 91);
+    std::vector<std::int32_t> volte(estrazioni.size() * perFinestra);
+    for (std::size_t e = 0; e < estrazioni.size(); ++e) {
+        if (!avanti(0, 0)) return liste;
+        const std::int32_t d = estrazioni[e];
+        const std::int32_t fine = std::min<std::int64_t>(p.FinePeriodo, static_cast<std::int64_t>(d) + p.Colpi);
+        std::uint16_t* m = &suRuote[e * 91];
+        std::int32_t* v = &volte[e * perFinestra];
+        for (std::int32_t r = d + 1; r <= fine; ++r) {
+            const std::uint8_t* riga = c.Estrazioni->Riga(r);
+            for (int b = 0; b < G; ++b)
+                for (int pos : posizioni) {
+                    const int n = riga[(ruote[static_cast<std::size_t>(b)] - 1) * 5 + pos - 1];
+                    if (n == 0) break;
+                    m[n] = static_cast<std::uint16_t>(m[n] | (1u << b));
+                    ++v[static_cast<std::size_t>(b) * 91 + static_cast<std::size_t>(n)];
+                }
+        }
+    }
+
+    // Per value and block of candidates: H[m] counts the occurrences whose number came out on
+    // exactly the wheels m; summed over the subsets of each mask, the occurrences of a set M
+    // where it came out are H[all] - H[all minus M]. The quantità add up wheel by wheel.
+    constexpr int B = 128;
+    const std::size_t insiemi = std::size_t{1} << G;
+    std::vector<std::uint32_t> H(insiemi * B);
+    std::vector<std::int32_t> perRuota(static_cast<std::size_t>(G) * CandidatiAmbate);
+    std::vector<std::int32_t> P(giochi.size() * CandidatiAmbate);
+    std::vector<std::int32_t> Q(CandidatiAmbate);
+    std::vector<std::vector<RisultatoAlgoritmo>> voci(giochi.size());
+    for (int vi = 0; vi < valori; ++vi) {
+        const auto& occorrenze = delValore[static_cast<std::size_t>(vi)];
+        if (occorrenze.empty()) continue;
+        std::fill(perRuota.begin(), perRuota.end(), 0);
+        for (int k0 = 0; k0 < CandidatiAmbate; k0 += B) {
+            if (!avanti(0, 0)) return liste;
+            const int k1 = std::min(CandidatiAmbate, k0 + B);
+            std::fill(H.begin(), H.end(), 0u);
+            for (const std::int32_t e : occorrenze) {
+                const std::uint8_t* b = c.Estrazioni->Riga(estrazioni[static_cast<std::size_t>(e)]);
+                const std::uint16_t* m = &suRuote[static_cast<std::size_t>(e) * 91];
+                const std::int32_t* v = &volte[static_cast<std::size_t>(e) * perFinestra];
+                for (int k = k0; k < k1; ++k) {
+                    const int n = NumeroCandidato(b, k, p.SoloPosizionale);
+                    const std::uint32_t su = m[n];
+                    if (su == 0) continue;
+                    ++H[su * B + static_cast<std::uint32_t>(k - k0)];
+                    for (std::uint32_t x = su; x != 0; x &= x - 1) {
+                        const auto w = static_cast<std::size_t>(__builtin_ctz(x));
+                        perRuota[w * CandidatiAmbate + static_cast<std::size_t>(k)] += v[w * 91 + static_cast<std::size_t>(n)];
+                    }
+                }
+            }
+            for (int b = 0; b < G; ++b)
+                for (std::size_t S = 0; S < insiemi; ++S)
+                    if (S & (std::size_t{1} << b)) SommaBlocco<B>(&H[S * B], &H[(S ^ (std::size_t{1} << b)) * B]);
+            for (std::size_t j = 0; j < giochi.size(); ++j) {
+                const std::uint32_t* pieno = &H[tutte * B];
+                const std::uint32_t* fuori = &H[(tutte ^ maschere[j]) * B];
+                std::int32_t* Pj = &P[j * CandidatiAmbate];
+                for (int k = k0; k < k1; ++k)
+                    Pj[k] = static_cast<std::int32_t>(pieno[k - k0] - fuori[k - k0]);
+            }
+        }
+        for (std::size_t j = 0; j < giochi.size(); ++j) {
+            if (!avanti(0, 0)) return liste;
+            std::fill(Q.begin(), Q.end(), 0);
+            for (std::uint32_t x = maschere[j]; x != 0; x &= x - 1)
+                Somma(Q.data(), &perRuota[static_cast<std::size_t>(__builtin_ctz(x)) * CandidatiAmbate]);
+            for (auto& x : Elenca(c, spie.Stato(vi), p.SpiaDa + vi, &P[j * CandidatiAmbate], Q.data()))
+                voci[j].push_back(std::move(x));
+        }
+    }
+    liste.resize(giochi.size());
+    for (std::size_t j = 0; j < giochi.size(); ++j) {
+        InserisciRisultati(liste[j], std::move(voci[j]));
+    }
+    return liste;
 }
 
 } // namespace Costruttore

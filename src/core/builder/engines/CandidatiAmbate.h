@@ -79,6 +79,30 @@ inline const Tabelle& Tab()
     return t;
 }
 
+// The number candidate c gives for the occurrence draw b (55 drawn places), as Punteggio
+// scores it: 0 when it gives none (an empty place, a pair missing a number it needs).
+inline int NumeroCandidato(const std::uint8_t* b, int c, bool soloPosizionale)
+{
+    const Tabelle& t = Tab();
+    if (c < CandidatiSingoli) {
+        const int v = b[c / Blocco], r = c % Blocco;
+        if (v == 0) return 0;
+        if (soloPosizionale) return r == 0 ? v : 0;
+        if (r < InizioDifferenze) return v + r > 90 ? v + r - 90 : v + r;              // + r
+        if (r < InizioProdotti) {
+            const int x = v + 90 - (r - InizioDifferenze + 1);                         // - k
+            return x > 90 ? x - 90 : x;
+        }
+        return t.prodotto[static_cast<std::size_t>(v)][static_cast<std::size_t>(r - InizioProdotti + 2)];
+    }
+    const int q = (c - CandidatiSingoli) / 3, op = (c - CandidatiSingoli) % 3;
+    const auto& cp = t.coppie[static_cast<std::size_t>(q)];
+    const int b1 = b[cp[0]], b2 = b[cp[1]];
+    if (soloPosizionale || b1 == 0 || (b2 == 0 && q < t.coppieDiverse)) return 0;
+    const auto& tab = op == 0 ? t.somma : op == 1 ? t.differenza : t.prodotto;
+    return tab[static_cast<std::size_t>(b1)][static_cast<std::size_t>(b2)];
+}
+
 // What the play window of one occurrence draw gives every candidate.
 class Punteggio {
 public:
