@@ -6,7 +6,8 @@
 //   ambata search run once per combination on the draws loaded once (`rapporto_per_combinazione`
 //   = that time over ours on every core). The tests run 11 wheels one at a time played on five
 //   two at a time (110 searches); the full series, 11 wheels two at a time played on 11 five at
-//   a time (25,410 searches), with "Tutti" and "Ultima", only when filtered in.
+//   a time (25,410 searches), with "Tutti" and "Ultima", only when filtered in (SerieCompletaThread:
+//   one thread against every core only).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -43,7 +44,9 @@ std::vector<std::string> Testi(const std::vector<RigaMultiRuota>& righe)
 double Secondi(Orologio::time_point da, Orologio::time_point a) { return std::chrono::duration<double>(a - da).count(); }
 
 // k search wheels at a time among the first `ricerca`, g play wheels at a time among the first `gioco`.
-void SerieAutomatica(benchmark::State& state, int indice, int ricerca, int k, int gioco, int g)
+// perCombinazione: also the reference of one search per combination (else one thread only).
+void SerieAutomatica(benchmark::State& state, int indice, int ricerca, int k, int gioco, int g,
+                     bool perCombinazione = true)
 {
     const Riferimento::CartellaBench cartella("stellvoro-bench-parallelo");
     if (!cartella.Errore().empty()) {
@@ -76,7 +79,7 @@ void SerieAutomatica(benchmark::State& state, int indice, int ricerca, int k, in
     d.Ricerca = CombinazioniRuote(sceltaRicerca, k);
     d.Gioco = CombinazioniRuote(sceltaGioco, g);
 
-    double perCombinazione = 0, unThread = 0, tutti = 0;
+    double riferimento = 0, unThread = 0, tutti = 0;
     std::size_t righe = 0;
     for (auto _ : state) {
         // The ambata search once per combination, one after another.
@@ -89,6 +92,7 @@ void SerieAutomatica(benchmark::State& state, int indice, int ricerca, int k, in
         c.Indici = &indici;
         for (const auto& r : d.Ricerca)
             for (const auto& gi : d.Gioco) {
+                if (!perCombinazione) break;
                 p.RuoteRicerca = {};
                 for (int w : r) p.RuoteRicerca[static_cast<std::size_t>(w)] = true;
                 p.RuoteGioco = {};
@@ -106,25 +110,27 @@ void SerieAutomatica(benchmark::State& state, int indice, int ricerca, int k, in
         d.Thread = 0;
         const auto molti = CercaAutomatica(d, {});
         const auto t3 = Orologio::now();
+        if (!perCombinazione) attese = uno.Righe;
         if (Testi(uno.Righe) != Testi(attese) || Testi(molti.Righe) != Testi(attese)) {
             diversi = true;
             state.SkipWithError("righe diverse da una ricerca per combinazione");
             return;
         }
         righe = attese.size();
-        perCombinazione += Secondi(t0, t1);
+        riferimento += Secondi(t0, t1);
         unThread += Secondi(t1, t2);
         tutti += Secondi(t2, t3);
         state.SetIterationTime(Secondi(t2, t3));
     }
     if (tutti > 0) {
         state.counters["rapporto"] = unThread / tutti;
-        state.counters["rapporto_per_combinazione"] = perCombinazione / tutti;
+        if (perCombinazione) state.counters["rapporto_per_combinazione"] = riferimento / tutti;
     }
     state.counters["thread"] = Squadra::ThreadEffettivi(0);
     state.counters["ricerche"] = static_cast<double>(d.Ricerca.size() * d.Gioco.size());
     state.counters["righe"] = static_cast<double>(righe);
-    state.counters["secondi_per_combinazione"] = perCombinazione / static_cast<double>(state.iterations());
+    if (perCombinazione)
+        state.counters["secondi_per_combinazione"] = riferimento / static_cast<double>(state.iterations());
     state.counters["secondi_un_thread"] = unThread / static_cast<double>(state.iterations());
 }
 
@@ -135,6 +141,11 @@ void SerieCompletaAutomaticaTutti(benchmark::State& state) { SerieAutomatica(sta
 BENCHMARK(SerieCompletaAutomaticaTutti)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 void SerieCompletaAutomaticaUltima(benchmark::State& state) { SerieAutomatica(state, 0, 11, 2, 11, 5); }
 BENCHMARK(SerieCompletaAutomaticaUltima)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+// The same series, one thread against every core only.
+void SerieCompletaThreadTutti(benchmark::State& state) { SerieAutomatica(state, 22, 11, 2, 11, 5, false); }
+BENCHMARK(SerieCompletaThreadTutti)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+void SerieCompletaThreadUltima(benchmark::State& state) { SerieAutomatica(state, 0, 11, 2, 11, 5, false); }
+BENCHMARK(SerieCompletaThreadUltima)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

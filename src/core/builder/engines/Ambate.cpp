@@ -35,6 +35,23 @@ void SommaBlocco(std::uint32_t* __restrict a, const std::uint32_t* __restrict b)
     for (int k = 0; k < B; ++k) a[k] += b[k];
 }
 
+// P[k] = the occurrences o whose number of candidate k came out on a wheel of `maschera`
+// (su[o * B + k]: those wheels), for the first n candidates of a block.
+template <int B>
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("O3")))
+#endif
+void ContaSuRuote(std::int32_t* __restrict P, int n, const std::vector<std::uint16_t>& su, std::size_t occorrenze,
+                  std::uint16_t maschera)
+{
+    std::int32_t conta[B] = {};
+    for (std::size_t o = 0; o < occorrenze; ++o) {
+        const std::uint16_t* s = &su[o * B];
+        for (int k = 0; k < B; ++k) conta[k] += (s[k] & maschera) != 0;
+    }
+    for (int k = 0; k < n; ++k) P[k] = conta[k];
+}
+
 // The counts of several spia values gathered in words of type T, presenze in the high
 // bits and quantità in the low ones: one addition per candidate and value found in a
 // draw, and half the memory of two counters or less. Every `passi` additions to a value
@@ -208,6 +225,7 @@ std::vector<RisultatoAlgoritmo> Elenca(const ContestoRicerca& c, const StatoValo
     const std::uint8_t* b = c.Estrazioni->Riga(s.piuVecchia);
     // Key: presenze, quantità, then the earlier in listing order first.
     std::vector<std::uint64_t> chiavi;
+    chiavi.reserve(CandidatiAmbate);
     auto aggiungi = [&](int k) {
         if (Q[k] <= 0) return;
         chiavi.push_back((static_cast<std::uint64_t>(P[k]) << 45) | (static_cast<std::uint64_t>(Q[k]) << 14) |
@@ -422,6 +440,7 @@ std::vector<std::vector<RisultatoAlgoritmo>> CercaAmbatePerRuoteGioco(const Cont
     constexpr int B = 128;
     const std::size_t insiemi = std::size_t{1} << G;
     std::vector<std::uint32_t> H(insiemi * B);
+    std::vector<std::uint16_t> suOccorrenze;   // the wheels of each occurrence's number, block by block
     std::vector<std::int32_t> perRuota(static_cast<std::size_t>(G) * CandidatiAmbate);
     std::vector<std::int32_t> P(giochi.size() * CandidatiAmbate);
     std::vector<std::int32_t> Q(CandidatiAmbate);
@@ -430,11 +449,17 @@ std::vector<std::vector<RisultatoAlgoritmo>> CercaAmbatePerRuoteGioco(const Cont
         const auto& occorrenze = delValore[static_cast<std::size_t>(vi)];
         if (occorrenze.empty()) continue;
         std::fill(perRuota.begin(), perRuota.end(), 0);
+        // With few occurrences each set counts them directly, rather than through the subset
+        // sums of every mask.
+        const bool diretta = occorrenze.size() * giochi.size() < static_cast<std::size_t>(G) * insiemi / 2;
+        suOccorrenze.resize(diretta ? occorrenze.size() * B : 0);
         for (int k0 = 0; k0 < CandidatiAmbate; k0 += B) {
             if (!avanti(0, 0)) return liste;
             const int k1 = std::min(CandidatiAmbate, k0 + B);
-            std::fill(H.begin(), H.end(), 0u);
-            for (const std::int32_t e : occorrenze) {
+            if (diretta) std::fill(suOccorrenze.begin(), suOccorrenze.end(), std::uint16_t{0});
+            else std::fill(H.begin(), H.end(), 0u);
+            for (std::size_t o = 0; o < occorrenze.size(); ++o) {
+                const std::int32_t e = occorrenze[o];
                 const std::uint8_t* b = c.Estrazioni->Riga(estrazioni[static_cast<std::size_t>(e)]);
                 const std::uint16_t* m = &suRuote[static_cast<std::size_t>(e) * 91];
                 const std::int32_t* v = &volte[static_cast<std::size_t>(e) * perFinestra];
@@ -442,12 +467,21 @@ std::vector<std::vector<RisultatoAlgoritmo>> CercaAmbatePerRuoteGioco(const Cont
                     const int n = NumeroCandidato(b, k, p.SoloPosizionale);
                     const std::uint32_t su = m[n];
                     if (su == 0) continue;
-                    ++H[su * B + static_cast<std::uint32_t>(k - k0)];
+                    if (diretta)
+                        suOccorrenze[o * B + static_cast<std::size_t>(k - k0)] = static_cast<std::uint16_t>(su);
+                    else
+                        ++H[su * B + static_cast<std::uint32_t>(k - k0)];
                     for (std::uint32_t x = su; x != 0; x &= x - 1) {
                         const auto w = static_cast<std::size_t>(__builtin_ctz(x));
                         perRuota[w * CandidatiAmbate + static_cast<std::size_t>(k)] += v[w * 91 + static_cast<std::size_t>(n)];
                     }
                 }
+            }
+            if (diretta) {
+                for (std::size_t j = 0; j < giochi.size(); ++j)
+                    ContaSuRuote<B>(&P[j * CandidatiAmbate + static_cast<std::size_t>(k0)], k1 - k0, suOccorrenze,
+                                    occorrenze.size(), static_cast<std::uint16_t>(maschere[j]));
+                continue;
             }
             for (int b = 0; b < G; ++b)
                 for (std::size_t S = 0; S < insiemi; ++S)
