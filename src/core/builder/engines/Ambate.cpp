@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <type_traits>
 
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
@@ -26,13 +27,25 @@ void Somma(T* __restrict a, const T* __restrict b)
 }
 
 // a[k] += b[k] for a block of B counters: the subset sums of the shared ambata search.
-template <int B>
+template <int B, class T>
 #if defined(__GNUC__) && !defined(__clang__)
 __attribute__((optimize("O3")))
 #endif
-void SommaBlocco(std::uint32_t* __restrict a, const std::uint32_t* __restrict b)
+void SommaBlocco(T* __restrict a, const T* __restrict b)
 {
-    for (int k = 0; k < B; ++k) a[k] += b[k];
+    for (int k = 0; k < B; ++k) a[k] = static_cast<T>(a[k] + b[k]);
+}
+
+// P[k] = pieno[k] - fuori[k] for the first n counters of a block.
+template <int B, class T>
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("O3")))
+#endif
+void DifferenzaBlocco(std::int32_t* __restrict P, int n, const T* __restrict pieno, const T* __restrict fuori)
+{
+    std::int32_t d[B];
+    for (int k = 0; k < B; ++k) d[k] = static_cast<std::int32_t>(pieno[k]) - static_cast<std::int32_t>(fuori[k]);
+    for (int k = 0; k < n; ++k) P[k] = d[k];
 }
 
 // P[k] = the occurrences o whose number of candidate k came out on a wheel of `maschera`
@@ -439,8 +452,10 @@ std::vector<std::vector<RisultatoAlgoritmo>> CercaAmbatePerRuoteGioco(const Cont
     // where it came out are H[all] - H[all minus M]. The quantità add up wheel by wheel.
     constexpr int B = 128;
     const std::size_t insiemi = std::size_t{1} << G;
-    std::vector<std::uint32_t> H(insiemi * B);
-    std::vector<std::uint16_t> suOccorrenze;   // the wheels of each occurrence's number, block by block
+    // A value occurs at most once in a draw: short counters hold any period but the longest.
+    std::vector<std::uint16_t> H16;
+    std::vector<std::uint32_t> H32;
+    std::vector<std::uint16_t> suOccorrenze;   // the wheels of each occurrence's number, in a block
     std::vector<std::int32_t> perRuota(static_cast<std::size_t>(G) * CandidatiAmbate);
     std::vector<std::int32_t> P(giochi.size() * CandidatiAmbate);
     std::vector<std::int32_t> Q(CandidatiAmbate);
@@ -452,12 +467,15 @@ std::vector<std::vector<RisultatoAlgoritmo>> CercaAmbatePerRuoteGioco(const Cont
         // With few occurrences each set counts them directly, rather than through the subset
         // sums of every mask.
         const bool diretta = occorrenze.size() * giochi.size() < static_cast<std::size_t>(G) * insiemi / 2;
+        const bool corti = occorrenze.size() <= 0xFFFF;
         suOccorrenze.resize(diretta ? occorrenze.size() * B : 0);
-        for (int k0 = 0; k0 < CandidatiAmbate; k0 += B) {
-            if (!avanti(0, 0)) return liste;
-            const int k1 = std::min(CandidatiAmbate, k0 + B);
+        if (!diretta && corti) H16.resize(insiemi * B);
+        if (!diretta && !corti) H32.resize(insiemi * B);
+        // Candidates k0..k1-1 of value vi into P and perRuota.
+        auto blocco = [&](auto* H, int k0, int k1) {
+            using T = std::remove_pointer_t<decltype(H)>;
             if (diretta) std::fill(suOccorrenze.begin(), suOccorrenze.end(), std::uint16_t{0});
-            else std::fill(H.begin(), H.end(), 0u);
+            else std::fill(H, H + insiemi * B, T{0});
             for (std::size_t o = 0; o < occorrenze.size(); ++o) {
                 const std::int32_t e = occorrenze[o];
                 const std::uint8_t* b = c.Estrazioni->Riga(estrazioni[static_cast<std::size_t>(e)]);
@@ -481,18 +499,20 @@ std::vector<std::vector<RisultatoAlgoritmo>> CercaAmbatePerRuoteGioco(const Cont
                 for (std::size_t j = 0; j < giochi.size(); ++j)
                     ContaSuRuote<B>(&P[j * CandidatiAmbate + static_cast<std::size_t>(k0)], k1 - k0, suOccorrenze,
                                     occorrenze.size(), static_cast<std::uint16_t>(maschere[j]));
-                continue;
+                return;
             }
             for (int b = 0; b < G; ++b)
                 for (std::size_t S = 0; S < insiemi; ++S)
                     if (S & (std::size_t{1} << b)) SommaBlocco<B>(&H[S * B], &H[(S ^ (std::size_t{1} << b)) * B]);
-            for (std::size_t j = 0; j < giochi.size(); ++j) {
-                const std::uint32_t* pieno = &H[tutte * B];
-                const std::uint32_t* fuori = &H[(tutte ^ maschere[j]) * B];
-                std::int32_t* Pj = &P[j * CandidatiAmbate];
-                for (int k = k0; k < k1; ++k)
-                    Pj[k] = static_cast<std::int32_t>(pieno[k - k0] - fuori[k - k0]);
-            }
+            for (std::size_t j = 0; j < giochi.size(); ++j)
+                DifferenzaBlocco<B>(&P[j * CandidatiAmbate + static_cast<std::size_t>(k0)], k1 - k0, &H[tutte * B],
+                                    &H[(tutte ^ maschere[j]) * B]);
+        };
+        for (int k0 = 0; k0 < CandidatiAmbate; k0 += B) {
+            if (!avanti(0, 0)) return liste;
+            const int k1 = std::min(CandidatiAmbate, k0 + B);
+            if (corti) blocco(H16.data(), k0, k1);
+            else blocco(H32.data(), k0, k1);
         }
         for (std::size_t j = 0; j < giochi.size(); ++j) {
             if (!avanti(0, 0)) return liste;
