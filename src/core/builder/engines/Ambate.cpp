@@ -36,33 +36,40 @@ void SommaBlocco(T* __restrict a, const T* __restrict b)
     for (int k = 0; k < B; ++k) a[k] = static_cast<T>(a[k] + b[k]);
 }
 
-// P[k] = pieno[k] - fuori[k] for the first n counters of a block.
+// P[k] = pieno[k] - fuori[k] for a block.
 template <int B, class T>
 #if defined(__GNUC__) && !defined(__clang__)
 __attribute__((optimize("O3")))
 #endif
-void DifferenzaBlocco(std::int32_t* __restrict P, int n, const T* __restrict pieno, const T* __restrict fuori)
+void DifferenzaBlocco(std::int32_t* __restrict P, const T* __restrict pieno, const T* __restrict fuori)
 {
-    std::int32_t d[B];
-    for (int k = 0; k < B; ++k) d[k] = static_cast<std::int32_t>(pieno[k]) - static_cast<std::int32_t>(fuori[k]);
-    for (int k = 0; k < n; ++k) P[k] = d[k];
+    for (int k = 0; k < B; ++k) P[k] = static_cast<std::int32_t>(pieno[k]) - static_cast<std::int32_t>(fuori[k]);
 }
 
 // P[k] = the occurrences o whose number of candidate k came out on a wheel of `maschera`
-// (su[o * B + k]: those wheels), for the first n candidates of a block.
+// (su[o * B + k]: those wheels), for a block.
 template <int B>
 #if defined(__GNUC__) && !defined(__clang__)
 __attribute__((optimize("O3")))
 #endif
-void ContaSuRuote(std::int32_t* __restrict P, int n, const std::vector<std::uint16_t>& su, std::size_t occorrenze,
+void ContaSuRuote(std::int32_t* __restrict P, const std::vector<std::uint16_t>& su, std::size_t occorrenze,
                   std::uint16_t maschera)
 {
-    std::int32_t conta[B] = {};
+    for (int k = 0; k < B; ++k) P[k] = 0;
     for (std::size_t o = 0; o < occorrenze; ++o) {
         const std::uint16_t* s = &su[o * B];
-        for (int k = 0; k < B; ++k) conta[k] += (s[k] & maschera) != 0;
+        for (int k = 0; k < B; ++k) P[k] += (s[k] & maschera) != 0;
     }
-    for (int k = 0; k < n; ++k) P[k] = conta[k];
+}
+
+// Q[k] += q[k0 + k] for the first n counters of a block.
+template <int B>
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("O3")))
+#endif
+void SommaQuantita(std::int32_t* __restrict Q, const std::int32_t* __restrict q, int n, int k0)
+{
+    for (int k = 0; k < n; ++k) Q[k] += q[k0 + k];
 }
 
 // The counts of several spia values gathered in words of type T, presenze in the high
@@ -227,38 +234,43 @@ VoceLavoro Candidato(const ParametriRicerca& p, int c, int valore, int posizione
     return v;
 }
 
-// The items one spia value adds to the result list: its candidates ranked by presenze
-// and quantità (ties in listing order), the best 30 and the ties of the 15th, or with
-// every value in turn the ties of the best, at most 60.
-std::vector<RisultatoAlgoritmo> Elenca(const ContestoRicerca& c, const StatoValore& s, int valore,
-                                       const std::int32_t* P, const std::int32_t* Q)
+// Key of a candidate in the listing: presenze, quantità, then the earlier in listing order first.
+inline std::uint64_t Chiave(int k, std::int32_t P, std::int32_t Q)
+{
+    return (static_cast<std::uint64_t>(P) << 45) | (static_cast<std::uint64_t>(Q) << 14) |
+           static_cast<std::uint64_t>(16383 - Tab().rango[static_cast<std::size_t>(k)]);
+}
+
+// The candidates a value's listing considers, from the numbers of its oldest occurrence b
+// (what a candidate needs drawn there), in the order the listing reads them.
+template <class F>
+void Ammessi(const ParametriRicerca& p, const std::uint8_t* b, F&& f)
+{
+    const Tabelle& t = Tab();
+    if (p.SoloPosizionale) {
+        for (int i = 0; i < 55; ++i) f(i * Blocco);
+        return;
+    }
+    for (int i = 0; i < 55; ++i)
+        if (b[i] > 0)
+            for (int k = 0; k < Blocco; ++k) f(i * Blocco + k);
+    for (int q = 0; q < CoppieAmbate; ++q) {
+        const auto& cp = t.coppie[static_cast<std::size_t>(q)];
+        if (b[cp[0]] == 0 || (q < t.coppieDiverse && b[cp[1]] == 0)) continue;
+        for (int op = 0; op < 3; ++op) f(CandidatiSingoli + q * 3 + op);
+    }
+}
+
+// The keys a listing ranks: the best 60.
+constexpr std::size_t Primi = 60;
+
+// The items of one spia value from its best keys, best first (at most Primi).
+std::vector<RisultatoAlgoritmo> VociDalleChiavi(const ContestoRicerca& c, const StatoValore& s, int valore,
+                                                const std::vector<std::uint64_t>& chiavi)
 {
     const ParametriRicerca& p = *c.Parametri;
     const Tabelle& t = Tab();
-    const std::uint8_t* b = c.Estrazioni->Riga(s.piuVecchia);
-    // Key: presenze, quantità, then the earlier in listing order first.
-    std::vector<std::uint64_t> chiavi;
-    chiavi.reserve(CandidatiAmbate);
-    auto aggiungi = [&](int k) {
-        if (Q[k] <= 0) return;
-        chiavi.push_back((static_cast<std::uint64_t>(P[k]) << 45) | (static_cast<std::uint64_t>(Q[k]) << 14) |
-                         static_cast<std::uint64_t>(16383 - t.rango[static_cast<std::size_t>(k)]));
-    };
-    if (p.SoloPosizionale) {
-        for (int i = 0; i < 55; ++i) aggiungi(i * Blocco);
-    } else {
-        for (int i = 0; i < 55; ++i)
-            if (b[i] > 0)
-                for (int k = 0; k < Blocco; ++k) aggiungi(i * Blocco + k);
-        for (int q = 0; q < CoppieAmbate; ++q) {
-            const auto& cp = t.coppie[static_cast<std::size_t>(q)];
-            if (b[cp[0]] == 0 || (q < t.coppieDiverse && b[cp[1]] == 0)) continue;
-            for (int op = 0; op < 3; ++op) aggiungi(CandidatiSingoli + q * 3 + op);
-        }
-    }
-    const std::size_t primi = std::min<std::size_t>(60, chiavi.size());
-    std::partial_sort(chiavi.begin(), chiavi.begin() + static_cast<std::ptrdiff_t>(primi), chiavi.end(),
-                      std::greater<>());
+    const std::size_t primi = chiavi.size();
     auto punti = [&](std::size_t n) { return chiavi[n] >> 14; };
     std::size_t copiati = 0;
     if (!p.TuttiINumeri) {
@@ -279,11 +291,29 @@ std::vector<RisultatoAlgoritmo> Elenca(const ContestoRicerca& c, const StatoValo
                 if (t.rango[static_cast<std::size_t>(i * Blocco + k)] == rango) cand = i * Blocco + k;
         }
         VoceLavoro v = Candidato(p, cand, valore, s.posizioneSpia);
-        v.Presenze = P[cand];
-        v.Quantita = Q[cand];
+        v.Presenze = static_cast<std::int32_t>(chiavi[n] >> 45);
+        v.Quantita = static_cast<std::int64_t>((chiavi[n] >> 14) & ((std::uint64_t{1} << 31) - 1));
         voci.push_back(VoceRisultato(v, s.occorrenze, valore, p.SoloIndiceMensile));
     }
     return voci;
+}
+
+// The items one spia value adds to the result list: its candidates ranked by presenze
+// and quantità (ties in listing order), the best 30 and the ties of the 15th, or with
+// every value in turn the ties of the best, at most 60.
+std::vector<RisultatoAlgoritmo> Elenca(const ContestoRicerca& c, const StatoValore& s, int valore,
+                                       const std::int32_t* P, const std::int32_t* Q)
+{
+    std::vector<std::uint64_t> chiavi;
+    chiavi.reserve(CandidatiAmbate);
+    Ammessi(*c.Parametri, c.Estrazioni->Riga(s.piuVecchia), [&](int k) {
+        if (Q[k] > 0) chiavi.push_back(Chiave(k, P[k], Q[k]));
+    });
+    const std::size_t primi = std::min<std::size_t>(Primi, chiavi.size());
+    std::partial_sort(chiavi.begin(), chiavi.begin() + static_cast<std::ptrdiff_t>(primi), chiavi.end(),
+                      std::greater<>());
+    chiavi.resize(primi);
+    return VociDalleChiavi(c, s, valore, chiavi);
 }
 
 } // namespace
@@ -378,6 +408,18 @@ RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanza
     return r;
 }
 
+namespace {
+
+// The work areas of CercaAmbatePerRuoteGioco.
+struct Spazio {
+    std::vector<std::uint16_t> suRuote, H16, suOccorrenze;
+    std::vector<std::uint32_t> H32;
+    std::vector<std::int32_t> volte, perRuota;
+    std::vector<std::uint8_t> ammesso;
+};
+
+} // namespace
+
 std::vector<std::vector<RisultatoAlgoritmo>> CercaAmbatePerRuoteGioco(const ContestoRicerca& c,
                                                                    const std::vector<std::array<bool, 12>>& giochi,
                                                                    const Avanzamento& continua)
@@ -427,8 +469,13 @@ std::vector<std::vector<RisultatoAlgoritmo>> CercaAmbatePerRuoteGioco(const Cont
     for (int i = 1; i <= 5; ++i)
         if (p.PosizioniValidita[static_cast<std::size_t>(i)]) posizioni.push_back(i);
     const std::size_t perFinestra = 91 * static_cast<std::size_t>(G);
-    std::vector<std::uint16_t> suRuote(estrazioni.size() * 91);
-    std::vector<std::int32_t> volte(estrazioni.size() * perFinestra);
+    // The work areas stay with the thread from one call to the next: a run of many calls on
+    // several threads would otherwise spend its time mapping fresh pages.
+    static thread_local Spazio spazio;
+    auto& suRuote = spazio.suRuote;
+    auto& volte = spazio.volte;
+    suRuote.assign(estrazioni.size() * 91, 0);
+    volte.assign(estrazioni.size() * perFinestra, 0);
     for (std::size_t e = 0; e < estrazioni.size(); ++e) {
         if (!avanti(0, 0)) return liste;
         const std::int32_t d = estrazioni[e];
@@ -453,17 +500,23 @@ std::vector<std::vector<RisultatoAlgoritmo>> CercaAmbatePerRuoteGioco(const Cont
     constexpr int B = 128;
     const std::size_t insiemi = std::size_t{1} << G;
     // A value occurs at most once in a draw: short counters hold any period but the longest.
-    std::vector<std::uint16_t> H16;
-    std::vector<std::uint32_t> H32;
-    std::vector<std::uint16_t> suOccorrenze;   // the wheels of each occurrence's number, in a block
-    std::vector<std::int32_t> perRuota(static_cast<std::size_t>(G) * CandidatiAmbate);
-    std::vector<std::int32_t> P(giochi.size() * CandidatiAmbate);
-    std::vector<std::int32_t> Q(CandidatiAmbate);
+    auto& H16 = spazio.H16;
+    auto& H32 = spazio.H32;
+    auto& suOccorrenze = spazio.suOccorrenze;   // the wheels of each occurrence's number, in a block
+    auto& perRuota = spazio.perRuota;
+    auto& ammesso = spazio.ammesso;
+    perRuota.resize(static_cast<std::size_t>(G) * CandidatiAmbate);
+    ammesso.resize(CandidatiAmbate);
+    // The best keys of each set, as a heap with the least on top, block after block.
+    std::vector<std::vector<std::uint64_t>> migliori(giochi.size());
     std::vector<std::vector<RisultatoAlgoritmo>> voci(giochi.size());
     for (int vi = 0; vi < valori; ++vi) {
         const auto& occorrenze = delValore[static_cast<std::size_t>(vi)];
         if (occorrenze.empty()) continue;
         std::fill(perRuota.begin(), perRuota.end(), 0);
+        std::fill(ammesso.begin(), ammesso.end(), std::uint8_t{0});
+        Ammessi(p, c.Estrazioni->Riga(spie.Stato(vi).piuVecchia), [&](int k) { ammesso[static_cast<std::size_t>(k)] = 1; });
+        for (auto& m : migliori) m.clear();
         // With few occurrences each set counts them directly, rather than through the subset
         // sums of every mask.
         const bool diretta = occorrenze.size() * giochi.size() < static_cast<std::size_t>(G) * insiemi / 2;
@@ -495,18 +548,40 @@ std::vector<std::vector<RisultatoAlgoritmo>> CercaAmbatePerRuoteGioco(const Cont
                     }
                 }
             }
-            if (diretta) {
-                for (std::size_t j = 0; j < giochi.size(); ++j)
-                    ContaSuRuote<B>(&P[j * CandidatiAmbate + static_cast<std::size_t>(k0)], k1 - k0, suOccorrenze,
-                                    occorrenze.size(), static_cast<std::uint16_t>(maschere[j]));
-                return;
+            if (!diretta)
+                for (int b = 0; b < G; ++b)
+                    for (std::size_t S = 0; S < insiemi; ++S)
+                        if (S & (std::size_t{1} << b)) SommaBlocco<B>(&H[S * B], &H[(S ^ (std::size_t{1} << b)) * B]);
+            // Each set's presenze and quantità of the block, and its best keys so far.
+            std::int32_t Pb[B], Qb[B];
+            for (std::size_t j = 0; j < giochi.size(); ++j) {
+                if (diretta)
+                    ContaSuRuote<B>(Pb, suOccorrenze, occorrenze.size(), static_cast<std::uint16_t>(maschere[j]));
+                else
+                    DifferenzaBlocco<B>(Pb, &H[tutte * B], &H[(tutte ^ maschere[j]) * B]);
+                std::fill(Qb, Qb + B, 0);
+                for (std::uint32_t x = maschere[j]; x != 0; x &= x - 1)
+                    SommaQuantita<B>(Qb, &perRuota[static_cast<std::size_t>(__builtin_ctz(x)) * CandidatiAmbate], k1 - k0, k0);
+                auto& m = migliori[j];
+                // Below the least of a full heap a key cannot enter: its presenze and quantità
+                // alone tell (the listing place only breaks ties).
+                std::uint64_t soglia = m.size() < Primi ? 0 : m.front() >> 14;
+                for (int k = k0; k < k1; ++k) {
+                    const int i = k - k0;
+                    if (Qb[i] <= 0 || !ammesso[static_cast<std::size_t>(k)]) continue;
+                    if (((static_cast<std::uint64_t>(Pb[i]) << 31) | static_cast<std::uint64_t>(Qb[i])) < soglia) continue;
+                    const std::uint64_t chiave = Chiave(k, Pb[i], Qb[i]);
+                    if (m.size() < Primi) {
+                        m.push_back(chiave);
+                        std::push_heap(m.begin(), m.end(), std::greater<>());
+                    } else if (chiave > m.front()) {
+                        std::pop_heap(m.begin(), m.end(), std::greater<>());
+                        m.back() = chiave;
+                        std::push_heap(m.begin(), m.end(), std::greater<>());
+                    }
+                    if (m.size() == Primi) soglia = m.front() >> 14;
+                }
             }
-            for (int b = 0; b < G; ++b)
-                for (std::size_t S = 0; S < insiemi; ++S)
-                    if (S & (std::size_t{1} << b)) SommaBlocco<B>(&H[S * B], &H[(S ^ (std::size_t{1} << b)) * B]);
-            for (std::size_t j = 0; j < giochi.size(); ++j)
-                DifferenzaBlocco<B>(&P[j * CandidatiAmbate + static_cast<std::size_t>(k0)], k1 - k0, &H[tutte * B],
-                                    &H[(tutte ^ maschere[j]) * B]);
         };
         for (int k0 = 0; k0 < CandidatiAmbate; k0 += B) {
             if (!avanti(0, 0)) return liste;
@@ -516,11 +591,9 @@ std::vector<std::vector<RisultatoAlgoritmo>> CercaAmbatePerRuoteGioco(const Cont
         }
         for (std::size_t j = 0; j < giochi.size(); ++j) {
             if (!avanti(0, 0)) return liste;
-            std::fill(Q.begin(), Q.end(), 0);
-            for (std::uint32_t x = maschere[j]; x != 0; x &= x - 1)
-                Somma(Q.data(), &perRuota[static_cast<std::size_t>(__builtin_ctz(x)) * CandidatiAmbate]);
-            for (auto& x : Elenca(c, spie.Stato(vi), p.SpiaDa + vi, &P[j * CandidatiAmbate], Q.data()))
-                voci[j].push_back(std::move(x));
+            auto& m = migliori[j];
+            std::sort(m.begin(), m.end(), std::greater<>());
+            for (auto& x : VociDalleChiavi(c, spie.Stato(vi), p.SpiaDa + vi, m)) voci[j].push_back(std::move(x));
         }
     }
     liste.resize(giochi.size());
