@@ -22,6 +22,7 @@
 #include "core/builder/engines/RicercaAutomatica.h"
 #include "core/builder/engines/Squadra.h"
 #include "riferimenti/CartellaBench.h"
+#include "SerieAutomatica.h"
 
 namespace {
 
@@ -53,26 +54,16 @@ void SerieAutomatica(benchmark::State& state, int indice, int ricerca, int k, in
         state.SkipWithError(cartella.Errore().c_str());
         return;
     }
-    OpzioniCostruttore o;
-    o.Numero = "23";
-    o.IndiceMensileScelto = static_cast<std::int16_t>(indice);
-    o.Colpi = "9";
-    o.Dal = "23/08/2016";
-    o.Al = "21/08/2026";
-    o.RuoteRicerca[1] = o.RuoteGioco[1] = true;
-    const auto esito = ValidaRicerca(o, true);
-    if (!esito.Valida) {
-        state.SkipWithError(("opzioni rifiutate: " + esito.Rifiuto.Messaggio).c_str());
-        return;
-    }
+    const auto parametri = ParametriSerieAutomatica(state, indice);
+    if (!parametri) return;
     const auto& archivio = Archivi::ArchivioEstrazioni();
     const auto indici = CalcolaIndiceMese(archivio, "NNYNYNY");
-    const auto caricate = CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);
+    const auto caricate = CaricaEstrazioni(archivio, parametri->InizioPeriodo, parametri->FinePeriodo);
     std::array<bool, 12> sceltaRicerca{}, sceltaGioco{};
     for (int w = 1; w <= ricerca; ++w) sceltaRicerca[static_cast<std::size_t>(w)] = true;
     for (int w = 1; w <= gioco; ++w) sceltaGioco[static_cast<std::size_t>(w)] = true;
     DatiRicercaAutomatica d;
-    d.Parametri = &esito.Parametri;
+    d.Parametri = &*parametri;
     d.Estrazioni = &caricate;
     d.Indici = &indici;
     d.Motore = &CercaAmbate;
@@ -85,7 +76,7 @@ void SerieAutomatica(benchmark::State& state, int indice, int ricerca, int k, in
         // The ambata search once per combination, one after another.
         const auto t0 = Orologio::now();
         std::vector<RigaMultiRuota> attese;
-        ParametriRicerca p = esito.Parametri;
+        ParametriRicerca p = *parametri;
         ContestoRicerca c;
         c.Parametri = &p;
         c.Estrazioni = &caricate;

@@ -62,14 +62,14 @@ void ContaSuRuote(std::int32_t* __restrict P, const std::vector<std::uint16_t>& 
     }
 }
 
-// Q[k] += q[k0 + k] for the first n counters of a block.
+// Q[k] += q[k * passo] for the first n counters of a block.
 template <int B>
 #if defined(__GNUC__) && !defined(__clang__)
 __attribute__((optimize("O3")))
 #endif
-void SommaQuantita(std::int32_t* __restrict Q, const std::int32_t* __restrict q, int n, int k0)
+void SommaQuantita(std::int32_t* __restrict Q, const std::int32_t* __restrict q, int n, int passo)
 {
-    for (int k = 0; k < n; ++k) Q[k] += q[k0 + k];
+    for (int k = 0; k < n; ++k) Q[k] += q[static_cast<std::size_t>(k) * static_cast<std::size_t>(passo)];
 }
 
 // The counts of several spia values gathered in words of type T, presenze in the high
@@ -489,7 +489,7 @@ std::vector<std::vector<RisultatoAlgoritmo>> CercaAmbatePerRuoteGioco(const Cont
                     const int n = riga[(ruote[static_cast<std::size_t>(b)] - 1) * 5 + pos - 1];
                     if (n == 0) break;
                     m[n] = static_cast<std::uint16_t>(m[n] | (1u << b));
-                    ++v[static_cast<std::size_t>(b) * 91 + static_cast<std::size_t>(n)];
+                    ++v[static_cast<std::size_t>(n) * static_cast<std::size_t>(G) + static_cast<std::size_t>(b)];
                 }
         }
     }
@@ -529,23 +529,25 @@ std::vector<std::vector<RisultatoAlgoritmo>> CercaAmbatePerRuoteGioco(const Cont
             using T = std::remove_pointer_t<decltype(H)>;
             if (diretta) std::fill(suOccorrenze.begin(), suOccorrenze.end(), std::uint16_t{0});
             else std::fill(H, H + insiemi * B, T{0});
+            std::uint8_t numeri[B];
             for (std::size_t o = 0; o < occorrenze.size(); ++o) {
                 const std::int32_t e = occorrenze[o];
-                const std::uint8_t* b = c.Estrazioni->Riga(estrazioni[static_cast<std::size_t>(e)]);
+                NumeriCandidati(c.Estrazioni->Riga(estrazioni[static_cast<std::size_t>(e)]), k0, k1, p.SoloPosizionale,
+                                numeri);
                 const std::uint16_t* m = &suRuote[static_cast<std::size_t>(e) * 91];
                 const std::int32_t* v = &volte[static_cast<std::size_t>(e) * perFinestra];
+                // Without a branch per candidate: the empty set (H[0]) cancels out of every
+                // difference, and a wheel where the number did not come out adds 0.
                 for (int k = k0; k < k1; ++k) {
-                    const int n = NumeroCandidato(b, k, p.SoloPosizionale);
+                    const auto n = static_cast<std::size_t>(numeri[k - k0]);
                     const std::uint32_t su = m[n];
-                    if (su == 0) continue;
                     if (diretta)
                         suOccorrenze[o * B + static_cast<std::size_t>(k - k0)] = static_cast<std::uint16_t>(su);
                     else
                         ++H[su * B + static_cast<std::uint32_t>(k - k0)];
-                    for (std::uint32_t x = su; x != 0; x &= x - 1) {
-                        const auto w = static_cast<std::size_t>(__builtin_ctz(x));
-                        perRuota[w * CandidatiAmbate + static_cast<std::size_t>(k)] += v[w * 91 + static_cast<std::size_t>(n)];
-                    }
+                    std::int32_t* q = &perRuota[static_cast<std::size_t>(k) * static_cast<std::size_t>(G)];
+                    const std::int32_t* vn = &v[n * static_cast<std::size_t>(G)];
+                    for (int w = 0; w < G; ++w) q[w] += vn[w];
                 }
             }
             if (!diretta)
@@ -561,7 +563,8 @@ std::vector<std::vector<RisultatoAlgoritmo>> CercaAmbatePerRuoteGioco(const Cont
                     DifferenzaBlocco<B>(Pb, &H[tutte * B], &H[(tutte ^ maschere[j]) * B]);
                 std::fill(Qb, Qb + B, 0);
                 for (std::uint32_t x = maschere[j]; x != 0; x &= x - 1)
-                    SommaQuantita<B>(Qb, &perRuota[static_cast<std::size_t>(__builtin_ctz(x)) * CandidatiAmbate], k1 - k0, k0);
+                    SommaQuantita<B>(Qb, &perRuota[static_cast<std::size_t>(k0) * static_cast<std::size_t>(G) + __builtin_ctz(x)],
+                                     k1 - k0, G);
                 auto& m = migliori[j];
                 // Below the least of a full heap a key cannot enter: its presenze and quantità
                 // alone tell (the listing place only breaks ties).

@@ -79,28 +79,44 @@ inline const Tabelle& Tab()
     return t;
 }
 
-// The number candidate c gives for the occurrence draw b (55 drawn places), as Punteggio
-// scores it: 0 when it gives none (an empty place, a pair missing a number it needs).
-inline int NumeroCandidato(const std::uint8_t* b, int c, bool soloPosizionale)
+// The numbers candidates k0..k1-1 give for the occurrence draw b (55 drawn places), as
+// Punteggio scores them, into n[0..k1-k0): 0 for none (an empty place, a pair missing a
+// number it needs).
+inline void NumeriCandidati(const std::uint8_t* b, int k0, int k1, bool soloPosizionale, std::uint8_t* n)
 {
     const Tabelle& t = Tab();
-    if (c < CandidatiSingoli) {
-        const int v = b[c / Blocco], r = c % Blocco;
-        if (v == 0) return 0;
-        if (soloPosizionale) return r == 0 ? v : 0;
-        if (r < InizioDifferenze) return v + r > 90 ? v + r - 90 : v + r;              // + r
-        if (r < InizioProdotti) {
-            const int x = v + 90 - (r - InizioDifferenze + 1);                         // - k
-            return x > 90 ? x - 90 : x;
+    int k = k0;
+    // The drawn places: a run of sums, differences and products per place.
+    for (int i = k / Blocco, r = k % Blocco; k < k1 && k < CandidatiSingoli; ++k, ++n) {
+        const int v = b[i];
+        int x = 0;
+        if (v == 0 || (soloPosizionale && r != 0)) x = 0;
+        else if (r < InizioDifferenze) x = v + r > 90 ? v + r - 90 : v + r;                       // + r
+        else if (r < InizioProdotti) x = v + 90 - (r - InizioDifferenze + 1) > 90 ? v - (r - InizioDifferenze + 1)
+                                                                                   : v + 90 - (r - InizioDifferenze + 1);
+        else x = t.prodotto[static_cast<std::size_t>(v)][static_cast<std::size_t>(r - InizioProdotti + 2)];
+        *n = static_cast<std::uint8_t>(x);
+        if (++r == Blocco) {
+            r = 0;
+            ++i;
         }
-        return t.prodotto[static_cast<std::size_t>(v)][static_cast<std::size_t>(r - InizioProdotti + 2)];
     }
-    const int q = (c - CandidatiSingoli) / 3, op = (c - CandidatiSingoli) % 3;
-    const auto& cp = t.coppie[static_cast<std::size_t>(q)];
-    const int b1 = b[cp[0]], b2 = b[cp[1]];
-    if (soloPosizionale || b1 == 0 || (b2 == 0 && q < t.coppieDiverse)) return 0;
-    const auto& tab = op == 0 ? t.somma : op == 1 ? t.differenza : t.prodotto;
-    return tab[static_cast<std::size_t>(b1)][static_cast<std::size_t>(b2)];
+    // The pairs of drawn places, three operations each.
+    if (k >= k1) return;
+    for (int q = (k - CandidatiSingoli) / 3, op = (k - CandidatiSingoli) % 3; k < k1; ++k, ++n) {
+        const auto& cp = t.coppie[static_cast<std::size_t>(q)];
+        const int b1 = b[cp[0]], b2 = b[cp[1]];
+        if (soloPosizionale || b1 == 0 || (b2 == 0 && q < t.coppieDiverse)) {
+            *n = 0;
+        } else {
+            const auto& tab = op == 0 ? t.somma : op == 1 ? t.differenza : t.prodotto;
+            *n = tab[static_cast<std::size_t>(b1)][static_cast<std::size_t>(b2)];
+        }
+        if (++op == 3) {
+            op = 0;
+            ++q;
+        }
+    }
 }
 
 // What the play window of one occurrence draw gives every candidate.
