@@ -25,6 +25,7 @@
 #include "riferimenti/CartellaBench.h"
 #include "riferimenti/Confronto.h"
 #include "riferimenti/MisuraBench.h"
+#include "SerieAutomatica.h"
 
 namespace {
 
@@ -129,15 +130,8 @@ void SerieAutomatica(benchmark::State& state, int indice, std::size_t ricerca, s
         state.SkipWithError(cartella.Errore().c_str());
         return;
     }
-    OpzioniCostruttore o = Opzioni("23/08/2016", "23", 0, "9");
-    o.IndiceMensileScelto = static_cast<std::int16_t>(indice);
-    o.RuoteRicerca[11] = true;
-    o.RuoteGioco[1] = true;
-    const auto esito = ValidaRicerca(o, true);
-    if (!esito.Valida) {
-        state.SkipWithError(("opzioni rifiutate: " + esito.Rifiuto.Messaggio).c_str());
-        return;
-    }
+    const auto parametri = ParametriSerieAutomatica(state, indice);
+    if (!parametri) return;
     const auto& archivio = Archivi::ArchivioEstrazioni();
     const auto indici = CalcolaIndiceMese(archivio, "NNYNYNY");
     std::vector<std::pair<std::array<bool, 12>, std::array<bool, 12>>> combinazioni;
@@ -148,7 +142,7 @@ void SerieAutomatica(benchmark::State& state, int indice, std::size_t ricerca, s
     double riferimento = 0, nostro = 0;
     std::size_t trovate = 0;
     for (auto _ : state) {
-        auto p = esito.Parametri;
+        auto p = *parametri;
         ContestoRicerca c;
         c.Parametri = &p;
         c.Indici = &indici;

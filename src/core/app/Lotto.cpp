@@ -85,44 +85,30 @@ const char* MessaggioFormato =
 
 } // namespace
 
-void CercaInArchivio(const std::string& testo, Calendario::Data primaData, std::int32_t primoScansione,
-                     std::int32_t ultimo, const std::function<Calendario::Data(std::int32_t)>& dataRecord)
+EstrazioneCercata TrovaInArchivio(const std::string& testo, Calendario::Data primaData, std::int32_t primoScansione,
+                                  std::int32_t ultimo, const std::function<Calendario::Data(std::int32_t)>& dataRecord,
+                                  Verso modo)
 {
-    ErroreData = false;
-    if (!LeggibileComeData(testo)) {
-        MsgBox(MessaggioFormato, vbExclamation);
-        Rifiuta();
-        return;
-    }
+    EstrazioneCercata e;
+    auto rifiuta = [&e](std::string messaggio) {
+        e.Errore = std::move(messaggio);
+        return e;
+    };
+    if (!LeggibileComeData(testo)) return rifiuta(MessaggioFormato);
     std::string normale = testo;
     normale[2] = normale[5] = '/';
     const auto data = Calendario::Leggi(normale);
-    if (DataErrata(normale) || !data) {
-        MsgBox(MessaggioDataErrata, vbExclamation);
-        Rifiuta();
-        return;
-    }
+    if (DataErrata(normale) || !data) return rifiuta(MessaggioDataErrata);
     if (ultimo < 1 || primoScansione > ultimo) {
         // No draw to search: an empty archive refuses every date.
-        MsgBox("La data non può essere superiore alla data ultima estrazione inserita (" +
-                   (ultimo >= 1 ? dataRecord(ultimo).Testo() : std::string()) + ")",
-               vbExclamation);
-        Rifiuta();
-        return;
+        return rifiuta("La data non può essere superiore alla data ultima estrazione inserita (" +
+                       (ultimo >= 1 ? dataRecord(ultimo).Testo() : std::string()) + ")");
     }
-    if (*data < primaData) {
-        MsgBox("La data non può essere inferiore alla data inizio gestione archivi (" + primaData.Testo() + ")",
-               vbExclamation);
-        Rifiuta();
-        return;
-    }
+    if (*data < primaData)
+        return rifiuta("La data non può essere inferiore alla data inizio gestione archivi (" + primaData.Testo() + ")");
     const auto ultimaData = dataRecord(ultimo);
-    if (ultimaData < *data) {
-        MsgBox("La data non può essere superiore alla data ultima estrazione inserita (" + ultimaData.Testo() + ")",
-               vbExclamation);
-        Rifiuta();
-        return;
-    }
+    if (ultimaData < *data)
+        return rifiuta("La data non può essere superiore alla data ultima estrazione inserita (" + ultimaData.Testo() + ")");
     // Records are in date order: the first record not earlier than the date.
     std::int32_t lo = primoScansione, hi = ultimo;
     while (lo < hi) {
@@ -133,10 +119,33 @@ void CercaInArchivio(const std::string& testo, Calendario::Data primaData, std::
             hi = mid;
     }
     std::int32_t trovato = lo;
-    if (!(dataRecord(lo) == *data) && CercaPrecedente && lo > 1) trovato = lo - 1;
-    EstrazioneTrovata = trovato;
-    DataTrovata = dataRecord(trovato);
+    if (!(dataRecord(lo) == *data) && modo == Verso::Precedente && lo > 1) trovato = lo - 1;
+    e.Trovata = true;
+    e.Record = trovato;
+    e.Data = dataRecord(trovato);
+    return e;
+}
+
+void MostraRifiutoData(const EstrazioneCercata& e)
+{
+    if (!e.Trovata) MsgBox(e.Errore, vbExclamation);
+}
+
+EstrazioneCercata CercaInArchivio(const std::string& testo, Calendario::Data primaData, std::int32_t primoScansione,
+                                  std::int32_t ultimo, const std::function<Calendario::Data(std::int32_t)>& dataRecord)
+{
     ErroreData = false;
+    auto e = TrovaInArchivio(testo, primaData, primoScansione, ultimo, dataRecord,
+                             CercaPrecedente ? Verso::Precedente : Verso::Successiva);
+    if (!e.Trovata) {
+        MostraRifiutoData(e);
+        Rifiuta();
+        return e;
+    }
+    EstrazioneTrovata = e.Record;
+    DataTrovata = e.Data;
+    ErroreData = false;
+    return e;
 }
 
 namespace {
@@ -147,19 +156,47 @@ Calendario::Data DataDi(const std::array<char, 8>& d)
 
 } // namespace
 
+namespace {
+
+// The Lotto archive's lookup. Records are in date order, so a binary search over the whole
+// archive finds the draw; it does not depend on the year index, which a damaged file could
+// misdirect.
+template <class Cerca>
+EstrazioneCercata NellArchivioLotto(const Cerca& cerca)
+{
+    const auto& a = Archivi::ArchivioEstrazioni();
+    const std::int32_t ultimo = std::min(NumeroEstrazioni(), a.Numero());
+    auto data = [&](std::int32_t n) { return DataDi(a.Leggi(n).Data); };
+    const Calendario::Data prima = ultimo >= 1 ? data(1) : Calendario::Data{};
+    return cerca(prima, ultimo, data);
+}
+
+} // namespace
+
+EstrazioneCercata TrovaEstrazione(const std::string& Data, Verso modo, int Archivio)
+{
+    if (Archivio == ArchivioSuperEnalotto) return SuperEnalotto::TrovaEstrazione(Data, modo);
+    return NellArchivioLotto([&](Calendario::Data prima, std::int32_t ultimo, const auto& data) {
+        return TrovaInArchivio(Data, prima, 1, ultimo, data, modo);
+    });
+}
+
+EstrazioneCercata TrovaEstrazioneConAvviso(const std::string& Data, Verso modo, int Archivio)
+{
+    auto e = TrovaEstrazione(Data, modo, Archivio);
+    MostraRifiutoData(e);
+    return e;
+}
+
 void CercaEstrazione(const std::string& Data, int Archivio)
 {
     if (Archivio == ArchivioSuperEnalotto) {
         SuperEnalotto::CercaEstrazione(Data);
         return;
     }
-    const auto& a = Archivi::ArchivioEstrazioni();
-    const std::int32_t ultimo = std::min(NumeroEstrazioni(), a.Numero());
-    auto data = [&](std::int32_t n) { return DataDi(a.Leggi(n).Data); };
-    const Calendario::Data prima = ultimo >= 1 ? data(1) : Calendario::Data{};
-    // Records are in date order, so a binary search over the whole archive finds the
-    // draw; it does not depend on the year index, which a damaged file could misdirect.
-    CercaInArchivio(Data, prima, 1, ultimo, data);
+    NellArchivioLotto([&](Calendario::Data prima, std::int32_t ultimo, const auto& data) {
+        return CercaInArchivio(Data, prima, 1, ultimo, data);
+    });
 }
 
 std::string DataEstrazione(std::int32_t NumeroRecord, int Archivio)

@@ -58,15 +58,41 @@ void InizializzaRuote();
 // The message of a date that does not exist ("31/02/2021") wherever a date is typed.
 inline constexpr const char* MessaggioDataErrata = "Data errata !";
 
+// Which draw a date without a draw of its own settles on.
+enum class Verso { Successiva, Precedente };
+
+// A date looked up: the record found and its date, or why the date is refused (the text
+// the lookup shows, with the exclamation icon and no title).
+struct EstrazioneCercata {
+    bool Trovata = false;
+    std::int32_t Record = 0;
+    Calendario::Data Data{};
+    std::string Errore;
+};
+
 // Validates a typed date "dd/MM/yyyy" and finds its draw: the draw on that date, else the
-// next one (the previous one when CercaPrecedente). Sets ErroreData, EstrazioneTrovata and
-// DataTrovata; shows its own messages. Archivio 21 = SuperEnalotto.
+// next one (the previous one with Verso::Precedente). Touches no program-wide state and
+// shows nothing. Archivio 21 = SuperEnalotto.
+EstrazioneCercata TrovaEstrazione(const std::string& Data, Verso modo, int Archivio = ArchivioGenerale);
+
+// TrovaEstrazione in the mode of CercaPrecedente, for the windows: sets ErroreData,
+// EstrazioneTrovata and DataTrovata and shows the refusal.
 void CercaEstrazione(const std::string& Data, int Archivio = ArchivioGenerale);
+
+// Shows why a date was refused (nothing when it was found).
+void MostraRifiutoData(const EstrazioneCercata& e);
+// TrovaEstrazione that shows its refusal, as CercaEstrazione does, without touching the
+// program-wide results: what the domain's date steps call.
+EstrazioneCercata TrovaEstrazioneConAvviso(const std::string& Data, Verso modo, int Archivio = ArchivioGenerale);
 
 // The steps both games' lookups share: format and calendar checks, the bounds
 // (primaData, the date of record `ultimo`), then the search from record primoScansione.
-void CercaInArchivio(const std::string& testo, Calendario::Data primaData, std::int32_t primoScansione,
-                     std::int32_t ultimo, const std::function<Calendario::Data(std::int32_t)>& dataRecord);
+EstrazioneCercata TrovaInArchivio(const std::string& testo, Calendario::Data primaData, std::int32_t primoScansione,
+                                  std::int32_t ultimo, const std::function<Calendario::Data(std::int32_t)>& dataRecord,
+                                  Verso modo);
+// The same in the mode of CercaPrecedente, writing the program-wide results as CercaEstrazione.
+EstrazioneCercata CercaInArchivio(const std::string& testo, Calendario::Data primaData, std::int32_t primoScansione,
+                                  std::int32_t ultimo, const std::function<Calendario::Data(std::int32_t)>& dataRecord);
 
 // "dd/MM/yyyy" of a record, the number clamped to the archive.
 std::string DataEstrazione(std::int32_t NumeroRecord, int Archivio = ArchivioGenerale);

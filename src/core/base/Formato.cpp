@@ -1,6 +1,10 @@
 #include "core/base/Formato.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <string_view>
 #include <cstdio>
 
 namespace Formato {
@@ -57,6 +61,28 @@ int ColonnaCentrata(int lunghezzaTesto, int larghezzaRiga)
     if (doppio % 2 == 0) return doppio / 2;
     const int basso = (doppio - 1) / 2;
     return basso % 2 == 0 ? basso : basso + 1;
+}
+
+double NumeroDelTesto(const std::string& testo)
+{
+    const auto nessuno = std::numeric_limits<double>::quiet_NaN();
+    std::string_view t = testo;
+    const auto taglia = [&t] {
+        while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    };
+    taglia();
+    if (!t.empty() && t.back() == '%') {
+        t.remove_suffix(1);
+        taglia();
+    }
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    if (t.empty()) return nessuno;
+    std::string numero(t);
+    std::replace(numero.begin(), numero.end(), ',', '.');
+    double v = 0;
+    const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(), v);
+    return errore == std::errc() && fine == numero.data() + numero.size() ? v : nessuno;
 }
 
 } // namespace Formato

@@ -22,5 +22,8 @@ std::string Percentuale(double x);
 std::string ConSegno(long n);
 // Text of `larghezza` characters centred the way the printed headings are.
 int ColonnaCentrata(int lunghezzaTesto, int larghezzaRiga = 80);
+// The number a list cell shows ("  12", "12,5 %", " -3", "+4"); NaN when it shows none
+// ("12 / 30", "--", blank). Lists sort their numeric columns by it.
+double NumeroDelTesto(const std::string& testo);
 
 } // namespace Formato

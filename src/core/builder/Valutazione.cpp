@@ -47,9 +47,8 @@ std::int16_t Numero(const EstrazioniCaricate& caricate, int posizione, int ruota
 
 std::int32_t EstrazioneDellaData(const std::string& data)
 {
-    Lotto::CercaPrecedente = true;
-    Lotto::CercaEstrazione(data, Lotto::ArchivioCostruttore);
-    return Lotto::ErroreData ? 0 : Lotto::EstrazioneTrovata;
+    const auto e = Lotto::TrovaEstrazioneConAvviso(data, Lotto::Verso::Precedente, Lotto::ArchivioCostruttore);
+    return e.Trovata ? e.Record : 0;
 }
 
 Valore CalcolaAmbata(std::string_view codice, std::int32_t& estrazione, const EstrazioniCaricate& caricate,

@@ -338,16 +338,18 @@ std::optional<PeriodoVerifica> LeggiPeriodoVerifica(bool perDate, const std::str
                                                     const std::string& sortite)
 {
     PeriodoVerifica p;
+    // A refused date stops here, after the lookup's message.
+    auto cerca = [](const std::string& data, Lotto::Verso modo) {
+        return Lotto::TrovaEstrazioneConAvviso(data, modo, Lotto::ArchivioCostruttore);
+    };
     if (perDate) {
-        Lotto::CercaPrecedente = false;
-        Lotto::CercaEstrazione(dal, Lotto::ArchivioCostruttore);
-        if (Lotto::ErroreData) return std::nullopt;
-        p.Inizio = Lotto::EstrazioneTrovata;
+        const auto inizio = cerca(dal, Lotto::Verso::Successiva);
+        if (!inizio.Trovata) return std::nullopt;
+        p.Inizio = inizio.Record;
     }
-    Lotto::CercaPrecedente = true;
-    Lotto::CercaEstrazione(al, Lotto::ArchivioCostruttore);
-    if (Lotto::ErroreData) return std::nullopt;
-    p.Fine = Lotto::EstrazioneTrovata;
+    const auto fine = cerca(al, Lotto::Verso::Precedente);
+    if (!fine.Trovata) return std::nullopt;
+    p.Fine = fine.Record;
     if (!perDate) {
         p.PerSortite = true;
         p.Sortite = LeggiCampo(sortite, 1, static_cast<int>(sortite.size()));

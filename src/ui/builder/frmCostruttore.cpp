@@ -27,6 +27,7 @@
 #include "core/builder/Fuori90.h"
 #include "core/builder/Verifica.h"
 #include "core/builder/engines/Ambate.h"
+#include "core/builder/engines/RicercaAutomatica.h"
 #include "core/builder/engines/TipiDiRicerca.h"
 #include "core/base/Formato.h"
 #include "core/base/Messaggi.h"
@@ -1167,61 +1168,15 @@ int ContaRuote(const std::array<CasellaRuota*, 12>& caselle)
     return conta;
 }
 
-// Whether every box of the user's choice stays ticked after a search over these wheels only:
-// a single wheel box must be among them, the box of the ten regional wheels (unticked as soon
-// as a regional box is ticked) only when none of them is regional.
-bool RestaSpuntata(const std::array<bool, 12>& originali, const std::vector<int>& ruote)
-{
-    for (std::size_t w = 1; w <= 11; ++w)
-        if (originali[w] && std::find(ruote.begin(), ruote.end(), static_cast<int>(w)) == ruote.end()) return false;
-    if (originali[0])
-        for (int w : ruote)
-            if (w <= 10) return false;
-    return true;
-}
-
 // The wheels of a run (box 0 stands for 1..10) and the boxes to tick again at its end.
 void LeggiScelte(const std::array<CasellaRuota*, 12>& caselle, std::array<bool, 12>& scelta,
                  std::array<bool, 12>& originali)
 {
-    scelta.fill(false);
-    originali.fill(false);
-    originali[0] = caselle[0]->isChecked();
-    for (std::size_t w = 1; w <= 11; ++w) {
-        originali[w] = !originali[0] && caselle[w]->isChecked();
-        scelta[w] = caselle[w]->isChecked() || (w <= 10 && originali[0]);
-    }
-}
-
-// Every choice of k wheels among those chosen, ascending, in lexicographic order.
-std::vector<std::vector<int>> Combinazioni(const std::array<bool, 12>& scelta, int k)
-{
-    std::vector<int> ruote;
-    for (int w = 1; w <= 11; ++w)
-        if (scelta[static_cast<std::size_t>(w)]) ruote.push_back(w);
-    std::vector<std::vector<int>> tutte;
-    if (k <= 0 || k > static_cast<int>(ruote.size())) return tutte;
-    std::vector<int> indici(static_cast<std::size_t>(k));
-    for (int i = 0; i < k; ++i) indici[static_cast<std::size_t>(i)] = i;
-    const int n = static_cast<int>(ruote.size());
-    while (true) {
-        std::vector<int> c;
-        for (int i : indici) c.push_back(ruote[static_cast<std::size_t>(i)]);
-        tutte.push_back(std::move(c));
-        int i = k - 1;
-        while (i >= 0 && indici[static_cast<std::size_t>(i)] == n - k + i) --i;
-        if (i < 0) break;
-        ++indici[static_cast<std::size_t>(i)];
-        for (int j = i + 1; j < k; ++j) indici[static_cast<std::size_t>(j)] = indici[static_cast<std::size_t>(j - 1)] + 1;
-    }
-    return tutte;
-}
-
-std::string Sigle(const std::vector<int>& ruote)
-{
-    std::string s;
-    for (int w : ruote) s += (s.empty() ? "" : "-") + Lotto::SigleRuote[static_cast<std::size_t>(w)];
-    return s;
+    std::array<bool, 12> spuntate{};
+    for (std::size_t w = 0; w <= 11; ++w) spuntate[w] = caselle[w]->isChecked();
+    const auto s = Costruttore::LeggiScelteRuote(spuntate);
+    scelta = s.Scelta;
+    originali = s.Originali;
 }
 
 // Ticks exactly the given wheels among boxes 1..11, in box order, as clicks would.
@@ -1285,8 +1240,8 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
     int NumeroGioco = 0;
     for (int i = 5; i >= 1; --i)
         if (optGioco[static_cast<std::size_t>(i)]->isChecked()) NumeroGioco = i;
-    const auto combinazioniRicerca = Combinazioni(SceltaRicerca, NumeroRicerca);
-    const auto combinazioniGioco = Combinazioni(SceltaGioco, NumeroGioco);
+    const auto combinazioniRicerca = Costruttore::CombinazioniRuote(SceltaRicerca, NumeroRicerca);
+    const auto combinazioniGioco = Costruttore::CombinazioniRuote(SceltaGioco, NumeroGioco);
 
     // A search that would be refused is refused once, before the run, with its own message.
     // The ambata search runs straight from the validated options, one combination's wheels
@@ -1348,8 +1303,8 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
                     RigaMultiRuota riga;
                     riga.Testo = primo.Testo;
                     for (std::size_t i = 0; i < 4; ++i) riga.SottoVoci[i] = primo.SottoVoci[i];
-                    riga.SottoVoci[4] = Sigle(ricerca);
-                    riga.SottoVoci[5] = Sigle(gioco);
+                    riga.SottoVoci[4] = Costruttore::SigleRuote(ricerca);
+                    riga.SottoVoci[5] = Costruttore::SigleRuote(gioco);
                     multi->Aggiungi(std::move(riga));
                 }
             }
@@ -1358,7 +1313,8 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
             // did not have ticked clears the results when it is ticked back, as with the clicks:
             // the lists never show a search whose wheels the boxes do not show.
             if (diretta && ultimaRicerca &&
-                (!RestaSpuntata(ScelteOriginaliRicerca, *ultimaRicerca) || !RestaSpuntata(ScelteOriginaliGioco, *ultimoGioco)))
+                (!Costruttore::RestaSpuntata(ScelteOriginaliRicerca, *ultimaRicerca) ||
+                 !Costruttore::RestaSpuntata(ScelteOriginaliGioco, *ultimoGioco)))
                 AzzeraRisultati();
             for (std::size_t i = 0; i <= 11; ++i) {
                 if (ScelteOriginaliRicerca[i]) chkRuota[i]->setChecked(true);

@@ -248,24 +248,3 @@ StileCella ModelloTesti::Stile(int riga, int colonna) const
     return static_cast<std::size_t>(colonna) < s.size() ? s[static_cast<std::size_t>(colonna)] : StileCella{};
 }
 
-double NumeroDelTesto(const std::string& testo)
-{
-    const auto nessuno = std::numeric_limits<double>::quiet_NaN();
-    std::string_view t = testo;
-    const auto taglia = [&t] {
-        while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    };
-    taglia();
-    if (!t.empty() && t.back() == '%') {
-        t.remove_suffix(1);
-        taglia();
-    }
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    if (t.empty()) return nessuno;
-    std::string numero(t);
-    std::replace(numero.begin(), numero.end(), ',', '.');
-    double v = 0;
-    const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(), v);
-    return errore == std::errc() && fine == numero.data() + numero.size() ? v : nessuno;
-}

@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/Formato.h"
+
 // Colour and weight of one cell; an invalid colour keeps the list's own.
 struct StileCella {
     QColor colore;
@@ -224,4 +226,4 @@ private:
 };
 
 // The number a list cell shows ("  12", "12,5 %", " -3"); NaN when it shows none.
-double NumeroDelTesto(const std::string& testo);
+inline double NumeroDelTesto(const std::string& testo) { return Formato::NumeroDelTesto(testo); }

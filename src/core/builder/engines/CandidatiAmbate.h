@@ -79,6 +79,46 @@ inline const Tabelle& Tab()
     return t;
 }
 
+// The numbers candidates k0..k1-1 give for the occurrence draw b (55 drawn places), as
+// Punteggio scores them, into n[0..k1-k0): 0 for none (an empty place, a pair missing a
+// number it needs).
+inline void NumeriCandidati(const std::uint8_t* b, int k0, int k1, bool soloPosizionale, std::uint8_t* n)
+{
+    const Tabelle& t = Tab();
+    int k = k0;
+    // The drawn places: a run of sums, differences and products per place.
+    for (int i = k / Blocco, r = k % Blocco; k < k1 && k < CandidatiSingoli; ++k, ++n) {
+        const int v = b[i];
+        int x = 0;
+        if (v == 0 || (soloPosizionale && r != 0)) x = 0;
+        else if (r < InizioDifferenze) x = v + r > 90 ? v + r - 90 : v + r;                       // + r
+        else if (r < InizioProdotti) x = v + 90 - (r - InizioDifferenze + 1) > 90 ? v - (r - InizioDifferenze + 1)
+                                                                                   : v + 90 - (r - InizioDifferenze + 1);
+        else x = t.prodotto[static_cast<std::size_t>(v)][static_cast<std::size_t>(r - InizioProdotti + 2)];
+        *n = static_cast<std::uint8_t>(x);
+        if (++r == Blocco) {
+            r = 0;
+            ++i;
+        }
+    }
+    // The pairs of drawn places, three operations each.
+    if (k >= k1) return;
+    for (int q = (k - CandidatiSingoli) / 3, op = (k - CandidatiSingoli) % 3; k < k1; ++k, ++n) {
+        const auto& cp = t.coppie[static_cast<std::size_t>(q)];
+        const int b1 = b[cp[0]], b2 = b[cp[1]];
+        if (soloPosizionale || b1 == 0 || (b2 == 0 && q < t.coppieDiverse)) {
+            *n = 0;
+        } else {
+            const auto& tab = op == 0 ? t.somma : op == 1 ? t.differenza : t.prodotto;
+            *n = tab[static_cast<std::size_t>(b1)][static_cast<std::size_t>(b2)];
+        }
+        if (++op == 3) {
+            op = 0;
+            ++q;
+        }
+    }
+}
+
 // What the play window of one occurrence draw gives every candidate.
 class Punteggio {
 public:

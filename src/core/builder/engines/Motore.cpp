@@ -19,13 +19,13 @@ RifiutoRicerca Rifiuto(const char* messaggio, const char* fuoco = "", bool azzer
     return {messaggio, icona, fuoco, azzerati};
 }
 
-// Looks a picker's date up; false when the lookup refused it (it said why).
+// Looks a picker's date up; false when it is refused, after the lookup's message.
 bool CercaData(const std::string& data, bool precedente, std::int32_t& record, std::string& trovata)
 {
-    Lotto::CercaPrecedente = precedente;
-    Lotto::CercaEstrazione(data, Lotto::ArchivioCostruttore);
-    if (Lotto::ErroreData) return false;
-    record = Lotto::EstrazioneTrovata;
+    const auto e = Lotto::TrovaEstrazioneConAvviso(
+        data, precedente ? Lotto::Verso::Precedente : Lotto::Verso::Successiva, Lotto::ArchivioCostruttore);
+    if (!e.Trovata) return false;
+    record = e.Record;
     trovata = Lotto::DataEstrazione(record, Lotto::ArchivioCostruttore);
     return true;
 }
