@@ -1,6 +1,7 @@
 // Stellvoro 2: start-up. The program has no command line and reads no environment.
 #include <QApplication>
 
+#include "core/base/FileSicuro.h"
 #include "ui/app/frmMain.h"
 #include "ui/kit/Finestre.h"
 #include "ui/platform/MessaggiQt.h"
@@ -24,6 +25,7 @@ int Main()
 
 int main(int argc, char* argv[])
 {
+    FileSicuro::IgnoraLimiteDimensione();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Stellvoro 2");
     QApplication::setApplicationVersion(STELLVORO_VERSIONE);

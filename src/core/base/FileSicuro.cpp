@@ -1,36 +1,269 @@
 #include "core/base/FileSicuro.h"
 
 #include <atomic>
-#include <fstream>
-#include <string>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace FileSicuro {
 
-bool ScriviSostituendo(const std::filesystem::path& destinazione, std::string_view byte)
-{
-    static std::atomic<int> contatore{0};
-    std::error_code ec;
-    const auto temporaneo = destinazione.parent_path() /
-                            ("." + destinazione.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(contatore++));
+namespace fs = std::filesystem;
+
+namespace {
+
+// When this process started, near enough: a temporary file of ours older than this was
+// left by another process.
+const std::time_t AvvioProcesso = std::time(nullptr);
+
+// ".stellvoro-" + 8 hex digits of the process + "-" + 8 hex digits of a counter + ".tmp"
+constexpr std::string_view PrefissoTemporaneo = ".stellvoro-";
+constexpr std::string_view SuffissoTemporaneo = ".tmp";
+constexpr std::size_t LunghezzaTemporaneo = PrefissoTemporaneo.size() + 8 + 1 + 8 + SuffissoTemporaneo.size();
+
+// A file descriptor, closed when it goes.
+class Descrittore {
+public:
+    explicit Descrittore(int fd = -1) : fd_(fd) {}
+    ~Descrittore() { Chiudi(); }
+    Descrittore(Descrittore&& d) noexcept : fd_(std::exchange(d.fd_, -1)) {}
+    Descrittore& operator=(Descrittore&& d) noexcept
     {
-        std::ofstream out(temporaneo, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(byte.data(), static_cast<std::streamsize>(byte.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temporaneo, ec);
+        if (this != &d) {
+            Chiudi();
+            fd_ = std::exchange(d.fd_, -1);
+        }
+        return *this;
+    }
+    int Fd() const { return fd_; }
+    bool Valido() const { return fd_ >= 0; }
+    // false when the close reports a failed write.
+    bool Chiudi()
+    {
+        if (fd_ < 0) return true;
+        const int esito = ::close(std::exchange(fd_, -1));
+        return esito == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool ScriviTutto(int fd, std::string_view byte, off_t da)
+{
+    while (!byte.empty()) {
+        const ssize_t n = ::pwrite(fd, byte.data(), byte.size(), da);
+        if (n < 0) {
+            if (errno == EINTR) continue;
             return false;
         }
-    }
-    std::filesystem::rename(temporaneo, destinazione, ec);
-    if (ec) {
-        std::filesystem::remove(temporaneo, ec);
-        return false;
+        byte.remove_prefix(static_cast<std::size_t>(n));
+        da += n;
     }
     return true;
 }
+
+bool LeggiTutto(int fd, std::string& byte)
+{
+    byte.clear();
+    char blocco[1 << 16];
+    for (off_t da = 0;;) {
+        const ssize_t n = ::pread(fd, blocco, sizeof blocco, da);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return true;
+        byte.append(blocco, static_cast<std::size_t>(n));
+        da += n;
+    }
+}
+
+bool Sincronizza(int fd)
+{
+    while (::fsync(fd) != 0)
+        if (errno != EINTR) return false;
+    return true;
+}
+
+// The folder's entries reach the disk (a rename done); failure here loses nothing.
+void SincronizzaCartella(const fs::path& cartella)
+{
+    Descrittore d(::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (d.Valido()) Sincronizza(d.Fd());
+}
+
+// Our temporary file in a folder, removed when it goes unless it was renamed into place.
+class Temporaneo {
+public:
+    Temporaneo(const fs::path& cartella, mode_t modo)
+    {
+        static std::atomic<unsigned> contatore{0};
+        for (int prova = 0; prova < 100 && !file_.Valido(); ++prova) {
+            char nome[LunghezzaTemporaneo + 1];
+            std::snprintf(nome, sizeof nome, "%s%08x-%08x%s", PrefissoTemporaneo.data(),
+                          static_cast<unsigned>(::getpid()), contatore++, SuffissoTemporaneo.data());
+            percorso_ = cartella / nome;
+            file_ = Descrittore(::open(percorso_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modo));
+            if (!file_.Valido() && errno != EEXIST) break;
+        }
+        if (!file_.Valido()) percorso_.clear();
+    }
+    ~Temporaneo()
+    {
+        file_.Chiudi();
+        if (!percorso_.empty()) ::unlink(percorso_.c_str());
+    }
+    Temporaneo(const Temporaneo&) = delete;
+    Temporaneo& operator=(const Temporaneo&) = delete;
+
+    bool Aperto() const { return file_.Valido(); }
+    int Fd() const { return file_.Fd(); }
+    // Writes the bytes, syncs and closes: true when all of them reached the disk.
+    bool Completa(std::string_view byte)
+    {
+        return ScriviTutto(file_.Fd(), byte, 0) && Sincronizza(file_.Fd()) && file_.Chiudi();
+    }
+    bool RinominaIn(const fs::path& bersaglio)
+    {
+        if (::rename(percorso_.c_str(), bersaglio.c_str()) != 0) return false;
+        percorso_.clear();
+        return true;
+    }
+
+private:
+    fs::path percorso_;
+    Descrittore file_;
+};
+
+// The file a name leads to, following symbolic links (a dangling link leads to the file
+// it names, created there). Empty for a loop of links or an unreadable link.
+std::optional<fs::path> Bersaglio(const fs::path& nome)
+{
+    fs::path p = nome;
+    for (int salti = 0; salti < 40; ++salti) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::error_code ec;
+        const fs::path verso = fs::read_symlink(p, ec);
+        if (ec) return std::nullopt;
+        p = verso.is_absolute() ? verso : p.parent_path() / verso;
+    }
+    return std::nullopt;
+}
+
+// Temporary files of ours that a process now gone left in the folder (killed during a
+// write): older than this process, written by a process that no longer runs, owned by
+// this user.
+void RimuoviTemporaneiAbbandonati(const fs::path& cartella)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+        const std::string nome = it->path().filename().string();
+        if (!NomeTemporaneo(nome)) continue;
+        const auto pid = static_cast<pid_t>(std::stoul(nome.substr(PrefissoTemporaneo.size(), 8), nullptr, 16));
+        if (pid == ::getpid() || pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+            st.st_mtime >= AvvioProcesso)
+            continue;
+        ::unlink(it->path().c_str());
+    }
+}
+
+// Writes a file that must keep its inode (hard links, an owner this process cannot give):
+// the new content is first complete in the temporary file, then goes over the target;
+// a failure puts the old content back.
+bool ScriviInPosto(const fs::path& bersaglio, std::string_view byte, bool accoda, Temporaneo& temporaneo)
+{
+    Descrittore f(::open(bersaglio.c_str(), O_RDWR | O_CLOEXEC));
+    if (!f.Valido()) f = Descrittore(::open(bersaglio.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!f.Valido()) return false;
+    struct stat st {};
+    if (::fstat(f.Fd(), &st) != 0) return false;
+    if (accoda) {
+        // The addition is ready as a whole; the old bytes are never rewritten.
+        if (ScriviTutto(f.Fd(), byte, st.st_size) && Sincronizza(f.Fd())) return f.Chiudi();
+        while (::ftruncate(f.Fd(), st.st_size) != 0 && errno == EINTR) {}
+        return false;
+    }
+    std::string vecchio;
+    if (!temporaneo.Completa(byte) || !LeggiTutto(f.Fd(), vecchio)) return false;
+    if (ScriviTutto(f.Fd(), byte, 0) && ::ftruncate(f.Fd(), static_cast<off_t>(byte.size())) == 0 &&
+        Sincronizza(f.Fd()))
+        return f.Chiudi();
+    if (ScriviTutto(f.Fd(), vecchio, 0) && ::ftruncate(f.Fd(), st.st_size) == 0) Sincronizza(f.Fd());
+    return false;
+}
+
+bool Scrivi(const fs::path& destinazione, std::string_view byte, bool accoda)
+{
+    const auto bersaglio = Bersaglio(destinazione);
+    if (!bersaglio) return false;
+    const fs::path cartella = bersaglio->has_parent_path() ? bersaglio->parent_path() : fs::path(".");
+    struct stat st {};
+    const bool esiste = ::lstat(bersaglio->c_str(), &st) == 0;
+    if (!esiste && (errno != ENOENT || accoda)) return false;
+    // Only a regular file is written; one the user made read-only stays as it is.
+    if (esiste && (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(bersaglio->c_str(), W_OK) != 0))
+        return false;
+
+    RimuoviTemporaneiAbbandonati(cartella);
+    // A new file gets the usual permissions; a replacement starts private and gets the
+    // old file's permissions once its owner is set.
+    Temporaneo temporaneo(cartella, esiste ? 0600 : 0666);
+    if (!temporaneo.Aperto()) return false;
+    bool inPosto = esiste && st.st_nlink > 1;
+    if (esiste && !inPosto) {
+        struct stat nuovo {};
+        inPosto = ::fstat(temporaneo.Fd(), &nuovo) != 0 ||
+                  ((nuovo.st_uid != st.st_uid || nuovo.st_gid != st.st_gid) &&
+                   ::fchown(temporaneo.Fd(), st.st_uid, st.st_gid) != 0);
+    }
+    std::string contenuto;
+    if (!inPosto && accoda) {
+        Descrittore vecchio(::open(bersaglio->c_str(), O_RDONLY | O_CLOEXEC));
+        // A file that can be written but not read gets the addition in place.
+        inPosto = !vecchio.Valido();
+        if (!inPosto) {
+            if (!LeggiTutto(vecchio.Fd(), contenuto)) return false;
+            contenuto.append(byte.data(), byte.size());
+        }
+    }
+    if (inPosto) return ScriviInPosto(*bersaglio, byte, accoda, temporaneo);
+    if (esiste && ::fchmod(temporaneo.Fd(), st.st_mode & 07777) != 0) return false;
+    if (!temporaneo.Completa(accoda ? std::string_view(contenuto) : byte) || !temporaneo.RinominaIn(*bersaglio))
+        return false;
+    SincronizzaCartella(cartella);
+    return true;
+}
+
+} // namespace
+
+bool ScriviSostituendo(const fs::path& destinazione, std::string_view byte) { return Scrivi(destinazione, byte, false); }
+
+bool Accoda(const fs::path& destinazione, std::string_view byte) { return Scrivi(destinazione, byte, true); }
+
+bool NomeTemporaneo(const std::string& nome)
+{
+    if (nome.size() != LunghezzaTemporaneo || nome.compare(0, PrefissoTemporaneo.size(), PrefissoTemporaneo) != 0 ||
+        nome.compare(nome.size() - SuffissoTemporaneo.size(), SuffissoTemporaneo.size(), SuffissoTemporaneo) != 0)
+        return false;
+    const std::string_view cifre(nome.data() + PrefissoTemporaneo.size(), 17);
+    for (std::size_t i = 0; i < cifre.size(); ++i) {
+        const char c = cifre[i];
+        const bool ok = i == 8 ? c == '-' : (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void IgnoraLimiteDimensione() { std::signal(SIGXFSZ, SIG_IGN); }
 
 } // namespace FileSicuro

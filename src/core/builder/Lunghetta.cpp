@@ -28,7 +28,7 @@ void Segna(EtaNumeri& eta, const Archivi::ArchivioLotto& archivio, std::int32_t 
            std::size_t colonna)
 {
     for (int conta = 0; conta <= profondita; ++conta) {
-        const std::int32_t d = E - conta;
+        const std::int32_t d = E >= 1 ? E - conta : 0;   // no record before the first
         if (d < 1 || d > archivio.Numero()) continue;
         const auto& r = archivio.Leggi(d);
         for (int p = 1; p <= 5; ++p) {

@@ -224,7 +224,7 @@ RisultatoVerifica Verifica(Verificatore v, const DatiVerifica& dati, const Opzio
         int colpo = 0;
         bool vinto = false;
         std::int32_t k = d + 1;
-        for (; k <= d + colpi && k <= ultima; ++k) {
+        for (; k - d <= colpi && k <= ultima; ++k) {
             ++colpo;
             const auto* numeri = caricate.Riga(k);
             for (int w = 1; w <= 11; ++w) {

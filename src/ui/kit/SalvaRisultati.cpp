@@ -93,16 +93,7 @@ bool Salvataggio::Scegli(QWidget* owner)
 bool Salvataggio::Scrivi(std::string_view byte)
 {
     if (file_.empty()) return false;
-    bool scritto = false;
-    if (accoda_) {
-        // The old content and the new one go to the temporary file together, so that a
-        // failure leaves the old file whole.
-        std::string contenuto;
-        scritto = Ansi::LeggiFile(file_, contenuto) &&
-                  FileSicuro::ScriviSostituendo(file_, contenuto.append(byte.data(), byte.size()));
-    } else {
-        scritto = FileSicuro::ScriviSostituendo(file_, byte);
-    }
+    const bool scritto = accoda_ ? FileSicuro::Accoda(file_, byte) : FileSicuro::ScriviSostituendo(file_, byte);
     if (!scritto) {
         const std::string testo = richiesta_.messaggioErrore ? richiesta_.messaggioErrore(file_) : MessaggioErrore(file_);
         MsgBox(testo, vbCritical, "Errore");

@@ -1,7 +1,7 @@
 #pragma once
 // Saving results to a file, the same way in every window: the save dialog, the question
-// about a file that exists (replace it, or add at its end), the write through a temporary
-// file renamed into place, the error message naming the file. Cancel does nothing; a
+// about a file that exists (replace it, or add at its end), the safe write (the file keeps
+// its permissions, owner and links), the error message naming the file. Cancel does nothing; a
 // failed write leaves an existing file as it was.
 // The dialog opens in the folder of the last file chosen for a save (setting
 // "CartellaSalvataggi" of section "Settings"), the program folder the first time or when

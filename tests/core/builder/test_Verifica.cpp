@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "core/archive/Archivi.h"
@@ -252,7 +253,7 @@ TEST(VerificaProva, CasiTrovati)
 {
     using Prepara = std::function<void(Scenario&)>;
     const auto spiaIn = [](std::initializer_list<int> records) {
-        return [records](Scenario& s) {
+        return [records = std::vector<int>(records)](Scenario& s) {
             for (int r : records) {
                 s.Ruota(r, 1, {10, 81, 23, 82, 83});
                 s.Ruota(r, 2, {81, 20, 82, 83, 84});
@@ -316,6 +317,10 @@ TEST(VerificaProva, CasiTrovati)
         {"somma 90", [](Scenario& s) { s.Ruota(3, 1, {40, 81, 82, 50, 83}); },
          [](Scenario& s) { s.Apri(); s.opzioni.TipoSpia = TipoSpia::Somma; }, Verificatore::Ambo, "101+00202+00_900", 90, 0, 9,
          {"90|-| 3|40-82|--|--|    9"}, 0},
+        {"colpi senza limite: la finestra arriva alla fine dell'archivio",
+         [&](Scenario& s) { spiaIn({16})(s); s.Ruota(19, 1, {10, 20, 1, 2, 3}); },
+         [](Scenario& s) { s.Apri(); s.opzioni.Colpi = std::numeric_limits<int>::max(); }, Verificatore::Ambo,
+         "101+00202+00_23111113", 23, 0, 9, {"23| 3|16|10-20|19/01/2026| 3|   19"}, 0},
         {"conteggio sulle ultime 9", spiaIn({14, 16}), [](Scenario& s) { s.Apri(); }, Verificatore::Ambo,
          "101+00202+00_23111113", 23, 9, 5, {}, 1},
         {"conteggio sulle ultime 4", spiaIn({14, 16}), [](Scenario& s) { s.Apri(); }, Verificatore::Ambo,

@@ -1,16 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <QWidget>
 
+#include "core/base/FileSicuro.h"
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/kit/SalvaRisultati.h"
+#include "support/ProcessoFiglio.h"
 #include "support/ServiziDiProva.h"
 
 namespace {
 
 using namespace Messaggi;
 using SalvaRisultati::SeEsiste;
+
+mode_t Modo(const std::filesystem::path& p)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+    return st.st_mode & 07777;
+}
+
+std::string DomandaAccoda(const std::filesystem::path& f) { return SalvaRisultati::DomandaAccoda(f.string()); }
+std::string MessaggioErrore(const std::filesystem::path& f) { return SalvaRisultati::MessaggioErrore(f.string()); }
 
 class SalvaRisultatiTest : public ::testing::Test {
 protected:
@@ -91,14 +106,14 @@ TEST_F(SalvaRisultatiTest, FileEsistenteSecondoIlModo)
 
 TEST_F(SalvaRisultatiTest, ErroreDiScritturaLasciaIlFileComEra)
 {
-    // A folder that does not exist; a name so long that no temporary file can stand
-    // beside it, whatever the process number in its name (the file itself exists: 254
-    // characters, the longest a name can be is 255).
+    // A folder that does not exist; a file the user made read-only (refused even where
+    // the system would let this user write it).
     const auto mancante = File("manca") / "r.txt";
-    const auto lungo = File(std::string(250, 'n') + ".txt");
-    Prova::ScriviFile(lungo, "vecchio\r\n");
+    const auto protetto = File("protetto.txt");
+    Prova::ScriviFile(protetto, "vecchio\r\n");
+    ASSERT_EQ(::chmod(protetto.c_str(), 0444), 0);
     for (const auto modo : {SeEsiste::ChiediSovrascrivi, SeEsiste::ChiediAccoda})
-        for (const auto& file : {mancante, lungo}) {
+        for (const auto& file : {mancante, protetto}) {
             amb.messaggi.Svuota();
             amb.messaggi.Rispondi(vbYes);
             amb.dialoghi.fileDaSalvare = {file.string()};
@@ -109,10 +124,77 @@ TEST_F(SalvaRisultatiTest, ErroreDiScritturaLasciaIlFileComEra)
             EXPECT_EQ(amb.messaggi.Ultimo().titolo, "Errore");
             EXPECT_EQ(amb.messaggi.Ultimo().Icona(), vbCritical);
         }
-    EXPECT_EQ(Prova::LeggiFile(lungo), "vecchio\r\n");
+    EXPECT_EQ(Prova::LeggiFile(protetto), "vecchio\r\n");
+    EXPECT_EQ(Modo(protetto), 0444u);
     EXPECT_FALSE(std::filesystem::exists(mancante));
     for (const auto& voce : std::filesystem::directory_iterator(amb.cartella.Percorso()))
-        EXPECT_EQ(voce.path().filename().string().find(".tmp-"), std::string::npos) << voce.path();
+        EXPECT_FALSE(FileSicuro::NomeTemporaneo(voce.path().filename().string())) << voce.path();
+}
+
+// Replaced (No) or added to (Yes), the file stays what the user made it: a private file
+// stays private, a symbolic link stays a link and its target gets the report, a file with
+// two names shows the report under both; a name as long as the file system allows saves.
+TEST_F(SalvaRisultatiTest, FileDellUtenteConservato)
+{
+    namespace fs = std::filesystem;
+    fs::create_directory(File("altrove"));
+    const auto privato = File("privato.txt"), gruppo = File("gruppo.txt"), link = File("link.txt"),
+               vero = File("altrove") / "vero.txt", uno = File("uno.txt"), due = File("altrove") / "due.txt",
+               lungo = File(std::string(246, 'n') + ".txt");
+    for (const int risposta : {vbNo, vbYes}) {
+        const std::string dopo = risposta == vbYes ? "vecchio\r\nnuovo\r\n" : "nuovo\r\n";
+        for (const auto& f : {privato, gruppo, vero, uno, lungo}) fs::remove(f);
+        fs::remove(link);
+        fs::remove(due);
+        for (const auto& f : {privato, gruppo, vero, uno, lungo}) Prova::ScriviFile(f, "vecchio\r\n");
+        ASSERT_EQ(::chmod(privato.c_str(), 0600), 0);
+        ASSERT_EQ(::chmod(gruppo.c_str(), 0640), 0);
+        fs::create_symlink(fs::path("altrove") / "vero.txt", link);
+        fs::create_hard_link(uno, due);
+        for (const auto& f : {privato, gruppo, link, due, lungo}) {
+            amb.messaggi.Svuota();
+            amb.messaggi.Rispondi(risposta);
+            amb.dialoghi.fileDaSalvare = {f.string()};
+            SalvaRisultati::Richiesta r;
+            r.seEsiste = SeEsiste::ChiediAccoda;
+            EXPECT_TRUE(SalvaRisultati::Salva(&finestra, r, {"nuovo"})) << f << " " << risposta;
+            EXPECT_EQ(amb.messaggi.Tutti().size(), 1u) << "the question alone";
+        }
+        EXPECT_EQ(Prova::LeggiFile(privato), dopo);
+        EXPECT_EQ(Modo(privato), 0600u) << risposta;
+        EXPECT_EQ(Modo(gruppo), 0640u) << risposta;
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(Prova::LeggiFile(vero), dopo);
+        EXPECT_EQ(Prova::LeggiFile(uno), dopo);
+        EXPECT_EQ(Prova::LeggiFile(due), dopo);
+        EXPECT_EQ(Prova::LeggiFile(lungo), dopo);
+    }
+}
+
+// A write past the process's file-size limit (run in a child process, with the start-up's
+// setting) gives the write-failure message and the program goes on.
+TEST_F(SalvaRisultatiTest, LimiteDiDimensioneDelFile)
+{
+    const auto file = File("grande.txt");
+    Prova::ScriviFile(file, "vecchio\r\n");
+    const std::vector<std::string> righe(1000, std::string(50, 'x'));
+    const int esito = Prova::NelFiglio([&] {
+        FileSicuro::IgnoraLimiteDimensione();
+        const rlimit limite{4096, 4096};
+        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) return 2;
+        for (const int risposta : {vbNo, vbYes}) {
+            amb.messaggi.Svuota();
+            amb.messaggi.Rispondi(risposta);
+            amb.dialoghi.fileDaSalvare = {file.string()};
+            SalvaRisultati::Richiesta r;
+            r.seEsiste = SeEsiste::ChiediAccoda;
+            if (SalvaRisultati::Salva(&finestra, r, righe)) return 3;
+            if (amb.messaggi.Testi() != std::vector<std::string>{DomandaAccoda(file), MessaggioErrore(file)}) return 4;
+        }
+        return 0;
+    });
+    EXPECT_EQ(esito, 0);
+    EXPECT_EQ(Prova::LeggiFile(file), "vecchio\r\n");
 }
 
 TEST_F(SalvaRisultatiTest, ByteConDestinazioneRifiutataEMessaggioProprio)

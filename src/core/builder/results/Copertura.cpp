@@ -130,10 +130,10 @@ TabellaVincite CalcolaVincite(const DatiCopertura& d)
         // The colpi window of this case, read once for every algorithm.
         std::vector<std::vector<Ruota>> finestra;
         for (int c = 1; c <= d.Colpi; ++c) {
-            const std::int32_t e = r + c;
+            const std::int64_t e = std::int64_t{r} + c;
             std::vector<Ruota> f;
             if (e <= d.FinePeriodo)
-                for (int w : ruote) f.push_back(leggi(e, w));
+                for (int w : ruote) f.push_back(leggi(static_cast<std::int32_t>(e), w));
             finestra.push_back(std::move(f));
         }
         for (std::int32_t j = 0; j < t.Algoritmi; ++j) {
