@@ -1179,13 +1179,6 @@ void LeggiScelte(const std::array<CasellaRuota*, 12>& caselle, std::array<bool, 
     originali = s.Originali;
 }
 
-// Ticks exactly the given wheels among boxes 1..11, in box order, as clicks would.
-void Spunta(const std::array<CasellaRuota*, 12>& caselle, const std::vector<int>& ruote)
-{
-    for (int w = 1; w <= 11; ++w)
-        if (std::find(ruote.begin(), ruote.end(), w) == ruote.end()) caselle[static_cast<std::size_t>(w)]->setChecked(false);
-    for (int w : ruote) caselle[static_cast<std::size_t>(w)]->setChecked(true);
-}
 
 } // namespace
 
@@ -1240,24 +1233,30 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
     int NumeroGioco = 0;
     for (int i = 5; i >= 1; --i)
         if (optGioco[static_cast<std::size_t>(i)]->isChecked()) NumeroGioco = i;
-    const auto combinazioniRicerca = Costruttore::CombinazioniRuote(SceltaRicerca, NumeroRicerca);
-    const auto combinazioniGioco = Costruttore::CombinazioniRuote(SceltaGioco, NumeroGioco);
 
-    // A search that would be refused is refused once, before the run, with its own message.
-    // The ambata search runs straight from the validated options, one combination's wheels
-    // after another, over the draws loaded once; the other searches go through cmdCalcola.
-    const bool vuota = combinazioniRicerca.empty() || combinazioniGioco.empty();
-    const bool diretta =
-        !vuota && TipoRicerca == Costruttore::TipoRicerca::Ambate && TipoSpia != Costruttore::TipoSpia::Ambo;
+    // Every kind runs straight from its options, validated once before the run by its row of
+    // the table: a search that would be refused is refused once, with its own message. The
+    // boxes are never ticked and nothing is written to the settings during the run.
+    const Costruttore::RicercaOfferta* tipo = Costruttore::RicercaPer(TipoRicerca, TipoSpia);
+    if (!tipo) return;
+    Costruttore::DatiRicercaAutomatica d;
+    d.Ricerca = Costruttore::CombinazioniRuote(SceltaRicerca, NumeroRicerca);
+    d.Gioco = Costruttore::CombinazioniRuote(SceltaGioco, NumeroGioco);
+    const bool vuota = d.Ricerca.empty() || d.Gioco.empty();
     Costruttore::ParametriRicerca parametri;
-    if (diretta) {
-        auto esito = Costruttore::ValidaRicerca(LeggiOpzioni(), true);
+    if (!vuota) {
+        if (tipo->DescrizioniPosizioni) PreparaDescrizioniPosizioni();
+        const auto esito = tipo->Valida(LeggiOpzioni());
+        if (esito.Parametri.AmboScambiato) {
+            txtAmbo[1]->setText(QString::number(esito.Parametri.AmboA));
+            txtAmbo[2]->setText(QString::number(esito.Parametri.AmboB));
+        }
         if (RicercaRifiutata(esito)) return;
         parametri = esito.Parametri;
     }
 
     ui->fraRicercaAutomatica->setVisible(false);
-    // The user may close the result window while the run goes on: it then gets no more rows.
+    // The user may close the result window while the run goes on: it then gets no rows.
     QPointer<frmMultiRuota> multi = Finestre::Mostra<frmMultiRuota>(this);
     multi->Svuota();
     multi->Imposta(algoritmi_->headerData(4, Qt::Horizontal).toString(), LetteraSpia(), [this] { return LeggiIntestazione(); });
@@ -1267,62 +1266,50 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
     ui->cmdRicercaAutomatica->setEnabled(false);
     {
         RicercheAutomatiche serie(this, "Analisi algoritmi...");
-        if (serie.Avviate()) {
-            if (diretta) {
-                algoritmi_->sort(2, Qt::DescendingOrder);
-                scelti_->Svuota();
-                uiVerifica->txtCapoGioco->clear();
-                uiVerifica->txtCapoGioco->setProperty("Tag", QString());
-                CaricaEstrazioni(parametri.InizioPeriodo, parametri.FinePeriodo);
-            }
-            auto ruote = [](const std::vector<int>& scelte) {
-                std::array<bool, 12> a{};
-                for (int w : scelte) a[static_cast<std::size_t>(w)] = true;
-                return a;
-            };
-            // The wheels of the last search made: the boxes a run through cmdCalcola leaves ticked.
-            const std::vector<int>* ultimaRicerca = nullptr;
-            const std::vector<int>* ultimoGioco = nullptr;
-            for (const auto& ricerca : combinazioniRicerca) {
-                if (serie.Fermate()) break;
-                if (diretta) parametri.RuoteRicerca = ruote(ricerca);
-                else Spunta(chkRuota, ricerca);
-                for (const auto& gioco : combinazioniGioco) {
-                    if (serie.Fermate()) break;
-                    ultimaRicerca = &ricerca;
-                    ultimoGioco = &gioco;
-                    if (diretta) {
-                        parametri.RuoteGioco = ruote(gioco);
-                        EseguiRicerca(parametri, false);
-                    } else {
-                        Spunta(chkRuotaG, gioco);
-                        cmdCalcola_Click();
-                    }
-                    if (algoritmi_->Righe() == 0 || !multi) continue;
-                    const auto& primo = algoritmi_->Dato(algoritmi_->RigaDati(0));
-                    RigaMultiRuota riga;
-                    riga.Testo = primo.Testo;
-                    for (std::size_t i = 0; i < 4; ++i) riga.SottoVoci[i] = primo.SottoVoci[i];
-                    riga.SottoVoci[4] = Costruttore::SigleRuote(ricerca);
-                    riga.SottoVoci[5] = Costruttore::SigleRuote(gioco);
-                    multi->Aggiungi(std::move(riga));
+        if (serie.Avviate() && !vuota) {
+            OrdinaRisultati(*algoritmi_, Costruttore::OrdineRisultati::PerPresenze);
+            scelti_->Svuota();
+            uiVerifica->txtCapoGioco->clear();
+            uiVerifica->txtCapoGioco->setProperty("Tag", QString());
+            sessione_.Avvia(parametri);
+            AzzeraRisultati();
+            Costruttore::EsitoRicercaAutomatica esito;
+            {
+                // One run for the whole series, on every core, off the window's thread.
+                RicercaInCorso run(this, "Analisi algoritmi...", ui->ProgressBar1);
+                if (run.Avviata()) {
+                    CaricaEstrazioni(parametri.InizioPeriodo, parametri.FinePeriodo);
+                    d.Parametri = &parametri;
+                    d.Estrazioni = &sessione_.Estrazioni;
+                    d.Indici = &sessione_.IndiciMese;
+                    d.Terzine = &sessione_.Terzine;
+                    d.Motore = tipo->Motore;
+                    esito = run.Esegui([&d](const Avanzamento& avanti) { return Costruttore::CercaAutomatica(d, avanti); });
                 }
             }
-            // The user's boxes are ticked again where a search changed them (box 0 unticks 1..10
-            // through its handler). The direct run never touched them, but a box the last search
-            // did not have ticked clears the results when it is ticked back, as with the clicks:
-            // the lists never show a search whose wheels the boxes do not show.
-            if (diretta && ultimaRicerca &&
-                (!Costruttore::RestaSpuntata(ScelteOriginaliRicerca, *ultimaRicerca) ||
-                 !Costruttore::RestaSpuntata(ScelteOriginaliGioco, *ultimoGioco)))
-                AzzeraRisultati();
-            for (std::size_t i = 0; i <= 11; ++i) {
-                if (ScelteOriginaliRicerca[i]) chkRuota[i]->setChecked(true);
-                if (ScelteOriginaliGioco[i]) chkRuotaG[i]->setChecked(true);
+            if (multi)
+                for (auto& riga : esito.Righe) multi->Aggiungi(std::move(riga));
+            // The builder's lists show the last search made, as after a search by hand; a box
+            // of the user's choice that the last search did not have clears them, as a click on
+            // it would: the lists never show a search whose wheels the boxes do not show.
+            if (esito.Ultima) {
+                sessione_.Avvia(esito.Ultima->Parametri);
+                const bool completa = !esito.Ultima->Risultato.Interrotto;
+                MostraRicerca(std::move(esito.Ultima->Risultato));
+                if (parametri.TuttiINumeri && completa && tipo->OrdineConTutti != Costruttore::OrdineRisultati::PerPresenze)
+                    OrdinaRisultati(*algoritmi_, tipo->OrdineConTutti);
+                std::vector<int> ricerca, gioco;
+                for (int w = 1; w <= 11; ++w) {
+                    if (sessione_.RuoteRicerca[static_cast<std::size_t>(w)]) ricerca.push_back(w);
+                    if (sessione_.RuoteGioco[static_cast<std::size_t>(w)]) gioco.push_back(w);
+                }
+                if (!Costruttore::RestaSpuntata(ScelteOriginaliRicerca, ricerca) ||
+                    !Costruttore::RestaSpuntata(ScelteOriginaliGioco, gioco))
+                    AzzeraRisultati();
             }
         }
     }
-    // A stop that came between two searches ends with the run: the next search starts clean.
+    // A stop during the run ends with it: the next search starts clean.
     Lotto::StopRichiesto = false;
     uiAutomatica->cmdAnnulla->setEnabled(false);
     ui->cmdRicercaAutomatica->setEnabled(true);

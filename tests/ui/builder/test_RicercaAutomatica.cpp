@@ -248,19 +248,26 @@ TEST_F(RicercaAutomaticaTest, LaSpiaDiOgniCorsa)
         << scritto;
 }
 
-// Stop in the progress window during the third search, or cmdAnnulla: no search after it.
+// Stop in the progress window at the run's first pause, or cmdAnnulla: the rows of the searches
+// completed before it, in order (the first rows of the whole run), and no search after it.
 TEST_F(RicercaAutomaticaTest, StopEAnnullaFermanoLaSerie)
 {
     auto* f = Apri();
+    // Two search wheels with five play wheels over every monthly index: 45 x 252 searches.
+    Prova::Scegli(f, "cboIndice", "Tutti");
     Spunta(f, "chkRuota", {0});
+    Spunta(f, "chkRuotaG", {0});
+    Prova::Premi(f, "cmdRicercaAutomatica");
+    Pulsante(f, "optRicerca_2")->setChecked(true);
+    Pulsante(f, "optGioco_5")->setChecked(true);
+    Avvia(f);
+    const auto tutte = RigheMulti();
+    ASSERT_GT(tutte.size(), 10000);
     for (const char* comando : {"cmdStop", "cmdAnnulla"}) {
         Prova::Premi(f, "cmdRicercaAutomatica");
-        // Stop as the second search ends, before the third on Firenze.
         bool premuto = false;
-        auto* modello = Controllo<QTreeView>(Finestre::Carica<frmMultiRuota>(f), "ListViewMultiruote")->model();
-        auto c = QObject::connect(modello, &QAbstractItemModel::rowsInserted, [&] {
-            if (modello->rowCount() != 2 || !Lotto::RicercaAutomaticaInCorso) return;
-            premuto = true;
+        Prova::AllaPausa(1, [&] {
+            premuto = Lotto::RicercaAutomaticaInCorso;
             // The inputs of the searches are locked for the run; Stop and cmdAnnulla stay usable.
             for (const char* nome : {"cmdCalcola", "txtColpi", "cboNumero", "chkRuotaG_1", "cmdRicercaAutomatica"})
                 EXPECT_FALSE(Controllo<QWidget>(f, nome)->isEnabled()) << nome;
@@ -269,13 +276,45 @@ TEST_F(RicercaAutomaticaTest, StopEAnnullaFermanoLaSerie)
             else Prova::Premi(f, "cmdAnnulla");
         });
         Avvia(f);
-        QObject::disconnect(c);
         EXPECT_TRUE(premuto) << comando;
         const auto righe = RigheMulti();
-        ASSERT_EQ(righe.size(), 2) << comando;
-        EXPECT_EQ(righe.last()[5], "CA") << comando;
+        ASSERT_LT(righe.size(), tutte.size()) << comando;
+        EXPECT_EQ(righe, tutte.mid(0, righe.size())) << comando;
         EXPECT_TRUE(Pulsante(f, "chkRuota_0")->isChecked()) << comando;
         EXPECT_FALSE(Lotto::StopRichiesto);
+    }
+}
+
+// Every kind runs straight from its options: each row is the first row that a search by hand
+// on those wheels lists, and the settings file is not written during the run.
+TEST_F(RicercaAutomaticaTest, OgniTipoComeLaRicercaAMano)
+{
+    auto* f = Apri();
+    for (const char* tipo : {"Ambate", "Ambi", "Terzine x ambo", "Terzine x terno"}) {
+        SCOPED_TRACE(tipo);
+        Prova::Scegli(f, "cboTipoRicerca", tipo);
+        Spunta(f, "chkRuota", {1, 2});
+        Spunta(f, "chkRuotaG", {1, 2, 3});
+        Prova::Premi(f, "cmdRicercaAutomatica");
+        Pulsante(f, "optGioco_2")->setChecked(true);
+        const std::string impostazioni = Prova::LeggiFile(amb.cartella.Percorso() / "Stellvoro.ini");
+        Avvia(f);
+        EXPECT_EQ(Prova::LeggiFile(amb.cartella.Percorso() / "Stellvoro.ini"), impostazioni);
+        EXPECT_TRUE(amb.messaggi.Vuoto());
+        const auto righe = RigheMulti();
+        ASSERT_EQ(righe.size(), 6);
+        int r = 0;
+        for (int ricerca : {1, 2})
+            for (auto gioco : {std::pair{1, 2}, std::pair{1, 3}, std::pair{2, 3}}) {
+                Spunta(f, "chkRuota", {ricerca});
+                Spunta(f, "chkRuotaG", {gioco.first, gioco.second});
+                Prova::Premi(f, "cmdCalcola");
+                ASSERT_GT(ProvaCostruttore::Righe(f, "ListViewOrdin2"), 0);
+                const QStringList mano = ProvaCostruttore::Riga(f, "ListViewOrdin2", 0).mid(0, 5);
+                EXPECT_EQ(righe[r].mid(0, 5), mano) << r;
+                EXPECT_EQ(righe[r][5], QString::fromStdString(Lotto::SigleRuote[static_cast<std::size_t>(ricerca)])) << r;
+                ++r;
+            }
     }
 }
 
