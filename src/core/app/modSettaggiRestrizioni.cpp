@@ -294,4 +294,10 @@ void ConfermaRestrizioni(SceltaRestrizioni& s)
     CaricaRestrizioni();
 }
 
+Ascoltatori& AscoltatoriRestrizioni()
+{
+    static Ascoltatori a;
+    return a;
+}
+
 } // namespace modSettaggi

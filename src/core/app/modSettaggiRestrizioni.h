@@ -3,6 +3,7 @@
 // calendar year, kept in section "Restrizioni" of the settings file, loaded into the
 // tables below and applied draw by draw. The main window's panel is drawn by
 // MostraRestrizioni (app/platform/modSettaggiRestrizioniFinestre.h).
+#include "core/base/Ascoltatori.h"
 #include <array>
 #include <string>
 
@@ -80,5 +81,9 @@ SceltaRestrizioni LeggiSceltaRestrizioni();
 // 30-day month to 30, 29..31 February to 28, as in `scelta` on return), every key is
 // written, "Numero" and "Numeri" are removed, and the tables are loaded again.
 void ConfermaRestrizioni(SceltaRestrizioni& scelta);
+
+// The windows that show the restrictions (the main window's panel) join this list; a
+// confirmation of new restrictions tells them.
+Ascoltatori& AscoltatoriRestrizioni();
 
 } // namespace modSettaggi

@@ -96,6 +96,7 @@ frmMain::~frmMain()
 {
     // Destroyed without its shutdown: nothing of it stays behind to be called or held.
     Lotto::RimuoviAscoltatore(this);
+    modSettaggi::AscoltatoriRestrizioni().Rimuovi(this);
     if (avvioRiuscito_ && !chiuso_) IstanzaUnica::Rilascia();
     if (Lotto::FinestraPrincipale == this) Lotto::FinestraPrincipale = nullptr;
 }
@@ -195,7 +196,8 @@ void frmMain::Form_Load()
     avvioRiuscito_ = true;
 
     modSettaggi::CaricaRestrizioni();
-    modSettaggi::MostraRestrizioni();
+    modSettaggi::MostraRestrizioni(this);
+    modSettaggi::AscoltatoriRestrizioni().Aggiungi(this, [this] { modSettaggi::MostraRestrizioni(this); });
 
     // Any window that stores a draw refreshes the labels at once.
     Lotto::AggiungiAscoltatore(this, [this] { MostraUltimeEstrazioni(); });

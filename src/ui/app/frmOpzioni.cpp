@@ -113,7 +113,7 @@ void frmOpzioni::cmdOk_Click()
     // The lists show the days as stored (31 April becomes 30 April).
     cboGiorno[0]->setCurrentIndex(s.giornoDal - 1);
     cboGiorno[1]->setCurrentIndex(s.giornoAl - 1);
-    modSettaggi::MostraRestrizioni();
+    modSettaggi::AscoltatoriRestrizioni().Avvisa();
     accept();
 }
 

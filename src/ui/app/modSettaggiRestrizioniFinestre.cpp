@@ -7,9 +7,8 @@
 
 namespace modSettaggi {
 
-void MostraRestrizioni()
+void MostraRestrizioni(QWidget* principale)
 {
-    QWidget* principale = Lotto::FinestraPrincipale;
     if (!principale) return;
     const PannelloRestrizioni p = CalcolaPannelloRestrizioni();
     if (auto* nessuna = principale->findChild<QWidget*>("lblNessuna")) nessuna->setVisible(p.nessuna);

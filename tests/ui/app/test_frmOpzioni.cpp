@@ -59,8 +59,10 @@ protected:
         amb.cartella.Lotto({{"07/01/2006", Prova::RuoteCampione(1)}})
             .Super({Prova::CreaRecordSuper("07/01/2006", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
         ASSERT_EQ(amb.cartella.Apri(), "");
-        Lotto::FinestraPrincipale = &principale;
+        // The stand-in main window listens to confirmed restrictions, as the main window does.
+        modSettaggi::AscoltatoriRestrizioni().Aggiungi(&principale, [this] { modSettaggi::MostraRestrizioni(&principale); });
     }
+    ~OpzioniTest() override { modSettaggi::AscoltatoriRestrizioni().Rimuovi(&principale); }
     void Ini(const std::string& testo) { amb.cartella.Impostazioni(testo); }
     std::string Chiave(const char* k) { return ModGestioneIni::Leggi("Restrizioni", k, "<assente>"); }
     QCheckBox* Casella(QWidget* f, const QString& nome) { return Prova::Controllo<QCheckBox>(f, nome); }
@@ -73,7 +75,7 @@ protected:
 TEST_F(OpzioniTest, ConfermaScriveLeChiaviEAggiornaIlPannello)
 {
     Ini("[Restrizioni]\r\nNumero=Y\r\nNumeri=0" + std::string(89, '1') + "\r\n");
-    modSettaggi::MostraRestrizioni();
+    modSettaggi::MostraRestrizioni(&principale);
     EXPECT_TRUE(principale.Mostrata(0));   // the stored excluded numbers, until the next confirmation
 
     frmOpzioni f;
@@ -125,7 +127,7 @@ TEST_F(OpzioniTest, ConfermaScriveLeChiaviEAggiornaIlPannello)
 
 TEST_F(OpzioniTest, PannelloSenzaRestrizioni)
 {
-    modSettaggi::MostraRestrizioni();
+    modSettaggi::MostraRestrizioni(&principale);
     EXPECT_FALSE(principale.Pezzo("lblNessuna")->isHidden());
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(principale.Mostrata(i));
     EXPECT_EQ(principale.Pezzo("Picture2")->height(), Finestre::PixelDaTwips(1215));
@@ -134,7 +136,7 @@ TEST_F(OpzioniTest, PannelloSenzaRestrizioni)
     // Four lines at 510, 790, 1070, 1350 twips; the panel 2335 high, the button at 1710.
     Ini("[Restrizioni]\r\nNumero=Y\r\nNumeri=0" + std::string(89, '1') +
         "\r\nGiorno=Y\r\nGiorni=NYYYYYY\r\nMese=Y\r\nMesi=NYYYYYYYYYYY\r\nPeriodo=Y\r\n");
-    modSettaggi::MostraRestrizioni();
+    modSettaggi::MostraRestrizioni(&principale);
     EXPECT_TRUE(principale.Pezzo("lblNessuna")->isHidden());
     const int alti[] = {510, 790, 1070, 1350};
     for (int i = 0; i < 4; ++i) {
@@ -147,8 +149,7 @@ TEST_F(OpzioniTest, PannelloSenzaRestrizioni)
     EXPECT_EQ(principale.Pezzo("cmdCambiaImpostazioniRestrizione")->y(), Finestre::PixelDaTwips(1710));
 
     // Without a main window nothing happens.
-    Lotto::FinestraPrincipale = nullptr;
-    modSettaggi::MostraRestrizioni();
+    modSettaggi::MostraRestrizioni(nullptr);
 }
 
 TEST_F(OpzioniTest, CaricamentoDelleScelte)
@@ -286,7 +287,7 @@ TEST_F(OpzioniTest, Aspetto)
     }
     Prova::Anteprima(&f, "frmOpzioni");
     principale.show();
-    modSettaggi::MostraRestrizioni();
+    modSettaggi::MostraRestrizioni(&principale);
     EXPECT_TRUE(principale.Pezzo("lblNessuna")->isHidden());
     const bool mostrate[4] = {false, true, false, true};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(principale.Mostrata(i), mostrate[i]) << i;
