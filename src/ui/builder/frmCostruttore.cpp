@@ -127,8 +127,6 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     // The options column scrolls only in height, wide enough for its longest caption.
     uiOpzioni->lblDescriviRicerca->setMinimumWidth(
         uiOpzioni->lblDescriviRicerca->fontMetrics().horizontalAdvance("occorrenze dell'indice mensile") + 8);
-    ui->scrOpzioni->setMinimumWidth(ui->pnlOpzioni->sizeHint().width() +
-                                    ui->scrOpzioni->verticalScrollBar()->sizeHint().width());
     // The lists start with nothing selected, so that the first selection of the loading
     // runs its handler.
     for (QComboBox* c : {uiAbbinamenti->cboNumAbbinati, uiOpzioni->cboNumero, uiOpzioni->cboSortite, uiLunghetta->cboNumeriLunga, uiOpzioni->cboIndice,
@@ -143,6 +141,10 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     CollegaAbbinamenti();
     CollegaCapoAbbinamenti();
     Form_Load();
+    // The options column follows its panel's width (its frames change with the search kind,
+    // its fonts with the look): it scrolls only in height.
+    ui->pnlOpzioni->installEventFilter(this);
+    AdattaColonnaOpzioni();
 }
 
 frmCostruttore::~frmCostruttore() { Lotto::RimuoviAscoltatore(this); }
@@ -417,8 +419,21 @@ void frmCostruttore::Form_Load()
     Lotto::AggiungiAscoltatore(this, [this] { ArchivioAggiornato(); });
 }
 
+void frmCostruttore::AdattaColonnaOpzioni()
+{
+    const int larghezza = ui->pnlOpzioni->minimumSizeHint().width() + ui->scrOpzioni->verticalScrollBar()->sizeHint().width() +
+                          2 * ui->scrOpzioni->frameWidth();
+    if (ui->scrOpzioni->minimumWidth() != larghezza || ui->scrOpzioni->maximumWidth() != larghezza) {
+        ui->scrOpzioni->setMinimumWidth(larghezza);
+        ui->scrOpzioni->setMaximumWidth(larghezza);
+    }
+}
+
 bool frmCostruttore::eventFilter(QObject* oggetto, QEvent* e)
 {
+    if (oggetto == ui->pnlOpzioni && (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show ||
+                                      e->type() == QEvent::Polish || e->type() == QEvent::FontChange))
+        AdattaColonnaOpzioni();
     if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) {
         const auto pannelli = PannelliLaterali(*ui);
         if (std::find(pannelli.begin(), pannelli.end(), oggetto) != pannelli.end()) AdattaPannelliLaterali();

@@ -242,6 +242,8 @@ private:
     // The side panels (capogioco, lunghetta, convergences, automatic search) take their room
     // from the lists when one opens and give it back when the last one closes.
     void AdattaPannelliLaterali();
+    // The options column as wide as its panel needs.
+    void AdattaColonnaOpzioni();
     void LimitiDate();
     void MostraCoperture(Costruttore::TipoRicerca tipo);
     void ImpostaDataPicker(QDateEdit* picker, const std::string& ddMMyyyy);

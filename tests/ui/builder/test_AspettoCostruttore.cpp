@@ -123,3 +123,43 @@ TEST_F(AspettoCostruttoreTest, ConvergenzeLeggibili)
 }
 
 } // namespace
+
+namespace {
+
+// Pictures of the builder as it opens on the screen the test program has, after a search of
+// each kind, and with the side panels open (only with STELLVORO_ANTEPRIME).
+TEST_F(AspettoCostruttoreTest, AnteprimePerOgniTipo)
+{
+    if (qEnvironmentVariableIsEmpty("STELLVORO_ANTEPRIME")) GTEST_SKIP() << "STELLVORO_ANTEPRIME non impostata";
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    auto* f = ProvaCostruttore::ApriAmbi(amb);
+    f->resize(std::min(1412, schermo.width()), std::min(860, schermo.height() - 40));
+    const QString dim = QString("%1x%2").arg(schermo.width()).arg(schermo.height());
+    for (const char* spia : {"optSpia_0", "optSpia_3"}) {
+        Controllo<QAbstractButton>(f, spia)->click();
+        auto* tipo = Controllo<QComboBox>(f, "cboTipoRicerca");
+        for (int i = 0; i < tipo->count(); ++i) {
+            tipo->setCurrentIndex(i);
+            Prova::Scrivi(f, "txtColpi", "9");
+            if (QString(spia) == "optSpia_3") {
+                Prova::Scrivi(f, "txtAmbo_1", "12");
+                Prova::Scrivi(f, "txtAmbo_2", "45");
+            }
+            Prova::Premi(f, "cmdCalcola");
+            Prova::ElaboraEventi();
+            Prova::Anteprima(f, QString("costruttore_%1_%2_%3").arg(dim, spia).arg(i));
+        }
+    }
+    Controllo<QAbstractButton>(f, "optSpia_0")->click();
+    Prova::Premi(f, "cmdCalcola");
+    Prova::Premi(f, "cmdConvergenze");
+    Prova::ElaboraEventi();
+    Prova::Anteprima(f, QString("costruttore_%1_convergenze").arg(dim));
+    Prova::Premi(f, "cmdOk");
+    Prova::Premi(f, "cmdLunghette");
+    Prova::Premi(f, "cmdVai");
+    Prova::ElaboraEventi();
+    Prova::Anteprima(f, QString("costruttore_%1_lunghetta").arg(dim));
+}
+
+} // namespace
