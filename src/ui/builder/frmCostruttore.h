@@ -1,6 +1,8 @@
 #pragma once
-// The algorithm builder: the search options, the draws of the period, the monthly
-// indexes, the terzine table and the result lists that every builder procedure shares.
+// The algorithm builder window: a shell over its panels (options, results, verification,
+// coverage, capogioco, lunghetta, convergences, automatic search), with the handlers of its
+// commands split by topic into frmCostruttore*.cpp. What a search leaves behind lives in the
+// session (core/builder/SessioneCostruttore.h); the result windows are given what they show.
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -12,17 +14,11 @@
 #include <vector>
 
 #include "core/base/Avanzamento.h"
-#include "core/builder/EstrazioniCaricate.h"
-#include "core/builder/IndiciMensili.h"
 #include "core/builder/OpzioniCostruttore.h"
-#include "core/builder/Previsioni.h"
-#include "core/builder/RigheCostruttore.h"
 #include "core/builder/SessioneCostruttore.h"
 #include "core/builder/engines/Ambate.h"
-#include "core/builder/engines/Motore.h"
 #include "core/builder/results/Copertura.h"
 #include "core/builder/results/Riepilogo.h"
-#include "core/builder/Terzine.h"
 #include "core/builder/results/Intestazione.h"
 #include "core/builder/Verifica.h"
 #include "ui/kit/ModelloLista.h"
