@@ -14,7 +14,8 @@
 //   "freddo_ms", "riferimento_ms", "ripetizioni" (the warm runs).
 // Register such a benchmark with ->Apply(Riferimento::UnaMisura): the library then calls it
 // once, for one iteration whose time is set here. A difference, or any failure passed to
-// Fallisci, makes the program exit with status 1 (MainConfronto.cpp).
+// Fallisci, makes the program exit with status 1: build the program with stellvoro_confronto()
+// (bench/CMakeLists.txt), which gives it that main (bench/MainConfronto.cpp) and the references.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
