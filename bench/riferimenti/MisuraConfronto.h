@@ -8,7 +8,7 @@
 //   3. ours runs again and again until these warm runs add up to the minimum time
 //      (--benchmark_min_time, 0.5 s by default; at least one run);
 // and every result of ours, cold and warm, is checked against the other side's. The
-// benchmark's time is the mean of the warm runs. Counters:
+// benchmark's time is the mean of the warm runs (its CPU time covers the whole measure). Counters:
 //   "rapporto"         the other side's time over the mean warm run;
 //   "rapporto_freddo"  the other side's time over the cold run;
 //   "freddo_ms", "riferimento_ms", "ripetizioni" (the warm runs).
