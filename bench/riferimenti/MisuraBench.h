@@ -1,8 +1,8 @@
 #pragma once
 // One search measured beside its literal reference on the shipped archive: the options as
 // validation left them, the period's draws, the monthly indexes; the engine and the
-// reference run as riferimenti/MisuraConfronto.h says (a cold run of the engine, the
-// reference once, warm runs of the engine), and the first difference in the occurrence
+// reference run as riferimenti/MisuraConfronto.h says (a cold run of the engine, then runs
+// of the reference and warm runs of the engine), and the first difference in the occurrence
 // rows, the result items, the parked items or the labels fails the benchmark. Counters
 // beside those of MisuraConfronto.h: "sortite" (occurrence rows) and "risultati".
 // Register the benchmark with ->Apply(Riferimento::UnaMisura).

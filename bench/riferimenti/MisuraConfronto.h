@@ -4,14 +4,16 @@
 //   1. ours runs once in a fresh state, before anything else of the comparison: the cold run,
 //      which pays the first allocations (it is the first run of the process only when the
 //      benchmark runs alone: filter it);
-//   2. the other side runs once;
-//   3. ours runs again and again until these warm runs add up to the minimum time
-//      (--benchmark_min_time, 0.5 s by default; at least one run);
+//   2. the other side runs until its runs add up to the minimum time (--benchmark_min_time,
+//      0.5 s by default): once when it takes longer, which the slow references do;
+//   3. ours runs again and again until these warm runs add up to the minimum time too (at
+//      least one run);
 // and every result of ours, cold and warm, is checked against the other side's. The
 // benchmark's time is the mean of the warm runs (its CPU time covers the whole measure). Counters:
-//   "rapporto"         the other side's time over the mean warm run;
-//   "rapporto_freddo"  the other side's time over the cold run;
-//   "freddo_ms", "riferimento_ms", "ripetizioni" (the warm runs).
+//   "rapporto"         the other side's mean time over the mean warm run;
+//   "rapporto_freddo"  the other side's mean time over the cold run;
+//   "freddo_ms", "riferimento_ms" (the other side's mean), "ripetizioni" (the warm runs),
+//   "ripetizioni_riferimento".
 // Register such a benchmark with ->Apply(Riferimento::UnaMisura): the library then calls it
 // once, for one iteration whose time is set here. A difference, or any failure passed to
 // Fallisci, makes the program exit with status 1: build the program with stellvoro_confronto()
@@ -94,10 +96,16 @@ auto Misura(benchmark::State& state, Nostro& nostro, Altro& altro, Confronta& di
             }
             return false;
         };
+        std::size_t volteAltro = 0;
         if constexpr (conAltro) {
-            t0 = Orologio::now();
-            suo.emplace(altro());
-            tempoAltro = Secondi(t0, Orologio::now());
+            do {
+                t0 = Orologio::now();
+                auto a = altro();
+                tempoAltro += Secondi(t0, Orologio::now());
+                ++volteAltro;
+                if (!suo) suo.emplace(std::move(a));
+            } while (tempoAltro < TempoMinimo());
+            tempoAltro /= static_cast<double>(volteAltro);
         }
         if (diverso(*freddo, "prima esecuzione")) return std::nullopt;
 
@@ -116,6 +124,7 @@ auto Misura(benchmark::State& state, Nostro& nostro, Altro& altro, Confronta& di
             state.counters["rapporto"] = medio > 0 ? tempoAltro / medio : 0;
             state.counters["rapporto_freddo"] = tempoFreddo > 0 ? tempoAltro / tempoFreddo : 0;
             state.counters["riferimento_ms"] = tempoAltro * 1000;
+            state.counters["ripetizioni_riferimento"] = static_cast<double>(volteAltro);
         }
         state.counters["freddo_ms"] = tempoFreddo * 1000;
         state.counters["ripetizioni"] = static_cast<double>(ripetizioni);
