@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,7 +36,7 @@ void Esegui(benchmark::State& state, const OpzioniCostruttore& o)
 {
     const CartellaTemporanea cartella("stellvoro-bench-ambate");
     if (!cartella.Errore().empty()) {
-        state.SkipWithError(cartella.Errore().c_str());
+        Riferimento::Fallisci(state, cartella.Errore());
         return;
     }
     Riferimento::MisuraConRiferimento(
@@ -64,7 +63,7 @@ void AmbateNumeroFisso(benchmark::State& state)
     o.RuoteGioco[1] = o.RuoteGioco[6] = true;
     Esegui(state, o);
 }
-BENCHMARK(AmbateNumeroFisso)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(AmbateNumeroFisso)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 
 void AmbateTuttiINumeri(benchmark::State& state)
 {
@@ -72,7 +71,7 @@ void AmbateTuttiINumeri(benchmark::State& state)
     o.RuoteGioco[0] = true;
     Esegui(state, o);
 }
-BENCHMARK(AmbateTuttiINumeri)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(AmbateTuttiINumeri)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 
 void ArchivioInteroAmbateTuttiINumeri(benchmark::State& state)
 {
@@ -81,7 +80,7 @@ void ArchivioInteroAmbateTuttiINumeri(benchmark::State& state)
     o.RuoteGioco[0] = true;
     Esegui(state, o);
 }
-BENCHMARK(ArchivioInteroAmbateTuttiINumeri)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ArchivioInteroAmbateTuttiINumeri)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 
 // The automatic multi-wheel search's sequence of searches: number 23, the last draw of each
 // month, 9 colpi, every wheel one at a time, played on Bari, Cagliari, Firenze, Genova and
@@ -127,7 +126,7 @@ void SerieAutomatica(benchmark::State& state, int indice, std::size_t ricerca, s
 {
     const CartellaTemporanea cartella("stellvoro-bench-ambate");
     if (!cartella.Errore().empty()) {
-        state.SkipWithError(cartella.Errore().c_str());
+        Riferimento::Fallisci(state, cartella.Errore());
         return;
     }
     const auto parametri = ParametriSerieAutomatica(state, indice);
@@ -138,55 +137,38 @@ void SerieAutomatica(benchmark::State& state, int indice, std::size_t ricerca, s
     for (const auto& r : Scelte(ricerca, k))
         for (const auto& gi : Scelte(gioco, g)) combinazioni.emplace_back(r, gi);
 
-    using Orologio = std::chrono::steady_clock;
-    double riferimento = 0, nostro = 0;
-    std::size_t trovate = 0;
-    for (auto _ : state) {
+    // The rows of every combination; the reference loads the draws again for each one.
+    auto righe = [&](bool riferimento) {
         auto p = *parametri;
         ContestoRicerca c;
         c.Parametri = &p;
         c.Indici = &indici;
-        std::vector<std::string> righeRif, righe;
-        const auto t0 = Orologio::now();
-        for (const auto& [ricerca, gioco] : combinazioni) {
-            p.RuoteRicerca = ricerca;
-            p.RuoteGioco = gioco;
-            const auto caricate = CaricaEstrazioni(archivio, p.InizioPeriodo, p.FinePeriodo);
-            c.Estrazioni = &caricate;
-            righeRif.push_back(PrimaRiga(Riferimento::CercaAmbateLetterale(c), ricerca, gioco));
-        }
-        const auto t1 = Orologio::now();
-        const auto caricate = CaricaEstrazioni(archivio, p.InizioPeriodo, p.FinePeriodo);
+        std::vector<std::string> tutte;
+        EstrazioniCaricate caricate;
+        if (!riferimento) caricate = CaricaEstrazioni(archivio, p.InizioPeriodo, p.FinePeriodo);
         c.Estrazioni = &caricate;
         for (const auto& [ricerca, gioco] : combinazioni) {
             p.RuoteRicerca = ricerca;
             p.RuoteGioco = gioco;
-            righe.push_back(PrimaRiga(CercaAmbate(c, {}), ricerca, gioco));
+            if (riferimento) caricate = CaricaEstrazioni(archivio, p.InizioPeriodo, p.FinePeriodo);
+            tutte.push_back(PrimaRiga(riferimento ? Riferimento::CercaAmbateLetterale(c) : CercaAmbate(c, {}), ricerca, gioco));
         }
-        const auto t2 = Orologio::now();
-        if (righe != righeRif) {
-            state.SkipWithError("righe diverse dal riferimento");
-            return;
-        }
-        trovate = static_cast<std::size_t>(std::count_if(righe.begin(), righe.end(), [](const auto& r) { return !r.empty(); }));
-        riferimento += std::chrono::duration<double>(t1 - t0).count();
-        nostro += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
-    }
-    if (nostro > 0) state.counters["rapporto"] = riferimento / nostro;
-    state.counters["righe"] = static_cast<double>(trovate);
+        return tutte;
+    };
+    const auto r = Riferimento::MisuraConfronto(
+        state, [&] { return righe(false); }, [&] { return righe(true); },
+        Riferimento::DifferenzaRighe);
+    if (r) state.counters["righe"] = static_cast<double>(std::count_if(r->begin(), r->end(), [](const auto& x) { return !x.empty(); }));
 }
 
 void AmbateRicercaAutomatica(benchmark::State& state) { SerieAutomatica(state, 0, 11, 1, 5, 2); }
-BENCHMARK(AmbateRicercaAutomatica)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(AmbateRicercaAutomatica)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 
 // All eleven wheels two at a time, played five at a time (25,410 searches), with the last draw
 // of each month and with every index (not run by the tests: filter it in).
 void SerieCompletaUltima(benchmark::State& state) { SerieAutomatica(state, 0, 11, 2, 11, 5); }
-BENCHMARK(SerieCompletaUltima)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(SerieCompletaUltima)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kSecond);
 void SerieCompletaTutti(benchmark::State& state) { SerieAutomatica(state, 22, 11, 2, 11, 5); }
-BENCHMARK(SerieCompletaTutti)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(SerieCompletaTutti)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kSecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,11 +1,13 @@
 // The coverage of the ticked ambate: number 45 on the ten regional wheels, every monthly
 // index, 2000-2019 (1,239 cases), played on Bari with 2 colpi, a hundred algorithms. The
 // literal reference (win table position by position, every combination tested case by
-// case) runs on the first 30 algorithms beside ours; the win table and the set must be
-// identical. "Cento" runs ours alone on all hundred.
+// case, the rows, the summary and the total as described) runs the whole command on the
+// first 30 algorithms beside ours (riferimenti/MisuraConfronto.h); the win table, the set,
+// the rows, the summary, the total and the covered counts must be identical. "Cento" runs
+// ours alone on all hundred.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <string>
 
 #include "core/base/Formato.h"
 #include "core/builder/EstrazioniCaricate.h"
@@ -14,6 +16,7 @@
 #include "core/builder/results/Copertura.h"
 #include "riferimenti/CartellaTemporanea.h"
 #include "riferimenti/CoperturaLetterale.h"
+#include "riferimenti/MisuraConfronto.h"
 
 namespace {
 
@@ -63,52 +66,68 @@ struct Scenario {
     }
 };
 
+// Where our coverage differs from the reference's: the set, the rows, the summary, the
+// total or the covered counts.
+std::string Differenza(const EsitoCopertura& a, const EsitoCopertura& b)
+{
+    if (a.Interrotto) return "interrotta";
+    if (a.Insieme != b.Insieme) return "insieme";
+    if (a.Righe.size() != b.Righe.size())
+        return "righe " + std::to_string(a.Righe.size()) + " invece di " + std::to_string(b.Righe.size());
+    for (std::size_t i = 0; i < a.Righe.size(); ++i)
+        if (a.Righe[i].Testo != b.Righe[i].Testo || a.Righe[i].SottoVoci != b.Righe[i].SottoVoci)
+            return "riga " + std::to_string(i + 1);
+    if (a.Riepilogo.size() != b.Riepilogo.size())
+        return "riepilogo " + std::to_string(a.Riepilogo.size()) + " invece di " + std::to_string(b.Riepilogo.size());
+    for (std::size_t j = 0; j < a.Riepilogo.size(); ++j) {
+        const auto &x = a.Riepilogo[j], &y = b.Riepilogo[j];
+        if (x.Testo != y.Testo || x.Presenze != y.Presenze || x.Percentuale != y.Percentuale)
+            return "riepilogo " + std::to_string(j + 1) + ": " + x.Testo;
+    }
+    if (a.Totale != b.Totale) return a.Totale + " invece di " + b.Totale;
+    if (a.Coperti != b.Coperti) return "casi coperti";
+    if (!a.Messaggi.empty()) return "messaggi: " + a.Messaggi.front();
+    return {};
+}
+
+// The whole command, with three algorithms per case, beside the reference; the win table
+// of ours is checked too, once.
 void CoperturaTrenta(benchmark::State& state)
 {
     Scenario s(30);
     if (!s.cartella.Errore().empty()) {
-        state.SkipWithError(s.cartella.Errore().c_str());
+        Riferimento::Fallisci(state, s.cartella.Errore());
         return;
     }
-    using Orologio = std::chrono::steady_clock;
-    double riferimento = 0, nostro = 0;
-    for (auto _ : state) {
-        const auto t0 = Orologio::now();
-        const auto wr = Riferimento::CalcolaVinciteAmbataLetterale(s.dati);
-        const auto sr = Riferimento::CercaInsiemeLetterale(wr);
-        const auto t1 = Orologio::now();
-        const auto w = CalcolaVincite(s.dati);
-        bool interrotto = false;
-        const auto si = CercaInsieme(w, {}, Cadenza::Intervallo, interrotto);
-        const auto t2 = Orologio::now();
-        if (w.Colpo != wr.Colpo || si != sr) {
-            state.SkipWithError("tabella delle vincite o insieme diversi dal riferimento");
-            return;
-        }
-        riferimento += std::chrono::duration<double>(t1 - t0).count();
-        nostro += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
-    }
-    if (nostro > 0) state.counters["rapporto"] = riferimento / nostro;
+    s.dati.Gruppi = 3;
+    bool tabellaControllata = false;
+    Riferimento::MisuraConfronto(
+        state, [&] { return CalcolaCopertura(s.dati, {}); }, [&] { return Riferimento::CalcolaCoperturaAmbataLetterale(s.dati); },
+        [&](const EsitoCopertura& nostra, const Riferimento::CoperturaAmbataLetterale& sua) -> std::string {
+            if (!tabellaControllata) {
+                tabellaControllata = true;
+                const auto w = CalcolaVincite(s.dati);
+                if (w.Colpo != sua.Vincite.Colpo || w.Previsioni != sua.Vincite.Previsioni) return "tabella delle vincite";
+            }
+            return Differenza(nostra, sua.Esito);
+        });
     state.counters["casi"] = static_cast<double>(s.dati.Casi.size());
 }
-BENCHMARK(CoperturaTrenta)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CoperturaTrenta)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 
+// Ours alone on all hundred algorithms, one per case: the set and the total are known.
 void CoperturaCento(benchmark::State& state)
 {
     Scenario s(100);
     if (!s.cartella.Errore().empty()) {
-        state.SkipWithError(s.cartella.Errore().c_str());
+        Riferimento::Fallisci(state, s.cartella.Errore());
         return;
     }
-    EsitoCopertura e;
-    for (auto _ : state) e = CalcolaCopertura(s.dati, {});
-    if (e.Insieme != std::vector<int>{41, 55, 63, 78, 94} || e.Totale != "Copertura: 1239 casi su 1239  (100,0 %)")
-        state.SkipWithError(("insieme o totale inattesi: " + e.Totale).c_str());
+    const auto e = Riferimento::MisuraDaSolo(state, [&] { return CalcolaCopertura(s.dati, {}); });
+    if (e && (e->Insieme != std::vector<int>{41, 55, 63, 78, 94} || e->Totale != "Copertura: 1239 casi su 1239  (100,0 %)"))
+        Riferimento::Fallisci(state, "insieme o totale inattesi: " + e->Totale);
     state.counters["casi"] = static_cast<double>(s.dati.Casi.size());
 }
-BENCHMARK(CoperturaCento)->Unit(benchmark::kMillisecond);
+BENCHMARK(CoperturaCento)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,11 +1,10 @@
 // The algorithm builder loads the draws of its period once per search (the automatic
 // search runs thousands of searches). Measured on the whole shipped archive with a
 // weekday restriction in force, beside the plain way of loading them in the same run:
-// "rapporto" is the plain time over ours. Any record that differs stops the benchmark
-// with an error.
+// "rapporto" is the plain time over ours (riferimenti/MisuraConfronto.h). Any record that
+// differs fails the benchmark.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +15,7 @@
 #include "core/base/ModGestioneIni.h"
 #include "core/builder/EstrazioniCaricate.h"
 #include "riferimenti/CaricaEstrazioniLetterale.h"
+#include "riferimenti/MisuraConfronto.h"
 
 namespace {
 
@@ -65,32 +65,16 @@ void CaricaEstrazioniConRestrizione(benchmark::State& state)
     a.ApriAnni(Cartella / Archivi::FileAnni);
     const std::int32_t n = a.Numero();
 
-    Riferimento::EstrazioniLetterali rif;
-    Riferimento::CaricaEstrazioni(a, 1, n, rif);
-    if (const auto d = Differenza(Costruttore::CaricaEstrazioni(a, 1, n), rif); !d.empty()) {
-        state.SkipWithError(("caricamento diverso dal riferimento, " + d).c_str());
-        return;
-    }
-
-    using Orologio = std::chrono::steady_clock;
-    double riferimento = 0, nostro = 0;
-    for (auto _ : state) {
-        const auto t0 = Orologio::now();
-        Riferimento::CaricaEstrazioni(a, 1, n, rif);
-        benchmark::DoNotOptimize(rif.NumeriEstratti.data());
-        const auto t1 = Orologio::now();
-        const auto e = Costruttore::CaricaEstrazioni(a, 1, n);
-        benchmark::DoNotOptimize(&e);
-        const auto t2 = Orologio::now();
-        riferimento += std::chrono::duration<double>(t1 - t0).count();
-        nostro += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
-    }
-    if (nostro > 0) state.counters["rapporto"] = riferimento / nostro;
-    state.SetItemsProcessed(state.iterations() * n);
+    Riferimento::MisuraConfronto(
+        state, [&] { return Costruttore::CaricaEstrazioni(a, 1, n); },
+        [&] {
+            Riferimento::EstrazioniLetterali rif;
+            Riferimento::CaricaEstrazioni(a, 1, n, rif);
+            return rif;
+        },
+        Differenza);
+    state.SetItemsProcessed(n);
 }
-BENCHMARK(CaricaEstrazioniConRestrizione)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(CaricaEstrazioniConRestrizione)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -20,7 +20,7 @@ void Esegui(benchmark::State& state, const OpzioniCostruttore& o)
 {
     const Riferimento::CartellaBench cartella("stellvoro-bench-ambate-ambospia");
     if (!cartella.Errore().empty()) {
-        state.SkipWithError(cartella.Errore().c_str());
+        Riferimento::Fallisci(state, cartella.Errore());
         return;
     }
     Riferimento::MisuraConRiferimento(
@@ -48,7 +48,7 @@ void AmbateAmboSpiaBari(benchmark::State& state)
     o.PosizioniValidita = {true, true, false, false, false, false};
     Esegui(state, o);
 }
-BENCHMARK(AmbateAmboSpiaBari)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(AmbateAmboSpiaBari)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 
 void AmbateAmboSpiaDieciAnni(benchmark::State& state)
 {
@@ -57,8 +57,6 @@ void AmbateAmboSpiaDieciAnni(benchmark::State& state)
     o.RuoteGioco[0] = true;
     Esegui(state, o);
 }
-BENCHMARK(AmbateAmboSpiaDieciAnni)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(AmbateAmboSpiaDieciAnni)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

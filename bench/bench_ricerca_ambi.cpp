@@ -9,16 +9,10 @@
 //   filter it in).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
-#include "core/archive/Archivi.h"
-#include "core/builder/EstrazioniCaricate.h"
-#include "core/builder/IndiciMensili.h"
+#include "RicercaSpedita.h"
 #include "core/builder/engines/Motore.h"
-#include "riferimenti/MisuraBench.h"
 #include "riferimenti/AmbiLetterale.h"
-#include "riferimenti/CartellaTemporanea.h"
-#include "riferimenti/Confronto.h"
+#include "riferimenti/MisuraBench.h"
 
 namespace {
 
@@ -42,20 +36,13 @@ OpzioniCostruttore W1()
 // Runs the engine (and the reference when asked) on the options, timing ours.
 void Esegui(benchmark::State& state, const OpzioniCostruttore& o, bool conRiferimento)
 {
-    const Riferimento::CartellaTemporanea cartella(STELLVORO_DATI, "ambi");
-    if (!cartella.Errore().empty()) {
-        state.SkipWithError(cartella.Errore().c_str());
+    RicercaSpedita ricerca("ambi", o, false);
+    if (!ricerca.Errore().empty()) {
+        Riferimento::Fallisci(state, ricerca.Errore());
         return;
     }
-    Riferimento::RicercaPronta ricerca;
-    if (const auto errore = ricerca.Prepara(o, false); !errore.empty()) {
-        state.SkipWithError(errore.c_str());
-        return;
-    }
-    const ContestoRicerca& c = ricerca.contesto;
-
     Riferimento::MisuraSulContesto(
-        state, c, [](const ContestoRicerca& x) { return CercaAlgoritmiAmbi(x, {}); },
+        state, ricerca.Contesto(), [](const ContestoRicerca& x) { return CercaAlgoritmiAmbi(x, {}); },
         conRiferimento ? Riferimento::MotoreBench([](const ContestoRicerca& x) { return Riferimento::CercaAmbiLetterale(x); })
                        : Riferimento::MotoreBench());
 }
@@ -66,10 +53,10 @@ void AmbiW1Sortite32(benchmark::State& state)
     o.PeriodoPerDate = false;
     Esegui(state, o, true);
 }
-BENCHMARK(AmbiW1Sortite32)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(AmbiW1Sortite32)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 
 void AmbiSoloMotoreW1(benchmark::State& state) { Esegui(state, W1(), false); }
-BENCHMARK(AmbiSoloMotoreW1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(AmbiSoloMotoreW1)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 
 void SoloMotoreW1TuttiINumeri(benchmark::State& state)
 {
@@ -77,8 +64,6 @@ void SoloMotoreW1TuttiINumeri(benchmark::State& state)
     o.Tipo = 1;
     Esegui(state, o, false);
 }
-BENCHMARK(SoloMotoreW1TuttiINumeri)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(SoloMotoreW1TuttiINumeri)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kSecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -34,7 +34,7 @@ void Esegui(benchmark::State& state, const OpzioniCostruttore& o, bool conRiferi
 {
     const Riferimento::CartellaBench cartella("stellvoro-bench-ambi-ambospia");
     if (!cartella.Errore().empty()) {
-        state.SkipWithError(cartella.Errore().c_str());
+        Riferimento::Fallisci(state, cartella.Errore());
         return;
     }
     Riferimento::MisuraConRiferimento(
@@ -48,7 +48,7 @@ void AmbiAmboSpiaW2(benchmark::State& state)
     o.RuoteRicerca[0] = o.RuoteGioco[0] = true;
     Esegui(state, o, true);
 }
-BENCHMARK(AmbiAmboSpiaW2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(AmbiAmboSpiaW2)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 
 void AmbiAmboSpiaBari2025(benchmark::State& state)
 {
@@ -56,7 +56,7 @@ void AmbiAmboSpiaBari2025(benchmark::State& state)
     o.RuoteRicerca[1] = o.RuoteGioco[1] = true;
     Esegui(state, o, true);
 }
-BENCHMARK(AmbiAmboSpiaBari2025)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(AmbiAmboSpiaBari2025)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 
 void ArchivioInteroAmbiAmboSpia(benchmark::State& state)
 {
@@ -64,8 +64,6 @@ void ArchivioInteroAmbiAmboSpia(benchmark::State& state)
     o.RuoteRicerca[0] = o.RuoteRicerca[11] = o.RuoteGioco[0] = true;
     Esegui(state, o, false);
 }
-BENCHMARK(ArchivioInteroAmbiAmboSpia)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ArchivioInteroAmbiAmboSpia)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

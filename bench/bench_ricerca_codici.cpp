@@ -32,12 +32,12 @@ void Esegui(benchmark::State& state, const OpzioniCostruttore& o, bool conRiferi
 {
     const auto terzine = LeggiFileTerzine(std::filesystem::path(STELLVORO_DATI) / FileTerzinePredefinito);
     if (!terzine.Valido) {
-        state.SkipWithError("tabella delle terzine non valida");
+        Riferimento::Fallisci(state, "tabella delle terzine non valida");
         return;
     }
     RicercaSpedita ricerca("codici", o, false);
     if (!ricerca.Errore().empty()) {
-        state.SkipWithError(ricerca.Errore().c_str());
+        Riferimento::Fallisci(state, ricerca.Errore());
         return;
     }
     ContestoRicerca& c = ricerca.Contesto();
@@ -70,26 +70,24 @@ OpzioniCostruttore Opzioni(int sorte, bool perSortite, int tipo)
 }
 
 void CodiciAmbiSortite32(benchmark::State& state) { Esegui(state, Opzioni(2, true, 0), true); }
-BENCHMARK(CodiciAmbiSortite32)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CodiciAmbiSortite32)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 void CodiciTerniSortite32(benchmark::State& state) { Esegui(state, Opzioni(3, true, 0), true); }
-BENCHMARK(CodiciTerniSortite32)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CodiciTerniSortite32)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 
 void InteroCodiciAmbi(benchmark::State& state) { Esegui(state, Opzioni(2, false, 0), true); }
-BENCHMARK(InteroCodiciAmbi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(InteroCodiciAmbi)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 void InteroCodiciTerni(benchmark::State& state) { Esegui(state, Opzioni(3, false, 0), true); }
-BENCHMARK(InteroCodiciTerni)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(InteroCodiciTerni)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 
 // The whole period, our engine alone.
 void MotoreCodiciAmbi(benchmark::State& state) { Esegui(state, Opzioni(2, false, 0), false); }
-BENCHMARK(MotoreCodiciAmbi)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MotoreCodiciAmbi)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 void MotoreCodiciTerni(benchmark::State& state) { Esegui(state, Opzioni(3, false, 0), false); }
-BENCHMARK(MotoreCodiciTerni)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MotoreCodiciTerni)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 
 void TuttiINumeriCodiciAmbi(benchmark::State& state) { Esegui(state, Opzioni(2, false, 1), false); }
-BENCHMARK(TuttiINumeriCodiciAmbi)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(TuttiINumeriCodiciAmbi)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kSecond);
 void TuttiINumeriCodiciTerni(benchmark::State& state) { Esegui(state, Opzioni(3, false, 1), false); }
-BENCHMARK(TuttiINumeriCodiciTerni)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(TuttiINumeriCodiciTerni)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kSecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -38,18 +38,16 @@ void Esegui(benchmark::State& state, const OpzioniCostruttore& o)
 }
 
 void TerzinePerAmbo(benchmark::State& state) { Esegui(state, OpzioniW1(TipoRicerca::TerzineAmbo, 0)); }
-BENCHMARK(TerzinePerAmbo)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TerzinePerAmbo)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 
 void TerzinePerTerno(benchmark::State& state) { Esegui(state, OpzioniW1(TipoRicerca::TerzineTerno, 0)); }
-BENCHMARK(TerzinePerTerno)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TerzinePerTerno)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 
 // Every number in turn: about 67,000 occurrences (the plain way takes about a minute).
 void TuttiINumeriTerzinePerAmbo(benchmark::State& state) { Esegui(state, OpzioniW1(TipoRicerca::TerzineAmbo, 1)); }
-BENCHMARK(TuttiINumeriTerzinePerAmbo)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(TuttiINumeriTerzinePerAmbo)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kSecond);
 
 void TuttiINumeriTerzinePerTerno(benchmark::State& state) { Esegui(state, OpzioniW1(TipoRicerca::TerzineTerno, 1)); }
-BENCHMARK(TuttiINumeriTerzinePerTerno)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(TuttiINumeriTerzinePerTerno)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kSecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,12 +1,16 @@
 #pragma once
-// Where a search's result differs from its reference: the first occurrence row, result
-// item or parked item (texts and code, in order) or label that differs; empty when they agree.
+// Where a result differs from its reference, for the comparisons of the benchmarks and the
+// engine tests: empty when they agree.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/builder/engines/Motore.h"
 
 namespace Riferimento {
 
+// A search's result: the first occurrence row, result item or parked item (texts and code,
+// in order) or label that differs.
 inline std::string Differenza(const Costruttore::RisultatoRicerca& a, const Costruttore::RisultatoRicerca& b)
 {
     if (a.Uscite.size() != b.Uscite.size())
@@ -31,6 +35,15 @@ inline std::string Differenza(const Costruttore::RisultatoRicerca& a, const Cost
     }
     if (a.Sortite != b.Sortite) return "lblSortite";
     if (a.Previsioni != b.Previsioni || a.ColorePrevisioni != b.ColorePrevisioni) return "lblPrevisioni";
+    return {};
+}
+
+// Two lists of rows: the first row that differs, or the counts.
+inline std::string DifferenzaRighe(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i]) return "riga " + std::to_string(i + 1) + ": " + a[i] + " invece di " + b[i];
+    if (a.size() != b.size()) return "righe " + std::to_string(a.size()) + " invece di " + std::to_string(b.size());
     return {};
 }
 

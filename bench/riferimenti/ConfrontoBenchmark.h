@@ -21,7 +21,7 @@ void Confronta(benchmark::State& state, const std::string& cartella, const std::
 {
     const CartellaTemporanea programma(dati, cartella);
     if (!programma.Errore().empty()) {
-        state.SkipWithError(programma.Errore().c_str());
+        Fallisci(state, programma.Errore());
         return;
     }
     MisuraConRiferimento(

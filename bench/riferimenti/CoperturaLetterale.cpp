@@ -1,7 +1,9 @@
 #include "riferimenti/CoperturaLetterale.h"
 
 #include <algorithm>
+#include <string>
 
+#include "core/base/Formato.h"
 #include "core/builder/Valutazione.h"
 
 namespace Riferimento {
@@ -91,6 +93,92 @@ std::vector<int> CercaInsiemeLetterale(const Costruttore::TabellaVincite& w)
                         }
                     }
     return s;
+}
+
+CoperturaAmbataLetterale CalcolaCoperturaAmbataLetterale(const Costruttore::DatiCopertura& d)
+{
+    using Costruttore::RigaCopertura;
+    CoperturaAmbataLetterale c;
+    const Costruttore::TabellaVincite& W = c.Vincite = CalcolaVinciteAmbataLetterale(d);
+    const std::vector<int> S = CercaInsiemeLetterale(W);
+    Costruttore::EsitoCopertura& e = c.Esito;
+    for (int j : S) e.Insieme.push_back(j + 1);
+    const std::int32_t N = W.Casi, A = W.Algoritmi;
+    const int indice = std::clamp(d.Gruppi, 1, 3) - 1;
+    std::vector<std::int32_t> U(static_cast<std::size_t>(A), 0);
+
+    // Sub-items base+1..base+3 of a row: algorithm j with its forecast computed again on the
+    // spia draw and its colpo, or "--", "--", "-".
+    auto scrivi = [&](RigaCopertura& riga, std::size_t base, std::int32_t i, std::int32_t j) {
+        if (j < 0) {
+            riga.SottoVoci[base] = "--";
+            riga.SottoVoci[base + 1] = "--";
+            riga.SottoVoci[base + 2] = "-";
+            return;
+        }
+        std::int32_t r = d.Casi[static_cast<std::size_t>(i)].Record;
+        const int f = Costruttore::CalcolaAmbata(d.Algoritmi[static_cast<std::size_t>(j)].Codice, r, *d.Estrazioni).Numero;
+        riga.SottoVoci[base] = d.Algoritmi[static_cast<std::size_t>(j)].Descrizione;
+        riga.SottoVoci[base + 1] = Formato::Chiocciole(std::to_string(f), 2);
+        riga.SottoVoci[base + 2] = Formato::Chiocciole(std::to_string(W(i, j)), 2);
+        U[static_cast<std::size_t>(j)] = U[static_cast<std::size_t>(j)] + 1;
+    };
+
+    // The first algorithm of each case, from the set in its order.
+    std::int32_t coperti = 0;
+    for (std::int32_t i = 0; i < N; ++i) {
+        RigaCopertura riga;
+        riga.Testo = d.Casi[static_cast<std::size_t>(i)].Data;
+        for (auto& t : riga.SottoVoci) t = " ";
+        std::int32_t j = -1;
+        for (int k : S)
+            if (W(i, k) > 0) {
+                j = k;
+                break;
+            }
+        scrivi(riga, 0, i, j);
+        if (j >= 0) coperti = coperti + 1;
+        riga.SottoVoci[9] = Formato::Chiocciole(std::to_string(i + 1), 5);
+        e.Righe.push_back(riga);
+    }
+    // Completion over every ticked algorithm.
+    if (coperti < N)
+        for (std::int32_t i = 0; i < N; ++i) {
+            RigaCopertura& riga = e.Righe[static_cast<std::size_t>(i)];
+            if (riga.SottoVoci[0] != "--") continue;
+            for (std::int32_t j = 0; j < A; ++j)
+                if (W(i, j) > 0) {
+                    scrivi(riga, 0, i, j);
+                    coperti = coperti + 1;
+                    break;
+                }
+        }
+    e.Coperti[0] = coperti;
+    // The second and third algorithms, in list order, by a description not yet on the row.
+    for (int g = 1; g <= indice; ++g)
+        for (std::int32_t i = 0; i < N; ++i) {
+            RigaCopertura& riga = e.Righe[static_cast<std::size_t>(i)];
+            std::int32_t scelto = -1;
+            for (std::int32_t j = 0; j < A && scelto < 0; ++j) {
+                const std::string& t = d.Algoritmi[static_cast<std::size_t>(j)].Descrizione;
+                if (W(i, j) > 0 && t != riga.SottoVoci[0] && (g == 1 || t != riga.SottoVoci[3])) scelto = j;
+            }
+            scrivi(riga, static_cast<std::size_t>(g) * 3, i, scelto);
+            if (scelto >= 0) e.Coperti[static_cast<std::size_t>(g)] = e.Coperti[static_cast<std::size_t>(g)] + 1;
+        }
+
+    auto quota = [&](std::int32_t conta) {
+        const double x = N > 0 ? static_cast<double>(conta * 100) / static_cast<double>(N) : 0.0;
+        return Formato::Chiocciole(Formato::Decimale(x, 1, 1), 5);
+    };
+    for (std::int32_t j = 0; j < A; ++j)
+        if (U[static_cast<std::size_t>(j)] > 0)
+            e.Riepilogo.push_back({d.Algoritmi[static_cast<std::size_t>(j)].Descrizione,
+                                   Formato::Chiocciole(std::to_string(U[static_cast<std::size_t>(j)]), 4),
+                                   quota(U[static_cast<std::size_t>(j)]) + " %"});
+    const std::int32_t K = e.Coperti[static_cast<std::size_t>(indice)];
+    e.Totale = "Copertura: " + std::to_string(K) + " casi su " + std::to_string(N) + "  (" + quota(K) + " %)";
+    return c;
 }
 
 } // namespace Riferimento
