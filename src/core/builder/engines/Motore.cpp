@@ -296,6 +296,10 @@ int TaglioPerFasce(std::int32_t n, int precedente)
 }
 
 std::string FaseAnalisi(int v) { return "Analisi algoritmi " + std::to_string(v) + "..."; }
+std::string FaseAnalisi(int v, int valori)
+{
+    return "Analisi algoritmi: numero " + std::to_string(v) + " di " + std::to_string(valori);
+}
 std::string FaseOrdinamento(int v) { return "Ordinamento risultati " + std::to_string(v) + "..."; }
 
 void AnnunciaFase(const ContestoRicerca& c, const std::string& testo)

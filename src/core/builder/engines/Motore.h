@@ -137,6 +137,9 @@ struct ContestoRicerca {
     std::chrono::nanoseconds IntervalloAvanzamento = Cadenza::Intervallo;
     // Shows the text of a stage in the progress window (FaseAnalisi, FaseOrdinamento); may be empty.
     std::function<void(const std::string&)> Fase;
+    // The threads over which a search spreads its independent units (0: every core; 1: the
+    // calling thread alone). The Avanzamento and Fase are called from the calling thread only.
+    unsigned Thread = 0;
 };
 
 struct RisultatoRicerca {
@@ -152,10 +155,11 @@ struct RisultatoRicerca {
 
 // ---- the frame's routines
 
-
-
 // The progress window's text while a spia value is scored, and while its candidates are listed.
 std::string FaseAnalisi(int v);
+// With every value in turn: the value in hand (the first not finished) of how many,
+// "Analisi algoritmi: numero 25 di 90".
+std::string FaseAnalisi(int v, int valori);
 std::string FaseOrdinamento(int v);
 // Calls the context's Fase, when it has one.
 void AnnunciaFase(const ContestoRicerca& c, const std::string& testo);

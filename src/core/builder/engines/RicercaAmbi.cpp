@@ -13,6 +13,7 @@
 // counters are complete: only the best items are ever written as text.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -20,6 +21,7 @@
 
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
+#include "core/base/Parallelo.h"
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
 #include "core/builder/engines/Classifica.h"
@@ -366,104 +368,193 @@ VoceLavoro Candidato(const ParametriRicerca& par, int p, const Classifica::Voce&
     return w;
 }
 
+// What the scan and the scoring of one spia value give.
+struct EsitoValore {
+    bool Completo = false;                // scanned and scored to the end
+    std::vector<RigaUscita> Uscite;       // its occurrence rows, newest first
+    int PosizioneSpia = 0;                // the last spia position its scan recorded, 0 none
+    std::int32_t Occorrenze = 0;
+    std::vector<Elenco> Elenchi;          // per lower position
+};
+
+// Scans the period for the spia value v and scores its candidates, lower position by lower
+// position. scansione(fatto, totale) is polled at every draw of the scan, controllo(lp)
+// before each lower position and at each of its occurrences (false: stop, e stays
+// incomplete); finite(n) is told of n lower positions finished (all 55 when nothing occurred).
+template <class Scansione, class Controllo, class Finite>
+void ValutaValore(const ContestoRicerca& c, int v, std::size_t quante, EsitoValore& e, Scansione&& scansione,
+                  Controllo&& controllo, Finite&& finite)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    const EstrazioniCaricate& E = *c.Estrazioni;
+    FinestraColpi finestra(E, p.RuoteGioco, p.Colpi, p.FinePeriodo);
+    std::vector<Occorrenza> occ;
+    std::vector<FinestraColpi::Ambo> ambi;
+    // The scan, newest draw first.
+    const std::int64_t totale = p.PerSortite ? p.Sortite : static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo;
+    for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
+        const std::int64_t fatto = p.PerSortite ? static_cast<std::int64_t>(occ.size()) : p.FinePeriodo - d;
+        if (!scansione(fatto, totale)) return;
+        if (!EstrazioneDaEsaminare(c, d)) continue;
+        if (p.PerSortite && static_cast<std::int64_t>(occ.size()) >= p.Sortite) break;
+        const std::uint8_t* riga = E.Riga(d);
+        for (int w = 1; w <= 11; ++w) {
+            if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
+            int pos = 0;
+            if (!SpiaSullaRuota(p, riga + (w - 1) * 5, v, pos)) continue;
+            if (pos > 0) e.PosizioneSpia = pos;
+            e.Uscite.push_back(RigaOccorrenza(c, d, w, v, pos));
+            finestra.Calcola(d);
+            Occorrenza o;
+            o.Record = d;
+            o.Primo = ambi.size();
+            o.Quanti = finestra.Ambi().size();
+            o.Massimo = finestra.MassimoAmbo();
+            ambi.insert(ambi.end(), finestra.Ambi().begin(), finestra.Ambi().end());
+            occ.push_back(o);
+            break;
+        }
+    }
+    e.Occorrenze = static_cast<std::int32_t>(occ.size());
+
+    // Scoring and ranking, lower position by lower position.
+    e.Elenchi.assign(55, {});
+    if (occ.empty()) {
+        finite(55);
+    } else {
+        std::int64_t taglio = p.IndiceMensileScelto == 22 ? TaglioPerFasce(e.Occorrenze, 9) : 2;
+        Punteggio punti(p, E, occ, ambi);
+        for (int lp = 0; lp < 55; ++lp) {
+            auto controlla = [&] { return controllo(lp); };
+            if (!controlla()) return;
+            if (!punti.Ordina(lp, taglio, quante, e.Elenchi[static_cast<std::size_t>(lp)], controlla)) return;
+            const std::size_t n = e.Elenchi[static_cast<std::size_t>(lp)].Passati;
+            if (p.IndiceMensileScelto == 22) taglio += n >= 10001 && n <= 10000000 ? 2 : n >= 1001 ? 1 : 0;
+            else taglio += n >= 1001 && n <= 10000000 ? 1 : 0;
+            finite(1);
+        }
+    }
+    e.Completo = true;
+}
+
+// The listing pass of a scored value: the best items of each lower position reach the
+// list. controllo(lp) is polled before each lower position; false when it stopped.
+template <class Controllo>
+bool ElencaValore(const ParametriRicerca& p, int v, const EsitoValore& e, int posizioneSpia,
+                  std::vector<RisultatoAlgoritmo>& lista, Controllo&& controllo)
+{
+    for (int lp = 0; lp < 55; ++lp) {
+        if (!controllo(lp)) return false;
+        std::vector<RisultatoAlgoritmo> nuovi;
+        for (const auto& x : e.Elenchi[static_cast<std::size_t>(lp)].Migliori)
+            nuovi.push_back(VoceRisultato(Candidato(p, lp, x, v, posizioneSpia), e.Occorrenze, v, p.SoloIndiceMensile));
+        InserisciRisultati(lista, std::move(nuovi));
+    }
+    return true;
+}
+
+void OrdinaUscite(std::vector<RigaUscita>& uscite)
+{
+    std::stable_sort(uscite.begin(), uscite.end(),
+                     [](const RigaUscita& a, const RigaUscita& b) { return a.Record < b.Record; });
+}
+
+// With every value in turn: the values are scanned and scored on the run's threads, and
+// merged in value order (the spia position of the codes runs on through the values). A
+// stop keeps the values finished before the first one left unfinished, each value's best
+// in the result list as in the hidden one, and their rows.
+RisultatoRicerca TuttiINumeri(const ContestoRicerca& c, const Avanzamento& avanzamento)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    const int valori = std::max(0, p.SpiaA - p.SpiaDa + 1);
+    std::vector<EsitoValore> esiti(static_cast<std::size_t>(valori));
+    std::vector<std::atomic<bool>> finiti(static_cast<std::size_t>(valori));
+    int inMano = 0;   // the first value not finished: what a stop would reach
+    AnnunciaFase(c, FaseAnalisi(p.SpiaDa, valori));
+    const std::int64_t totale = static_cast<std::int64_t>(valori) * 55;
+    auto sorveglia = [&](std::int64_t fatto) {
+        int k = inMano;
+        while (k < valori && finiti[static_cast<std::size_t>(k)].load(std::memory_order_acquire)) ++k;
+        if (k != inMano && k < valori) AnnunciaFase(c, FaseAnalisi(p.SpiaDa + k, valori));
+        inMano = k;
+        return !avanzamento || avanzamento(fatto, totale);
+    };
+    Parallelo::PerOgni(
+        esiti.size(), c.Thread,
+        [&](std::size_t i, Parallelo::Segnale& s) {
+            auto continua = [&s](auto&&...) { return s.Continua(); };
+            ValutaValore(c, p.SpiaDa + static_cast<int>(i), 1, esiti[i], continua, continua,
+                         [&s](int n) { s.Fatti(n); });
+            finiti[i].store(esiti[i].Completo, std::memory_order_release);
+        },
+        sorveglia, c.IntervalloAvanzamento);
+
+    RisultatoRicerca r;
+    int posizioneSpia = 0;   // as the last occurrence that recorded one left it, for the whole run
+    bool fermato = false;
+    for (std::size_t i = 0; i < esiti.size() && !fermato; ++i) {
+        EsitoValore& e = esiti[i];
+        if (!e.Completo) {
+            fermato = true;
+            break;
+        }
+        const int v = p.SpiaDa + static_cast<int>(i);
+        r.Uscite.insert(r.Uscite.end(), std::make_move_iterator(e.Uscite.begin()), std::make_move_iterator(e.Uscite.end()));
+        if (e.PosizioneSpia > 0) posizioneSpia = e.PosizioneSpia;
+        std::vector<RisultatoAlgoritmo> lista;
+        ElencaValore(p, v, e, posizioneSpia, lista, [](int) { return true; });
+        if (!lista.empty()) r.Parcheggiati.push_back(lista.front());
+        e = {};
+    }
+    OrdinaUscite(r.Uscite);
+    // Every value's best, by value.
+    r.Risultati = r.Parcheggiati;
+    if (fermato) {
+        r.Interrotto = true;
+        r.Parziale = true;
+        return r;
+    }
+    Previsione(r, c.Estrazioni->NumeroArchivio(), p.Colpi);
+    return r;
+}
+
 } // namespace
 
 RisultatoRicerca CercaAlgoritmiAmbi(const ContestoRicerca& c, const Avanzamento& avanzamento)
 {
     const ParametriRicerca& p = *c.Parametri;
     if (p.TipoSpia == 3) return CercaAlgoritmiAmbiAmboSpia(c, avanzamento);
-    const EstrazioniCaricate& E = *c.Estrazioni;
+    if (p.TuttiINumeri) return TuttiINumeri(c, avanzamento);
+    // One value (a fixed one, or 1 with "Solo indice mensile").
     RisultatoRicerca r;
     auto fermato = [&r] {
         r.Interrotto = true;
         r.Parziale = true;
-        std::stable_sort(r.Uscite.begin(), r.Uscite.end(),
-                         [](const RigaUscita& a, const RigaUscita& b) { return a.Record < b.Record; });
+        OrdinaUscite(r.Uscite);
         return r;
     };
-    int posizioneSpia = 0;   // as the last occurrence that recorded one left it, for the whole run
-    const std::size_t quante = p.TuttiINumeri || p.SoloIndiceMensile ? 1 : 15;
-    FinestraColpi finestra(E, p.RuoteGioco, p.Colpi, p.FinePeriodo);
-    std::vector<Occorrenza> occ;
-    std::vector<FinestraColpi::Ambo> ambi;
-
+    const std::size_t quante = p.SoloIndiceMensile ? 1 : 15;
     for (int v = p.SpiaDa; v <= p.SpiaA; ++v) {
         AnnunciaFase(c, FaseAnalisi(v));
         // One cadence per stage: the scan's items take nanoseconds, the scoring's microseconds.
         Cadenza avanti(avanzamento, c.IntervalloAvanzamento);
-        occ.clear();
-        ambi.clear();
-        // The scan, newest draw first.
-        const std::int64_t totale = p.PerSortite ? p.Sortite : static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo;
-        for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
-            const std::int64_t fatto = p.PerSortite ? static_cast<std::int64_t>(occ.size()) : p.FinePeriodo - d;
-            if (!avanti(fatto, totale)) return fermato();
-            if (!E.Valida(d)) continue;
-            if (p.SoloUltimaDelMese()) {
-                if (!c.Indici->Ultima(d)) continue;
-            } else if (p.IndiceMensileScelto < 22 && c.Indici->Indice(d) != p.IndiceMensileScelto) {
-                continue;
-            }
-            if (p.PerSortite && static_cast<std::int64_t>(occ.size()) >= p.Sortite) break;
-            const std::uint8_t* riga = E.Riga(d);
-            for (int w = 1; w <= 11; ++w) {
-                if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
-                int pos = 0;
-                if (!SpiaSullaRuota(p, riga + (w - 1) * 5, v, pos)) continue;
-                if (pos > 0) posizioneSpia = pos;
-                r.Uscite.push_back(RigaOccorrenza(c, d, w, v, pos));
-                finestra.Calcola(d);
-                Occorrenza o;
-                o.Record = d;
-                o.Primo = ambi.size();
-                o.Quanti = finestra.Ambi().size();
-                o.Massimo = finestra.MassimoAmbo();
-                ambi.insert(ambi.end(), finestra.Ambi().begin(), finestra.Ambi().end());
-                occ.push_back(o);
-                break;
-            }
-        }
-        const auto occorrenze = static_cast<std::int32_t>(occ.size());
-
-        // Scoring and ranking, lower position by lower position.
-        std::vector<Elenco> elenchi(55);
-        if (!occ.empty()) {
-            std::int64_t taglio = p.IndiceMensileScelto == 22 ? TaglioPerFasce(occorrenze, 9) : 2;
-            Cadenza punteggio(avanzamento, c.IntervalloAvanzamento);
-            Punteggio punti(p, E, occ, ambi);
-            for (int lp = 0; lp < 55; ++lp) {
-                auto controlla = [&] { return punteggio(lp, 55); };
-                if (!controlla()) return fermato();
-                if (!punti.Ordina(lp, taglio, quante, elenchi[static_cast<std::size_t>(lp)], controlla))
-                    return fermato();
-                const std::size_t n = elenchi[static_cast<std::size_t>(lp)].Passati;
-                if (p.IndiceMensileScelto == 22) taglio += n >= 10001 && n <= 10000000 ? 2 : n >= 1001 ? 1 : 0;
-                else taglio += n >= 1001 && n <= 10000000 ? 1 : 0;
-            }
-        }
+        Cadenza punteggio(avanzamento, c.IntervalloAvanzamento);
+        EsitoValore e;
+        ValutaValore(
+            c, v, quante, e, [&](std::int64_t fatto, std::int64_t totale) { return avanti(fatto, totale); },
+            [&](int lp) { return punteggio(lp, 55); }, [](int) {});
+        r.Uscite.insert(r.Uscite.end(), e.Uscite.begin(), e.Uscite.end());
+        if (!e.Completo) return fermato();
 
         // Listing: the best items of each lower position reach the result list.
         AnnunciaFase(c, FaseOrdinamento(v));
         Cadenza elenco(avanzamento, c.IntervalloAvanzamento);
-        for (int lp = 0; lp < 55; ++lp) {
-            if (!elenco(lp, 55)) return fermato();
-            std::vector<RisultatoAlgoritmo> nuovi;
-            for (const auto& x : elenchi[static_cast<std::size_t>(lp)].Migliori)
-                nuovi.push_back(VoceRisultato(Candidato(p, lp, x, v, posizioneSpia), occorrenze, v, p.SoloIndiceMensile));
-            InserisciRisultati(r.Risultati, std::move(nuovi));
-        }
-        if (p.TuttiINumeri) {
-            if (!r.Risultati.empty()) r.Parcheggiati.push_back(r.Risultati.front());
-            r.Risultati.clear();
-        } else {
-            r.Sortite = p.TestoSortite + Formato::ConSegno(occorrenze);
-        }
+        if (!ElencaValore(p, v, e, e.PosizioneSpia, r.Risultati, [&](int lp) { return elenco(lp, 55); }))
+            return fermato();
+        r.Sortite = p.TestoSortite + Formato::ConSegno(e.Occorrenze);
     }
-    std::stable_sort(r.Uscite.begin(), r.Uscite.end(),
-                     [](const RigaUscita& a, const RigaUscita& b) { return a.Record < b.Record; });
-    // Every value's best, by value.
-    if (p.TuttiINumeri) r.Risultati = r.Parcheggiati;
-    Previsione(r, E.NumeroArchivio(), p.Colpi);
+    OrdinaUscite(r.Uscite);
+    Previsione(r, c.Estrazioni->NumeroArchivio(), p.Colpi);
     return r;
 }
 
