@@ -312,20 +312,31 @@ TEST_F(RicercaCodiciStop, AllInizioDiUnValore)
     EXPECT_FALSE(r.Sortite);
     EXPECT_FALSE(r.Previsioni);
 
+    // Every value in turn, stopped once the second value is in hand: on one thread exactly
+    // the first value is kept; on every core the values finished before the first unfinished.
     o.Tipo = 1;
-    ricerca.fasi.clear();
-    r = ricerca.Esegui(o, [this](std::int64_t, std::int64_t) {
-        return ricerca.fasi.empty() || ricerca.fasi.back() != "Ordinamento risultati 1...";
-    });
-    EXPECT_TRUE(r.Interrotto);
-    EXPECT_TRUE(r.Parziale);
-    EXPECT_EQ(ricerca.fasi.back(), "Ordinamento risultati 1...");
-    EXPECT_EQ(r.Uscite.size(), 2u);
-    EXPECT_TRUE(r.Risultati.empty());
-    ASSERT_EQ(r.Parcheggiati.size(), 1u);
-    EXPECT_EQ(r.Parcheggiati[0].Codice, "020001x_01111112");
-    EXPECT_EQ(r.Parcheggiati[0].SottoVoci[3], " 1");
-    EXPECT_FALSE(r.Previsioni);
+    for (const unsigned thread : {1u, 0u}) {
+        SCOPED_TRACE(thread);
+        ricerca.fasi.clear();
+        ricerca.contesto.Thread = thread;
+        r = ricerca.Esegui(o, [this](std::int64_t, std::int64_t) {
+            return ricerca.fasi.back() == "Analisi algoritmi: numero 1 di 90";
+        });
+        EXPECT_TRUE(r.Interrotto);
+        EXPECT_TRUE(r.Parziale);
+        EXPECT_TRUE(r.Risultati.empty());
+        EXPECT_FALSE(r.Previsioni);
+        ASSERT_FALSE(r.Parcheggiati.empty());
+        EXPECT_EQ(r.Parcheggiati[0].Codice, "020001x_01111112");
+        EXPECT_EQ(r.Parcheggiati[0].SottoVoci[3], " 1");
+        if (thread == 1) {
+            EXPECT_EQ(ricerca.fasi, (std::vector<std::string>{"Analisi algoritmi: numero 1 di 90",
+                                                              "Analisi algoritmi: numero 2 di 90"}));
+            EXPECT_EQ(r.Uscite.size(), 2u);
+            EXPECT_EQ(r.Parcheggiati.size(), 1u);
+        }
+    }
+    ricerca.contesto.Thread = 0;
 }
 
 } // namespace
