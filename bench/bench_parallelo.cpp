@@ -1,0 +1,194 @@
+// The searches whose units are spread over the cores, on the shipped archive: each
+// iteration runs the engine on one thread, then on every core, and compares the two
+// outputs (occurrence rows, result items in order with texts and codes, parked items,
+// labels); a difference stops the benchmark with an error and the program exits non-zero.
+// Counters: "rapporto", the one-thread time over the every-core time; "thread", the cores
+// used; "pausa_ms", the longest stretch without a progress call in the every-core run.
+//   Parallelo*: the quick cases the tests run. Ambi "Tutti i numeri", every position,
+//     searched and played on the ten regional wheels, 9 colpi, every monthly index,
+//     01/06/2026 - 21/08/2026; Codici "Tutti i numeri" for ambi, the same wheels and colpi,
+//     the three operations, the shipped terzine table, 21/08/2025 - 21/08/2026.
+//   Intero*: the builder's period at opening, 23/08/2016 - 21/08/2026, the same options
+//     (Ambi, Codici ambi and terni, the ambata every spia value), and "Tutti gli ambi" of
+//     the Ambata and Ambi searches with an ambo spia over the whole archive, all eleven
+//     wheels (filter them in: minutes on one thread).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/archive/Archivi.h"
+#include "core/base/Parallelo.h"
+#include "core/builder/EstrazioniCaricate.h"
+#include "core/builder/IndiciMensili.h"
+#include "core/builder/Terzine.h"
+#include "core/builder/engines/Ambate.h"
+#include "core/builder/engines/Motore.h"
+#include "core/builder/engines/RicercaAmbateAmboSpia.h"
+#include "riferimenti/CartellaBench.h"
+#include "riferimenti/Confronto.h"
+
+namespace {
+
+using namespace Costruttore;
+using Orologio = std::chrono::steady_clock;
+using Motore = RisultatoRicerca (*)(const ContestoRicerca&, const Avanzamento&);
+
+bool diverso = false;   // some output differed: the program fails
+
+// Runs the search on one thread and on every core, timing both and comparing the outputs.
+// valida: the options validated once the shipped archive is open.
+void Confronta(benchmark::State& state, const std::function<EsitoValidazione()>& valida, Motore motore)
+{
+    const Riferimento::CartellaBench cartella("stellvoro-bench-parallelo");
+    if (!cartella.Errore().empty()) {
+        state.SkipWithError(cartella.Errore().c_str());
+        return;
+    }
+    const auto esito = valida();
+    if (!esito.Valida) {
+        state.SkipWithError(("opzioni rifiutate: " + esito.Rifiuto.Messaggio).c_str());
+        return;
+    }
+    const auto terzine = LeggiFileTerzine(std::filesystem::path(STELLVORO_DATI) / FileTerzinePredefinito);
+    const auto& archivio = Archivi::ArchivioEstrazioni();
+    const auto caricate = CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);
+    const auto indici = CalcolaIndiceMese(archivio, "NNYNYNY");
+    ContestoRicerca c;
+    c.Parametri = &esito.Parametri;
+    c.Estrazioni = &caricate;
+    c.Indici = &indici;
+    c.Terzine = &terzine.Tabella;
+
+    double uno = 0, tutti = 0, pausa = 0;
+    for (auto _ : state) {
+        c.Thread = 1;
+        const auto t0 = Orologio::now();
+        const auto r1 = motore(c, {});
+        const auto t1 = Orologio::now();
+        c.Thread = 0;
+        auto ultima = Orologio::now();
+        const auto rk = motore(c, [&](std::int64_t, std::int64_t) {
+            const auto ora = Orologio::now();
+            pausa = std::max(pausa, std::chrono::duration<double, std::milli>(ora - ultima).count());
+            ultima = ora;
+            return true;
+        });
+        const auto t2 = Orologio::now();
+        pausa = std::max(pausa, std::chrono::duration<double, std::milli>(t2 - ultima).count());
+        auto d = Riferimento::Differenza(rk, r1);
+        if (d.empty() && rk.Parcheggiati.size() != r1.Parcheggiati.size()) d = "ListViewOrdin3";
+        for (std::size_t i = 0; d.empty() && i < rk.Parcheggiati.size(); ++i)
+            if (rk.Parcheggiati[i].Codice != r1.Parcheggiati[i].Codice) d = "ListViewOrdin3";
+        if (!d.empty()) {
+            diverso = true;
+            state.SkipWithError(("un thread e tutti danno risultati diversi, " + d).c_str());
+            return;
+        }
+        uno += std::chrono::duration<double>(t1 - t0).count();
+        tutti += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+        state.counters["sortite"] = static_cast<double>(r1.Uscite.size());
+        state.counters["risultati"] = static_cast<double>(r1.Risultati.size());
+    }
+    if (tutti > 0) state.counters["rapporto"] = uno / tutti;
+    state.counters["tempo_1_s"] = uno / static_cast<double>(state.iterations());
+    state.counters["thread"] = Parallelo::Thread(0);
+    state.counters["pausa_ms"] = pausa;
+}
+
+// Searched and played on the ten regional wheels, every monthly index, 9 colpi.
+OpzioniCostruttore Opzioni(int tipoRicerca, const char* dal, const char* al)
+{
+    OpzioniCostruttore o;
+    o.TipoRicerca = tipoRicerca;
+    o.Tipo = 1;
+    o.IndiceMensileScelto = 22;
+    o.Colpi = "9";
+    o.Dal = dal;
+    o.Al = al;
+    o.RuoteRicerca[0] = true;
+    o.RuoteGioco[0] = true;
+    o.Operazioni = {true, true, true};
+    return o;
+}
+
+OpzioniCostruttore Codici(int sorte, const char* dal)
+{
+    auto o = Opzioni(4, dal, "21/08/2026");
+    o.Sorte = static_cast<std::int16_t>(sorte);
+    return o;
+}
+
+// "Tutti gli ambi" over the whole archive, all eleven wheels.
+OpzioniCostruttore TuttiGliAmbi(int tipoRicerca)
+{
+    auto o = Opzioni(tipoRicerca, "07/01/1871", "21/08/2026");
+    o.TipoSpia = 3;
+    o.TipoAmbi = 1;
+    o.RuoteRicerca[11] = true;
+    o.RuoteGioco[11] = true;
+    return o;
+}
+
+void ParalleloAmbi(benchmark::State& state)
+{
+    Confronta(state, [] { return ValidaRicerca(Opzioni(1, "01/06/2026", "21/08/2026"), false); }, CercaAlgoritmiAmbi);
+}
+BENCHMARK(ParalleloAmbi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void ParalleloCodici(benchmark::State& state)
+{
+    Confronta(state, [] { return ValidaRicerca(Codici(2, "21/08/2025"), false); }, CercaAlgoritmiCodici);
+}
+BENCHMARK(ParalleloCodici)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void InteroAmbi(benchmark::State& state)
+{
+    Confronta(state, [] { return ValidaRicerca(Opzioni(1, "23/08/2016", "21/08/2026"), false); }, CercaAlgoritmiAmbi);
+}
+BENCHMARK(InteroAmbi)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+void InteroCodiciAmbi(benchmark::State& state)
+{
+    Confronta(state, [] { return ValidaRicerca(Codici(2, "23/08/2016"), false); }, CercaAlgoritmiCodici);
+}
+BENCHMARK(InteroCodiciAmbi)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+void InteroCodiciTerni(benchmark::State& state)
+{
+    Confronta(state, [] { return ValidaRicerca(Codici(3, "23/08/2016"), false); }, CercaAlgoritmiCodici);
+}
+BENCHMARK(InteroCodiciTerni)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+void InteroAmbate(benchmark::State& state)
+{
+    Confronta(state, [] { return ValidaRicerca(Opzioni(0, "23/08/2016", "21/08/2026"), true); }, CercaAmbate);
+}
+BENCHMARK(InteroAmbate)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+void InteroAmbateAmboSpia(benchmark::State& state)
+{
+    Confronta(state, [] { return ValidaRicercaAmbateAmboSpia(TuttiGliAmbi(0)); }, CercaAlgoritmiAmbateAmboSpia);
+}
+BENCHMARK(InteroAmbateAmboSpia)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+void InteroAmbiAmboSpia(benchmark::State& state)
+{
+    Confronta(state, [] { return ValidaRicercaAmboSpia(TuttiGliAmbi(1)); }, CercaAlgoritmiAmbi);
+}
+BENCHMARK(InteroAmbiAmboSpia)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return diverso ? 1 : 0;
+}
