@@ -29,7 +29,8 @@ struct Stato {
     // every unit is to be reported.
     std::mutex m;
     std::condition_variable cv;
-    std::int64_t segnalati = 0;
+    std::int64_t segnalati = 0, visti = 0;
+    std::condition_variable cvVisti;
     unsigned attivi = 0;
     std::exception_ptr errore;
 
@@ -52,11 +53,11 @@ void Segnale::Fatti(std::int64_t n)
 {
     stato_.fatto.fetch_add(n, std::memory_order_relaxed);
     if (stato_.cadenza || stato_.intervallo.count() > 0) return;
-    {
-        std::lock_guard<std::mutex> l(stato_.m);
-        ++stato_.segnalati;
-    }
-    stato_.cv.notify_one();
+    // Every unit seen by a progress call of its own: the task waits for it.
+    std::unique_lock<std::mutex> l(stato_.m);
+    const std::int64_t biglietto = ++stato_.segnalati;
+    stato_.cv.notify_all();
+    stato_.cvVisti.wait(l, [&] { return stato_.visti >= biglietto; });
 }
 
 bool PerOgni(std::size_t n, unsigned thread, const std::function<void(std::size_t, Segnale&)>& compito,
@@ -100,19 +101,7 @@ bool PerOgni(std::size_t n, unsigned thread, const std::function<void(std::size_
     std::exception_ptr errore;
     {
         std::unique_lock<std::mutex> l(stato.m);
-        std::int64_t visti = 0;
-        auto prossima = Cadenza::Orologio::now() + intervallo;
-        while (stato.attivi > 0) {
-            if (intervallo.count() <= 0) {
-                stato.cv.wait(l, [&] { return stato.attivi == 0 || stato.segnalati > visti; });
-                visti = stato.segnalati;
-            } else {
-                stato.cv.wait_until(l, prossima, [&] { return stato.attivi == 0; });
-            }
-            if (stato.attivi == 0) break;
-            const auto ora = Cadenza::Orologio::now();
-            if (intervallo.count() > 0 && ora < prossima) continue;
-            prossima = ora + intervallo;
+        auto sorveglia = [&] {
             l.unlock();
             try {
                 stato.Sorveglia();
@@ -121,12 +110,61 @@ bool PerOgni(std::size_t n, unsigned thread, const std::function<void(std::size_
                 stato.fermata.store(true, std::memory_order_relaxed);
             }
             l.lock();
+        };
+        auto prossima = Cadenza::Orologio::now() + intervallo;
+        while (stato.attivi > 0) {
+            if (intervallo.count() <= 0) {
+                stato.cv.wait(l, [&] { return stato.attivi == 0 || stato.segnalati > stato.visti; });
+                while (stato.visti < stato.segnalati) {
+                    sorveglia();
+                    ++stato.visti;
+                    stato.cvVisti.notify_all();
+                }
+                continue;
+            }
+            stato.cv.wait_until(l, prossima, [&] { return stato.attivi == 0; });
+            if (stato.attivi == 0) break;
+            const auto ora = Cadenza::Orologio::now();
+            if (ora < prossima) continue;
+            prossima = ora + intervallo;
+            sorveglia();
         }
     }
     for (auto& t : thread_) t.join();
     if (stato.errore) std::rethrow_exception(stato.errore);
     if (errore) std::rethrow_exception(errore);
     return !stato.fermata.load(std::memory_order_relaxed);
+}
+
+std::size_t PerOgniInOrdine(std::size_t n, unsigned thread, const std::function<bool(std::size_t, Segnale&)>& compito,
+                            const std::function<void(std::size_t)>& inMano, const Sorveglianza& sorveglia,
+                            std::chrono::nanoseconds intervallo)
+{
+    std::vector<std::atomic<bool>> finite(n);
+    std::size_t primo = 0;    // the first unit not finished, as the calling thread last saw it
+    std::size_t tenute = n;   // the units the merge takes
+    if (inMano && n > 0) inMano(0);
+    PerOgni(
+        n, thread,
+        [&](std::size_t i, Segnale& s) {
+            if (compito(i, s)) finite[i].store(true, std::memory_order_release);
+        },
+        [&](std::int64_t fatto) {
+            std::size_t k = primo;
+            while (k < n && finite[k].load(std::memory_order_acquire)) ++k;
+            if (k != primo && k < n && inMano) inMano(k);
+            primo = k;
+            if (sorveglia && !sorveglia(fatto)) {
+                tenute = k;
+                return false;
+            }
+            return true;
+        },
+        intervallo);
+    // A unit stopped before the stop was answered (an exception) ends the prefix too.
+    std::size_t k = 0;
+    while (k < tenute && finite[k].load(std::memory_order_acquire)) ++k;
+    return k;
 }
 
 } // namespace Parallelo

@@ -50,12 +50,24 @@ using Sorveglianza = std::function<bool(std::int64_t fatto)>;
 
 // Runs compito(i, segnale) for every i in [0, n), handed out in increasing order to
 // `thread` threads (0 = every core). With several threads the calling thread runs no
-// task: it calls sorveglia every `intervallo` (with 0, at every unit done) until the
-// tasks have ended. With one thread (or one task) the tasks run in order on the calling
-// thread, and Continua calls sorveglia at the same cadence. No task starts after a stop.
-// Returns false when the run was stopped. An exception thrown by a task stops the run and
-// is thrown again here once every thread has ended.
+// task: it calls sorveglia every `intervallo` until the tasks have ended; with an interval
+// of 0 (tests), once for every Fatti, the task waiting for that call. With one thread (or
+// one task) the tasks run in order on the calling thread, and Continua calls sorveglia at
+// the same cadence. No task starts after a stop. Returns false when the run was stopped.
+// An exception thrown by a task stops the run and is thrown again here once every thread
+// has ended.
 bool PerOgni(std::size_t n, unsigned thread, const std::function<void(std::size_t, Segnale&)>& compito,
              const Sorveglianza& sorveglia, std::chrono::nanoseconds intervallo = Cadenza::Intervallo);
+
+// A run whose units are merged in their order afterwards, as PerOgni; compito returns true
+// when its unit finished. inMano(k) is told, on the calling thread, of the first unit not
+// finished (0 at the start, then whenever it moves, k < n), before the progress call that
+// follows. Returns how many units from the first the merge takes: all n when the run was
+// not stopped; after a stop, those finished before the unit in hand when the stop was
+// answered, as a run on one thread stopped there would have them (a unit that finished
+// after the stop is not taken).
+std::size_t PerOgniInOrdine(std::size_t n, unsigned thread, const std::function<bool(std::size_t, Segnale&)>& compito,
+                            const std::function<void(std::size_t)>& inMano, const Sorveglianza& sorveglia,
+                            std::chrono::nanoseconds intervallo = Cadenza::Intervallo);
 
 } // namespace Parallelo

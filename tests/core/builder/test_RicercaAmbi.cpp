@@ -287,10 +287,10 @@ TEST_F(AmbiSpedito, Stop)
 }
 
 // With every number the stage shows the first value not finished of how many, the progress
-// runs over the whole run, and a stop keeps the values finished before it: their best items
-// both parked and listed, their rows, "Elaborazione parziale". On one thread the stop seen
-// when the third value is in hand keeps exactly the first two; on every core the values
-// finished before the first unfinished one, at least the first two.
+// runs over the whole run, and a stop keeps the values finished before the one in hand when
+// it was answered: their best items both parked and listed, their rows, "Elaborazione
+// parziale". Stopped with the third value in hand, exactly the first two, on one thread or
+// on every core.
 TEST_F(AmbiSpedito, StopConTuttiINumeri)
 {
     auto o = Ambi("", "01/01/2024", "31/03/2024", 1, 1);
@@ -310,12 +310,12 @@ TEST_F(AmbiSpedito, StopConTuttiINumeri)
         ricerca.contesto.IntervalloAvanzamento = std::chrono::nanoseconds{0};
         std::int64_t ultimo = -1;
         bool crescente = true;
+        const std::string testa = "Analisi algoritmi: numero ";
         const auto r = ricerca.Esegui([&](std::int64_t fatto, std::int64_t totale) {
             EXPECT_EQ(totale, 90 * 55);
             crescente = crescente && fatto >= ultimo;
             ultimo = fatto;
             // "Analisi algoritmi: numero 3 di 90" or a later value.
-            const std::string testa = "Analisi algoritmi: numero ";
             return fase.rfind(testa, 0) != 0 || std::stoi(fase.substr(testa.size())) < 3;
         });
         EXPECT_TRUE(crescente);
@@ -329,15 +329,12 @@ TEST_F(AmbiSpedito, StopConTuttiINumeri)
         EXPECT_TRUE(r.Parziale);
         EXPECT_FALSE(r.Sortite);
         EXPECT_FALSE(r.Previsioni);
-        // The values kept: 1 and 2 on one thread, a prefix from 1 on more.
-        int kept = 0;
-        for (const auto& a : r.Parcheggiati) kept = std::max(kept, std::stoi(a.SottoVoci[3]));
-        for (const auto& u : r.Uscite) kept = std::max(kept, std::stoi(u.Testi[2]));
+        // The values kept: those before the value in hand.
+        const int kept = std::stoi(fase.substr(testa.size())) - 1;
+        EXPECT_GE(kept, 2);
         if (thread == 1) {
             EXPECT_EQ(kept, 2);
         }
-        EXPECT_GE(kept, 2);
-        EXPECT_LT(kept, 90);
         std::vector<std::string> attesi, parcheggiati, risultati;
         for (const auto& a : intero.Parcheggiati)
             if (std::stoi(a.SottoVoci[3]) <= kept) attesi.push_back(a.Codice);

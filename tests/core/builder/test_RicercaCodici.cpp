@@ -312,23 +312,27 @@ TEST_F(RicercaCodiciStop, AllInizioDiUnValore)
     EXPECT_FALSE(r.Sortite);
     EXPECT_FALSE(r.Previsioni);
 
-    // Every value in turn, stopped once the second value is in hand: on one thread exactly
-    // the first value is kept; on every core the values finished before the first unfinished.
+    // Every value in turn, stopped once the second value or a later one is in hand: the
+    // values before it are kept, on one thread exactly the first.
     o.Tipo = 1;
+    const std::string testa = "Analisi algoritmi: numero ";
+    auto inMano = [&] { return std::stoi(ricerca.fasi.back().substr(testa.size())); };
     for (const unsigned thread : {1u, 0u}) {
         SCOPED_TRACE(thread);
         ricerca.fasi.clear();
         ricerca.contesto.Thread = thread;
-        r = ricerca.Esegui(o, [this](std::int64_t, std::int64_t) {
-            return ricerca.fasi.back() == "Analisi algoritmi: numero 1 di 90";
-        });
+        r = ricerca.Esegui(o, [&](std::int64_t, std::int64_t) { return inMano() < 2; });
         EXPECT_TRUE(r.Interrotto);
         EXPECT_TRUE(r.Parziale);
         EXPECT_TRUE(r.Risultati.empty());
         EXPECT_FALSE(r.Previsioni);
+        EXPECT_EQ(ricerca.fasi.front(), "Analisi algoritmi: numero 1 di 90");
+        const int tenuti = inMano() - 1;
         ASSERT_FALSE(r.Parcheggiati.empty());
         EXPECT_EQ(r.Parcheggiati[0].Codice, "020001x_01111112");
         EXPECT_EQ(r.Parcheggiati[0].SottoVoci[3], " 1");
+        for (const auto& a : r.Parcheggiati) EXPECT_LE(std::stoi(a.SottoVoci[3]), tenuti);
+        for (const auto& u : r.Uscite) EXPECT_LE(std::stoi(u.Testi[2]), tenuti);
         if (thread == 1) {
             EXPECT_EQ(ricerca.fasi, (std::vector<std::string>{"Analisi algoritmi: numero 1 di 90",
                                                               "Analisi algoritmi: numero 2 di 90"}));

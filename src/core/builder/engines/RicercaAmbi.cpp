@@ -13,7 +13,6 @@
 // counters are complete: only the best items are ever written as text.
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -461,43 +460,29 @@ void OrdinaUscite(std::vector<RigaUscita>& uscite)
 
 // With every value in turn: the values are scanned and scored on the run's threads, and
 // merged in value order (the spia position of the codes runs on through the values). A
-// stop keeps the values finished before the first one left unfinished, each value's best
-// in the result list as in the hidden one, and their rows.
+// stop keeps the values finished before the one in hand, each value's best in the result
+// list as in the hidden one, and their rows.
 RisultatoRicerca TuttiINumeri(const ContestoRicerca& c, const Avanzamento& avanzamento)
 {
     const ParametriRicerca& p = *c.Parametri;
     const int valori = std::max(0, p.SpiaA - p.SpiaDa + 1);
     std::vector<EsitoValore> esiti(static_cast<std::size_t>(valori));
-    std::vector<std::atomic<bool>> finiti(static_cast<std::size_t>(valori));
-    int inMano = 0;   // the first value not finished: what a stop would reach
-    AnnunciaFase(c, FaseAnalisi(p.SpiaDa, valori));
     const std::int64_t totale = static_cast<std::int64_t>(valori) * 55;
-    auto sorveglia = [&](std::int64_t fatto) {
-        int k = inMano;
-        while (k < valori && finiti[static_cast<std::size_t>(k)].load(std::memory_order_acquire)) ++k;
-        if (k != inMano && k < valori) AnnunciaFase(c, FaseAnalisi(p.SpiaDa + k, valori));
-        inMano = k;
-        return !avanzamento || avanzamento(fatto, totale);
-    };
-    Parallelo::PerOgni(
+    const std::size_t tenuti = Parallelo::PerOgniInOrdine(
         esiti.size(), c.Thread,
         [&](std::size_t i, Parallelo::Segnale& s) {
             auto continua = [&s](auto&&...) { return s.Continua(); };
             ValutaValore(c, p.SpiaDa + static_cast<int>(i), 1, esiti[i], continua, continua,
                          [&s](int n) { s.Fatti(n); });
-            finiti[i].store(esiti[i].Completo, std::memory_order_release);
+            return esiti[i].Completo;
         },
-        sorveglia, c.IntervalloAvanzamento);
+        [&](std::size_t k) { AnnunciaFase(c, FaseAnalisi(p.SpiaDa + static_cast<int>(k), valori)); },
+        [&](std::int64_t fatto) { return !avanzamento || avanzamento(fatto, totale); }, c.IntervalloAvanzamento);
 
     RisultatoRicerca r;
     int posizioneSpia = 0;   // as the last occurrence that recorded one left it, for the whole run
-    bool fermato = false;
-    for (std::size_t i = 0; i < esiti.size() && !fermato; ++i) {
+    for (std::size_t i = 0; i < tenuti; ++i) {
         EsitoValore& e = esiti[i];
-        if (!e.Completo) {
-            fermato = true;
-            break;
-        }
         const int v = p.SpiaDa + static_cast<int>(i);
         r.Uscite.insert(r.Uscite.end(), std::make_move_iterator(e.Uscite.begin()), std::make_move_iterator(e.Uscite.end()));
         if (e.PosizioneSpia > 0) posizioneSpia = e.PosizioneSpia;
@@ -509,7 +494,7 @@ RisultatoRicerca TuttiINumeri(const ContestoRicerca& c, const Avanzamento& avanz
     OrdinaUscite(r.Uscite);
     // Every value's best, by value.
     r.Risultati = r.Parcheggiati;
-    if (fermato) {
+    if (tenuti < esiti.size()) {
         r.Interrotto = true;
         r.Parziale = true;
         return r;

@@ -12,7 +12,6 @@
 // (only a damaged archive can hold one) is counted number by number instead.
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -375,42 +374,32 @@ private:
 };
 
 // With every value in turn: the values are scanned and scored on the run's threads and
-// merged in value order. A stop keeps the values finished before the first one left
-// unfinished, as a stop seen at the start of that value.
+// merged in value order. A stop keeps the values finished before the one in hand, as a
+// stop at the start of that value.
 RisultatoRicerca TuttiINumeri(const ContestoRicerca& c, const Avanzamento& avanzamento)
 {
     const ParametriRicerca& p = *c.Parametri;
     const Preparato x(c);
     const int valori = std::max(0, p.SpiaA - p.SpiaDa + 1);
     std::vector<EsitoValore> esiti(static_cast<std::size_t>(valori));
-    std::vector<std::atomic<bool>> finiti(static_cast<std::size_t>(valori));
-    int inMano = 0;   // the first value not finished: what a stop would reach
-    AnnunciaFase(c, FaseAnalisi(p.SpiaDa, valori));
     const std::int64_t periodo = std::max<std::int64_t>(0, static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo + 1);
-    auto sorveglia = [&](std::int64_t fatto) {
-        int k = inMano;
-        while (k < valori && finiti[static_cast<std::size_t>(k)].load(std::memory_order_acquire)) ++k;
-        if (k != inMano && k < valori) AnnunciaFase(c, FaseAnalisi(p.SpiaDa + k, valori));
-        inMano = k;
-        return !avanzamento || avanzamento(fatto, periodo * valori);
-    };
-    Parallelo::PerOgni(
+    const std::size_t tenuti = Parallelo::PerOgniInOrdine(
         esiti.size(), c.Thread,
         [&](std::size_t i, Parallelo::Segnale& s) {
             ValutaValore(
                 c, x, p.SpiaDa + static_cast<int>(i), false, esiti[i], [&s] { return s.Continua(); },
                 [](std::int64_t, std::int64_t) {}, [&s] { return !s.Continua(); }, [&s](std::int64_t n) { s.Fatti(n); });
-            finiti[i].store(esiti[i].Completo, std::memory_order_release);
+            return esiti[i].Completo;
         },
-        sorveglia, c.IntervalloAvanzamento);
+        [&](std::size_t k) { AnnunciaFase(c, FaseAnalisi(p.SpiaDa + static_cast<int>(k), valori)); },
+        [&](std::int64_t fatto) { return !avanzamento || avanzamento(fatto, periodo * valori); }, c.IntervalloAvanzamento);
 
     Elenco elenco(c, x);
-    for (std::size_t i = 0; i < esiti.size(); ++i) {
-        if (!esiti[i].Completo) return elenco.Fine(c, true, true);
+    for (std::size_t i = 0; i < tenuti; ++i) {
         elenco.Aggiungi(p.SpiaDa + static_cast<int>(i), esiti[i]);
         esiti[i] = {};
     }
-    return elenco.Fine(c, false, false);
+    return elenco.Fine(c, tenuti < esiti.size(), false);
 }
 
 } // namespace
