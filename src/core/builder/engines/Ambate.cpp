@@ -6,6 +6,7 @@
 
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
+#include "core/base/Parallelo.h"
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
 
@@ -176,14 +177,29 @@ std::vector<RisultatoAlgoritmo> Elenca(const ContestoRicerca& c, const StatoValo
 
 } // namespace
 
-RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanzamento)
+namespace {
+
+// The spia values da..a scanned together over the period: what one thread gathers.
+struct Gruppo {
+    int da = 0, a = -1;
+    std::vector<StatoValore> stati;
+    std::vector<std::int32_t> P, Q;                     // the tallies, value by value
+    std::vector<std::array<std::int32_t, 4>> trovate;   // every occurrence: record, wheel, value, position
+    bool fermato = false;
+    std::int32_t fermataA = 0;                          // the draw the stop came before
+};
+
+// The scan of a group's values, newest draw first; s is polled before each draw.
+void Scansione(const ContestoRicerca& c, Gruppo& g, Parallelo::Segnale& s)
 {
     const ParametriRicerca& p = *c.Parametri;
-    RisultatoRicerca r;
-    const int valori = std::max(0, p.SpiaA - p.SpiaDa + 1);
-    std::vector<StatoValore> stati(static_cast<std::size_t>(valori));
-    std::vector<std::int32_t> P(static_cast<std::size_t>(valori) * CandidatiAmbate);
-    std::vector<std::int32_t> Q(P.size());
+    const int valori = std::max(0, g.a - g.da + 1);
+    g.stati.assign(static_cast<std::size_t>(valori), {});
+    std::vector<StatoValore>& stati = g.stati;
+    std::vector<std::int32_t>& P = g.P;
+    std::vector<std::int32_t>& Q = g.Q;
+    P.assign(static_cast<std::size_t>(valori) * CandidatiAmbate, 0);
+    Q.assign(P.size(), 0);
     std::vector<std::int32_t> sP(CandidatiAmbate), sQ(CandidatiAmbate);
     Punteggio punteggio(c);
 
@@ -193,30 +209,29 @@ RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanza
     int ruoteGioco = 0;
     for (std::size_t w = 1; w <= 11; ++w) ruoteGioco += p.RuoteGioco[w] ? 1 : 0;
     const std::int64_t massimo = std::max<std::int64_t>(1, static_cast<std::int64_t>(p.Colpi) * ruoteGioco);
-    const bool molti = valori > 1;
+    const bool molti = p.SpiaA > p.SpiaDa;
     Accumulo<std::uint16_t> corto(molti ? valori : 0, massimo);
     Accumulo<std::uint32_t> lungo(molti && !corto.Attivo() ? valori : 0, massimo);
 
     // Values found in one draw: their wheel and spia position.
     std::vector<std::array<int, 3>> trovati;   // value index, wheel, position
-    std::vector<std::array<std::int32_t, 4>> trovate;   // every occurrence: record, wheel, value, position
     std::vector<std::uint8_t> presoNellaEstrazione(static_cast<std::size_t>(valori));
     int esauriti = 0;   // values that reached the sortite requested
 
-    Cadenza avanti(avanzamento, c.IntervalloAvanzamento);
-    const std::int64_t totale = static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo + 1;
     for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
-        if (!avanti(p.FinePeriodo - d, totale)) {
-            r.Interrotto = true;
-            break;
+        if (!s.Continua()) {
+            g.fermato = true;
+            g.fermataA = d;
+            return;
         }
+        s.Fatti(1);
         if (!EstrazioneDaEsaminare(c, d)) continue;
         if (p.PerSortite && esauriti == valori) break;
         const std::uint8_t* riga = c.Estrazioni->Riga(d);
         trovati.clear();
         auto trova = [&](int valore, int w, int pos) {
-            if (valore < p.SpiaDa || valore > p.SpiaA) return;
-            const auto vi = static_cast<std::size_t>(valore - p.SpiaDa);
+            if (valore < g.da || valore > g.a) return;
+            const auto vi = static_cast<std::size_t>(valore - g.da);
             if (presoNellaEstrazione[vi]) return;
             if (p.PerSortite && stati[vi].occorrenze >= p.Sortite) return;
             presoNellaEstrazione[vi] = 1;
@@ -225,7 +240,7 @@ RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanza
         for (int w = 1; w <= 11; ++w) {
             if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
             const std::uint8_t* n = riga + (w - 1) * 5;
-            if (valori == 1) {
+            if (!molti) {
                 int pos = 0;
                 if (SpiaSullaRuota(p, n, p.SpiaDa, pos)) {
                     trova(p.SpiaDa, w, pos);
@@ -269,15 +284,55 @@ RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanza
             }
         }
         for (const auto& f : trovati) {
-            auto& s = stati[static_cast<std::size_t>(f[0])];
+            auto& st = stati[static_cast<std::size_t>(f[0])];
             presoNellaEstrazione[static_cast<std::size_t>(f[0])] = 0;
-            ++s.occorrenze;
-            s.piuVecchia = d;
-            if (f[2] > 0) s.posizioneSpia = f[2];
-            if (p.PerSortite && s.occorrenze == p.Sortite) ++esauriti;
-            trovate.push_back({d, f[1], p.SpiaDa + f[0], f[2]});
+            ++st.occorrenze;
+            st.piuVecchia = d;
+            if (f[2] > 0) st.posizioneSpia = f[2];
+            if (p.PerSortite && st.occorrenze == p.Sortite) ++esauriti;
+            g.trovate.push_back({d, f[1], g.da + f[0], f[2]});
         }
     }
+    corto.ScaricaTutti(P.data(), Q.data());
+    lungo.ScaricaTutti(P.data(), Q.data());
+}
+
+} // namespace
+
+RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanzamento)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    RisultatoRicerca r;
+    const int valori = std::max(0, p.SpiaA - p.SpiaDa + 1);
+    // The values in as many contiguous groups as threads, each scanning the period for its
+    // own: the play window of a draw is worked out once per group.
+    const int gruppi = std::max(1, std::min(valori, static_cast<int>(Parallelo::Thread(c.Thread))));
+    std::vector<Gruppo> g(static_cast<std::size_t>(gruppi));
+    for (int k = 0; k < gruppi; ++k) {
+        g[static_cast<std::size_t>(k)].da = p.SpiaDa + valori * k / gruppi;
+        g[static_cast<std::size_t>(k)].a = p.SpiaDa + valori * (k + 1) / gruppi - 1;
+    }
+    const std::int64_t totale = (static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo + 1) * gruppi;
+    Parallelo::PerOgni(
+        g.size(), c.Thread, [&](std::size_t k, Parallelo::Segnale& s) { Scansione(c, g[k], s); },
+        [&](std::int64_t fatto) { return !avanzamento || avanzamento(fatto / gruppi, totale / gruppi); },
+        c.IntervalloAvanzamento);
+
+    // A stop keeps the rows of the draws every group had looked at.
+    std::int32_t dopo = 0;   // rows of the draws after it
+    for (const auto& x : g)
+        if (x.fermato) {
+            r.Interrotto = true;
+            dopo = std::max(dopo, x.fermataA);
+        }
+    std::vector<std::array<std::int32_t, 4>> trovate;
+    for (const auto& x : g)
+        for (const auto& t : x.trovate)
+            if (t[0] > dopo) trovate.push_back(t);
+    // The scan's order: newest draw first, rows of one draw by spia value.
+    std::sort(trovate.begin(), trovate.end(), [](const auto& x, const auto& y) {
+        return x[0] != y[0] ? x[0] > y[0] : x[2] < y[2];
+    });
     // Rows in record order (the scan found them newest first), rows of one draw by spia value.
     r.Uscite.reserve(trovate.size());
     for (std::size_t fine = trovate.size(); fine > 0;) {
@@ -288,19 +343,18 @@ RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanza
         fine = inizio;
     }
     if (r.Interrotto) return r;
-    corto.ScaricaTutti(P.data(), Q.data());
-    lungo.ScaricaTutti(P.data(), Q.data());
 
     std::vector<RisultatoAlgoritmo> voci;
-    for (int vi = 0; vi < valori; ++vi) {
-        const auto& s = stati[static_cast<std::size_t>(vi)];
-        if (s.occorrenze == 0) continue;
-        auto v = Elenca(c, s, p.SpiaDa + vi, &P[static_cast<std::size_t>(vi) * CandidatiAmbate],
-                        &Q[static_cast<std::size_t>(vi) * CandidatiAmbate]);
-        for (auto& x : v) voci.push_back(std::move(x));
-    }
+    for (const auto& x : g)
+        for (int vi = 0; vi < x.a - x.da + 1; ++vi) {
+            const auto& st = x.stati[static_cast<std::size_t>(vi)];
+            if (st.occorrenze == 0) continue;
+            auto v = Elenca(c, st, x.da + vi, &x.P[static_cast<std::size_t>(vi) * CandidatiAmbate],
+                            &x.Q[static_cast<std::size_t>(vi) * CandidatiAmbate]);
+            for (auto& y : v) voci.push_back(std::move(y));
+        }
     InserisciRisultati(r.Risultati, std::move(voci));
-    if (!p.TuttiINumeri) r.Sortite = p.TestoSortite + Formato::ConSegno(valori == 1 ? stati[0].occorrenze : 0);
+    if (!p.TuttiINumeri) r.Sortite = p.TestoSortite + Formato::ConSegno(valori == 1 ? g[0].stati[0].occorrenze : 0);
     Previsione(r, c.Estrazioni->NumeroArchivio(), p.Colpi);
     return r;
 }

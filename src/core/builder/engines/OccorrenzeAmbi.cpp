@@ -6,6 +6,7 @@
 
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
+#include "core/base/Parallelo.h"
 
 namespace Costruttore {
 
@@ -126,31 +127,55 @@ std::pair<int, int> OccorrenzeAmbi::UltimoTest(int a, int b) const
     return {colpite[0], colpite[1]};
 }
 
-std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quanti) const
+std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quanti,
+                                              const std::function<void()>& avanti) const
 {
-    std::vector<RigaUscita> righe;
-    righe.reserve(ambo_.size());
-    // The pass went newest first: take its draws from the oldest, each draw's rows by ambo.
-    std::vector<std::size_t> estrazione;
+    // The pass went newest first: its draws from the oldest, each draw's rows by ambo.
+    std::vector<std::pair<std::size_t, std::size_t>> estrazioni;   // a draw's entries in the pass
     for (std::size_t fine = ambo_.size(); fine > 0;) {
         const std::int32_t d = occorrenze_[ordinePassata_[fine - 1]].Record;
         std::size_t inizio = fine;
         while (inizio > 0 && occorrenze_[ordinePassata_[inizio - 1]].Record == d) --inizio;
-        estrazione.clear();
-        for (std::size_t i = inizio; i < fine; ++i)
-            if (ambo_[i] < quanti) estrazione.push_back(i);
-        std::stable_sort(estrazione.begin(), estrazione.end(),
-                         [this](std::size_t x, std::size_t y) { return ambo_[x] < ambo_[y]; });
-        // The texts of the draw are the same on each of its rows.
-        const RigaUscita modello = estrazione.empty() ? RigaUscita{} : RigaOccorrenza(c, d, 1, 0, 0);
-        for (std::size_t i : estrazione) {
-            const auto& o = occorrenze_[ordinePassata_[i]];
-            const auto [a, b] = AmboDiIndice(ambo_[i]);
-            righe.push_back(modello);
-            TestiAmbo(righe.back(), o, a, b);
-        }
+        estrazioni.emplace_back(inizio, fine);
         fine = inizio;
     }
+    // Blocks of draws written apart, joined in order.
+    constexpr std::size_t PerBlocco = 256;
+    std::vector<std::vector<RigaUscita>> blocchi((estrazioni.size() + PerBlocco - 1) / PerBlocco);
+    Parallelo::PerOgni(
+        blocchi.size(), c.Thread,
+        [&](std::size_t b, Parallelo::Segnale& s) {
+            std::vector<std::size_t> estrazione;
+            auto& righe = blocchi[b];
+            for (std::size_t e = b * PerBlocco; e < std::min(estrazioni.size(), (b + 1) * PerBlocco); ++e) {
+                s.Continua();
+                const auto [inizio, fine] = estrazioni[e];
+                estrazione.clear();
+                for (std::size_t i = inizio; i < fine; ++i)
+                    if (ambo_[i] < quanti) estrazione.push_back(i);
+                if (estrazione.empty()) continue;
+                std::stable_sort(estrazione.begin(), estrazione.end(),
+                                 [this](std::size_t x, std::size_t y) { return ambo_[x] < ambo_[y]; });
+                // The texts of the draw are the same on each of its rows.
+                const RigaUscita modello = RigaOccorrenza(c, occorrenze_[ordinePassata_[inizio]].Record, 1, 0, 0);
+                for (std::size_t i : estrazione) {
+                    const auto& o = occorrenze_[ordinePassata_[i]];
+                    const auto [a, b2] = AmboDiIndice(ambo_[i]);
+                    righe.push_back(modello);
+                    TestiAmbo(righe.back(), o, a, b2);
+                }
+            }
+        },
+        [&avanti](std::int64_t) {
+            if (avanti) avanti();
+            return true;
+        },
+        c.IntervalloAvanzamento);
+    std::size_t n = 0;
+    for (const auto& b : blocchi) n += b.size();
+    std::vector<RigaUscita> righe;
+    righe.reserve(n);
+    for (auto& b : blocchi) righe.insert(righe.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
     return righe;
 }
 

@@ -21,6 +21,7 @@
 //     auto [h1, h2] = occ.UltimoTest(a, b);                            // the code's hit positions
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -64,8 +65,10 @@ public:
     std::pair<int, int> UltimoTest(int a, int b) const;
 
     // The occurrence rows of the ambi 0..quanti - 1 in record order; rows of one draw by
-    // ambo, then by wheel (the order in which an ambo-by-ambo scan adds them).
-    std::vector<RigaUscita> Righe(const ContestoRicerca& c, int quanti) const;
+    // ambo, then by wheel (the order in which an ambo-by-ambo scan adds them). Written on
+    // the context's threads; avanti, when given, is called at the context's cadence
+    // meanwhile (the rows are written whatever it answers).
+    std::vector<RigaUscita> Righe(const ContestoRicerca& c, int quanti, const std::function<void()>& avanti = {}) const;
 
 private:
     friend OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca&, PerRuota, int, int);
