@@ -139,43 +139,58 @@ std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quan
         estrazioni.emplace_back(inizio, fine);
         fine = inizio;
     }
-    // Blocks of draws written apart, joined in order.
+    // Blocks of draws: their rows counted, the list laid out, then each block written in its place.
     constexpr std::size_t PerBlocco = 256;
-    std::vector<std::vector<RigaUscita>> blocchi((estrazioni.size() + PerBlocco - 1) / PerBlocco);
-    Parallelo::PerOgni(
-        blocchi.size(), c.Thread,
-        [&](std::size_t b, Parallelo::Segnale& s) {
-            std::vector<std::size_t> estrazione;
-            auto& righe = blocchi[b];
-            for (std::size_t e = b * PerBlocco; e < std::min(estrazioni.size(), (b + 1) * PerBlocco); ++e) {
-                s.Continua();
-                const auto [inizio, fine] = estrazioni[e];
-                estrazione.clear();
-                for (std::size_t i = inizio; i < fine; ++i)
-                    if (ambo_[i] < quanti) estrazione.push_back(i);
-                if (estrazione.empty()) continue;
-                std::stable_sort(estrazione.begin(), estrazione.end(),
-                                 [this](std::size_t x, std::size_t y) { return ambo_[x] < ambo_[y]; });
-                // The texts of the draw are the same on each of its rows.
-                const RigaUscita modello = RigaOccorrenza(c, occorrenze_[ordinePassata_[inizio]].Record, 1, 0, 0);
-                for (std::size_t i : estrazione) {
-                    const auto& o = occorrenze_[ordinePassata_[i]];
-                    const auto [a, b2] = AmboDiIndice(ambo_[i]);
-                    righe.push_back(modello);
-                    TestiAmbo(righe.back(), o, a, b2);
+    const std::size_t blocchi = (estrazioni.size() + PerBlocco - 1) / PerBlocco;
+    auto perBlocco = [&](auto&& fai) {
+        Parallelo::PerOgni(
+            blocchi, c.Thread,
+            [&](std::size_t b, Parallelo::Segnale& s) {
+                for (std::size_t e = b * PerBlocco; e < std::min(estrazioni.size(), (b + 1) * PerBlocco); ++e) {
+                    s.Continua();
+                    fai(b, estrazioni[e].first, estrazioni[e].second);
                 }
-            }
-        },
-        [&avanti](std::int64_t) {
-            if (avanti) avanti();
-            return true;
-        },
-        c.IntervalloAvanzamento);
-    std::size_t n = 0;
-    for (const auto& b : blocchi) n += b.size();
+            },
+            [&avanti](std::int64_t) {
+                if (avanti) avanti();
+                return true;
+            },
+            c.IntervalloAvanzamento);
+    };
+    std::vector<std::size_t> inizioBlocco(blocchi + 1, 0);
+    perBlocco([&](std::size_t b, std::size_t inizio, std::size_t fine) {
+        for (std::size_t i = inizio; i < fine; ++i) inizioBlocco[b + 1] += ambo_[i] < quanti ? 1 : 0;
+    });
+    for (std::size_t b = 0; b < blocchi; ++b) inizioBlocco[b + 1] += inizioBlocco[b];
     std::vector<RigaUscita> righe;
-    righe.reserve(n);
-    for (auto& b : blocchi) righe.insert(righe.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
+    righe.reserve(inizioBlocco[blocchi]);
+    Cadenza cadenza([&avanti](std::int64_t, std::int64_t) {
+        if (avanti) avanti();
+        return true;
+    }, c.IntervalloAvanzamento);
+    while (righe.size() < inizioBlocco[blocchi]) {
+        righe.resize(std::min(inizioBlocco[blocchi], righe.size() + 4096));
+        cadenza(0, 0);
+    }
+    std::vector<std::size_t> prossima(inizioBlocco.begin(), inizioBlocco.end() - 1);
+    perBlocco([&](std::size_t b, std::size_t inizio, std::size_t fine) {
+        thread_local std::vector<std::size_t> estrazione;
+        estrazione.clear();
+        for (std::size_t i = inizio; i < fine; ++i)
+            if (ambo_[i] < quanti) estrazione.push_back(i);
+        if (estrazione.empty()) return;
+        std::stable_sort(estrazione.begin(), estrazione.end(),
+                         [this](std::size_t x, std::size_t y) { return ambo_[x] < ambo_[y]; });
+        // The texts of the draw are the same on each of its rows.
+        const RigaUscita modello = RigaOccorrenza(c, occorrenze_[ordinePassata_[inizio]].Record, 1, 0, 0);
+        for (std::size_t i : estrazione) {
+            const auto& o = occorrenze_[ordinePassata_[i]];
+            const auto [a, x] = AmboDiIndice(ambo_[i]);
+            RigaUscita& r = righe[prossima[b]++];
+            r = modello;
+            TestiAmbo(r, o, a, x);
+        }
+    });
     return righe;
 }
 
