@@ -9,89 +9,13 @@
 #include "core/base/Parallelo.h"
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
+#include "core/builder/engines/Corsie.h"
 
 namespace Costruttore {
 
 namespace {
 
 using namespace CandidatiAmbata;
-
-// a[k] += b[k] for every candidate: the innermost loop of a search over every value.
-template <class T>
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("O3")))
-#endif
-void Somma(T* __restrict a, const T* __restrict b)
-{
-    for (int k = 0; k < CandidatiAmbate; ++k) a[k] += b[k];
-}
-
-// The counts of several spia values gathered in words of type T, presenze in the high
-// bits and quantità in the low ones: one addition per candidate and value found in a
-// draw, and half the memory of two counters or less. Every `passi` additions to a value
-// its words are moved into its 32-bit tallies, before either half could overflow.
-template <class T>
-class Accumulo {
-public:
-    // valori 0, or no split of T that holds two occurrences: not used.
-    Accumulo(int valori, std::int64_t massimo)
-    {
-        constexpr int bit = static_cast<int>(sizeof(T) * 8);
-        for (int b = 1; b < bit; ++b) {
-            const std::int64_t quante = std::min<std::int64_t>((std::int64_t{1} << (bit - b)) - 1,
-                                                               ((std::int64_t{1} << b) - 1) / massimo);
-            if (quante > passi_) {
-                passi_ = static_cast<int>(quante);
-                bitQuantita_ = b;
-            }
-        }
-        if (valori == 0 || passi_ < 2) {
-            passi_ = 0;
-            return;
-        }
-        a_.assign(static_cast<std::size_t>(valori) * CandidatiAmbate, 0);
-        c_.assign(CandidatiAmbate, 0);
-        inSospeso_.assign(static_cast<std::size_t>(valori), 0);
-    }
-    bool Attivo() const { return passi_ > 0; }
-
-    // The counts of one draw, packed once for every value found in it.
-    void Prepara(const std::int32_t* P, const std::int32_t* Q)
-    {
-        for (int k = 0; k < CandidatiAmbate; ++k)
-            c_[static_cast<std::size_t>(k)] = static_cast<T>((static_cast<std::uint32_t>(P[k]) << bitQuantita_) |
-                                                             static_cast<std::uint32_t>(Q[k]));
-    }
-    void Aggiungi(std::size_t vi, std::int32_t* P, std::int32_t* Q)
-    {
-        Somma(&a_[vi * CandidatiAmbate], c_.data());
-        if (++inSospeso_[vi] == passi_) Scarica(vi, P, Q);
-    }
-    void ScaricaTutti(std::int32_t* P, std::int32_t* Q)
-    {
-        for (std::size_t vi = 0; vi < inSospeso_.size(); ++vi)
-            if (inSospeso_[vi] > 0) Scarica(vi, P, Q);
-    }
-
-private:
-    void Scarica(std::size_t vi, std::int32_t* P, std::int32_t* Q)
-    {
-        T* a = &a_[vi * CandidatiAmbate];
-        std::int32_t* pv = P + vi * CandidatiAmbate;
-        std::int32_t* qv = Q + vi * CandidatiAmbate;
-        const std::uint32_t maschera = (1u << bitQuantita_) - 1;
-        for (int k = 0; k < CandidatiAmbate; ++k) {
-            pv[k] += static_cast<std::int32_t>(static_cast<std::uint32_t>(a[k]) >> bitQuantita_);
-            qv[k] += static_cast<std::int32_t>(a[k] & maschera);
-            a[k] = 0;
-        }
-        inSospeso_[vi] = 0;
-    }
-
-    int passi_ = 0, bitQuantita_ = 0;
-    std::vector<T> a_, c_;
-    std::vector<int> inSospeso_;
-};
 
 // What one spia value gathers during the scan.
 struct StatoValore {
@@ -210,8 +134,8 @@ void Scansione(const ContestoRicerca& c, Gruppo& g, Parallelo::Segnale& s)
     for (std::size_t w = 1; w <= 11; ++w) ruoteGioco += p.RuoteGioco[w] ? 1 : 0;
     const std::int64_t massimo = std::max<std::int64_t>(1, static_cast<std::int64_t>(p.Colpi) * ruoteGioco);
     const bool molti = p.SpiaA > p.SpiaDa;
-    Accumulo<std::uint16_t> corto(molti ? valori : 0, massimo);
-    Accumulo<std::uint32_t> lungo(molti && !corto.Attivo() ? valori : 0, massimo);
+    Accumulo<std::uint16_t, CandidatiAmbate> corto(molti ? valori : 0, massimo);
+    Accumulo<std::uint32_t, CandidatiAmbate> lungo(molti && !corto.Attivo() ? valori : 0, massimo);
 
     // Values found in one draw: their wheel and spia position.
     std::vector<std::array<int, 3>> trovati;   // value index, wheel, position
@@ -278,8 +202,8 @@ void Scansione(const ContestoRicerca& c, Gruppo& g, Parallelo::Segnale& s)
                 }
             } else {
                 for (const auto& f : trovati) {
-                    Somma(&P[static_cast<std::size_t>(f[0]) * CandidatiAmbate], sP.data());
-                    Somma(&Q[static_cast<std::size_t>(f[0]) * CandidatiAmbate], sQ.data());
+                    Somma<CandidatiAmbate>(&P[static_cast<std::size_t>(f[0]) * CandidatiAmbate], sP.data());
+                    Somma<CandidatiAmbate>(&Q[static_cast<std::size_t>(f[0]) * CandidatiAmbate], sQ.data());
                 }
             }
         }

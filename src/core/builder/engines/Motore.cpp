@@ -244,10 +244,7 @@ EsitoValidazione ValidaRicercaAmboSpia(const OpzioniCostruttore& o, const Regole
 
 bool EstrazioneDaEsaminare(const ContestoRicerca& c, std::int32_t d)
 {
-    const ParametriRicerca& p = *c.Parametri;
-    if (!c.Estrazioni->Valida(d)) return false;
-    if (p.SoloUltimaDelMese()) return c.Indici->Ultima(d);
-    return p.IndiceMensileScelto >= 22 || c.Indici->Indice(d) == p.IndiceMensileScelto;
+    return EstrazioneDaEsaminare(*c.Estrazioni, *c.Indici, c.Parametri->IndiceMensileScelto, d);
 }
 
 bool SpiaSullaRuota(const ParametriRicerca& p, const std::uint8_t* n, int v, int& posizione)

@@ -165,7 +165,7 @@ std::string FaseOrdinamento(int v);
 void AnnunciaFase(const ContestoRicerca& c, const std::string& testo);
 
 // Whether the scan looks at record d: it passes the user's restrictions and has the
-// monthly index chosen (the last of its month for "Ultima", any for "Tutti").
+// monthly index of the run (IndiciMensili.h).
 bool EstrazioneDaEsaminare(const ContestoRicerca& c, std::int32_t d);
 
 // The spia test of one wheel of a draw (five numbers, position 1 first) for the value v.

@@ -12,6 +12,7 @@
 #include "core/base/Parallelo.h"
 #include "core/builder/engines/CandidatiAmbate.h"
 #include "core/builder/engines/Classifica.h"
+#include "core/builder/engines/Corsie.h"
 #include "core/builder/engines/OccorrenzeAmbi.h"
 
 namespace Costruttore {
@@ -95,10 +96,7 @@ private:
 
 // P[k] += 1 when the draw's count is above 0, Q[k] += the count: the innermost loop.
 template <class T, class A>
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("O3")))
-#endif
-void Accumula(A* __restrict P, A* __restrict Q, const T* __restrict v)
+STELLVORO_CICLO void Accumula(A* __restrict P, A* __restrict Q, const T* __restrict v)
 {
     for (int k = 0; k < CandidatiAmbate; ++k) {
         const A x = v[k];
@@ -115,10 +113,7 @@ std::int64_t Ordine(int k)
 
 // The best counts of a work list in one branch-free pass, P and Q side by side in one key.
 template <class A>
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("O3")))
-#endif
-auto Migliore(const A* __restrict P, const A* __restrict Q)
+STELLVORO_CICLO auto Migliore(const A* __restrict P, const A* __restrict Q)
 {
     using Chiave = std::conditional_t<sizeof(A) <= 2, std::uint32_t, std::uint64_t>;
     constexpr int bit = sizeof(A) * 8;

@@ -24,6 +24,7 @@
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
 #include "core/builder/engines/Classifica.h"
+#include "core/builder/engines/Corsie.h"
 #include "core/builder/engines/FinestraColpi.h"
 #include "core/builder/engines/Motore.h"
 #include "core/builder/engines/RicercaAmbiAmboSpia.h"
@@ -101,17 +102,12 @@ template <class L>
     }
 }
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define STELLVORO_CLONI __attribute__((target_clones("avx2", "default")))
-#else
-#define STELLVORO_CLONI
-#endif
 
-STELLVORO_CLONI void SommaCoppia(std::uint16_t* blocco, const std::uint16_t* g, const std::uint8_t* valori, int xq)
+STELLVORO_KERNEL void SommaCoppia(std::uint16_t* blocco, const std::uint16_t* g, const std::uint8_t* valori, int xq)
 {
     SommaCoppiaT(blocco, g, valori, xq);
 }
-STELLVORO_CLONI void SommaCoppia(std::uint32_t* blocco, const std::uint32_t* g, const std::uint8_t* valori, int xq)
+STELLVORO_KERNEL void SommaCoppia(std::uint32_t* blocco, const std::uint32_t* g, const std::uint8_t* valori, int xq)
 {
     SommaCoppiaT(blocco, g, valori, xq);
 }
@@ -213,13 +209,13 @@ private:
         }
     }
 
-    // Won in the high half of a lane, hits in the low half.
+    // Won in the high half of a lane, hits in the low half (CorsiaDoppia).
     template <class L>
     bool Conta(int p, const std::vector<int>& qs, std::int64_t taglio, Classifica::Selezione& sel,
                std::size_t& passati, auto& controlla)
     {
-        constexpr int meta = static_cast<int>(sizeof(L) * 4);
-        constexpr std::uint64_t capienza = (std::uint64_t{1} << meta) - 1;
+        using Corsia = CorsiaDoppia<L>;
+        constexpr std::uint64_t capienza = Corsia::Capienza;
         const Tabelle& t = Tab();
         const std::size_t nq = qs.size();
         std::vector<L> blocchi(nq * CorsieCoppia, 0);
@@ -238,8 +234,8 @@ private:
                     L* riga = &blocchi[qi * CorsieCoppia + static_cast<std::size_t>(r) * Larghezza];
                     const std::size_t base = (qi * RigheCoppia + static_cast<std::size_t>(r)) * Costanti;
                     for (int j = 0; j < Costanti; ++j) {
-                        vinti_[base + static_cast<std::size_t>(j)] += static_cast<std::int32_t>(riga[j] >> meta);
-                        colpi_[base + static_cast<std::size_t>(j)] += static_cast<std::int64_t>(riga[j] & capienza);
+                        vinti_[base + static_cast<std::size_t>(j)] += Corsia::Vinti(riga[j]);
+                        colpi_[base + static_cast<std::size_t>(j)] += Corsia::Colpi(riga[j]);
                         riga[j] = 0;
                     }
                 }
@@ -265,7 +261,7 @@ private:
             };
             for (std::size_t i = o.Primo; i < o.Primo + o.Quanti; ++i) {
                 const auto& a = ambi_[i];
-                const L valore = static_cast<L>((L{1} << meta) | static_cast<L>(a.Volte));
+                const L valore = Corsia::Vinta(a.Volte);
                 segna(a.A, a.B, valore);
                 segna(a.B, a.A, valore);
                 if (Vertibile(a.A) == a.B) {   // a second number equal to the first stands for its vertibile
@@ -298,17 +294,16 @@ private:
                         std::size_t n = 0;
                         L migliore = 0;
                         for (int j = 0; j < Costanti; ++j) {
-                            const bool passa = static_cast<std::int64_t>(riga[j] & capienza) > taglio;
+                            const bool passa = Corsia::Colpi(riga[j]) > taglio;
                             n += passa ? 1 : 0;
                             migliore = std::max(migliore, passa ? riga[j] : L{0});
                         }
                         passati += n;
-                        if (n == 0 || !sel.Entrerebbe(static_cast<std::int32_t>(migliore >> meta),
-                                                      static_cast<std::int64_t>(migliore & capienza)))
+                        if (n == 0 || !sel.Entrerebbe(Corsia::Vinti(migliore), Corsia::Colpi(migliore)))
                             continue;
                         for (int j = 0; j < Costanti; ++j)
-                            if (static_cast<std::int64_t>(riga[j] & capienza) > taglio)
-                                offri(j, static_cast<std::int32_t>(riga[j] >> meta), static_cast<std::int64_t>(riga[j] & capienza));
+                            if (Corsia::Colpi(riga[j]) > taglio)
+                                offri(j, Corsia::Vinti(riga[j]), Corsia::Colpi(riga[j]));
                     } else {
                         const std::int32_t* vinti = &vinti_[(qi * RigheCoppia + r) * Costanti];
                         const std::int64_t* colpi = &colpi_[(qi * RigheCoppia + r) * Costanti];

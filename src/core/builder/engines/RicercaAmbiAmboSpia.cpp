@@ -12,6 +12,7 @@
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
 #include "core/builder/engines/Classifica.h"
+#include "core/builder/engines/Corsie.h"
 #include "core/builder/engines/OccorrenzeAmbi.h"
 
 namespace Costruttore {
@@ -54,8 +55,6 @@ const Coppie& Tab()
 template <class T>
 class Incrementi {
 public:
-    static constexpr T Vinto = T(1) << (sizeof(T) * 8 - 1);
-    static constexpr T Colpi = Vinto - 1;
 
     // Computes the lanes of record d into out (Candidati lanes).
     static void Calcola(const ContestoRicerca& c, std::int32_t d, T* out)
@@ -96,7 +95,7 @@ public:
             }
             if (np == nq) np = Vertibile(np);
             const std::uint32_t u = uscite[static_cast<std::size_t>(std::min(np, nq))][static_cast<std::size_t>(std::max(np, nq))];
-            out[l] = static_cast<T>((u > 0 ? Vinto : T(0)) | static_cast<T>(u));
+            out[l] = CorsiaVinto<T>::Di(u);
         }
     }
 };
@@ -107,19 +106,12 @@ template <class T, class Q>
 inline void AggiungiCorsie(const T* __restrict v, std::uint32_t* __restrict P, Q* __restrict H)
 {
     constexpr int bit = static_cast<int>(sizeof(T) * 8 - 1);
-    constexpr T colpi = Incrementi<T>::Colpi;
+    constexpr T colpi = CorsiaVinto<T>::Colpi;
     for (int l = 0; l < Candidati; ++l) {
         P[l] += static_cast<std::uint32_t>(v[l] >> bit);
         H[l] += static_cast<Q>(v[l] & colpi);
     }
 }
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-#define STELLVORO_KERNEL __attribute__((optimize("O3"), target_clones("avx2", "default")))
-#elif defined(__GNUC__) && !defined(__clang__)
-#define STELLVORO_KERNEL __attribute__((optimize("O3")))
-#else
-#define STELLVORO_KERNEL
-#endif
 STELLVORO_KERNEL void Aggiungi(const std::uint16_t* __restrict v, std::uint32_t* __restrict P,
                                std::uint32_t* __restrict H)
 {
@@ -130,7 +122,6 @@ STELLVORO_KERNEL void Aggiungi(const std::uint32_t* __restrict v, std::uint32_t*
 {
     AggiungiCorsie(v, P, H);
 }
-#undef STELLVORO_KERNEL
 
 std::string Posto(int i)
 {
@@ -315,7 +306,7 @@ RisultatoRicerca CercaAlgoritmiAmbiAmboSpia(const ContestoRicerca& c, const Avan
     int ruoteGioco = 0;
     for (std::size_t w = 1; w <= 11; ++w) ruoteGioco += p.RuoteGioco[w] ? 1 : 0;
     const std::int64_t massimo = static_cast<std::int64_t>(p.Colpi) * ruoteGioco * 10;
-    if (massimo <= Incrementi<std::uint16_t>::Colpi) return Cerca<std::uint16_t, std::uint32_t>(c, occ, ambi, avanzamento);
+    if (massimo <= CorsiaVinto<std::uint16_t>::Colpi) return Cerca<std::uint16_t, std::uint32_t>(c, occ, ambi, avanzamento);
     return Cerca<std::uint32_t, std::uint64_t>(c, occ, ambi, avanzamento);
 }
 
