@@ -1,8 +1,9 @@
 #pragma once
 // Progress and Stop for long computations. An engine takes an `Avanzamento` and calls it
 // with its position; the window's callback shows the progress, lets pending events run
-// and answers whether to go on. The program runs on one thread: Stop works only because
-// the engine gives the window these pauses.
+// and answers whether to go on. Stop works because the engine gives the window these
+// pauses. An engine that spreads its work over threads (Parallelo.h) still calls it from
+// the thread that called the engine, one call at a time.
 #include <chrono>
 #include <cstdint>
 #include <functional>
