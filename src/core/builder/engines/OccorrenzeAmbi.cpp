@@ -37,8 +37,25 @@ void TestiAmbo(RigaUscita& r, const OccorrenzaAmbo& o, int a, int b)
 
 } // namespace
 
-OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int a, int b)
+namespace {
+
+// A cadence that only reports: the caller's function at the context's interval.
+Cadenza SoloAvanzamento(const ContestoRicerca& c, const std::function<void()>& avanti)
 {
+    return Cadenza(
+        [&avanti](std::int64_t, std::int64_t) {
+            if (avanti) avanti();
+            return true;
+        },
+        c.IntervalloAvanzamento);
+}
+
+} // namespace
+
+OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int a, int b,
+                                    const std::function<void()>& avanti)
+{
+    Cadenza cadenza = SoloAvanzamento(c, avanti);
     const ParametriRicerca& p = *c.Parametri;
     OccorrenzeAmbi r;
     r.perRuota_ = modo == PerRuota::Si;
@@ -57,6 +74,7 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
     std::vector<std::int64_t> preso(NumeroAmbi, -1);
     std::vector<OccorrenzaAmbo> passata;
     for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
+        cadenza(0, 0);
         if (!EstrazioneDaEsaminare(c, d)) continue;
         r.piuVecchia_ = d;
         const std::size_t inizioEstrazione = passata.size();
@@ -164,10 +182,7 @@ std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quan
     for (std::size_t b = 0; b < blocchi; ++b) inizioBlocco[b + 1] += inizioBlocco[b];
     std::vector<RigaUscita> righe;
     righe.reserve(inizioBlocco[blocchi]);
-    Cadenza cadenza([&avanti](std::int64_t, std::int64_t) {
-        if (avanti) avanti();
-        return true;
-    }, c.IntervalloAvanzamento);
+    Cadenza cadenza = SoloAvanzamento(c, avanti);
     while (righe.size() < inizioBlocco[blocchi]) {
         righe.resize(std::min(inizioBlocco[blocchi], righe.size() + 4096));
         cadenza(0, 0);

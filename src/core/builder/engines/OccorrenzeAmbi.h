@@ -71,7 +71,7 @@ public:
     std::vector<RigaUscita> Righe(const ContestoRicerca& c, int quanti, const std::function<void()>& avanti = {}) const;
 
 private:
-    friend OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca&, PerRuota, int, int);
+    friend OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca&, PerRuota, int, int, const std::function<void()>&);
     std::vector<OccorrenzaAmbo> occorrenze_;        // ambo by ambo
     std::vector<std::uint32_t> inizio_;             // NumeroAmbi + 1 offsets into occorrenze_
     std::vector<std::uint16_t> ambo_;               // ambo of each occurrence in pass order
@@ -84,8 +84,10 @@ private:
 };
 
 // Lists the occurrences over the run's period with its search wheels, chosen positions,
-// monthly index and sortite. With a and b (a < b) only that ambo is listed.
-OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int a = 0, int b = 0);
+// monthly index and sortite. With a and b (a < b) only that ambo is listed. avanti, when
+// given, is called at the context's cadence meanwhile.
+OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int a = 0, int b = 0,
+                                    const std::function<void()>& avanti = {});
 
 // The occurrence row of an ambo: "Numero" " 5-12", "Pos." "1-2".
 RigaUscita RigaOccorrenzaAmbo(const ContestoRicerca& c, const OccorrenzaAmbo& o, int a, int b);

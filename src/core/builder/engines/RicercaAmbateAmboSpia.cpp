@@ -229,7 +229,8 @@ std::vector<Classifica::Voce> Somme(std::vector<A>& P, std::vector<A>& Q, std::s
 
 // Scores the ambi on the run's threads, merged in the order of the ambi; `fatti` tells how
 // many ambi were finished (those before the one in hand at a stop), `fermato` whether the
-// run was stopped. `massimo`: the most times one number came out in the window of an
+// run was stopped (already set when the stop came while the occurrences were listed).
+// `massimo`: the most times one number came out in the window of an
 // occurrence draw.
 template <class T, class A>
 std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const OccorrenzeAmbi& occ,
@@ -240,8 +241,8 @@ std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const O
     const int ultimo = ambo.Tutti ? NumeroAmbi - 1 : primo;
     const auto estrazioni = static_cast<std::size_t>(std::max(0, p.FinePeriodo - p.InizioPeriodo + 1));
     auto posto = [&p](std::int32_t d) { return static_cast<std::size_t>(d - p.InizioPeriodo); };
-    fermato = false;
     fatti = 0;
+    if (fermato) return {};
     auto prosegui = [&](std::int64_t fatto) {
         fermato = fermato || (avanzamento && !avanzamento(fatto, NumeroAmbi));
         return !fermato;
@@ -356,8 +357,11 @@ RisultatoRicerca CercaAlgoritmiAmbateAmboSpia(const ContestoRicerca& c, const Av
     const ParametriRicerca& p = *c.Parametri;
     const AmboSpia ambo = AmboDellaRicerca(p);
     RisultatoRicerca r;
-    const OccorrenzeAmbi occ = ambo.Tutti ? ElencaOccorrenzeAmbi(c, PerRuota::No)
-                                          : ElencaOccorrenzeAmbi(c, PerRuota::No, ambo.Primo, ambo.Secondo);
+    // The window keeps answering while the occurrences are listed; a stop then scores no ambo.
+    bool fermato = false;
+    const auto prima = [&] { fermato = fermato || (avanzamento && !avanzamento(0, NumeroAmbi)); };
+    const OccorrenzeAmbi occ = ambo.Tutti ? ElencaOccorrenzeAmbi(c, PerRuota::No, 0, 0, prima)
+                                          : ElencaOccorrenzeAmbi(c, PerRuota::No, ambo.Primo, ambo.Secondo, prima);
 
     // The most times one number came out in the window of an occurrence draw sets the width
     // of each draw's counts (a damaged archive may repeat a number on a wheel).
@@ -376,7 +380,6 @@ RisultatoRicerca CercaAlgoritmiAmbateAmboSpia(const ContestoRicerca& c, const Av
     }
 
     int fatti = 0;
-    bool fermato = false;
     auto voci = massimo <= std::numeric_limits<std::uint8_t>::max()
                     ? Elenca<std::uint8_t, std::int32_t>(c, ambo, occ, massimo, avanzamento, fatti, fermato)
                 : massimo <= std::numeric_limits<std::uint16_t>::max()

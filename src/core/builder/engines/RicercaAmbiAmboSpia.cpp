@@ -211,12 +211,11 @@ std::string FaseAmbo(const char* fase, int k)
 // parked, and the rows of the ambi up to that one.
 template <class T, class Q>
 RisultatoRicerca Cerca(const ContestoRicerca& c, const OccorrenzeAmbi& occ, const std::vector<int>& ambi,
-                       const Avanzamento& avanzamento)
+                       const Avanzamento& avanzamento, bool fermato)
 {
     const ParametriRicerca& p = *c.Parametri;
     RisultatoRicerca r;
     const auto n = static_cast<std::int64_t>(ambi.size());
-    bool fermato = false;
     auto prosegui = [&](std::int64_t fatto) {
         fermato = fermato || (avanzamento && !avanzamento(fatto, n));
         return !fermato;
@@ -233,9 +232,9 @@ RisultatoRicerca Cerca(const ContestoRicerca& c, const OccorrenzeAmbi& occ, cons
             s = static_cast<std::int32_t>(conCorsie.size());
             conCorsie.push_back(d);
         }
-    std::vector<T> corsie(conCorsie.size() * Candidati);
+    std::vector<T> corsie(fermato ? 0 : conCorsie.size() * Candidati);
     constexpr std::size_t PerBlocco = 64;
-    Parallelo::PerOgni(
+    if (!fermato) Parallelo::PerOgni(
         (conCorsie.size() + PerBlocco - 1) / PerBlocco, c.Thread,
         [&](std::size_t blocco, Parallelo::Segnale& s) {
             for (std::size_t i = blocco * PerBlocco; i < std::min(conCorsie.size(), (blocco + 1) * PerBlocco); ++i) {
@@ -296,7 +295,11 @@ RisultatoRicerca CercaAlgoritmiAmbiAmboSpia(const ContestoRicerca& c, const Avan
     const ParametriRicerca& p = *c.Parametri;
     const bool fisso = !p.TuttiINumeri;
     if (fisso && (p.AmboA < 1 || p.AmboA >= p.AmboB || p.AmboB > 90)) return {};
-    const auto occ = fisso ? ElencaOccorrenzeAmbi(c, PerRuota::Si, p.AmboA, p.AmboB) : ElencaOccorrenzeAmbi(c, PerRuota::Si);
+    // The window keeps answering while the occurrences are listed; a stop then scores no ambo.
+    bool fermato = false;
+    const auto prima = [&] { fermato = fermato || (avanzamento && !avanzamento(0, fisso ? 1 : NumeroAmbi)); };
+    const auto occ = fisso ? ElencaOccorrenzeAmbi(c, PerRuota::Si, p.AmboA, p.AmboB, prima)
+                           : ElencaOccorrenzeAmbi(c, PerRuota::Si, 0, 0, prima);
     std::vector<int> ambi;
     if (fisso) ambi.push_back(IndiceAmbo(p.AmboA, p.AmboB));
     else
@@ -306,8 +309,8 @@ RisultatoRicerca CercaAlgoritmiAmbiAmboSpia(const ContestoRicerca& c, const Avan
     int ruoteGioco = 0;
     for (std::size_t w = 1; w <= 11; ++w) ruoteGioco += p.RuoteGioco[w] ? 1 : 0;
     const std::int64_t massimo = static_cast<std::int64_t>(p.Colpi) * ruoteGioco * 10;
-    if (massimo <= CorsiaVinto<std::uint16_t>::Colpi) return Cerca<std::uint16_t, std::uint32_t>(c, occ, ambi, avanzamento);
-    return Cerca<std::uint32_t, std::uint64_t>(c, occ, ambi, avanzamento);
+    if (massimo <= CorsiaVinto<std::uint16_t>::Colpi) return Cerca<std::uint16_t, std::uint32_t>(c, occ, ambi, avanzamento, fermato);
+    return Cerca<std::uint32_t, std::uint64_t>(c, occ, ambi, avanzamento, fermato);
 }
 
 } // namespace Costruttore
