@@ -48,19 +48,13 @@ void Confronta(benchmark::State& state, const std::function<EsitoValidazione()>&
         state.SkipWithError(cartella.Errore().c_str());
         return;
     }
-    const auto esito = valida();
-    if (!esito.Valida) {
-        state.SkipWithError(("opzioni rifiutate: " + esito.Rifiuto.Messaggio).c_str());
+    Riferimento::RicercaPronta ricerca;
+    if (const auto errore = ricerca.Carica(valida()); !errore.empty()) {
+        state.SkipWithError(errore.c_str());
         return;
     }
     const auto terzine = LeggiFileTerzine(std::filesystem::path(STELLVORO_DATI) / FileTerzinePredefinito);
-    const auto& archivio = Archivi::ArchivioEstrazioni();
-    const auto caricate = CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);
-    const auto indici = CalcolaIndiceMese(archivio, "NNYNYNY");
-    ContestoRicerca c;
-    c.Parametri = &esito.Parametri;
-    c.Estrazioni = &caricate;
-    c.Indici = &indici;
+    ContestoRicerca& c = ricerca.contesto;
     c.Terzine = &terzine.Tabella;
 
     double uno = 0, tutti = 0, pausa = 0;
@@ -134,58 +128,40 @@ OpzioniCostruttore TuttiGliAmbi(int tipoRicerca)
     return o;
 }
 
-void ParalleloAmbi(benchmark::State& state)
-{
-    Confronta(state, [] { return ValidaRicerca(Opzioni(1, "01/06/2026", "21/08/2026"), false); }, CercaAlgoritmiAmbi);
-}
-BENCHMARK(ParalleloAmbi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+struct Caso {
+    const char* nome;
+    std::function<EsitoValidazione()> valida;
+    Motore motore;
+    benchmark::TimeUnit unita;
+};
 
-void ParalleloCodici(benchmark::State& state)
-{
-    Confronta(state, [] { return ValidaRicerca(Codici(2, "21/08/2025"), false); }, CercaAlgoritmiCodici);
-}
-BENCHMARK(ParalleloCodici)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void InteroAmbi(benchmark::State& state)
-{
-    Confronta(state, [] { return ValidaRicerca(Opzioni(1, "23/08/2016", "21/08/2026"), false); }, CercaAlgoritmiAmbi);
-}
-BENCHMARK(InteroAmbi)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-
-void InteroCodiciAmbi(benchmark::State& state)
-{
-    Confronta(state, [] { return ValidaRicerca(Codici(2, "23/08/2016"), false); }, CercaAlgoritmiCodici);
-}
-BENCHMARK(InteroCodiciAmbi)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-
-void InteroCodiciTerni(benchmark::State& state)
-{
-    Confronta(state, [] { return ValidaRicerca(Codici(3, "23/08/2016"), false); }, CercaAlgoritmiCodici);
-}
-BENCHMARK(InteroCodiciTerni)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-
-void InteroAmbate(benchmark::State& state)
-{
-    Confronta(state, [] { return ValidaRicerca(Opzioni(0, "23/08/2016", "21/08/2026"), true); }, CercaAmbate);
-}
-BENCHMARK(InteroAmbate)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-
-void InteroAmbateAmboSpia(benchmark::State& state)
-{
-    Confronta(state, [] { return ValidaRicercaAmbateAmboSpia(TuttiGliAmbi(0)); }, CercaAlgoritmiAmbateAmboSpia);
-}
-BENCHMARK(InteroAmbateAmboSpia)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-
-void InteroAmbiAmboSpia(benchmark::State& state)
-{
-    Confronta(state, [] { return ValidaRicercaAmboSpia(TuttiGliAmbi(1)); }, CercaAlgoritmiAmbi);
-}
-BENCHMARK(InteroAmbiAmboSpia)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+const Caso Casi[] = {
+    {"ParalleloAmbi", [] { return ValidaRicerca(Opzioni(1, "01/06/2026", "21/08/2026"), false); }, CercaAlgoritmiAmbi,
+     benchmark::kMillisecond},
+    {"ParalleloCodici", [] { return ValidaRicerca(Codici(2, "21/08/2025"), false); }, CercaAlgoritmiCodici,
+     benchmark::kMillisecond},
+    {"InteroAmbi", [] { return ValidaRicerca(Opzioni(1, "23/08/2016", "21/08/2026"), false); }, CercaAlgoritmiAmbi,
+     benchmark::kSecond},
+    {"InteroCodiciAmbi", [] { return ValidaRicerca(Codici(2, "23/08/2016"), false); }, CercaAlgoritmiCodici,
+     benchmark::kSecond},
+    {"InteroCodiciTerni", [] { return ValidaRicerca(Codici(3, "23/08/2016"), false); }, CercaAlgoritmiCodici,
+     benchmark::kSecond},
+    {"InteroAmbate", [] { return ValidaRicerca(Opzioni(0, "23/08/2016", "21/08/2026"), true); }, CercaAmbate,
+     benchmark::kSecond},
+    {"InteroAmbateAmboSpia", [] { return ValidaRicercaAmbateAmboSpia(TuttiGliAmbi(0)); }, CercaAlgoritmiAmbateAmboSpia,
+     benchmark::kSecond},
+    {"InteroAmbiAmboSpia", [] { return ValidaRicercaAmboSpia(TuttiGliAmbi(1)); }, CercaAlgoritmiAmbi, benchmark::kSecond},
+};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    for (const auto& caso : Casi)
+        benchmark::RegisterBenchmark(caso.nome, [&caso](benchmark::State& state) { Confronta(state, caso.valida, caso.motore); })
+            ->UseManualTime()
+            ->Unit(caso.unita)
+            ->Iterations(1);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/archive/Archivi.h"
-#include "core/builder/EstrazioniCaricate.h"
-#include "core/builder/IndiciMensili.h"
 #include "core/builder/Terzine.h"
 #include "core/builder/engines/Ambate.h"
 #include "core/builder/engines/Motore.h"
 #include "core/builder/engines/OccorrenzeAmbi.h"
 #include "core/builder/engines/RicercaAmbateAmboSpia.h"
 #include "RicercaDiProva.h"
+#include "riferimenti/CartellaTemporanea.h"
 #include "riferimenti/Confronto.h"
 #include "support/ArchivioDiProva.h"
 
@@ -44,33 +42,23 @@ const Tipo Tipi[] = {
 // A run on the open archive with the thread count given.
 class Corsa {
 public:
-    Corsa(const Tipo& t, OpzioniCostruttore o, const TabellaTerzine& terzine)
+    Corsa(const Tipo& t, OpzioniCostruttore o, const TabellaTerzine& terzine) : motore_(t.motore)
     {
         o.TipoRicerca = t.tipoRicerca;
         o.TipoSpia = t.tipoSpia;
-        esito_ = t.valida(o);
-        EXPECT_TRUE(esito_.Valida) << esito_.Rifiuto.Messaggio;
-        const auto& archivio = Archivi::ArchivioEstrazioni();
-        caricate_ = CaricaEstrazioni(archivio, esito_.Parametri.InizioPeriodo, esito_.Parametri.FinePeriodo);
-        indici_ = CalcolaIndiceMese(archivio);
-        contesto.Parametri = &esito_.Parametri;
-        contesto.Estrazioni = &caricate_;
-        contesto.Indici = &indici_;
-        contesto.Terzine = &terzine;
-        motore_ = t.motore;
+        EXPECT_EQ(ricerca_.Carica(t.valida(o)), "");
+        ricerca_.contesto.Terzine = &terzine;
     }
     RisultatoRicerca Esegui(unsigned thread, const Avanzamento& avanzamento = {})
     {
-        contesto.Thread = thread;
-        return motore_(contesto, avanzamento);
+        ricerca_.contesto.Thread = thread;
+        return motore_(ricerca_.contesto, avanzamento);
     }
-    ContestoRicerca contesto;
+    ContestoRicerca& Contesto() { return ricerca_.contesto; }
 
 private:
-    EsitoValidazione esito_;
-    EstrazioniCaricate caricate_;
-    IndiciMensili indici_;
-    RisultatoRicerca (*motore_)(const ContestoRicerca&, const Avanzamento&) = nullptr;
+    Riferimento::RicercaPronta ricerca_;
+    RisultatoRicerca (*motore_)(const ContestoRicerca&, const Avanzamento&);
 };
 
 // "" when both runs give the same rows, items (texts, codes, order), parked items and labels.
@@ -116,6 +104,14 @@ TabellaTerzine TabellaRegolare()
     return t;
 }
 
+// Eighty random draws every third day from 01/01/2025, the Nazionale empty in the first thirty.
+void ApriCasuale(Prova::CartellaProgramma& cartella, std::uint32_t seme)
+{
+    cartella.Lotto(Prova::EstrazioniCasuali(seme, 80, 90))
+        .Super({Prova::CreaRecordSuper("01/01/2025", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
+    ASSERT_EQ(cartella.Apri(), "");
+}
+
 // The shipped archive, the second half of 2025 searched on Bari, played on the ten regional wheels.
 TEST(Parallelo, UnThreadETuttiSullArchivioSpedito)
 {
@@ -138,9 +134,7 @@ TEST(Parallelo, UnThreadETuttiSullArchivioSpedito)
 TEST(Parallelo, UnThreadETuttiSuEstrazioniCasuali)
 {
     Prova::CartellaProgramma cartella;
-    cartella.Lotto(Prova::EstrazioniCasuali(2468u, 80, 90))
-        .Super({Prova::CreaRecordSuper("01/01/2025", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
-    ASSERT_EQ(cartella.Apri(), "");
+    ApriCasuale(cartella, 2468u);
     const auto terzine = TabellaRegolare();
     auto o = Prova::OpzioniCasuali();
     o.RuoteRicerca[1] = o.RuoteRicerca[11] = true;
@@ -161,9 +155,7 @@ TEST(Parallelo, UnThreadETuttiSuEstrazioniCasuali)
 TEST(Parallelo, FermataSuTuttiICore)
 {
     Prova::CartellaProgramma cartella;
-    cartella.Lotto(Prova::EstrazioniCasuali(1357u, 80, 90))
-        .Super({Prova::CreaRecordSuper("01/01/2025", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
-    ASSERT_EQ(cartella.Apri(), "");
+    ApriCasuale(cartella, 1357u);
     const auto terzine = TabellaRegolare();
     auto o = Prova::OpzioniCasuali();
     o.Tipo = 1;
@@ -175,7 +167,7 @@ TEST(Parallelo, FermataSuTuttiICore)
         SCOPED_TRACE(t.nome);
         Corsa corsa(t, o, terzine);
         const auto intero = corsa.Esegui(1);
-        corsa.contesto.IntervalloAvanzamento = std::chrono::nanoseconds{0};
+        corsa.Contesto().IntervalloAvanzamento = std::chrono::nanoseconds{0};
         for (const int dopo : {1, 5, 40}) {
             SCOPED_TRACE(dopo);
             int chiamate = 0;

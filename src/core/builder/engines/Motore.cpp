@@ -299,6 +299,18 @@ std::string FaseAnalisi(int v, int valori)
 }
 std::string FaseOrdinamento(int v) { return "Ordinamento risultati " + std::to_string(v) + "..."; }
 
+std::size_t ValoriInParallelo(const ContestoRicerca& c, const Avanzamento& avanzamento, std::int64_t unita,
+                              const std::function<bool(int, Parallelo::Segnale&)>& valuta)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    const int valori = std::max(0, p.SpiaA - p.SpiaDa + 1);
+    return Parallelo::PerOgniInOrdine(
+        static_cast<std::size_t>(valori), c.Thread,
+        [&](std::size_t i, Parallelo::Segnale& s) { return valuta(p.SpiaDa + static_cast<int>(i), s); },
+        [&](std::size_t k) { AnnunciaFase(c, FaseAnalisi(p.SpiaDa + static_cast<int>(k), valori)); },
+        [&](std::int64_t fatto) { return !avanzamento || avanzamento(fatto, unita * valori); }, c.IntervalloAvanzamento);
+}
+
 void AnnunciaFase(const ContestoRicerca& c, const std::string& testo)
 {
     if (c.Fase) c.Fase(testo);

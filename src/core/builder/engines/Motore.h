@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/base/Avanzamento.h"
+#include "core/base/Parallelo.h"
 #include "core/builder/EstrazioniCaricate.h"
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/OpzioniCostruttore.h"
@@ -154,6 +155,14 @@ struct RisultatoRicerca {
 };
 
 // ---- the frame's routines
+
+// Every spia value of the run in turn, on the run's threads (Parallelo::PerOgniInOrdine):
+// valuta(v, segnale) scans and scores the value v and returns whether it finished. The stage
+// shows the value in hand of how many (FaseAnalisi), the progress runs over `unita` units
+// per value, as the valuations count them. Returns how many values from the first the merge
+// takes: every one, or after a stop those finished before the value in hand.
+std::size_t ValoriInParallelo(const ContestoRicerca& c, const Avanzamento& avanzamento, std::int64_t unita,
+                              const std::function<bool(int, Parallelo::Segnale&)>& valuta);
 
 // The progress window's text while a spia value is scored, and while its candidates are listed.
 std::string FaseAnalisi(int v);

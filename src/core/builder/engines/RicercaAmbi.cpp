@@ -460,19 +460,13 @@ void OrdinaUscite(std::vector<RigaUscita>& uscite)
 RisultatoRicerca TuttiINumeri(const ContestoRicerca& c, const Avanzamento& avanzamento)
 {
     const ParametriRicerca& p = *c.Parametri;
-    const int valori = std::max(0, p.SpiaA - p.SpiaDa + 1);
-    std::vector<EsitoValore> esiti(static_cast<std::size_t>(valori));
-    const std::int64_t totale = static_cast<std::int64_t>(valori) * 55;
-    const std::size_t tenuti = Parallelo::PerOgniInOrdine(
-        esiti.size(), c.Thread,
-        [&](std::size_t i, Parallelo::Segnale& s) {
-            auto continua = [&s](auto&&...) { return s.Continua(); };
-            ValutaValore(c, p.SpiaDa + static_cast<int>(i), 1, esiti[i], continua, continua,
-                         [&s](int n) { s.Fatti(n); });
-            return esiti[i].Completo;
-        },
-        [&](std::size_t k) { AnnunciaFase(c, FaseAnalisi(p.SpiaDa + static_cast<int>(k), valori)); },
-        [&](std::int64_t fatto) { return !avanzamento || avanzamento(fatto, totale); }, c.IntervalloAvanzamento);
+    std::vector<EsitoValore> esiti(static_cast<std::size_t>(std::max(0, p.SpiaA - p.SpiaDa + 1)));
+    const std::size_t tenuti = ValoriInParallelo(c, avanzamento, 55, [&](int v, Parallelo::Segnale& s) {
+        auto continua = [&s](auto&&...) { return s.Continua(); };
+        EsitoValore& e = esiti[static_cast<std::size_t>(v - p.SpiaDa)];
+        ValutaValore(c, v, 1, e, continua, continua, [&s](int n) { s.Fatti(n); });
+        return e.Completo;
+    });
 
     RisultatoRicerca r;
     int posizioneSpia = 0;   // as the last occurrence that recorded one left it, for the whole run

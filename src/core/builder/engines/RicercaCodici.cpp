@@ -380,19 +380,15 @@ RisultatoRicerca TuttiINumeri(const ContestoRicerca& c, const Avanzamento& avanz
 {
     const ParametriRicerca& p = *c.Parametri;
     const Preparato x(c);
-    const int valori = std::max(0, p.SpiaA - p.SpiaDa + 1);
-    std::vector<EsitoValore> esiti(static_cast<std::size_t>(valori));
+    std::vector<EsitoValore> esiti(static_cast<std::size_t>(std::max(0, p.SpiaA - p.SpiaDa + 1)));
     const std::int64_t periodo = std::max<std::int64_t>(0, static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo + 1);
-    const std::size_t tenuti = Parallelo::PerOgniInOrdine(
-        esiti.size(), c.Thread,
-        [&](std::size_t i, Parallelo::Segnale& s) {
-            ValutaValore(
-                c, x, p.SpiaDa + static_cast<int>(i), false, esiti[i], [&s] { return s.Continua(); },
-                [](std::int64_t, std::int64_t) {}, [&s] { return !s.Continua(); }, [&s](std::int64_t n) { s.Fatti(n); });
-            return esiti[i].Completo;
-        },
-        [&](std::size_t k) { AnnunciaFase(c, FaseAnalisi(p.SpiaDa + static_cast<int>(k), valori)); },
-        [&](std::int64_t fatto) { return !avanzamento || avanzamento(fatto, periodo * valori); }, c.IntervalloAvanzamento);
+    const std::size_t tenuti = ValoriInParallelo(c, avanzamento, periodo, [&](int v, Parallelo::Segnale& s) {
+        EsitoValore& e = esiti[static_cast<std::size_t>(v - p.SpiaDa)];
+        ValutaValore(
+            c, x, v, false, e, [&s] { return s.Continua(); }, [](std::int64_t, std::int64_t) {},
+            [&s] { return !s.Continua(); }, [&s](std::int64_t n) { s.Fatti(n); });
+        return e.Completo;
+    });
 
     Elenco elenco(c, x);
     for (std::size_t i = 0; i < tenuti; ++i) {

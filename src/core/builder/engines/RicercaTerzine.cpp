@@ -439,20 +439,16 @@ RisultatoRicerca CercaAlgoritmiTerzine(const ContestoRicerca& c, const Avanzamen
     if (p.TuttiINumeri) {
         // Every value in turn: the values scanned and scored on the run's threads, merged in
         // value order; a stop keeps the values finished before the one in hand.
-        const int valori = std::max(0, p.SpiaA - p.SpiaDa + 1);
-        std::vector<EsitoValore> esiti(static_cast<std::size_t>(valori));
+        std::vector<EsitoValore> esiti(static_cast<std::size_t>(std::max(0, p.SpiaA - p.SpiaDa + 1)));
         const std::int64_t periodo = std::max<std::int64_t>(0, static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo + 1);
-        const std::size_t tenuti = Parallelo::PerOgniInOrdine(
-            esiti.size(), c.Thread,
-            [&](std::size_t i, Parallelo::Segnale& s) {
-                Punteggi punti(c, perTerno);
-                ValutaValore(
-                    c, punti, p.SpiaDa + static_cast<int>(i), esiti[i], [&s](std::int64_t, std::int64_t) { return s.Continua(); },
-                    [&s](std::int64_t n) { s.Fatti(n); });
-                return esiti[i].Completo;
-            },
-            [&](std::size_t k) { AnnunciaFase(c, FaseAnalisi(p.SpiaDa + static_cast<int>(k), valori)); },
-            [&](std::int64_t fatto) { return !avanzamento || avanzamento(fatto, periodo * valori); }, c.IntervalloAvanzamento);
+        const std::size_t tenuti = ValoriInParallelo(c, avanzamento, periodo, [&](int v, Parallelo::Segnale& s) {
+            EsitoValore& e = esiti[static_cast<std::size_t>(v - p.SpiaDa)];
+            Punteggi punti(c, perTerno);
+            ValutaValore(
+                c, punti, v, e, [&s](std::int64_t, std::int64_t) { return s.Continua(); },
+                [&s](std::int64_t n) { s.Fatti(n); });
+            return e.Completo;
+        });
         for (std::size_t i = 0; i < tenuti; ++i) {
             elenco.Aggiungi(p.SpiaDa + static_cast<int>(i), esiti[i]);
             esiti[i] = {};
