@@ -4,7 +4,7 @@
 //
 // Attributes: STELLVORO_CICLO compiles a function at -O3 whatever the build's level (a
 // template too); STELLVORO_KERNEL also gives it an AVX2 clone beside the plain x86-64 one,
-// chosen when the program starts (a plain function only: a clone cannot be a template).
+// chosen when the program is loaded (a plain function only: a clone cannot be a template).
 //
 // Lanes:
 //   CorsiaDoppia<L>  the won cases in the high half of L, the hits in the low half; a lane
@@ -21,7 +21,9 @@
 
 #if defined(__GNUC__) && !defined(__clang__)
 #define STELLVORO_CICLO __attribute__((optimize("O3")))
-#if defined(__x86_64__)
+// A clone's chooser runs while the program is loaded, before a sanitizer's runtime is up:
+// sanitized builds go without clones.
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
 #define STELLVORO_KERNEL __attribute__((optimize("O3"), target_clones("avx2", "default")))
 #else
 #define STELLVORO_KERNEL STELLVORO_CICLO
