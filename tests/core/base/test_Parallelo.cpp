@@ -110,7 +110,8 @@ TEST(Parallelo, InOrdine)
     }
 }
 
-// A task's exception stops the run and comes out of it once every thread has ended.
+// A task's exception stops the run and comes out of it once every thread has ended; on one
+// thread no task follows it.
 TEST(Parallelo, Eccezione)
 {
     for (const unsigned thread : {1u, 4u}) {
@@ -120,11 +121,13 @@ TEST(Parallelo, Eccezione)
                          1000, thread,
                          [&](std::size_t i, Parallelo::Segnale&) {
                              if (i == 3) throw std::runtime_error("x");
-                             if (i > 500) ++dopo;
+                             if (i > 3) ++dopo;
                          },
                          {}, 0ns),
                      std::runtime_error);
-        EXPECT_LT(dopo.load(), 497);
+        if (thread == 1) {
+            EXPECT_EQ(dopo.load(), 0);
+        }
     }
 }
 

@@ -172,7 +172,7 @@ TEST(Parallelo, FermataSuTuttiICore)
             SCOPED_TRACE(dopo);
             int chiamate = 0;
             const auto r = corsa.Esegui(0, [&](std::int64_t, std::int64_t) { return ++chiamate < dopo; });
-            EXPECT_TRUE(r.Interrotto);
+            EXPECT_TRUE(r.Interrotto || r.Parziale);
             // Kept: a prefix of the units in order, nothing from after it.
             ASSERT_LE(r.Parcheggiati.size(), intero.Parcheggiati.size());
             for (std::size_t i = 0; i < r.Parcheggiati.size(); ++i)

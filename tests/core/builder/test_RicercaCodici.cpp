@@ -296,8 +296,7 @@ TEST_F(RicercaCodiciStop, DuranteIlPunteggio)
     }
 }
 
-// Stop at the start of a value: the run ends at once; with every value in turn the codes
-// kept for the earlier values stay aside and the result list stays empty.
+// Stop at the start of the one value: the run ends at once, nothing listed.
 TEST_F(RicercaCodiciStop, AllInizioDiUnValore)
 {
     Archivio(cartella, 20, false, {{5, Spia}, {6, {20, 40, 60, 50, 13}}, {10, Spia}, {11, {20, 40, 60, 50, 13}}});
@@ -312,8 +311,9 @@ TEST_F(RicercaCodiciStop, AllInizioDiUnValore)
     EXPECT_FALSE(r.Sortite);
     EXPECT_FALSE(r.Previsioni);
 
-    // Every value in turn, stopped once the second value or a later one is in hand: the
-    // values before it are kept, on one thread exactly the first.
+    // Every value in turn, stopped once the second value or a later one is in hand: a stop
+    // during the scoring closes the run, listing the values before it (on one thread exactly
+    // the first), "Elaborazione parziale".
     o.Tipo = 1;
     const std::string testa = "Analisi algoritmi: numero ";
     auto inMano = [&] { return std::stoi(ricerca.fasi.back().substr(testa.size())); };
@@ -322,10 +322,12 @@ TEST_F(RicercaCodiciStop, AllInizioDiUnValore)
         ricerca.fasi.clear();
         ricerca.contesto.Thread = thread;
         r = ricerca.Esegui(o, [&](std::int64_t, std::int64_t) { return inMano() < 2; });
-        EXPECT_TRUE(r.Interrotto);
+        EXPECT_FALSE(r.Interrotto);
         EXPECT_TRUE(r.Parziale);
-        EXPECT_TRUE(r.Risultati.empty());
-        EXPECT_FALSE(r.Previsioni);
+        EXPECT_FALSE(r.Sortite);
+        EXPECT_TRUE(r.Previsioni);
+        ASSERT_EQ(r.Risultati.size(), r.Parcheggiati.size());
+        for (std::size_t i = 0; i < r.Risultati.size(); ++i) EXPECT_EQ(r.Risultati[i].Codice, r.Parcheggiati[i].Codice);
         EXPECT_EQ(ricerca.fasi.front(), "Analisi algoritmi: numero 1 di 90");
         const int tenuti = inMano() - 1;
         ASSERT_FALSE(r.Parcheggiati.empty());

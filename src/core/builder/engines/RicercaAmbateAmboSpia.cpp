@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -60,7 +61,8 @@ public:
                 posto_[k] = static_cast<std::int32_t>(estrazioni.size());
                 estrazioni.push_back(inizio_ + static_cast<std::int32_t>(k));
             }
-        vettori_.resize(estrazioni.size() * CandidatiAmbate);
+        // Left unset: each vector is written by its thread, and one left unwritten is never read.
+        vettori_.reset(new T[estrazioni.size() * CandidatiAmbate]);
         constexpr std::size_t PerBlocco = 16;
         std::vector<std::uint8_t> fatte(estrazioni.size());
         Parallelo::PerOgni(
@@ -73,7 +75,7 @@ public:
                     std::fill(Q.begin(), Q.end(), 0);
                     punteggio.Aggiungi(estrazioni[n], P.data(), Q.data());
                     if (punteggio.Massimo() == 0) continue;   // nothing came out: no vector
-                    std::copy(Q.begin(), Q.end(), vettori_.begin() + static_cast<std::ptrdiff_t>(n * CandidatiAmbate));
+                    std::copy(Q.begin(), Q.end(), &vettori_[n * CandidatiAmbate]);
                     fatte[n] = 1;
                 }
             },
@@ -91,7 +93,7 @@ public:
 private:
     std::int32_t inizio_ = 0;
     std::vector<std::int32_t> posto_;
-    std::vector<T> vettori_;
+    std::unique_ptr<T[]> vettori_;
 };
 
 // P[k] += 1 when the draw's count is above 0, Q[k] += the count: the innermost loop.
@@ -370,7 +372,13 @@ RisultatoRicerca CercaAlgoritmiAmbateAmboSpia(const ContestoRicerca& c, const Av
         Punteggio punteggio(c);
         std::vector<std::uint8_t> vista(static_cast<std::size_t>(std::max(0, p.FinePeriodo - p.InizioPeriodo + 1)));
         const int primo = ambo.Tutti ? 0 : IndiceAmbo(ambo.Primo, ambo.Secondo);
-        for (int k = primo; k <= (ambo.Tutti ? NumeroAmbi - 1 : primo); ++k)
+        Cadenza avanti(
+            [&](std::int64_t, std::int64_t) {
+                prima();
+                return !fermato;
+            },
+            c.IntervalloAvanzamento);
+        for (int k = primo; k <= (ambo.Tutti ? NumeroAmbi - 1 : primo) && avanti(0, 0); ++k)
             for (const auto& o : occ.DiIndice(k))
                 if (auto& v = vista[static_cast<std::size_t>(o.Record - p.InizioPeriodo)]; !v) {
                     v = 1;

@@ -374,8 +374,9 @@ private:
 };
 
 // With every value in turn: the values are scanned and scored on the run's threads and
-// merged in value order. A stop keeps the values finished before the one in hand, as a
-// stop at the start of that value.
+// merged in value order. A stop during the scoring closes the run: the values finished
+// before the one in hand are listed, the value in hand adds nothing (as stopped before its
+// first occurrence was scored), the end-of-run steps follow with "Elaborazione parziale".
 RisultatoRicerca TuttiINumeri(const ContestoRicerca& c, const Avanzamento& avanzamento)
 {
     const ParametriRicerca& p = *c.Parametri;
@@ -395,7 +396,7 @@ RisultatoRicerca TuttiINumeri(const ContestoRicerca& c, const Avanzamento& avanz
         elenco.Aggiungi(p.SpiaDa + static_cast<int>(i), esiti[i]);
         esiti[i] = {};
     }
-    return elenco.Fine(c, tenuti < esiti.size(), false);
+    return elenco.Fine(c, false, tenuti < esiti.size());
 }
 
 } // namespace
