@@ -65,6 +65,9 @@ bool PerOgni(std::size_t n, unsigned thread, const std::function<void(std::size_
 {
     Stato stato(sorveglia, intervallo);
     Segnale segnale(stato);
+    // A run often follows another stage: the progress is told at once, so that the cadence
+    // does not start over at every stage.
+    if (intervallo.count() > 0 && !stato.Sorveglia()) return false;
     const std::size_t k = std::min<std::size_t>(Thread(thread), n);
     if (k <= 1) {
         stato.cadenza.emplace([&stato](std::int64_t, std::int64_t) { return stato.Sorveglia(); }, intervallo);

@@ -49,7 +49,8 @@ private:
 using Sorveglianza = std::function<bool(std::int64_t fatto)>;
 
 // Runs compito(i, segnale) for every i in [0, n), handed out in increasing order to
-// `thread` threads (0 = every core). With several threads the calling thread runs no
+// `thread` threads (0 = every core). sorveglia is called once at the start (but with an
+// interval of 0). With several threads the calling thread runs no
 // task: it calls sorveglia every `intervallo` until the tasks have ended; with an interval
 // of 0 (tests), once for every Fatti, the task waiting for that call. With one thread (or
 // one task) the tasks run in order on the calling thread, and Continua calls sorveglia at

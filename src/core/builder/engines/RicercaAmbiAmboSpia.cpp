@@ -267,6 +267,8 @@ RisultatoRicerca Cerca(const ContestoRicerca& c, const OccorrenzeAmbi& occ, cons
             if (c.Fase) AnnunciaFase(c, FaseAmbo("Analisi algoritmi ", ambi[k]));
         },
         prosegui, c.IntervalloAvanzamento);
+    // Every ambo scored: the stage no longer names one in hand.
+    if (finiti == ambi.size() && ambi.size() > 1) AnnunciaFase(c, FaseAmbo("Ordinamento risultati ", ambi.back()));
     for (std::size_t i = 0; i < finiti; ++i)
         for (auto& v : voci[i]) (p.TuttiINumeri ? r.Parcheggiati : r.Risultati).push_back(std::move(v));
     fermato = fermato || finiti < ambi.size();
