@@ -366,6 +366,18 @@ void InserisciRisultati(std::vector<RisultatoAlgoritmo>& lista, std::vector<Risu
     });
 }
 
+void OrdinaPerRecord(std::vector<RigaUscita>& righe)
+{
+    std::vector<std::uint32_t> ordine(righe.size());
+    for (std::size_t i = 0; i < ordine.size(); ++i) ordine[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [&righe](std::uint32_t a, std::uint32_t b) { return righe[a].Record < righe[b].Record; });
+    std::vector<RigaUscita> ordinate;
+    ordinate.reserve(righe.size());
+    for (const std::uint32_t i : ordine) ordinate.push_back(std::move(righe[i]));
+    righe = std::move(ordinate);
+}
+
 void Previsione(RisultatoRicerca& r, std::int32_t numeroEstrazioni, int colpi)
 {
     if (r.Uscite.empty()) return;

@@ -212,6 +212,10 @@ std::vector<RisultatoAlgoritmo> TrasferisciLavoro(const std::vector<VoceLavoro>&
 // an added item goes after those equal to it.
 void InserisciRisultati(std::vector<RisultatoAlgoritmo>& lista, std::vector<RisultatoAlgoritmo> nuovi);
 
+// The occurrence rows in record order, those of one record in the order given (each row
+// moved once: a run over every value may hold a hundred thousand of them).
+void OrdinaPerRecord(std::vector<RigaUscita>& righe);
+
 // lblPrevisioni after a run, from the newest occurrence: nothing without occurrences.
 void Previsione(RisultatoRicerca& r, std::int32_t numeroEstrazioni, int colpi);
 

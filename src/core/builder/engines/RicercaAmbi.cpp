@@ -447,12 +447,6 @@ bool ElencaValore(const ParametriRicerca& p, int v, const EsitoValore& e, int po
     return true;
 }
 
-void OrdinaUscite(std::vector<RigaUscita>& uscite)
-{
-    std::stable_sort(uscite.begin(), uscite.end(),
-                     [](const RigaUscita& a, const RigaUscita& b) { return a.Record < b.Record; });
-}
-
 // With every value in turn: the values are scanned and scored on the run's threads, and
 // merged in value order (the spia position of the codes runs on through the values). A
 // stop keeps the values finished before the one in hand, each value's best in the result
@@ -480,7 +474,7 @@ RisultatoRicerca TuttiINumeri(const ContestoRicerca& c, const Avanzamento& avanz
         if (!lista.empty()) r.Parcheggiati.push_back(lista.front());
         e = {};
     }
-    OrdinaUscite(r.Uscite);
+    OrdinaPerRecord(r.Uscite);
     // Every value's best, by value.
     r.Risultati = r.Parcheggiati;
     if (tenuti < esiti.size()) {
@@ -504,7 +498,7 @@ RisultatoRicerca CercaAlgoritmiAmbi(const ContestoRicerca& c, const Avanzamento&
     auto fermato = [&r] {
         r.Interrotto = true;
         r.Parziale = true;
-        OrdinaUscite(r.Uscite);
+        OrdinaPerRecord(r.Uscite);
         return r;
     };
     const std::size_t quante = p.SoloIndiceMensile ? 1 : 15;
@@ -527,7 +521,7 @@ RisultatoRicerca CercaAlgoritmiAmbi(const ContestoRicerca& c, const Avanzamento&
             return fermato();
         r.Sortite = p.TestoSortite + Formato::ConSegno(e.Occorrenze);
     }
-    OrdinaUscite(r.Uscite);
+    OrdinaPerRecord(r.Uscite);
     Previsione(r, c.Estrazioni->NumeroArchivio(), p.Colpi);
     return r;
 }

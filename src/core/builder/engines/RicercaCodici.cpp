@@ -183,7 +183,7 @@ std::string Codice(const ParametriRicerca& p, int indice, int riga, int op, int 
 struct EsitoValore {
     bool Completo = false;   // scanned and scored (to a stop seen inside it, when it keeps one)
     bool Fermato = false;    // a stop seen during the scoring ended the scan there
-    std::vector<std::pair<std::int32_t, RigaUscita>> Uscite;   // newest first, with their records
+    std::vector<RigaUscita> Uscite;   // newest first
     int PosizioneSpia = 0;   // the last spia position its scan recorded, 0 none
     std::int32_t Occorrenze = 0;
     std::vector<Classifica::Voce> Migliori;   // the best 15 codes scoring above 0, best first
@@ -262,7 +262,7 @@ void ValutaValore(const ContestoRicerca& c, const Preparato& x, int v, bool tien
         if (ruota == 0) continue;
         if (posizione > 0) e.PosizioneSpia = posizione;
         ++e.Occorrenze;
-        e.Uscite.emplace_back(d, RigaOccorrenza(c, d, ruota, v, posizione));
+        e.Uscite.push_back(RigaOccorrenza(c, d, ruota, v, posizione));
         contate(passate);
         passate = 0;
         if (fermata()) {
@@ -307,7 +307,7 @@ public:
 
     void Aggiungi(int v, EsitoValore& e)
     {
-        for (auto& u : e.Uscite) uscite_.push_back(std::move(u));
+        for (auto& u : e.Uscite) r_.Uscite.push_back(std::move(u));
         if (e.PosizioneSpia > 0) posizioneSpia_ = e.PosizioneSpia;
         occorrenze_ = e.Occorrenze;
         if (x_.terni) taglio_ = 0;
@@ -340,12 +340,11 @@ public:
     // The end of the run; interrotto: the stop came at the start of a value.
     RisultatoRicerca Fine(const ContestoRicerca& c, bool interrotto, bool parziale)
     {
-        RisultatoRicerca r;
+        RisultatoRicerca r = std::move(r_);
         r.Interrotto = interrotto;
         r.Parziale = parziale || interrotto;
         // Rows in record order (each value's scan found them newest first).
-        std::stable_sort(uscite_.begin(), uscite_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (auto& u : uscite_) r.Uscite.push_back(std::move(u.second));
+        OrdinaPerRecord(r.Uscite);
         r.Parcheggiati = lista3_;
         if (r.Interrotto) {
             r.Risultati = std::move(lista2_);
@@ -366,7 +365,7 @@ public:
 private:
     const ParametriRicerca& p_;
     const Preparato& x_;
-    std::vector<std::pair<std::int32_t, RigaUscita>> uscite_;
+    RisultatoRicerca r_;   // the rows gathered
     std::vector<RisultatoAlgoritmo> lista2_, lista3_;
     int posizioneSpia_ = 0;   // the last spia position recorded in the run
     int taglio_ = 0;
