@@ -1,150 +1,172 @@
-// Work spread over the cores, on the shipped archive. Each case runs the same work on one
-// thread and on every core, compares the outputs and reports `rapporto` = one-thread time
-// over all-threads time, with the counter `thread`. Any difference in the outputs fails the
-// benchmark and makes the program exit non-zero.
-//   The automatic multi-wheel search: number 23, 9 colpi, 23/08/2016 - 21/08/2026, against the
-//   ambata search run once per combination on the draws loaded once (`rapporto_per_combinazione`
-//   = that time over ours on every core). The tests run 11 wheels one at a time played on five
-//   two at a time (110 searches); the full series, 11 wheels two at a time played on 11 five at
-//   a time (25,410 searches), with "Tutti" and "Ultima", only when filtered in (SerieCompletaThread:
-//   one thread against every core only).
+// The searches whose units are spread over the cores, on the shipped archive: each
+// iteration runs the engine on one thread, then on every core, and compares the two
+// outputs (occurrence rows, result items in order with texts and codes, parked items,
+// labels); a difference stops the benchmark with an error and the program exits non-zero.
+// Counters: "rapporto", the one-thread time over the every-core time; "thread", the cores
+// used; "pausa_ms", the longest stretch without a progress call in the every-core run.
+//   Parallelo*: the quick cases the tests run. Ambi "Tutti i numeri", every position,
+//     searched and played on the ten regional wheels, 9 colpi, every monthly index,
+//     01/06/2026 - 21/08/2026; Codici "Tutti i numeri" for ambi, the same wheels and colpi,
+//     the three operations, the shipped terzine table, 21/08/2025 - 21/08/2026.
+//   Intero*: the builder's period at opening, 23/08/2016 - 21/08/2026, the same options
+//     (Ambi, Codici ambi and terni, the ambata every spia value), and "Tutti gli ambi" of
+//     the Ambata and Ambi searches with an ambo spia over the whole archive, all eleven
+//     wheels (filter them in: minutes on one thread).
 #include <benchmark/benchmark.h>
 
-#include <array>
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "core/archive/Archivi.h"
+#include "core/base/Parallelo.h"
 #include "core/builder/EstrazioniCaricate.h"
 #include "core/builder/IndiciMensili.h"
+#include "core/builder/Terzine.h"
 #include "core/builder/engines/Ambate.h"
-#include "core/builder/engines/RicercaAutomatica.h"
-#include "core/builder/engines/Squadra.h"
+#include "core/builder/engines/Motore.h"
+#include "core/builder/engines/RicercaAmbateAmboSpia.h"
 #include "riferimenti/CartellaBench.h"
-#include "SerieAutomatica.h"
+#include "riferimenti/Confronto.h"
+#include "riferimenti/MisuraConfronto.h"
 
 namespace {
 
 using namespace Costruttore;
 using Orologio = std::chrono::steady_clock;
+using Motore = RisultatoRicerca (*)(const ContestoRicerca&, const Avanzamento&);
 
-bool diversi = false;   // some case's outputs differed
+bool diverso = false;   // some output differed: the program fails
 
-std::vector<std::string> Testi(const std::vector<RigaMultiRuota>& righe)
-{
-    std::vector<std::string> t;
-    for (const auto& r : righe) {
-        std::string s = r.Testo;
-        for (const auto& x : r.SottoVoci) s += "|" + x;
-        t.push_back(std::move(s));
-    }
-    return t;
-}
-
-double Secondi(Orologio::time_point da, Orologio::time_point a) { return std::chrono::duration<double>(a - da).count(); }
-
-// k search wheels at a time among the first `ricerca`, g play wheels at a time among the first `gioco`.
-// perCombinazione: also the reference of one search per combination (else one thread only).
-void SerieAutomatica(benchmark::State& state, int indice, int ricerca, int k, int gioco, int g,
-                     bool perCombinazione = true)
+// Runs the search on one thread and on every core, timing both and comparing the outputs.
+// valida: the options validated once the shipped archive is open.
+void Confronta(benchmark::State& state, const std::function<EsitoValidazione()>& valida, Motore motore)
 {
     const Riferimento::CartellaBench cartella("stellvoro-bench-parallelo");
     if (!cartella.Errore().empty()) {
         state.SkipWithError(cartella.Errore().c_str());
         return;
     }
-    const auto parametri = ParametriSerieAutomatica(state, indice);
-    if (!parametri) return;
-    const auto& archivio = Archivi::ArchivioEstrazioni();
-    const auto indici = CalcolaIndiceMese(archivio, "NNYNYNY");
-    const auto caricate = CaricaEstrazioni(archivio, parametri->InizioPeriodo, parametri->FinePeriodo);
-    std::array<bool, 12> sceltaRicerca{}, sceltaGioco{};
-    for (int w = 1; w <= ricerca; ++w) sceltaRicerca[static_cast<std::size_t>(w)] = true;
-    for (int w = 1; w <= gioco; ++w) sceltaGioco[static_cast<std::size_t>(w)] = true;
-    DatiRicercaAutomatica d;
-    d.Parametri = &*parametri;
-    d.Estrazioni = &caricate;
-    d.Indici = &indici;
-    d.Motore = &CercaAmbate;
-    d.Ricerca = CombinazioniRuote(sceltaRicerca, k);
-    d.Gioco = CombinazioniRuote(sceltaGioco, g);
+    Riferimento::RicercaPronta ricerca;
+    if (const auto errore = ricerca.Carica(valida()); !errore.empty()) {
+        state.SkipWithError(errore.c_str());
+        return;
+    }
+    const auto terzine = LeggiFileTerzine(std::filesystem::path(STELLVORO_DATI) / FileTerzinePredefinito);
+    ContestoRicerca& c = ricerca.contesto;
+    c.Terzine = &terzine.Tabella;
 
-    double riferimento = 0, unThread = 0, tutti = 0;
-    std::size_t righe = 0;
+    double uno = 0, tutti = 0, pausa = 0;
     for (auto _ : state) {
-        // The ambata search once per combination, one after another.
+        c.Thread = 1;
         const auto t0 = Orologio::now();
-        std::vector<RigaMultiRuota> attese;
-        ParametriRicerca p = *parametri;
-        ContestoRicerca c;
-        c.Parametri = &p;
-        c.Estrazioni = &caricate;
-        c.Indici = &indici;
-        for (const auto& r : d.Ricerca)
-            for (const auto& gi : d.Gioco) {
-                if (!perCombinazione) break;
-                p.RuoteRicerca = {};
-                for (int w : r) p.RuoteRicerca[static_cast<std::size_t>(w)] = true;
-                p.RuoteGioco = {};
-                for (int w : gi) p.RuoteGioco[static_cast<std::size_t>(w)] = true;
-                if (auto riga = PrimaRigaRisultati(p, CercaAmbate(c, {}))) {
-                    riga->SottoVoci[4] = SigleRuote(r);
-                    riga->SottoVoci[5] = SigleRuote(gi);
-                    attese.push_back(std::move(*riga));
-                }
-            }
+        const auto r1 = motore(c, {});
         const auto t1 = Orologio::now();
-        d.Thread = 1;
-        const auto uno = CercaAutomatica(d, {});
+        c.Thread = 0;
+        auto ultima = Orologio::now();
+        const auto rk = motore(c, [&](std::int64_t, std::int64_t) {
+            const auto ora = Orologio::now();
+            pausa = std::max(pausa, std::chrono::duration<double, std::milli>(ora - ultima).count());
+            ultima = ora;
+            return true;
+        });
         const auto t2 = Orologio::now();
-        d.Thread = 0;
-        const auto molti = CercaAutomatica(d, {});
-        const auto t3 = Orologio::now();
-        if (!perCombinazione) attese = uno.Righe;
-        if (Testi(uno.Righe) != Testi(attese) || Testi(molti.Righe) != Testi(attese)) {
-            diversi = true;
-            state.SkipWithError("righe diverse da una ricerca per combinazione");
+        pausa = std::max(pausa, std::chrono::duration<double, std::milli>(t2 - ultima).count());
+        auto d = Riferimento::Differenza(rk, r1);
+        if (d.empty() && rk.Parcheggiati.size() != r1.Parcheggiati.size()) d = "ListViewOrdin3";
+        for (std::size_t i = 0; d.empty() && i < rk.Parcheggiati.size(); ++i)
+            if (rk.Parcheggiati[i].Codice != r1.Parcheggiati[i].Codice) d = "ListViewOrdin3";
+        if (!d.empty()) {
+            diverso = true;
+            state.SkipWithError(("un thread e tutti danno risultati diversi, " + d).c_str());
             return;
         }
-        righe = attese.size();
-        riferimento += Secondi(t0, t1);
-        unThread += Secondi(t1, t2);
-        tutti += Secondi(t2, t3);
-        state.SetIterationTime(Secondi(t2, t3));
+        uno += std::chrono::duration<double>(t1 - t0).count();
+        tutti += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+        state.counters["sortite"] = static_cast<double>(r1.Uscite.size());
+        state.counters["risultati"] = static_cast<double>(r1.Risultati.size());
     }
-    if (tutti > 0) {
-        state.counters["rapporto"] = unThread / tutti;
-        if (perCombinazione) state.counters["rapporto_per_combinazione"] = riferimento / tutti;
-    }
-    state.counters["thread"] = Squadra::ThreadEffettivi(0);
-    state.counters["ricerche"] = static_cast<double>(d.Ricerca.size() * d.Gioco.size());
-    state.counters["righe"] = static_cast<double>(righe);
-    if (perCombinazione)
-        state.counters["secondi_per_combinazione"] = riferimento / static_cast<double>(state.iterations());
-    state.counters["secondi_un_thread"] = unThread / static_cast<double>(state.iterations());
+    if (tutti > 0) state.counters["rapporto"] = uno / tutti;
+    state.counters["tempo_1_s"] = uno / static_cast<double>(state.iterations());
+    state.counters["thread"] = Parallelo::Thread(0);
+    state.counters["pausa_ms"] = pausa;
 }
 
-void AutomaticaTutti(benchmark::State& state) { SerieAutomatica(state, 22, 11, 1, 5, 2); }
-BENCHMARK(AutomaticaTutti)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Searched and played on the ten regional wheels, every monthly index, 9 colpi.
+OpzioniCostruttore Opzioni(int tipoRicerca, const char* dal, const char* al)
+{
+    OpzioniCostruttore o;
+    o.TipoRicerca = static_cast<TipoRicerca>(tipoRicerca);   // 0 Ambate .. 4 Codici
+    o.Tipo = 1;
+    o.IndiceMensileScelto = 22;
+    o.Colpi = "9";
+    o.Dal = dal;
+    o.Al = al;
+    o.RuoteRicerca[0] = true;
+    o.RuoteGioco[0] = true;
+    o.Operazioni = {true, true, true};
+    return o;
+}
 
-void SerieCompletaAutomaticaTutti(benchmark::State& state) { SerieAutomatica(state, 22, 11, 2, 11, 5); }
-BENCHMARK(SerieCompletaAutomaticaTutti)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-void SerieCompletaAutomaticaUltima(benchmark::State& state) { SerieAutomatica(state, 0, 11, 2, 11, 5); }
-BENCHMARK(SerieCompletaAutomaticaUltima)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-// The same series, one thread against every core only.
-void SerieCompletaThreadTutti(benchmark::State& state) { SerieAutomatica(state, 22, 11, 2, 11, 5, false); }
-BENCHMARK(SerieCompletaThreadTutti)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-void SerieCompletaThreadUltima(benchmark::State& state) { SerieAutomatica(state, 0, 11, 2, 11, 5, false); }
-BENCHMARK(SerieCompletaThreadUltima)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+OpzioniCostruttore Codici(int sorte, const char* dal)
+{
+    auto o = Opzioni(4, dal, "21/08/2026");
+    o.Sorte = static_cast<std::int16_t>(sorte);
+    return o;
+}
+
+// "Tutti gli ambi" over the whole archive, all eleven wheels.
+OpzioniCostruttore TuttiGliAmbi(int tipoRicerca)
+{
+    auto o = Opzioni(tipoRicerca, "07/01/1871", "21/08/2026");
+    o.TipoSpia = TipoSpia::Ambo;
+    o.TipoAmbi = 1;
+    o.RuoteRicerca[11] = true;
+    o.RuoteGioco[11] = true;
+    return o;
+}
+
+struct Caso {
+    const char* nome;
+    std::function<EsitoValidazione()> valida;
+    Motore motore;
+    benchmark::TimeUnit unita;
+};
+
+const Caso Casi[] = {
+    {"ParalleloAmbi", [] { return ValidaRicerca(Opzioni(1, "01/06/2026", "21/08/2026"), false); }, CercaAlgoritmiAmbi,
+     benchmark::kMillisecond},
+    {"ParalleloCodici", [] { return ValidaRicerca(Codici(2, "21/08/2025"), false); }, CercaAlgoritmiCodici,
+     benchmark::kMillisecond},
+    {"InteroAmbi", [] { return ValidaRicerca(Opzioni(1, "23/08/2016", "21/08/2026"), false); }, CercaAlgoritmiAmbi,
+     benchmark::kSecond},
+    {"InteroCodiciAmbi", [] { return ValidaRicerca(Codici(2, "23/08/2016"), false); }, CercaAlgoritmiCodici,
+     benchmark::kSecond},
+    {"InteroCodiciTerni", [] { return ValidaRicerca(Codici(3, "23/08/2016"), false); }, CercaAlgoritmiCodici,
+     benchmark::kSecond},
+    {"InteroAmbate", [] { return ValidaRicerca(Opzioni(0, "23/08/2016", "21/08/2026"), true); }, CercaAmbate,
+     benchmark::kSecond},
+    {"InteroAmbateAmboSpia", [] { return ValidaRicercaAmbateAmboSpia(TuttiGliAmbi(0)); }, CercaAlgoritmiAmbateAmboSpia,
+     benchmark::kSecond},
+    {"InteroAmbiAmboSpia", [] { return ValidaRicercaAmboSpia(TuttiGliAmbi(1)); }, CercaAlgoritmiAmbi, benchmark::kSecond},
+};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    for (const auto& caso : Casi)
+        benchmark::RegisterBenchmark(caso.nome, [&caso](benchmark::State& state) { Confronta(state, caso.valida, caso.motore); })
+            ->UseManualTime()
+            ->Unit(caso.unita)
+            ->Iterations(1);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return diversi ? 1 : 0;
+    // The automatic search's cases (bench_parallelo_automatica.cpp) count their differences there.
+    return diverso || Riferimento::Fallimenti() > 0 ? 1 : 0;
 }

@@ -55,7 +55,12 @@ struct RicercaPronta {
     // "" when ready; otherwise why the options were refused.
     std::string Prepara(const Costruttore::OpzioniCostruttore& o, bool conPosizioniValidita)
     {
-        esito = Costruttore::ValidaRicerca(o, conPosizioniValidita);
+        return Carica(Costruttore::ValidaRicerca(o, conPosizioniValidita));
+    }
+    // The same for options validated by the caller (the ambo-spia searches validate their own).
+    std::string Carica(Costruttore::EsitoValidazione validato)
+    {
+        esito = std::move(validato);
         if (!esito.Valida) return "opzioni rifiutate: " + esito.Rifiuto.Messaggio;
         const auto& archivio = Archivi::ArchivioEstrazioni();
         caricate = Costruttore::CaricaEstrazioni(archivio, esito.Parametri.InizioPeriodo, esito.Parametri.FinePeriodo);

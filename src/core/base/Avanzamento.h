@@ -6,6 +6,8 @@
 // the window shows the progress and passes Stop on from its own thread. A short run made
 // synchronously on the window's thread gets a callback that shows the progress and lets
 // pending events run instead: there Stop works only because the engine gives these pauses.
+// An engine that spreads its work over threads (Parallelo.h) calls it from the thread that
+// called the engine, one call at a time.
 #include <chrono>
 #include <cstdint>
 #include <functional>

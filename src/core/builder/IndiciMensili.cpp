@@ -1,6 +1,7 @@
 #include "core/builder/IndiciMensili.h"
 
 #include "core/archive/InserimentoEstrazioni.h"
+#include "core/builder/EstrazioniCaricate.h"
 
 namespace Costruttore {
 
@@ -58,6 +59,14 @@ IndiciMensili CalcolaIndiceMese(const Archivi::ArchivioLotto& archivio, const st
 IndiciMensili CalcolaIndiceMese(const Archivi::ArchivioLotto& archivio)
 {
     return CalcolaIndiceMese(archivio, InserimentoEstrazioni::LeggiGiorniEstrazione());
+}
+
+bool EstrazioneDaEsaminare(const EstrazioniCaricate& estrazioni, const IndiciMensili& indici, int indiceMensileScelto,
+                           std::int32_t d)
+{
+    if (!estrazioni.Valida(d)) return false;
+    if (indiceMensileScelto == 0) return indici.Ultima(d);
+    return indiceMensileScelto >= 22 || indici.Indice(d) == indiceMensileScelto;
 }
 
 } // namespace Costruttore

@@ -30,4 +30,10 @@ IndiciMensili CalcolaIndiceMese(const Archivi::ArchivioLotto& archivio, const st
 // The same with "Giorni estrazione" of the settings file.
 IndiciMensili CalcolaIndiceMese(const Archivi::ArchivioLotto& archivio);
 
+class EstrazioniCaricate;
+// Whether a search or a verification looks at record d: it passes the user's restrictions
+// and has the monthly index chosen (0 the last of its month, 1..21 that index, 22 any).
+bool EstrazioneDaEsaminare(const EstrazioniCaricate& estrazioni, const IndiciMensili& indici, int indiceMensileScelto,
+                           std::int32_t d);
+
 } // namespace Costruttore

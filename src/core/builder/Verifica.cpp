@@ -183,12 +183,7 @@ RisultatoVerifica Verifica(Verificatore v, const DatiVerifica& dati, const Opzio
 
     for (std::int32_t d = std::min(o.FinePeriodo, archivio.Numero()); d >= o.InizioPeriodo && d >= 1; --d) {
         if (q.Limite > 0 && ++contati > q.Limite) break;
-        if (!caricate.Valida(d)) continue;
-        if (o.SoloUltimaDelMese()) {
-            if (!dati.Indici->Ultima(d)) continue;
-        } else if (o.IndiceMensileScelto < 22 && o.IndiceMensileScelto != dati.Indici->Indice(d)) {
-            continue;
-        }
+        if (!EstrazioneDaEsaminare(caricate, *dati.Indici, o.IndiceMensileScelto, d)) continue;
         if (o.PerSortite && esito.Casi >= o.Sortite) break;
 
         int ruotaSpia = 0;

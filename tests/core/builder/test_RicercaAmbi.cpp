@@ -242,27 +242,22 @@ TEST_F(AmbiSpedito, NazionalePrimaDel2005)
 }
 
 // Stops through a scripted progress callback, at every call: while scoring nothing of the
-// value is listed; while listing, whole lower positions; with every number, the values
-// finished stay parked and none reaches the result list.
+// value is listed; while listing, whole lower positions.
 TEST_F(AmbiSpedito, Stop)
 {
     struct Caso {
         const char* nome;
-        int tipo;
         std::string fase;   // the stage in which to stop
         std::int64_t dopo;  // the lower position reached (scoring and listing report 0..54)
     };
     const Caso casi[] = {
-        {"durante il punteggio", 0, "Analisi algoritmi 49...", 20},
-        {"durante l'elenco", 0, "Ordinamento risultati 49...", 12},
-        {"tutti i numeri, al terzo valore", 1, "Analisi algoritmi 3...", 0},
+        {"durante il punteggio", "Analisi algoritmi 49...", 20},
+        {"durante l'elenco", "Ordinamento risultati 49...", 12},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        auto o = Ambi("49", "01/01/2024", "31/03/2024", 1, 1);
-        o.Tipo = c.tipo;
         Ricerca ricerca;
-        ASSERT_TRUE(ricerca.Prepara(o));
+        ASSERT_TRUE(ricerca.Prepara(Ambi("49", "01/01/2024", "31/03/2024", 1, 1)));
         const auto intero = ricerca.Esegui();
         std::string fase;
         ricerca.contesto.Fase = [&fase](const std::string& t) { fase = t; };
@@ -274,26 +269,85 @@ TEST_F(AmbiSpedito, Stop)
         EXPECT_TRUE(r.Parziale);
         EXPECT_FALSE(r.Sortite);
         EXPECT_FALSE(r.Previsioni);
-        EXPECT_EQ(r.Uscite.size(), c.tipo == 0 ? intero.Uscite.size() : r.Uscite.size());
-        std::vector<std::string> attesi, parcheggiati;
+        EXPECT_EQ(r.Uscite.size(), intero.Uscite.size());
+        std::vector<std::string> attesi;
         for (const auto& a : intero.Risultati) {
             const auto m = LeggiCoreAmbi(a.Codice)[1];
-            if (c.tipo == 0 && fase.rfind("Ordinamento", 0) == 0 && (m.Ruota - 1) * 5 + m.Posizione - 1 < c.dopo)
+            if (fase.rfind("Ordinamento", 0) == 0 && (m.Ruota - 1) * 5 + m.Posizione - 1 < c.dopo)
                 attesi.push_back(a.Codice);
         }
-        for (const auto& a : intero.Parcheggiati)
-            if (std::stoi(a.SottoVoci[3]) < 3) parcheggiati.push_back(a.Codice);
-        std::vector<std::string> trovati, trovatiParcheggiati;
+        std::vector<std::string> trovati;
         for (const auto& a : r.Risultati) trovati.push_back(a.Codice);
-        for (const auto& a : r.Parcheggiati) trovatiParcheggiati.push_back(a.Codice);
         EXPECT_EQ(trovati, attesi);
-        EXPECT_EQ(trovatiParcheggiati, parcheggiati);
-        if (c.tipo == 0 && fase.rfind("Ordinamento", 0) == 0) {
+        EXPECT_TRUE(r.Parcheggiati.empty());
+        if (fase.rfind("Ordinamento", 0) == 0) {
             EXPECT_FALSE(trovati.empty());
         }
-        if (c.tipo == 1) {
-            EXPECT_FALSE(trovatiParcheggiati.empty());
+    }
+}
+
+// With every number the stage shows the first value not finished of how many, the progress
+// runs over the whole run, and a stop keeps the values finished before the one in hand when
+// it was answered: their best items both parked and listed, their rows, "Elaborazione
+// parziale". Stopped with the third value in hand, exactly the first two, on one thread or
+// on every core.
+TEST_F(AmbiSpedito, StopConTuttiINumeri)
+{
+    auto o = Ambi("", "01/01/2024", "31/03/2024", 1, 1);
+    o.Tipo = 1;
+    for (const unsigned thread : {1u, 0u}) {
+        SCOPED_TRACE(thread);
+        Ricerca ricerca;
+        ASSERT_TRUE(ricerca.Prepara(o));
+        ricerca.contesto.Thread = thread;
+        const auto intero = ricerca.Esegui();
+        std::string fase;
+        std::vector<std::string> fasi;
+        ricerca.contesto.Fase = [&](const std::string& t) {
+            fase = t;
+            fasi.push_back(t);
+        };
+        ricerca.contesto.IntervalloAvanzamento = std::chrono::nanoseconds{0};
+        std::int64_t ultimo = -1;
+        bool crescente = true;
+        const std::string testa = "Analisi algoritmi: numero ";
+        const auto r = ricerca.Esegui([&](std::int64_t fatto, std::int64_t totale) {
+            EXPECT_EQ(totale, 90 * 55);
+            crescente = crescente && fatto >= ultimo;
+            ultimo = fatto;
+            // "Analisi algoritmi: numero 3 di 90" or a later value.
+            return fase.rfind(testa, 0) != 0 || std::stoi(fase.substr(testa.size())) < 3;
+        });
+        EXPECT_TRUE(crescente);
+        ASSERT_GE(fasi.size(), 2u);
+        EXPECT_EQ(fasi[0], "Analisi algoritmi: numero 1 di 90");
+        if (thread == 1) {
+            EXPECT_EQ(fasi, (std::vector<std::string>{"Analisi algoritmi: numero 1 di 90", "Analisi algoritmi: numero 2 di 90",
+                                                      "Analisi algoritmi: numero 3 di 90"}));
         }
+        EXPECT_TRUE(r.Interrotto);
+        EXPECT_TRUE(r.Parziale);
+        EXPECT_FALSE(r.Sortite);
+        EXPECT_FALSE(r.Previsioni);
+        // The values kept: those before the value in hand.
+        const int kept = std::stoi(fase.substr(testa.size())) - 1;
+        EXPECT_GE(kept, 2);
+        if (thread == 1) {
+            EXPECT_EQ(kept, 2);
+        }
+        std::vector<std::string> attesi, parcheggiati, risultati;
+        for (const auto& a : intero.Parcheggiati)
+            if (std::stoi(a.SottoVoci[3]) <= kept) attesi.push_back(a.Codice);
+        for (const auto& a : r.Parcheggiati) parcheggiati.push_back(a.Codice);
+        for (const auto& a : r.Risultati) risultati.push_back(a.Codice);
+        EXPECT_FALSE(attesi.empty());
+        EXPECT_EQ(parcheggiati, attesi);
+        EXPECT_EQ(risultati, attesi);
+        std::vector<std::int32_t> righe, righeAttese;
+        for (const auto& u : intero.Uscite)
+            if (std::stoi(u.Testi[2]) <= kept) righeAttese.push_back(u.Record);
+        for (const auto& u : r.Uscite) righe.push_back(u.Record);
+        EXPECT_EQ(righe, righeAttese);
     }
 }
 

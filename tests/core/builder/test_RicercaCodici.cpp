@@ -296,8 +296,7 @@ TEST_F(RicercaCodiciStop, DuranteIlPunteggio)
     }
 }
 
-// Stop at the start of a value: the run ends at once; with every value in turn the codes
-// kept for the earlier values stay aside and the result list stays empty.
+// Stop at the start of the one value: the run ends at once, nothing listed.
 TEST_F(RicercaCodiciStop, AllInizioDiUnValore)
 {
     Archivio(cartella, 20, false, {{5, Spia}, {6, {20, 40, 60, 50, 13}}, {10, Spia}, {11, {20, 40, 60, 50, 13}}});
@@ -312,20 +311,38 @@ TEST_F(RicercaCodiciStop, AllInizioDiUnValore)
     EXPECT_FALSE(r.Sortite);
     EXPECT_FALSE(r.Previsioni);
 
+    // Every value in turn, stopped once the second value or a later one is in hand: a stop
+    // during the scoring closes the run, listing the values before it (on one thread exactly
+    // the first), "Elaborazione parziale".
     o.Tipo = 1;
-    ricerca.fasi.clear();
-    r = ricerca.Esegui(o, [this](std::int64_t, std::int64_t) {
-        return ricerca.fasi.empty() || ricerca.fasi.back() != "Ordinamento risultati 1...";
-    });
-    EXPECT_TRUE(r.Interrotto);
-    EXPECT_TRUE(r.Parziale);
-    EXPECT_EQ(ricerca.fasi.back(), "Ordinamento risultati 1...");
-    EXPECT_EQ(r.Uscite.size(), 2u);
-    EXPECT_TRUE(r.Risultati.empty());
-    ASSERT_EQ(r.Parcheggiati.size(), 1u);
-    EXPECT_EQ(r.Parcheggiati[0].Codice, "020001x_01111112");
-    EXPECT_EQ(r.Parcheggiati[0].SottoVoci[3], " 1");
-    EXPECT_FALSE(r.Previsioni);
+    const std::string testa = "Analisi algoritmi: numero ";
+    auto inMano = [&] { return std::stoi(ricerca.fasi.back().substr(testa.size())); };
+    for (const unsigned thread : {1u, 0u}) {
+        SCOPED_TRACE(thread);
+        ricerca.fasi.clear();
+        ricerca.contesto.Thread = thread;
+        r = ricerca.Esegui(o, [&](std::int64_t, std::int64_t) { return inMano() < 2; });
+        EXPECT_FALSE(r.Interrotto);
+        EXPECT_TRUE(r.Parziale);
+        EXPECT_FALSE(r.Sortite);
+        EXPECT_TRUE(r.Previsioni);
+        ASSERT_EQ(r.Risultati.size(), r.Parcheggiati.size());
+        for (std::size_t i = 0; i < r.Risultati.size(); ++i) EXPECT_EQ(r.Risultati[i].Codice, r.Parcheggiati[i].Codice);
+        EXPECT_EQ(ricerca.fasi.front(), "Analisi algoritmi: numero 1 di 90");
+        const int tenuti = inMano() - 1;
+        ASSERT_FALSE(r.Parcheggiati.empty());
+        EXPECT_EQ(r.Parcheggiati[0].Codice, "020001x_01111112");
+        EXPECT_EQ(r.Parcheggiati[0].SottoVoci[3], " 1");
+        for (const auto& a : r.Parcheggiati) EXPECT_LE(std::stoi(a.SottoVoci[3]), tenuti);
+        for (const auto& u : r.Uscite) EXPECT_LE(std::stoi(u.Testi[2]), tenuti);
+        if (thread == 1) {
+            EXPECT_EQ(ricerca.fasi, (std::vector<std::string>{"Analisi algoritmi: numero 1 di 90",
+                                                              "Analisi algoritmi: numero 2 di 90"}));
+            EXPECT_EQ(r.Uscite.size(), 2u);
+            EXPECT_EQ(r.Parcheggiati.size(), 1u);
+        }
+    }
+    ricerca.contesto.Thread = 0;
 }
 
 } // namespace

@@ -86,34 +86,40 @@ TEST_F(TerzineProva, ComeIlRiferimento)
 
 // A stop during the scan of a value counts as the stop check at its start: the earlier
 // values' rows and items stay, the value adds nothing, and the labels are not written.
+// With every value in turn, stopped once the third value or a later one is in hand: the
+// values before it are kept, on one thread exactly the first two.
 TEST_F(TerzineProva, StopDuranteUnValore)
 {
-    for (auto tipo : {TipoRicerca::TerzineAmbo, TipoRicerca::TerzineTerno}) {
-        auto o = Base(tipo);
-        o.Tipo = 1;
-        ricerca.contesto.IntervalloAvanzamento = std::chrono::nanoseconds(0);
-        // The stop comes in the middle of the third value's scan.
-        int valore = 1;
-        std::int64_t ultimo = -1;
-        const auto r = ricerca.Esegui(o, [&](std::int64_t fatto, std::int64_t totale) {
-            if (fatto < ultimo) ++valore;
-            ultimo = fatto;
-            return !(valore == 3 && fatto == totale / 2);
-        });
-        EXPECT_TRUE(r.Interrotto);
-        EXPECT_TRUE(r.Parziale);
-        EXPECT_FALSE(r.Sortite);
-        EXPECT_FALSE(r.Previsioni);
-        auto p = ricerca.esito.Parametri;
-        p.SpiaA = 2;
-        auto c = ricerca.contesto;
-        c.Parametri = &p;
-        auto rif = Riferimento::CercaTerzineLetterale(c);
-        rif.Previsioni.reset();
-        rif.ColorePrevisioni = 0;
-        ASSERT_FALSE(rif.Uscite.empty());
-        EXPECT_EQ(Riferimento::Differenza(r, rif), "");
-    }
+    const std::string testa = "Analisi algoritmi: numero ";
+    for (auto tipo : {TipoRicerca::TerzineAmbo, TipoRicerca::TerzineTerno})
+        for (const unsigned thread : {1u, 0u}) {
+            SCOPED_TRACE(thread);
+            auto o = Base(tipo);
+            o.Tipo = 1;
+            ricerca.contesto.IntervalloAvanzamento = std::chrono::nanoseconds(0);
+            ricerca.contesto.Thread = thread;
+            std::string fase;
+            ricerca.contesto.Fase = [&fase](const std::string& f) { fase = f; };
+            auto inMano = [&] { return std::stoi(fase.substr(testa.size())); };
+            const auto r = ricerca.Esegui(o, [&](std::int64_t, std::int64_t) { return inMano() < 3; });
+            ricerca.contesto.Fase = {};
+            EXPECT_TRUE(r.Interrotto);
+            EXPECT_TRUE(r.Parziale);
+            EXPECT_FALSE(r.Sortite);
+            EXPECT_FALSE(r.Previsioni);
+            auto p = ricerca.esito.Parametri;
+            p.SpiaA = inMano() - 1;
+            if (thread == 1) {
+                EXPECT_EQ(p.SpiaA, 2);
+            }
+            auto c = ricerca.contesto;
+            c.Parametri = &p;
+            auto rif = Riferimento::CercaTerzineLetterale(c);
+            rif.Previsioni.reset();
+            rif.ColorePrevisioni = 0;
+            ASSERT_FALSE(rif.Uscite.empty());
+            EXPECT_EQ(Riferimento::Differenza(r, rif), "");
+        }
 }
 
 // A single value stopped: nothing listed, no row, "Elaborazione parziale".

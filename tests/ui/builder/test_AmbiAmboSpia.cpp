@@ -206,7 +206,8 @@ TEST_F(AmbiAmboSpiaTest, StopInTuttiGliAmbi)
 {
     auto* f = Apri();
     Controllo<QAbstractButton>(f, "optTipoAmbi_1")->click();
-    Ruote(f, {1}, {1});
+    // Searched on the ten wheels, so that the ambi take long enough on every core for Stop.
+    Ruote(f, {0}, {1});
     Periodo(f, QDate(1871, 1, 7), QDate(2026, 8, 21));
     Prova::Scrivi(f, "txtDataFine", "01/01/2000");
     // Stop at the first pause of the run at which an ambo is being analysed: the engine sees it

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDateEdit>
@@ -66,14 +68,16 @@ protected:
         return Riferimento::CercaAmbiLetterale(c);
     }
     // Presses Stop in the progress window once it shows the stage given.
-    static void FermaA(const QString& fase, bool& premuto)
+    // Presses Stop once the progress window shows a stage that `giusta` accepts; `fase`
+    // takes its text.
+    static void FermaA(std::function<bool(const QString&)> giusta, QString& fase)
     {
         auto* t = new QTimer;
-        QObject::connect(t, &QTimer::timeout, [t, fase, &premuto] {
+        QObject::connect(t, &QTimer::timeout, [t, giusta, &fase] {
             auto* e = Finestre::Istanza<frmElaborazioni>();
-            if (!e || !e->isVisible() || Testo(e, "lblDescrizioneJob") != fase) return;
+            if (!e || !e->isVisible() || !giusta(Testo(e, "lblDescrizioneJob"))) return;
+            fase = Testo(e, "lblDescrizioneJob");
             Prova::Premi(e, "cmdStop");
-            premuto = true;
             t->stop();
             t->deleteLater();
         });
@@ -188,19 +192,24 @@ TEST_F(AmbiFinestra, Rifiuti)
 }
 
 // Stop pressed in the progress window: with a fixed number during its scoring nothing is
-// listed; with every number the values finished stay in ListViewOrdin3 only. Either way
+// listed; with every number, pressed once the third value or a later one is in hand, the
+// values before the one in hand are kept in ListViewOrdin3 and listed in ListViewOrdin2.
+// Either way
 // "Elaborazione parziale", the flags clear, the progress window closed, the end date and
 // the forecast label as they were.
 TEST_F(AmbiFinestra, Stop)
 {
+    const QString testa = "Analisi algoritmi: numero ";
+    auto inMano = [testa](const QString& fase) { return fase.mid(testa.size()).section(' ', 0, 0).toInt(); };
     struct Caso {
         const char* nome;
         int tipo;
-        const char* fase;
+        std::function<bool(const QString&)> fase;
     };
     const Caso casi[] = {
-        {"numero fisso, durante il punteggio", 0, "Analisi algoritmi 49..."},
-        {"tutti i numeri, al terzo valore", 1, "Analisi algoritmi 3..."},
+        {"numero fisso, durante il punteggio", 0, [](const QString& f) { return f == "Analisi algoritmi 49..."; }},
+        {"tutti i numeri, dal terzo valore", 1,
+         [&](const QString& f) { return f.startsWith(testa) && f.endsWith(" di 90") && inMano(f) >= 3; }},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -212,15 +221,27 @@ TEST_F(AmbiFinestra, Stop)
         Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2026, 8, 21));
         Controllo<QRadioButton>(f, QString("optTipo_%1").arg(c.tipo))->setChecked(true);
         Prova::Scrivi(f, "txtDataFine", "01/01/2000");
-        bool premuto = false;
-        FermaA(c.fase, premuto);
+        QString fase;
+        FermaA(c.fase, fase);
         Prova::Premi(f, "cmdCalcola");
-        ASSERT_TRUE(premuto);
+        ASSERT_FALSE(fase.isEmpty());
         EXPECT_EQ(Testo(f, "lblSortite"), "Elaborazione parziale");
-        EXPECT_EQ(Righe(f, "ListViewOrdin2"), 0);
         if (c.tipo == 1) {
             ASSERT_GT(Righe(f, "ListViewOrdin3"), 0);
-            for (int r = 0; r < Righe(f, "ListViewOrdin3"); ++r) EXPECT_LT(Riga(f, "ListViewOrdin3", r)[4].toInt(), 3);
+            EXPECT_EQ(Righe(f, "ListViewOrdin2"), Righe(f, "ListViewOrdin3"));
+            // The values finished before the engine saw the stop: a run of values from the
+            // first, never the last (the engine runs off the window's thread, so it may have
+            // finished a few more than the stage the progress window showed).
+            int ultimo = 0;
+            for (int r = 0; r < Righe(f, "ListViewOrdin3"); ++r) {
+                const int v = Riga(f, "ListViewOrdin3", r)[4].toInt();
+                EXPECT_TRUE(v == ultimo || v == ultimo + 1) << r;
+                ultimo = v;
+            }
+            EXPECT_GE(ultimo, inMano(fase) - 1);
+            EXPECT_LT(ultimo, 90);
+        } else {
+            EXPECT_EQ(Righe(f, "ListViewOrdin2"), 0);
         }
         EXPECT_GT(Righe(f, "lstVListaUscite"), 0);
         EXPECT_EQ(Testo(f, "txtDataFine"), "01/01/2000");

@@ -7,8 +7,10 @@
 
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
+#include "core/base/Parallelo.h"
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
+#include "core/builder/engines/Corsie.h"
 
 namespace Costruttore {
 
@@ -16,21 +18,9 @@ namespace {
 
 using namespace CandidatiAmbata;
 
-// a[k] += b[k] for every candidate: the innermost loop of a search over every value.
-template <class T>
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("O3")))
-#endif
-void Somma(T* __restrict a, const T* __restrict b)
-{
-    for (int k = 0; k < CandidatiAmbate; ++k) a[k] += b[k];
-}
-
 // a[k] += b[k] for a block of B counters: the subset sums of the shared ambata search.
 template <int B, class T>
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("O3")))
-#endif
+STELLVORO_CICLO
 void SommaBlocco(T* __restrict a, const T* __restrict b)
 {
     for (int k = 0; k < B; ++k) a[k] = static_cast<T>(a[k] + b[k]);
@@ -38,9 +28,7 @@ void SommaBlocco(T* __restrict a, const T* __restrict b)
 
 // P[k] = pieno[k] - fuori[k] for a block.
 template <int B, class T>
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("O3")))
-#endif
+STELLVORO_CICLO
 void DifferenzaBlocco(std::int32_t* __restrict P, const T* __restrict pieno, const T* __restrict fuori)
 {
     for (int k = 0; k < B; ++k) P[k] = static_cast<std::int32_t>(pieno[k]) - static_cast<std::int32_t>(fuori[k]);
@@ -49,9 +37,7 @@ void DifferenzaBlocco(std::int32_t* __restrict P, const T* __restrict pieno, con
 // P[k] = the occurrences o whose number of candidate k came out on a wheel of `maschera`
 // (su[o * B + k]: those wheels), for a block.
 template <int B>
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("O3")))
-#endif
+STELLVORO_CICLO
 void ContaSuRuote(std::int32_t* __restrict P, const std::vector<std::uint16_t>& su, std::size_t occorrenze,
                   std::uint16_t maschera)
 {
@@ -64,80 +50,11 @@ void ContaSuRuote(std::int32_t* __restrict P, const std::vector<std::uint16_t>& 
 
 // Q[k] += q[k * passo] for the first n counters of a block.
 template <int B>
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("O3")))
-#endif
+STELLVORO_CICLO
 void SommaQuantita(std::int32_t* __restrict Q, const std::int32_t* __restrict q, int n, int passo)
 {
     for (int k = 0; k < n; ++k) Q[k] += q[static_cast<std::size_t>(k) * static_cast<std::size_t>(passo)];
 }
-
-// The counts of several spia values gathered in words of type T, presenze in the high
-// bits and quantità in the low ones: one addition per candidate and value found in a
-// draw, and half the memory of two counters or less. Every `passi` additions to a value
-// its words are moved into its 32-bit tallies, before either half could overflow.
-template <class T>
-class Accumulo {
-public:
-    // valori 0, or no split of T that holds two occurrences: not used.
-    Accumulo(int valori, std::int64_t massimo)
-    {
-        constexpr int bit = static_cast<int>(sizeof(T) * 8);
-        for (int b = 1; b < bit; ++b) {
-            const std::int64_t quante = std::min<std::int64_t>((std::int64_t{1} << (bit - b)) - 1,
-                                                               ((std::int64_t{1} << b) - 1) / massimo);
-            if (quante > passi_) {
-                passi_ = static_cast<int>(quante);
-                bitQuantita_ = b;
-            }
-        }
-        if (valori == 0 || passi_ < 2) {
-            passi_ = 0;
-            return;
-        }
-        a_.assign(static_cast<std::size_t>(valori) * CandidatiAmbate, 0);
-        c_.assign(CandidatiAmbate, 0);
-        inSospeso_.assign(static_cast<std::size_t>(valori), 0);
-    }
-    bool Attivo() const { return passi_ > 0; }
-
-    // The counts of one draw, packed once for every value found in it.
-    void Prepara(const std::int32_t* P, const std::int32_t* Q)
-    {
-        for (int k = 0; k < CandidatiAmbate; ++k)
-            c_[static_cast<std::size_t>(k)] = static_cast<T>((static_cast<std::uint32_t>(P[k]) << bitQuantita_) |
-                                                             static_cast<std::uint32_t>(Q[k]));
-    }
-    void Aggiungi(std::size_t vi, std::int32_t* P, std::int32_t* Q)
-    {
-        Somma(&a_[vi * CandidatiAmbate], c_.data());
-        if (++inSospeso_[vi] == passi_) Scarica(vi, P, Q);
-    }
-    void ScaricaTutti(std::int32_t* P, std::int32_t* Q)
-    {
-        for (std::size_t vi = 0; vi < inSospeso_.size(); ++vi)
-            if (inSospeso_[vi] > 0) Scarica(vi, P, Q);
-    }
-
-private:
-    void Scarica(std::size_t vi, std::int32_t* P, std::int32_t* Q)
-    {
-        T* a = &a_[vi * CandidatiAmbate];
-        std::int32_t* pv = P + vi * CandidatiAmbate;
-        std::int32_t* qv = Q + vi * CandidatiAmbate;
-        const std::uint32_t maschera = (1u << bitQuantita_) - 1;
-        for (int k = 0; k < CandidatiAmbate; ++k) {
-            pv[k] += static_cast<std::int32_t>(static_cast<std::uint32_t>(a[k]) >> bitQuantita_);
-            qv[k] += static_cast<std::int32_t>(a[k] & maschera);
-            a[k] = 0;
-        }
-        inSospeso_[vi] = 0;
-    }
-
-    int passi_ = 0, bitQuantita_ = 0;
-    std::vector<T> a_, c_;
-    std::vector<int> inSospeso_;
-};
 
 // What one spia value gathers during the scan.
 struct StatoValore {
@@ -318,13 +235,29 @@ std::vector<RisultatoAlgoritmo> Elenca(const ContestoRicerca& c, const StatoValo
 
 } // namespace
 
-RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanzamento)
+namespace {
+
+// The spia values da..a scanned together over the period: what one thread gathers.
+struct Gruppo {
+    int da = 0, a = -1;
+    std::vector<StatoValore> stati;
+    std::vector<std::int32_t> P, Q;                     // the tallies, value by value
+    std::vector<std::array<std::int32_t, 4>> trovate;   // every occurrence: record, wheel, value, position
+    bool fermato = false;
+    std::int32_t fermataA = 0;                          // the draw the stop came before
+};
+
+// The scan of a group's values, newest draw first; s is polled before each draw.
+void Scansione(const ContestoRicerca& c, Gruppo& g, Parallelo::Segnale& s)
 {
     const ParametriRicerca& p = *c.Parametri;
-    RisultatoRicerca r;
-    const int valori = std::max(0, p.SpiaA - p.SpiaDa + 1);
-    std::vector<std::int32_t> P(static_cast<std::size_t>(valori) * CandidatiAmbate);
-    std::vector<std::int32_t> Q(P.size());
+    const int valori = std::max(0, g.a - g.da + 1);
+    g.stati.assign(static_cast<std::size_t>(valori), {});
+    std::vector<StatoValore>& stati = g.stati;
+    std::vector<std::int32_t>& P = g.P;
+    std::vector<std::int32_t>& Q = g.Q;
+    P.assign(static_cast<std::size_t>(valori) * CandidatiAmbate, 0);
+    Q.assign(P.size(), 0);
     std::vector<std::int32_t> sP(CandidatiAmbate), sQ(CandidatiAmbate);
     Punteggio punteggio(c);
 
@@ -334,24 +267,54 @@ RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanza
     int ruoteGioco = 0;
     for (std::size_t w = 1; w <= 11; ++w) ruoteGioco += p.RuoteGioco[w] ? 1 : 0;
     const std::int64_t massimo = std::max<std::int64_t>(1, static_cast<std::int64_t>(p.Colpi) * ruoteGioco);
-    const bool molti = valori > 1;
-    Accumulo<std::uint16_t> corto(molti ? valori : 0, massimo);
-    Accumulo<std::uint32_t> lungo(molti && !corto.Attivo() ? valori : 0, massimo);
+    const bool molti = p.SpiaA > p.SpiaDa;
+    Accumulo<std::uint16_t, CandidatiAmbate> corto(molti ? valori : 0, massimo);
+    Accumulo<std::uint32_t, CandidatiAmbate> lungo(molti && !corto.Attivo() ? valori : 0, massimo);
 
-    OccorrenzeSpia spie(p, valori);
-    std::vector<std::array<std::int32_t, 4>> trovate;   // every occurrence: record, wheel, value, position
+    // Values found in one draw: their wheel and spia position.
+    std::vector<std::array<int, 3>> trovati;   // value index, wheel, position
+    std::vector<std::uint8_t> presoNellaEstrazione(static_cast<std::size_t>(valori));
+    int esauriti = 0;   // values that reached the sortite requested
 
-    Cadenza avanti(avanzamento, c.IntervalloAvanzamento);
-    const std::int64_t totale = static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo + 1;
     for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
-        if (!avanti(p.FinePeriodo - d, totale)) {
-            r.Interrotto = true;
-            break;
+        if (!s.Continua()) {
+            g.fermato = true;
+            g.fermataA = d;
+            return;
         }
+        s.Fatti(1);
         if (!EstrazioneDaEsaminare(c, d)) continue;
-        if (spie.Esauriti()) break;
-        if (!spie.Trova(c.Estrazioni->Riga(d))) continue;
-        const auto& trovati = spie.Trovati();
+        if (p.PerSortite && esauriti == valori) break;
+        const std::uint8_t* riga = c.Estrazioni->Riga(d);
+        trovati.clear();
+        auto trova = [&](int valore, int w, int pos) {
+            if (valore < g.da || valore > g.a) return;
+            const auto vi = static_cast<std::size_t>(valore - g.da);
+            if (presoNellaEstrazione[vi]) return;
+            if (p.PerSortite && stati[vi].occorrenze >= p.Sortite) return;
+            presoNellaEstrazione[vi] = 1;
+            trovati.push_back({static_cast<int>(vi), w, pos});
+        };
+        for (int w = 1; w <= 11; ++w) {
+            if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
+            const std::uint8_t* n = riga + (w - 1) * 5;
+            if (!molti) {
+                int pos = 0;
+                if (SpiaSullaRuota(p, n, p.SpiaDa, pos)) {
+                    trova(p.SpiaDa, w, pos);
+                    break;
+                }
+            } else if (p.TipoSpia == TipoSpia::Numero) {
+                for (int i = 1; i <= 5; ++i)
+                    if (p.PosizioniScelte[static_cast<std::size_t>(i)]) trova(n[i - 1], w, i);
+            } else {
+                for (int i = 0; i < 4; ++i)
+                    for (int j = i + 1; j < 5; ++j)
+                        trova(p.TipoSpia == TipoSpia::Somma ? SommaFuori90(n[i], n[j]) : DifferenzaFuori90(n[i], n[j]), w, 0);
+            }
+        }
+        if (trovati.empty()) continue;
+        std::sort(trovati.begin(), trovati.end());   // rows of one draw by spia value
         // The play window of a draw is the same for every value found in it.
         if (trovati.size() == 1) {
             const auto vi = static_cast<std::size_t>(trovati[0][0]);
@@ -373,14 +336,61 @@ RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanza
                 }
             } else {
                 for (const auto& f : trovati) {
-                    Somma(&P[static_cast<std::size_t>(f[0]) * CandidatiAmbate], sP.data());
-                    Somma(&Q[static_cast<std::size_t>(f[0]) * CandidatiAmbate], sQ.data());
+                    Somma<CandidatiAmbate>(&P[static_cast<std::size_t>(f[0]) * CandidatiAmbate], sP.data());
+                    Somma<CandidatiAmbate>(&Q[static_cast<std::size_t>(f[0]) * CandidatiAmbate], sQ.data());
                 }
             }
         }
-        for (const auto& f : trovati) trovate.push_back({d, f[1], p.SpiaDa + f[0], f[2]});
-        spie.Registra(d);
+        for (const auto& f : trovati) {
+            auto& st = stati[static_cast<std::size_t>(f[0])];
+            presoNellaEstrazione[static_cast<std::size_t>(f[0])] = 0;
+            ++st.occorrenze;
+            st.piuVecchia = d;
+            if (f[2] > 0) st.posizioneSpia = f[2];
+            if (p.PerSortite && st.occorrenze == p.Sortite) ++esauriti;
+            g.trovate.push_back({d, f[1], g.da + f[0], f[2]});
+        }
     }
+    corto.ScaricaTutti(P.data(), Q.data());
+    lungo.ScaricaTutti(P.data(), Q.data());
+}
+
+} // namespace
+
+RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanzamento)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    RisultatoRicerca r;
+    const int valori = std::max(0, p.SpiaA - p.SpiaDa + 1);
+    // The values in as many contiguous groups as threads, each scanning the period for its
+    // own: the play window of a draw is worked out once per group.
+    const int gruppi = std::max(1, std::min(valori, static_cast<int>(Parallelo::Thread(c.Thread))));
+    std::vector<Gruppo> g(static_cast<std::size_t>(gruppi));
+    for (int k = 0; k < gruppi; ++k) {
+        g[static_cast<std::size_t>(k)].da = p.SpiaDa + valori * k / gruppi;
+        g[static_cast<std::size_t>(k)].a = p.SpiaDa + valori * (k + 1) / gruppi - 1;
+    }
+    const std::int64_t totale = (static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo + 1) * gruppi;
+    Parallelo::PerOgni(
+        g.size(), c.Thread, [&](std::size_t k, Parallelo::Segnale& s) { Scansione(c, g[k], s); },
+        [&](std::int64_t fatto) { return !avanzamento || avanzamento(fatto / gruppi, totale / gruppi); },
+        c.IntervalloAvanzamento);
+
+    // A stop keeps the rows of the draws every group had looked at.
+    std::int32_t dopo = 0;   // rows of the draws after it
+    for (const auto& x : g)
+        if (x.fermato) {
+            r.Interrotto = true;
+            dopo = std::max(dopo, x.fermataA);
+        }
+    std::vector<std::array<std::int32_t, 4>> trovate;
+    for (const auto& x : g)
+        for (const auto& t : x.trovate)
+            if (t[0] > dopo) trovate.push_back(t);
+    // The scan's order: newest draw first, rows of one draw by spia value.
+    std::sort(trovate.begin(), trovate.end(), [](const auto& x, const auto& y) {
+        return x[0] != y[0] ? x[0] > y[0] : x[2] < y[2];
+    });
     // Rows in record order (the scan found them newest first), rows of one draw by spia value.
     r.Uscite.reserve(trovate.size());
     for (std::size_t fine = trovate.size(); fine > 0;) {
@@ -391,19 +401,18 @@ RisultatoRicerca CercaAmbate(const ContestoRicerca& c, const Avanzamento& avanza
         fine = inizio;
     }
     if (r.Interrotto) return r;
-    corto.ScaricaTutti(P.data(), Q.data());
-    lungo.ScaricaTutti(P.data(), Q.data());
 
     std::vector<RisultatoAlgoritmo> voci;
-    for (int vi = 0; vi < valori; ++vi) {
-        const auto& s = spie.Stato(vi);
-        if (s.occorrenze == 0) continue;
-        auto v = Elenca(c, s, p.SpiaDa + vi, &P[static_cast<std::size_t>(vi) * CandidatiAmbate],
-                        &Q[static_cast<std::size_t>(vi) * CandidatiAmbate]);
-        for (auto& x : v) voci.push_back(std::move(x));
-    }
+    for (const auto& x : g)
+        for (int vi = 0; vi < x.a - x.da + 1; ++vi) {
+            const auto& st = x.stati[static_cast<std::size_t>(vi)];
+            if (st.occorrenze == 0) continue;
+            auto v = Elenca(c, st, x.da + vi, &x.P[static_cast<std::size_t>(vi) * CandidatiAmbate],
+                            &x.Q[static_cast<std::size_t>(vi) * CandidatiAmbate]);
+            for (auto& y : v) voci.push_back(std::move(y));
+        }
     InserisciRisultati(r.Risultati, std::move(voci));
-    if (!p.TuttiINumeri) r.Sortite = p.TestoSortite + Formato::ConSegno(valori == 1 ? spie.Stato(0).occorrenze : 0);
+    if (!p.TuttiINumeri) r.Sortite = p.TestoSortite + Formato::ConSegno(valori == 1 ? g[0].stati[0].occorrenze : 0);
     Previsione(r, c.Estrazioni->NumeroArchivio(), p.Colpi);
     return r;
 }

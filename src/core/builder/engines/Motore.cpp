@@ -246,10 +246,7 @@ EsitoValidazione ValidaRicercaAmboSpia(const OpzioniCostruttore& o, const Regole
 
 bool EstrazioneDaEsaminare(const ContestoRicerca& c, std::int32_t d)
 {
-    const ParametriRicerca& p = *c.Parametri;
-    if (!c.Estrazioni->Valida(d)) return false;
-    if (p.SoloUltimaDelMese()) return c.Indici->Ultima(d);
-    return p.IndiceMensileScelto >= 22 || c.Indici->Indice(d) == p.IndiceMensileScelto;
+    return EstrazioneDaEsaminare(*c.Estrazioni, *c.Indici, c.Parametri->IndiceMensileScelto, d);
 }
 
 bool SpiaSullaRuota(const ParametriRicerca& p, const std::uint8_t* n, int v, int& posizione)
@@ -298,7 +295,23 @@ int TaglioPerFasce(std::int32_t n, int precedente)
 }
 
 std::string FaseAnalisi(int v) { return "Analisi algoritmi " + std::to_string(v) + "..."; }
+std::string FaseAnalisi(int v, int valori)
+{
+    return "Analisi algoritmi: numero " + std::to_string(v) + " di " + std::to_string(valori);
+}
 std::string FaseOrdinamento(int v) { return "Ordinamento risultati " + std::to_string(v) + "..."; }
+
+std::size_t ValoriInParallelo(const ContestoRicerca& c, const Avanzamento& avanzamento, std::int64_t unita,
+                              const std::function<bool(int, Parallelo::Segnale&)>& valuta)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    const int valori = std::max(0, p.SpiaA - p.SpiaDa + 1);
+    return Parallelo::PerOgniInOrdine(
+        static_cast<std::size_t>(valori), c.Thread,
+        [&](std::size_t i, Parallelo::Segnale& s) { return valuta(p.SpiaDa + static_cast<int>(i), s); },
+        [&](std::size_t k) { AnnunciaFase(c, FaseAnalisi(p.SpiaDa + static_cast<int>(k), valori)); },
+        [&](std::int64_t fatto) { return !avanzamento || avanzamento(fatto, unita * valori); }, c.IntervalloAvanzamento);
+}
 
 void AnnunciaFase(const ContestoRicerca& c, const std::string& testo)
 {
@@ -353,6 +366,18 @@ void InserisciRisultati(std::vector<RisultatoAlgoritmo>& lista, std::vector<Risu
     std::stable_sort(lista.begin(), lista.end(), [](const RisultatoAlgoritmo& a, const RisultatoAlgoritmo& b) {
         return NumeriChiave(a.SottoVoci[1]) > NumeriChiave(b.SottoVoci[1]);
     });
+}
+
+void OrdinaPerRecord(std::vector<RigaUscita>& righe)
+{
+    std::vector<std::uint32_t> ordine(righe.size());
+    for (std::size_t i = 0; i < ordine.size(); ++i) ordine[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [&righe](std::uint32_t a, std::uint32_t b) { return righe[a].Record < righe[b].Record; });
+    std::vector<RigaUscita> ordinate;
+    ordinate.reserve(righe.size());
+    for (const std::uint32_t i : ordine) ordinate.push_back(std::move(righe[i]));
+    righe = std::move(ordinate);
 }
 
 void Previsione(RisultatoRicerca& r, std::int32_t numeroEstrazioni, int colpi)

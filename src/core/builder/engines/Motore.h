@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/base/Avanzamento.h"
+#include "core/base/Parallelo.h"
 #include "core/builder/EstrazioniCaricate.h"
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/OpzioniCostruttore.h"
@@ -140,6 +141,9 @@ struct ContestoRicerca {
     std::chrono::nanoseconds IntervalloAvanzamento = Cadenza::Intervallo;
     // Shows the text of a stage in the progress window (FaseAnalisi, FaseOrdinamento); may be empty.
     std::function<void(const std::string&)> Fase;
+    // The threads over which a search spreads its independent units (0: every core; 1: the
+    // calling thread alone). The Avanzamento and Fase are called from the calling thread only.
+    unsigned Thread = 0;
 };
 
 struct RisultatoRicerca {
@@ -155,16 +159,25 @@ struct RisultatoRicerca {
 
 // ---- the frame's routines
 
-
+// Every spia value of the run in turn, on the run's threads (Parallelo::PerOgniInOrdine):
+// valuta(v, segnale) scans and scores the value v and returns whether it finished. The stage
+// shows the value in hand of how many (FaseAnalisi), the progress runs over `unita` units
+// per value, as the valuations count them. Returns how many values from the first the merge
+// takes: every one, or after a stop those finished before the value in hand.
+std::size_t ValoriInParallelo(const ContestoRicerca& c, const Avanzamento& avanzamento, std::int64_t unita,
+                              const std::function<bool(int, Parallelo::Segnale&)>& valuta);
 
 // The progress window's text while a spia value is scored, and while its candidates are listed.
 std::string FaseAnalisi(int v);
+// With every value in turn: the value in hand (the first not finished) of how many,
+// "Analisi algoritmi: numero 25 di 90".
+std::string FaseAnalisi(int v, int valori);
 std::string FaseOrdinamento(int v);
 // Calls the context's Fase, when it has one.
 void AnnunciaFase(const ContestoRicerca& c, const std::string& testo);
 
 // Whether the scan looks at record d: it passes the user's restrictions and has the
-// monthly index chosen (the last of its month for "Ultima", any for "Tutti").
+// monthly index of the run (IndiciMensili.h).
 bool EstrazioneDaEsaminare(const ContestoRicerca& c, std::int32_t d);
 
 // The spia test of one wheel of a draw (five numbers, position 1 first) for the value v.
@@ -201,6 +214,10 @@ std::vector<RisultatoAlgoritmo> TrasferisciLavoro(const std::vector<VoceLavoro>&
 // Adds items to the result list keeping it ordered by presenze and quantità, best first;
 // an added item goes after those equal to it.
 void InserisciRisultati(std::vector<RisultatoAlgoritmo>& lista, std::vector<RisultatoAlgoritmo> nuovi);
+
+// The occurrence rows in record order, those of one record in the order given (each row
+// moved once: a run over every value may hold a hundred thousand of them).
+void OrdinaPerRecord(std::vector<RigaUscita>& righe);
 
 // lblPrevisioni after a run, from the newest occurrence: nothing without occurrences.
 void Previsione(RisultatoRicerca& r, std::int32_t numeroEstrazioni, int colpi);

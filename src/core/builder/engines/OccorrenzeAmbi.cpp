@@ -6,6 +6,7 @@
 
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
+#include "core/base/Parallelo.h"
 
 namespace Costruttore {
 
@@ -36,8 +37,25 @@ void TestiAmbo(RigaUscita& r, const OccorrenzaAmbo& o, int a, int b)
 
 } // namespace
 
-OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int a, int b)
+namespace {
+
+// A cadence that only reports: the caller's function at the context's interval.
+Cadenza SoloAvanzamento(const ContestoRicerca& c, const std::function<void()>& avanti)
 {
+    return Cadenza(
+        [&avanti](std::int64_t, std::int64_t) {
+            if (avanti) avanti();
+            return true;
+        },
+        c.IntervalloAvanzamento);
+}
+
+} // namespace
+
+OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int a, int b,
+                                    const std::function<void()>& avanti)
+{
+    Cadenza cadenza = SoloAvanzamento(c, avanti);
     const ParametriRicerca& p = *c.Parametri;
     OccorrenzeAmbi r;
     r.perRuota_ = modo == PerRuota::Si;
@@ -56,6 +74,7 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
     std::vector<std::int64_t> preso(NumeroAmbi, -1);
     std::vector<OccorrenzaAmbo> passata;
     for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
+        cadenza(0, 0);
         if (!EstrazioneDaEsaminare(c, d)) continue;
         r.piuVecchia_ = d;
         const std::size_t inizioEstrazione = passata.size();
@@ -126,31 +145,67 @@ std::pair<int, int> OccorrenzeAmbi::UltimoTest(int a, int b) const
     return {colpite[0], colpite[1]};
 }
 
-std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quanti) const
+std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quanti,
+                                              const std::function<void()>& avanti) const
 {
-    std::vector<RigaUscita> righe;
-    righe.reserve(ambo_.size());
-    // The pass went newest first: take its draws from the oldest, each draw's rows by ambo.
-    std::vector<std::size_t> estrazione;
+    // The pass went newest first: its draws from the oldest, each draw's rows by ambo.
+    std::vector<std::pair<std::size_t, std::size_t>> estrazioni;   // a draw's entries in the pass
     for (std::size_t fine = ambo_.size(); fine > 0;) {
         const std::int32_t d = occorrenze_[ordinePassata_[fine - 1]].Record;
         std::size_t inizio = fine;
         while (inizio > 0 && occorrenze_[ordinePassata_[inizio - 1]].Record == d) --inizio;
+        estrazioni.emplace_back(inizio, fine);
+        fine = inizio;
+    }
+    // Blocks of draws: their rows counted, the list laid out, then each block written in its place.
+    constexpr std::size_t PerBlocco = 256;
+    const std::size_t blocchi = (estrazioni.size() + PerBlocco - 1) / PerBlocco;
+    auto perBlocco = [&](auto&& fai) {
+        Parallelo::PerOgni(
+            blocchi, c.Thread,
+            [&](std::size_t b, Parallelo::Segnale& s) {
+                for (std::size_t e = b * PerBlocco; e < std::min(estrazioni.size(), (b + 1) * PerBlocco); ++e) {
+                    s.Continua();
+                    fai(b, estrazioni[e].first, estrazioni[e].second);
+                }
+            },
+            [&avanti](std::int64_t) {
+                if (avanti) avanti();
+                return true;
+            },
+            c.IntervalloAvanzamento);
+    };
+    std::vector<std::size_t> inizioBlocco(blocchi + 1, 0);
+    perBlocco([&](std::size_t b, std::size_t inizio, std::size_t fine) {
+        for (std::size_t i = inizio; i < fine; ++i) inizioBlocco[b + 1] += ambo_[i] < quanti ? 1 : 0;
+    });
+    for (std::size_t b = 0; b < blocchi; ++b) inizioBlocco[b + 1] += inizioBlocco[b];
+    std::vector<RigaUscita> righe;
+    righe.reserve(inizioBlocco[blocchi]);
+    Cadenza cadenza = SoloAvanzamento(c, avanti);
+    while (righe.size() < inizioBlocco[blocchi]) {
+        righe.resize(std::min(inizioBlocco[blocchi], righe.size() + 4096));
+        cadenza(0, 0);
+    }
+    std::vector<std::size_t> prossima(inizioBlocco.begin(), inizioBlocco.end() - 1);
+    perBlocco([&](std::size_t b, std::size_t inizio, std::size_t fine) {
+        thread_local std::vector<std::size_t> estrazione;
         estrazione.clear();
         for (std::size_t i = inizio; i < fine; ++i)
             if (ambo_[i] < quanti) estrazione.push_back(i);
+        if (estrazione.empty()) return;
         std::stable_sort(estrazione.begin(), estrazione.end(),
                          [this](std::size_t x, std::size_t y) { return ambo_[x] < ambo_[y]; });
         // The texts of the draw are the same on each of its rows.
-        const RigaUscita modello = estrazione.empty() ? RigaUscita{} : RigaOccorrenza(c, d, 1, 0, 0);
+        const RigaUscita modello = RigaOccorrenza(c, occorrenze_[ordinePassata_[inizio]].Record, 1, 0, 0);
         for (std::size_t i : estrazione) {
             const auto& o = occorrenze_[ordinePassata_[i]];
-            const auto [a, b] = AmboDiIndice(ambo_[i]);
-            righe.push_back(modello);
-            TestiAmbo(righe.back(), o, a, b);
+            const auto [a, x] = AmboDiIndice(ambo_[i]);
+            RigaUscita& r = righe[prossima[b]++];
+            r = modello;
+            TestiAmbo(r, o, a, x);
         }
-        fine = inizio;
-    }
+    });
     return righe;
 }
 

@@ -21,6 +21,7 @@
 //     auto [h1, h2] = occ.UltimoTest(a, b);                            // the code's hit positions
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -64,11 +65,13 @@ public:
     std::pair<int, int> UltimoTest(int a, int b) const;
 
     // The occurrence rows of the ambi 0..quanti - 1 in record order; rows of one draw by
-    // ambo, then by wheel (the order in which an ambo-by-ambo scan adds them).
-    std::vector<RigaUscita> Righe(const ContestoRicerca& c, int quanti) const;
+    // ambo, then by wheel (the order in which an ambo-by-ambo scan adds them). Written on
+    // the context's threads; avanti, when given, is called at the context's cadence
+    // meanwhile (the rows are written whatever it answers).
+    std::vector<RigaUscita> Righe(const ContestoRicerca& c, int quanti, const std::function<void()>& avanti = {}) const;
 
 private:
-    friend OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca&, PerRuota, int, int);
+    friend OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca&, PerRuota, int, int, const std::function<void()>&);
     std::vector<OccorrenzaAmbo> occorrenze_;        // ambo by ambo
     std::vector<std::uint32_t> inizio_;             // NumeroAmbi + 1 offsets into occorrenze_
     std::vector<std::uint16_t> ambo_;               // ambo of each occurrence in pass order
@@ -81,8 +84,10 @@ private:
 };
 
 // Lists the occurrences over the run's period with its search wheels, chosen positions,
-// monthly index and sortite. With a and b (a < b) only that ambo is listed.
-OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int a = 0, int b = 0);
+// monthly index and sortite. With a and b (a < b) only that ambo is listed. avanti, when
+// given, is called at the context's cadence meanwhile.
+OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int a = 0, int b = 0,
+                                    const std::function<void()>& avanti = {});
 
 // The occurrence row of an ambo: "Numero" " 5-12", "Pos." "1-2".
 RigaUscita RigaOccorrenzaAmbo(const ContestoRicerca& c, const OccorrenzaAmbo& o, int a, int b);

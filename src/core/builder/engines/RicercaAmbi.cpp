@@ -20,9 +20,11 @@
 
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
+#include "core/base/Parallelo.h"
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
 #include "core/builder/engines/Classifica.h"
+#include "core/builder/engines/Corsie.h"
 #include "core/builder/engines/FinestraColpi.h"
 #include "core/builder/engines/Motore.h"
 
@@ -99,19 +101,12 @@ template <class L>
     }
 }
 
-// A ThreadSanitizer build keeps one version: the clones' resolver runs before the sanitizer is
-// set up, and its instrumented entry crashes the program at load.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
-#define STELLVORO_CLONI __attribute__((target_clones("avx2", "default")))
-#else
-#define STELLVORO_CLONI
-#endif
 
-STELLVORO_CLONI void SommaCoppia(std::uint16_t* blocco, const std::uint16_t* g, const std::uint8_t* valori, int xq)
+STELLVORO_KERNEL void SommaCoppia(std::uint16_t* blocco, const std::uint16_t* g, const std::uint8_t* valori, int xq)
 {
     SommaCoppiaT(blocco, g, valori, xq);
 }
-STELLVORO_CLONI void SommaCoppia(std::uint32_t* blocco, const std::uint32_t* g, const std::uint8_t* valori, int xq)
+STELLVORO_KERNEL void SommaCoppia(std::uint32_t* blocco, const std::uint32_t* g, const std::uint8_t* valori, int xq)
 {
     SommaCoppiaT(blocco, g, valori, xq);
 }
@@ -213,13 +208,13 @@ private:
         }
     }
 
-    // Won in the high half of a lane, hits in the low half.
+    // Won in the high half of a lane, hits in the low half (CorsiaDoppia).
     template <class L>
     bool Conta(int p, const std::vector<int>& qs, std::int64_t taglio, Classifica::Selezione& sel,
                std::size_t& passati, auto& controlla)
     {
-        constexpr int meta = static_cast<int>(sizeof(L) * 4);
-        constexpr std::uint64_t capienza = (std::uint64_t{1} << meta) - 1;
+        using Corsia = CorsiaDoppia<L>;
+        constexpr std::uint64_t capienza = Corsia::Capienza;
         const Tabelle& t = Tab();
         const std::size_t nq = qs.size();
         std::vector<L> blocchi(nq * CorsieCoppia, 0);
@@ -238,8 +233,8 @@ private:
                     L* riga = &blocchi[qi * CorsieCoppia + static_cast<std::size_t>(r) * Larghezza];
                     const std::size_t base = (qi * RigheCoppia + static_cast<std::size_t>(r)) * Costanti;
                     for (int j = 0; j < Costanti; ++j) {
-                        vinti_[base + static_cast<std::size_t>(j)] += static_cast<std::int32_t>(riga[j] >> meta);
-                        colpi_[base + static_cast<std::size_t>(j)] += static_cast<std::int64_t>(riga[j] & capienza);
+                        vinti_[base + static_cast<std::size_t>(j)] += Corsia::Vinti(riga[j]);
+                        colpi_[base + static_cast<std::size_t>(j)] += Corsia::Colpi(riga[j]);
                         riga[j] = 0;
                     }
                 }
@@ -265,7 +260,7 @@ private:
             };
             for (std::size_t i = o.Primo; i < o.Primo + o.Quanti; ++i) {
                 const auto& a = ambi_[i];
-                const L valore = static_cast<L>((L{1} << meta) | static_cast<L>(a.Volte));
+                const L valore = Corsia::Vinta(a.Volte);
                 segna(a.A, a.B, valore);
                 segna(a.B, a.A, valore);
                 if (Vertibile(a.A) == a.B) {   // a second number equal to the first stands for its vertibile
@@ -298,17 +293,16 @@ private:
                         std::size_t n = 0;
                         L migliore = 0;
                         for (int j = 0; j < Costanti; ++j) {
-                            const bool passa = static_cast<std::int64_t>(riga[j] & capienza) > taglio;
+                            const bool passa = Corsia::Colpi(riga[j]) > taglio;
                             n += passa ? 1 : 0;
                             migliore = std::max(migliore, passa ? riga[j] : L{0});
                         }
                         passati += n;
-                        if (n == 0 || !sel.Entrerebbe(static_cast<std::int32_t>(migliore >> meta),
-                                                      static_cast<std::int64_t>(migliore & capienza)))
+                        if (n == 0 || !sel.Entrerebbe(Corsia::Vinti(migliore), Corsia::Colpi(migliore)))
                             continue;
                         for (int j = 0; j < Costanti; ++j)
-                            if (static_cast<std::int64_t>(riga[j] & capienza) > taglio)
-                                offri(j, static_cast<std::int32_t>(riga[j] >> meta), static_cast<std::int64_t>(riga[j] & capienza));
+                            if (Corsia::Colpi(riga[j]) > taglio)
+                                offri(j, Corsia::Vinti(riga[j]), Corsia::Colpi(riga[j]));
                     } else {
                         const std::int32_t* vinti = &vinti_[(qi * RigheCoppia + r) * Costanti];
                         const std::int64_t* colpi = &colpi_[(qi * RigheCoppia + r) * Costanti];
@@ -367,103 +361,166 @@ VoceLavoro Candidato(const ParametriRicerca& par, int p, const Classifica::Voce&
     return w;
 }
 
+// What the scan and the scoring of one spia value give.
+struct EsitoValore {
+    bool Completo = false;                // scanned and scored to the end
+    std::vector<RigaUscita> Uscite;       // its occurrence rows, newest first
+    int PosizioneSpia = 0;                // the last spia position its scan recorded, 0 none
+    std::int32_t Occorrenze = 0;
+    std::vector<Elenco> Elenchi;          // per lower position
+};
+
+// Scans the period for the spia value v and scores its candidates, lower position by lower
+// position. scansione(fatto, totale) is polled at every draw of the scan, controllo(lp)
+// before each lower position and at each of its occurrences (false: stop, e stays
+// incomplete); finite(n) is told of n lower positions finished (all 55 when nothing occurred).
+template <class Scansione, class Controllo, class Finite>
+void ValutaValore(const ContestoRicerca& c, int v, std::size_t quante, EsitoValore& e, Scansione&& scansione,
+                  Controllo&& controllo, Finite&& finite)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    const EstrazioniCaricate& E = *c.Estrazioni;
+    FinestraColpi finestra(E, p.RuoteGioco, p.Colpi, p.FinePeriodo);
+    std::vector<Occorrenza> occ;
+    std::vector<FinestraColpi::Ambo> ambi;
+    // The scan, newest draw first.
+    const std::int64_t totale = p.PerSortite ? p.Sortite : static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo;
+    for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
+        const std::int64_t fatto = p.PerSortite ? static_cast<std::int64_t>(occ.size()) : p.FinePeriodo - d;
+        if (!scansione(fatto, totale)) return;
+        if (!EstrazioneDaEsaminare(c, d)) continue;
+        if (p.PerSortite && static_cast<std::int64_t>(occ.size()) >= p.Sortite) break;
+        const std::uint8_t* riga = E.Riga(d);
+        for (int w = 1; w <= 11; ++w) {
+            if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
+            int pos = 0;
+            if (!SpiaSullaRuota(p, riga + (w - 1) * 5, v, pos)) continue;
+            if (pos > 0) e.PosizioneSpia = pos;
+            e.Uscite.push_back(RigaOccorrenza(c, d, w, v, pos));
+            finestra.Calcola(d);
+            Occorrenza o;
+            o.Record = d;
+            o.Primo = ambi.size();
+            o.Quanti = finestra.Ambi().size();
+            o.Massimo = finestra.MassimoAmbo();
+            ambi.insert(ambi.end(), finestra.Ambi().begin(), finestra.Ambi().end());
+            occ.push_back(o);
+            break;
+        }
+    }
+    e.Occorrenze = static_cast<std::int32_t>(occ.size());
+
+    // Scoring and ranking, lower position by lower position.
+    e.Elenchi.assign(55, {});
+    if (occ.empty()) {
+        finite(55);
+    } else {
+        std::int64_t taglio = p.IndiceMensileScelto == 22 ? TaglioPerFasce(e.Occorrenze, 9) : 2;
+        Punteggio punti(p, E, occ, ambi);
+        for (int lp = 0; lp < 55; ++lp) {
+            auto controlla = [&] { return controllo(lp); };
+            if (!controlla()) return;
+            if (!punti.Ordina(lp, taglio, quante, e.Elenchi[static_cast<std::size_t>(lp)], controlla)) return;
+            const std::size_t n = e.Elenchi[static_cast<std::size_t>(lp)].Passati;
+            if (p.IndiceMensileScelto == 22) taglio += n >= 10001 && n <= 10000000 ? 2 : n >= 1001 ? 1 : 0;
+            else taglio += n >= 1001 && n <= 10000000 ? 1 : 0;
+            finite(1);
+        }
+    }
+    e.Completo = true;
+}
+
+// The listing pass of a scored value: the best items of each lower position reach the
+// list. controllo(lp) is polled before each lower position; false when it stopped.
+template <class Controllo>
+bool ElencaValore(const ParametriRicerca& p, int v, const EsitoValore& e, int posizioneSpia,
+                  std::vector<RisultatoAlgoritmo>& lista, Controllo&& controllo)
+{
+    for (int lp = 0; lp < 55; ++lp) {
+        if (!controllo(lp)) return false;
+        std::vector<RisultatoAlgoritmo> nuovi;
+        for (const auto& x : e.Elenchi[static_cast<std::size_t>(lp)].Migliori)
+            nuovi.push_back(VoceRisultato(Candidato(p, lp, x, v, posizioneSpia), e.Occorrenze, v, p.SoloIndiceMensile));
+        InserisciRisultati(lista, std::move(nuovi));
+    }
+    return true;
+}
+
+// With every value in turn: the values are scanned and scored on the run's threads, and
+// merged in value order (the spia position of the codes runs on through the values). A
+// stop keeps the values finished before the one in hand, each value's best in the result
+// list as in the hidden one, and their rows.
+RisultatoRicerca TuttiINumeri(const ContestoRicerca& c, const Avanzamento& avanzamento)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    std::vector<EsitoValore> esiti(static_cast<std::size_t>(std::max(0, p.SpiaA - p.SpiaDa + 1)));
+    const std::size_t tenuti = ValoriInParallelo(c, avanzamento, 55, [&](int v, Parallelo::Segnale& s) {
+        auto continua = [&s](auto&&...) { return s.Continua(); };
+        EsitoValore& e = esiti[static_cast<std::size_t>(v - p.SpiaDa)];
+        ValutaValore(c, v, 1, e, continua, continua, [&s](int n) { s.Fatti(n); });
+        return e.Completo;
+    });
+
+    RisultatoRicerca r;
+    int posizioneSpia = 0;   // as the last occurrence that recorded one left it, for the whole run
+    for (std::size_t i = 0; i < tenuti; ++i) {
+        EsitoValore& e = esiti[i];
+        const int v = p.SpiaDa + static_cast<int>(i);
+        r.Uscite.insert(r.Uscite.end(), std::make_move_iterator(e.Uscite.begin()), std::make_move_iterator(e.Uscite.end()));
+        if (e.PosizioneSpia > 0) posizioneSpia = e.PosizioneSpia;
+        std::vector<RisultatoAlgoritmo> lista;
+        ElencaValore(p, v, e, posizioneSpia, lista, [](int) { return true; });
+        if (!lista.empty()) r.Parcheggiati.push_back(lista.front());
+        e = {};
+    }
+    OrdinaPerRecord(r.Uscite);
+    // Every value's best, by value.
+    r.Risultati = r.Parcheggiati;
+    if (tenuti < esiti.size()) {
+        r.Interrotto = true;
+        r.Parziale = true;
+        return r;
+    }
+    Previsione(r, c.Estrazioni->NumeroArchivio(), p.Colpi);
+    return r;
+}
+
 } // namespace
 
 RisultatoRicerca CercaAlgoritmiAmbi(const ContestoRicerca& c, const Avanzamento& avanzamento)
 {
     const ParametriRicerca& p = *c.Parametri;
-    const EstrazioniCaricate& E = *c.Estrazioni;
+    if (p.TuttiINumeri) return TuttiINumeri(c, avanzamento);
+    // One value (a fixed one, or 1 with "Solo indice mensile").
     RisultatoRicerca r;
     auto fermato = [&r] {
         r.Interrotto = true;
         r.Parziale = true;
-        std::stable_sort(r.Uscite.begin(), r.Uscite.end(),
-                         [](const RigaUscita& a, const RigaUscita& b) { return a.Record < b.Record; });
+        OrdinaPerRecord(r.Uscite);
         return r;
     };
-    int posizioneSpia = 0;   // as the last occurrence that recorded one left it, for the whole run
-    const std::size_t quante = p.TuttiINumeri || p.SoloIndiceMensile ? 1 : 15;
-    FinestraColpi finestra(E, p.RuoteGioco, p.Colpi, p.FinePeriodo);
-    std::vector<Occorrenza> occ;
-    std::vector<FinestraColpi::Ambo> ambi;
-
+    const std::size_t quante = p.SoloIndiceMensile ? 1 : 15;
     for (int v = p.SpiaDa; v <= p.SpiaA; ++v) {
         AnnunciaFase(c, FaseAnalisi(v));
         // One cadence per stage: the scan's items take nanoseconds, the scoring's microseconds.
         Cadenza avanti(avanzamento, c.IntervalloAvanzamento);
-        occ.clear();
-        ambi.clear();
-        // The scan, newest draw first.
-        const std::int64_t totale = p.PerSortite ? p.Sortite : static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo;
-        for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
-            const std::int64_t fatto = p.PerSortite ? static_cast<std::int64_t>(occ.size()) : p.FinePeriodo - d;
-            if (!avanti(fatto, totale)) return fermato();
-            if (!E.Valida(d)) continue;
-            if (p.SoloUltimaDelMese()) {
-                if (!c.Indici->Ultima(d)) continue;
-            } else if (p.IndiceMensileScelto < 22 && c.Indici->Indice(d) != p.IndiceMensileScelto) {
-                continue;
-            }
-            if (p.PerSortite && static_cast<std::int64_t>(occ.size()) >= p.Sortite) break;
-            const std::uint8_t* riga = E.Riga(d);
-            for (int w = 1; w <= 11; ++w) {
-                if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
-                int pos = 0;
-                if (!SpiaSullaRuota(p, riga + (w - 1) * 5, v, pos)) continue;
-                if (pos > 0) posizioneSpia = pos;
-                r.Uscite.push_back(RigaOccorrenza(c, d, w, v, pos));
-                finestra.Calcola(d);
-                Occorrenza o;
-                o.Record = d;
-                o.Primo = ambi.size();
-                o.Quanti = finestra.Ambi().size();
-                o.Massimo = finestra.MassimoAmbo();
-                ambi.insert(ambi.end(), finestra.Ambi().begin(), finestra.Ambi().end());
-                occ.push_back(o);
-                break;
-            }
-        }
-        const auto occorrenze = static_cast<std::int32_t>(occ.size());
-
-        // Scoring and ranking, lower position by lower position.
-        std::vector<Elenco> elenchi(55);
-        if (!occ.empty()) {
-            std::int64_t taglio = p.IndiceMensileScelto == 22 ? TaglioPerFasce(occorrenze, 9) : 2;
-            Cadenza punteggio(avanzamento, c.IntervalloAvanzamento);
-            Punteggio punti(p, E, occ, ambi);
-            for (int lp = 0; lp < 55; ++lp) {
-                auto controlla = [&] { return punteggio(lp, 55); };
-                if (!controlla()) return fermato();
-                if (!punti.Ordina(lp, taglio, quante, elenchi[static_cast<std::size_t>(lp)], controlla))
-                    return fermato();
-                const std::size_t n = elenchi[static_cast<std::size_t>(lp)].Passati;
-                if (p.IndiceMensileScelto == 22) taglio += n >= 10001 && n <= 10000000 ? 2 : n >= 1001 ? 1 : 0;
-                else taglio += n >= 1001 && n <= 10000000 ? 1 : 0;
-            }
-        }
+        Cadenza punteggio(avanzamento, c.IntervalloAvanzamento);
+        EsitoValore e;
+        ValutaValore(
+            c, v, quante, e, [&](std::int64_t fatto, std::int64_t totale) { return avanti(fatto, totale); },
+            [&](int lp) { return punteggio(lp, 55); }, [](int) {});
+        r.Uscite.insert(r.Uscite.end(), e.Uscite.begin(), e.Uscite.end());
+        if (!e.Completo) return fermato();
 
         // Listing: the best items of each lower position reach the result list.
         AnnunciaFase(c, FaseOrdinamento(v));
         Cadenza elenco(avanzamento, c.IntervalloAvanzamento);
-        for (int lp = 0; lp < 55; ++lp) {
-            if (!elenco(lp, 55)) return fermato();
-            std::vector<RisultatoAlgoritmo> nuovi;
-            for (const auto& x : elenchi[static_cast<std::size_t>(lp)].Migliori)
-                nuovi.push_back(VoceRisultato(Candidato(p, lp, x, v, posizioneSpia), occorrenze, v, p.SoloIndiceMensile));
-            InserisciRisultati(r.Risultati, std::move(nuovi));
-        }
-        if (p.TuttiINumeri) {
-            if (!r.Risultati.empty()) r.Parcheggiati.push_back(r.Risultati.front());
-            r.Risultati.clear();
-        } else {
-            r.Sortite = p.TestoSortite + Formato::ConSegno(occorrenze);
-        }
+        if (!ElencaValore(p, v, e, e.PosizioneSpia, r.Risultati, [&](int lp) { return elenco(lp, 55); }))
+            return fermato();
+        r.Sortite = p.TestoSortite + Formato::ConSegno(e.Occorrenze);
     }
-    std::stable_sort(r.Uscite.begin(), r.Uscite.end(),
-                     [](const RigaUscita& a, const RigaUscita& b) { return a.Record < b.Record; });
-    // Every value's best, by value.
-    if (p.TuttiINumeri) r.Risultati = r.Parcheggiati;
-    Previsione(r, E.NumeroArchivio(), p.Colpi);
+    OrdinaPerRecord(r.Uscite);
+    Previsione(r, c.Estrazioni->NumeroArchivio(), p.Colpi);
     return r;
 }
 

@@ -4,12 +4,15 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <span>
 
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
+#include "core/base/Parallelo.h"
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
 #include "core/builder/engines/Classifica.h"
+#include "core/builder/engines/Corsie.h"
 #include "core/builder/engines/OccorrenzeAmbi.h"
 
 namespace Costruttore {
@@ -52,8 +55,6 @@ const Coppie& Tab()
 template <class T>
 class Incrementi {
 public:
-    static constexpr T Vinto = T(1) << (sizeof(T) * 8 - 1);
-    static constexpr T Colpi = Vinto - 1;
 
     // Computes the lanes of record d into out (Candidati lanes).
     static void Calcola(const ContestoRicerca& c, std::int32_t d, T* out)
@@ -94,7 +95,7 @@ public:
             }
             if (np == nq) np = Vertibile(np);
             const std::uint32_t u = uscite[static_cast<std::size_t>(std::min(np, nq))][static_cast<std::size_t>(std::max(np, nq))];
-            out[l] = static_cast<T>((u > 0 ? Vinto : T(0)) | static_cast<T>(u));
+            out[l] = CorsiaVinto<T>::Di(u);
         }
     }
 };
@@ -105,21 +106,12 @@ template <class T, class Q>
 inline void AggiungiCorsie(const T* __restrict v, std::uint32_t* __restrict P, Q* __restrict H)
 {
     constexpr int bit = static_cast<int>(sizeof(T) * 8 - 1);
-    constexpr T colpi = Incrementi<T>::Colpi;
+    constexpr T colpi = CorsiaVinto<T>::Colpi;
     for (int l = 0; l < Candidati; ++l) {
         P[l] += static_cast<std::uint32_t>(v[l] >> bit);
         H[l] += static_cast<Q>(v[l] & colpi);
     }
 }
-// A ThreadSanitizer build keeps one version: the clones' resolver runs before the sanitizer is
-// set up, and its instrumented entry crashes the program at load.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
-#define STELLVORO_KERNEL __attribute__((optimize("O3"), target_clones("avx2", "default")))
-#elif defined(__GNUC__) && !defined(__clang__)
-#define STELLVORO_KERNEL __attribute__((optimize("O3")))
-#else
-#define STELLVORO_KERNEL
-#endif
 STELLVORO_KERNEL void Aggiungi(const std::uint16_t* __restrict v, std::uint32_t* __restrict P,
                                std::uint32_t* __restrict H)
 {
@@ -130,7 +122,6 @@ STELLVORO_KERNEL void Aggiungi(const std::uint32_t* __restrict v, std::uint32_t*
 {
     AggiungiCorsie(v, P, H);
 }
-#undef STELLVORO_KERNEL
 
 std::string Posto(int i)
 {
@@ -170,95 +161,124 @@ int Taglio(const ParametriRicerca& p, std::int32_t occorrenze)
     return p.IndiceMensileScelto >= 22 ? TaglioPerFasce(occorrenze, 9) : 2;
 }
 
-template <class T, class Q>
-RisultatoRicerca Cerca(const ContestoRicerca& c, const OccorrenzeAmbi& occ, const std::vector<int>& ambi,
-                       Cadenza& avanti)
+// The result items of one ambo from its summed lanes: the candidates above the cut-off,
+// lower position by lower position, the cut-off raised on the size the work list has
+// reached; only the best are kept.
+template <class Q>
+std::vector<RisultatoAlgoritmo> Trasferiti(const ContestoRicerca& c, int k, std::span<const OccorrenzaAmbo> lista,
+                                           const std::uint32_t* P, const Q* H)
 {
     const ParametriRicerca& p = *c.Parametri;
     const Coppie& t = Tab();
+    const auto [a, b] = AmboDiIndice(k);
+    const auto conta = static_cast<std::int32_t>(lista.size());
+    Classifica::Selezione scelta(p.TuttiINumeri ? 1 : 15);
+    if (conta > 0) {
+        const std::uint8_t* s = c.Estrazioni->Riga(lista.back().Record);   // the earliest occurrence
+        std::int64_t taglio = Taglio(p, conta);
+        for (int i = 0; i < 55; ++i) {
+            for (int l = t.inizio[static_cast<std::size_t>(i)]; l < t.inizio[static_cast<std::size_t>(i) + 1]; ++l) {
+                if (s[t.q[static_cast<std::size_t>(l)]] == 0) continue;
+                const auto h = static_cast<std::int64_t>(H[l]);
+                if (h <= taglio) continue;
+                scelta.Aggiungi({static_cast<std::int32_t>(P[l]), h, l});
+            }
+            const std::size_t lavoro = scelta.Offerte();
+            if (p.IndiceMensileScelto >= 22) {
+                if (lavoro >= 1001 && lavoro <= 10000) taglio += 1;
+                else if (lavoro >= 10001 && lavoro <= 10000000) taglio += 2;
+            } else if (lavoro >= 1001 && lavoro <= 10000000) {
+                taglio += 1;
+            }
+        }
+    }
+    const auto migliori = scelta.Ordinate();
+    // With every ambo in turn the best one is parked; its ties would follow it, and go.
+    const std::size_t n = p.TuttiINumeri ? std::min<std::size_t>(1, migliori.size()) : Classifica::Primi(migliori, 15);
+    std::vector<RisultatoAlgoritmo> voci;
+    for (std::size_t i = 0; i < n; ++i) voci.push_back(Voce(p, static_cast<int>(migliori[i].Indice), a, b, migliori[i], conta));
+    return voci;
+}
+
+std::string FaseAmbo(const char* fase, int k)
+{
+    const auto [a, b] = AmboDiIndice(k);
+    return std::string(fase) + Formato::ConSegno(a) + "-" + Formato::ConSegno(b) + "...";
+}
+
+// The lanes of the draws holding an occurrence are worked out first, then the ambi are
+// scored: both on the run's threads. A stop keeps the ambi finished before the one in hand,
+// parked, and the rows of the ambi up to that one.
+template <class T, class Q>
+RisultatoRicerca Cerca(const ContestoRicerca& c, const OccorrenzeAmbi& occ, const std::vector<int>& ambi,
+                       const Avanzamento& avanzamento, bool fermato)
+{
+    const ParametriRicerca& p = *c.Parametri;
     RisultatoRicerca r;
+    const auto n = static_cast<std::int64_t>(ambi.size());
+    auto prosegui = [&](std::int64_t fatto) {
+        fermato = fermato || (avanzamento && !avanzamento(fatto, n));
+        return !fermato;
+    };
 
     // The lanes of every draw that holds an occurrence, computed once.
     const std::int64_t estrazioni = std::max<std::int64_t>(0, static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo + 1);
     std::vector<std::int32_t> posto(static_cast<std::size_t>(estrazioni), -1);
-    std::vector<T> corsie;
-    std::int32_t usate = 0;
     for (int k : ambi)
-        for (const auto& o : occ.DiIndice(k)) {
-            auto& s = posto[static_cast<std::size_t>(o.Record - p.InizioPeriodo)];
-            if (s < 0) s = usate++;
+        for (const auto& o : occ.DiIndice(k)) posto[static_cast<std::size_t>(o.Record - p.InizioPeriodo)] = 0;
+    std::vector<std::int32_t> conCorsie;   // the draws with lanes, in record order
+    for (std::int32_t d = p.InizioPeriodo; d <= p.FinePeriodo; ++d)
+        if (auto& s = posto[static_cast<std::size_t>(d - p.InizioPeriodo)]; s == 0) {
+            s = static_cast<std::int32_t>(conCorsie.size());
+            conCorsie.push_back(d);
         }
-    corsie.resize(static_cast<std::size_t>(usate) * Candidati);
-    for (std::int32_t d = p.InizioPeriodo; d <= p.FinePeriodo; ++d) {
-        const std::int32_t s = posto[static_cast<std::size_t>(d - p.InizioPeriodo)];
-        if (s < 0) continue;
-        if (!avanti(0, static_cast<std::int64_t>(ambi.size()))) break;
-        Incrementi<T>::Calcola(c, d, &corsie[static_cast<std::size_t>(s) * Candidati]);
-    }
-
-    std::vector<std::uint32_t> P(Candidati);
-    std::vector<Q> H(Candidati);
-    std::size_t finiti = 0;   // ambi finished
-    const std::size_t quante = p.TuttiINumeri ? 1 : 15;
-    Classifica::Selezione scelta(quante);
-    for (std::size_t n = 0; n < ambi.size() && !avanti.Fermata(); ++n) {
-        const int k = ambi[n];
-        const auto [a, b] = AmboDiIndice(k);
-        const auto lista = occ.DiIndice(k);
-        const auto conta = static_cast<std::int32_t>(lista.size());
-        if (c.Fase) AnnunciaFase(c, "Analisi algoritmi " + Formato::ConSegno(a) + "-" + Formato::ConSegno(b) + "...");
-        std::fill(P.begin(), P.end(), 0u);
-        std::fill(H.begin(), H.end(), Q(0));
-        bool fermato = false;
-        for (const auto& o : lista) {
-            if (!avanti(static_cast<std::int64_t>(n), static_cast<std::int64_t>(ambi.size()))) {
-                fermato = true;
-                break;
+    std::vector<T> corsie(fermato ? 0 : conCorsie.size() * Candidati);
+    constexpr std::size_t PerBlocco = 64;
+    if (!fermato) Parallelo::PerOgni(
+        (conCorsie.size() + PerBlocco - 1) / PerBlocco, c.Thread,
+        [&](std::size_t blocco, Parallelo::Segnale& s) {
+            for (std::size_t i = blocco * PerBlocco; i < std::min(conCorsie.size(), (blocco + 1) * PerBlocco); ++i) {
+                if (!s.Continua()) return;
+                Incrementi<T>::Calcola(c, conCorsie[i], &corsie[i * Candidati]);
             }
-            Aggiungi(&corsie[static_cast<std::size_t>(posto[static_cast<std::size_t>(o.Record - p.InizioPeriodo)]) * Candidati],
-                     P.data(), H.data());
-        }
-        if (fermato || !avanti(static_cast<std::int64_t>(n), static_cast<std::int64_t>(ambi.size()))) break;
-        if (c.Fase) AnnunciaFase(c, "Ordinamento risultati " + Formato::ConSegno(a) + "-" + Formato::ConSegno(b) + "...");
+        },
+        [&](std::int64_t) { return prosegui(0); }, c.IntervalloAvanzamento);
 
-        // Listing: the candidates above the cut-off, lower position by lower position, the
-        // cut-off raised on the size the work list has reached; only the best are kept.
-        scelta.Svuota();
-        if (conta > 0) {
-            const std::uint8_t* s = c.Estrazioni->Riga(lista.back().Record);   // the earliest occurrence
-            std::int64_t taglio = Taglio(p, conta);
-            for (int i = 0; i < 55; ++i) {
-                for (int l = t.inizio[static_cast<std::size_t>(i)]; l < t.inizio[static_cast<std::size_t>(i) + 1]; ++l) {
-                    if (s[t.q[static_cast<std::size_t>(l)]] == 0) continue;
-                    const auto h = static_cast<std::int64_t>(H[static_cast<std::size_t>(l)]);
-                    if (h <= taglio) continue;
-                    scelta.Aggiungi({static_cast<std::int32_t>(P[static_cast<std::size_t>(l)]), h, l});
-                }
-                const std::size_t lavoro = scelta.Offerte();
-                if (p.IndiceMensileScelto >= 22) {
-                    if (lavoro >= 1001 && lavoro <= 10000) taglio += 1;
-                    else if (lavoro >= 10001 && lavoro <= 10000000) taglio += 2;
-                } else if (lavoro >= 1001 && lavoro <= 10000000) {
-                    taglio += 1;
-                }
+    // The ambi, each summing the lanes of its occurrences.
+    std::vector<std::vector<RisultatoAlgoritmo>> voci(ambi.size());
+    const std::size_t finiti = fermato ? 0 : Parallelo::PerOgniInOrdine(
+        ambi.size(), c.Thread,
+        [&](std::size_t i, Parallelo::Segnale& s) {
+            const auto lista = occ.DiIndice(ambi[i]);
+            std::vector<std::uint32_t> P(Candidati);
+            std::vector<Q> H(Candidati);
+            for (const auto& o : lista) {
+                if (!s.Continua()) return false;
+                Aggiungi(&corsie[static_cast<std::size_t>(posto[static_cast<std::size_t>(o.Record - p.InizioPeriodo)]) * Candidati],
+                         P.data(), H.data());
             }
-        }
-        const auto migliori = scelta.Ordinate();
-        // With every ambo in turn the best one is parked; its ties would follow it, and go.
-        const std::size_t trasferiti =
-            p.TuttiINumeri ? std::min<std::size_t>(1, migliori.size()) : Classifica::Primi(migliori, 15);
-        for (std::size_t i = 0; i < trasferiti; ++i) {
-            auto v = Voce(p, static_cast<int>(migliori[i].Indice), a, b, migliori[i], conta);
-            (p.TuttiINumeri ? r.Parcheggiati : r.Risultati).push_back(std::move(v));
-        }
-        finiti = n + 1;
-    }
+            if (!s.Continua()) return false;
+            if (ambi.size() == 1) AnnunciaFase(c, FaseAmbo("Ordinamento risultati ", ambi[i]));   // on the calling thread
+            voci[i] = Trasferiti(c, ambi[i], lista, P.data(), H.data());
+            s.Fatti(1);
+            return true;
+        },
+        [&](std::size_t k) {
+            if (c.Fase) AnnunciaFase(c, FaseAmbo("Analisi algoritmi ", ambi[k]));
+        },
+        prosegui, c.IntervalloAvanzamento);
+    // Every ambo scored: the stage no longer names one in hand.
+    if (finiti == ambi.size() && ambi.size() > 1) AnnunciaFase(c, FaseAmbo("Ordinamento risultati ", ambi.back()));
+    for (std::size_t i = 0; i < finiti; ++i)
+        for (auto& v : voci[i]) (p.TuttiINumeri ? r.Parcheggiati : r.Risultati).push_back(std::move(v));
+    fermato = fermato || finiti < ambi.size();
 
-    // The rows of the ambi reached.
-    const int raggiunti = ambi.size() == 1 ? NumeroAmbi
-                                          : (finiti < ambi.size() ? ambi[finiti] + 1 : NumeroAmbi);
-    r.Uscite = occ.Righe(c, raggiunti);
-    if (avanti.Fermata()) {
+    // The rows of the ambi reached. The window keeps answering meanwhile; every ambo is
+    // finished by then, so a stop pressed now changes nothing.
+    const int raggiunti = ambi.size() == 1 ? NumeroAmbi : (finiti < ambi.size() ? ambi[finiti] + 1 : NumeroAmbi);
+    bool chiuso = fermato;
+    r.Uscite = occ.Righe(c, raggiunti, [&] { chiuso = chiuso || (avanzamento && !avanzamento(n, n)); });
+    if (fermato) {
         r.Interrotto = true;
         r.Parziale = true;
         r.Risultati.clear();
@@ -277,19 +297,22 @@ RisultatoRicerca CercaAlgoritmiAmbiAmboSpia(const ContestoRicerca& c, const Avan
     const ParametriRicerca& p = *c.Parametri;
     const bool fisso = !p.TuttiINumeri;
     if (fisso && (p.AmboA < 1 || p.AmboA >= p.AmboB || p.AmboB > 90)) return {};
-    const auto occ = fisso ? ElencaOccorrenzeAmbi(c, PerRuota::Si, p.AmboA, p.AmboB) : ElencaOccorrenzeAmbi(c, PerRuota::Si);
+    // The window keeps answering while the occurrences are listed; a stop then scores no ambo.
+    bool fermato = false;
+    const auto prima = [&] { fermato = fermato || (avanzamento && !avanzamento(0, fisso ? 1 : NumeroAmbi)); };
+    const auto occ = fisso ? ElencaOccorrenzeAmbi(c, PerRuota::Si, p.AmboA, p.AmboB, prima)
+                           : ElencaOccorrenzeAmbi(c, PerRuota::Si, 0, 0, prima);
     std::vector<int> ambi;
     if (fisso) ambi.push_back(IndiceAmbo(p.AmboA, p.AmboB));
     else
         for (int k = 0; k < NumeroAmbi; ++k) ambi.push_back(k);
-    Cadenza avanti(avanzamento, c.IntervalloAvanzamento);
     // A window of more colpi x play wheels than 15 bits hold (a pair of a damaged wheel
     // counts up to ten times) goes in 32-bit lanes.
     int ruoteGioco = 0;
     for (std::size_t w = 1; w <= 11; ++w) ruoteGioco += p.RuoteGioco[w] ? 1 : 0;
     const std::int64_t massimo = static_cast<std::int64_t>(p.Colpi) * ruoteGioco * 10;
-    if (massimo <= Incrementi<std::uint16_t>::Colpi) return Cerca<std::uint16_t, std::uint32_t>(c, occ, ambi, avanti);
-    return Cerca<std::uint32_t, std::uint64_t>(c, occ, ambi, avanti);
+    if (massimo <= CorsiaVinto<std::uint16_t>::Colpi) return Cerca<std::uint16_t, std::uint32_t>(c, occ, ambi, avanzamento, fermato);
+    return Cerca<std::uint32_t, std::uint64_t>(c, occ, ambi, avanzamento, fermato);
 }
 
 } // namespace Costruttore

@@ -17,6 +17,7 @@
 
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
+#include "core/base/Parallelo.h"
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
 #include "core/builder/engines/Classifica.h"
@@ -178,162 +179,255 @@ std::string Codice(const ParametriRicerca& p, int indice, int riga, int op, int 
     return ScriviCodice(FormaCodice::Codici, parti);
 }
 
-} // namespace
+// What the scan and the scoring of one spia value give.
+struct EsitoValore {
+    bool Completo = false;   // scanned and scored (to a stop seen inside it, when it keeps one)
+    bool Fermato = false;    // a stop seen during the scoring ended the scan there
+    std::vector<RigaUscita> Uscite;   // newest first
+    int PosizioneSpia = 0;   // the last spia position its scan recorded, 0 none
+    std::int32_t Occorrenze = 0;
+    std::vector<Classifica::Voce> Migliori;   // the best 15 codes scoring above 0, best first
+};
 
-RisultatoRicerca CercaAlgoritmiCodici(const ContestoRicerca& c, const Avanzamento& avanzamento)
-{
-    const ParametriRicerca& p = *c.Parametri;
-    const EstrazioniCaricate& E = *c.Estrazioni;
-    static const TabellaTerzine vuota{};
-    const TabellaTerzine& T = c.Terzine ? *c.Terzine : vuota;
-    const bool terni = p.Sorte == 3;
-    RisultatoRicerca r;
-
+// Everything the codes of a run read, worked out once for the run.
+struct Preparato {
+    const TabellaTerzine* T = nullptr;
+    bool terni = false;
     std::array<bool, 3> attive{};
-    for (std::size_t op = 0; op < 3; ++op) attive[op] = p.Operazioni[op];
     std::vector<int> ruote;
-    for (int w = 1; w <= 11; ++w)
-        if (p.RuoteGioco[static_cast<std::size_t>(w)]) ruote.push_back(w);
     // The table's numbers by column, rows 1..Righe from index 0, as the codes read them.
     std::array<std::array<std::uint8_t, Righe>, 3> colonne{};
-    for (std::size_t riga = 1; riga <= Righe; ++riga)
-        for (std::size_t k = 0; k < 3; ++k) colonne[k][riga - 1] = NumeroTabella(T[riga][k]);
 
+    explicit Preparato(const ContestoRicerca& c)
+    {
+        const ParametriRicerca& p = *c.Parametri;
+        static const TabellaTerzine vuota{};
+        T = c.Terzine ? c.Terzine : &vuota;
+        terni = p.Sorte == 3;
+        for (std::size_t op = 0; op < 3; ++op) attive[op] = p.Operazioni[op];
+        for (int w = 1; w <= 11; ++w)
+            if (p.RuoteGioco[static_cast<std::size_t>(w)]) ruote.push_back(w);
+        for (std::size_t riga = 1; riga <= Righe; ++riga)
+            for (std::size_t k = 0; k < 3; ++k) colonne[k][riga - 1] = NumeroTabella((*T)[riga][k]);
+    }
+};
+
+// Scans the period for the spia value v and scores every code on its occurrences.
+// inizio() is polled first (false: nothing done, e stays incomplete); scansione(fatto,
+// totale) at every draw; fermata() at each occurrence: when it says stop, with
+// tieniParziale the value ends there and is ranked on what was scored (e.Fermato),
+// otherwise it stays incomplete. contate(n): n more draws of the period passed.
+template <class Inizio, class Scansione, class Fermata, class Contate>
+void ValutaValore(const ContestoRicerca& c, const Preparato& x, int v, bool tieniParziale, EsitoValore& e,
+                  Inizio&& inizio, Scansione&& scansione, Fermata&& fermata, Contate&& contate)
+{
+    if (!inizio()) return;
+    const ParametriRicerca& p = *c.Parametri;
+    const EstrazioniCaricate& E = *c.Estrazioni;
     // Scores by position index, operation and row.
     std::vector<std::int32_t> punti(static_cast<std::size_t>(Codici));
     // The wins of one occurrence for every operation and row, per base value (codes whose
     // position indexes hold the same number win alike).
     std::vector<std::uint8_t> vittorie(static_cast<std::size_t>(91) * PerIndice);
     std::array<std::int32_t, 91> calcolata{};   // the occurrence a base value's wins belong to
-    Finestra finestra(terni);
+    std::int32_t valutate = 0;                  // occurrences scored, to stamp the base values' wins
+    Finestra finestra(x.terni);
     const auto& F = TabOperazioni().f;
-
-    auto valuta = [&](int base, std::uint8_t* v) {
+    auto valuta = [&](int base, std::uint8_t* w) {
         for (std::size_t op = 0; op < 3; ++op) {
-            std::uint8_t* vop = v + op * Righe;
-            if (attive[op]) finestra.Vinte(F[op][static_cast<std::size_t>(base)].data(), colonne, vop);
-            else std::fill(vop, vop + Righe, 0);
+            std::uint8_t* wop = w + op * Righe;
+            if (x.attive[op]) finestra.Vinte(F[op][static_cast<std::size_t>(base)].data(), x.colonne, wop);
+            else std::fill(wop, wop + Righe, 0);
         }
     };
 
-    Cadenza avanti(avanzamento, c.IntervalloAvanzamento);
     const std::int64_t totale = p.PerSortite ? p.Sortite : static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo;
-    std::vector<std::pair<std::int32_t, RigaUscita>> uscite;
-    std::vector<RisultatoAlgoritmo> lista2, lista3;
-    int posizioneSpia = 0;   // the last spia position recorded in the run
-    int taglio = 0;
-    std::int32_t occorrenze = 0;
-    std::int32_t contate = 0;   // occurrences scored, to stamp the base values' wins
-    bool fermataInPunteggio = false;
-
-    for (int v = p.SpiaDa; v <= p.SpiaA; ++v) {
-        // The poll at the start of a value: a stop ends the run at once.
-        if (!avanti.Subito(0, totale)) {
-            r.Interrotto = true;
-            r.Parziale = true;
+    std::int64_t passate = 0;   // draws of the period passed and not yet told
+    for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d, ++passate) {
+        // Stop pressed during the scan is seen at the next occurrence, as the first
+        // poll of its scoring.
+        scansione(p.PerSortite ? e.Occorrenze : p.FinePeriodo - d, totale);
+        if (!EstrazioneDaEsaminare(c, d)) continue;
+        if (p.PerSortite && e.Occorrenze >= p.Sortite) break;
+        const std::uint8_t* riga = E.Riga(d);
+        int ruota = 0, posizione = 0;
+        for (int w = 1; w <= 11 && ruota == 0; ++w) {
+            if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
+            int pos = 0;
+            if (SpiaSullaRuota(p, riga + (w - 1) * 5, v, pos)) {
+                ruota = w;
+                posizione = pos;
+            }
+        }
+        if (ruota == 0) continue;
+        if (posizione > 0) e.PosizioneSpia = posizione;
+        ++e.Occorrenze;
+        e.Uscite.push_back(RigaOccorrenza(c, d, ruota, v, posizione));
+        contate(passate);
+        passate = 0;
+        if (fermata()) {
+            if (!tieniParziale) return;
+            e.Fermato = true;
             break;
         }
-        AnnunciaFase(c, FaseAnalisi(v));
-        std::fill(punti.begin(), punti.end(), 0);
-        occorrenze = 0;
-        for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
-            // Stop pressed during the scan is seen at the next occurrence, as the first
-            // poll of its scoring.
-            avanti(p.PerSortite ? occorrenze : p.FinePeriodo - d, totale);
-            if (!E.Valida(d)) continue;
-            if (p.SoloUltimaDelMese()) {
-                if (!c.Indici->Ultima(d)) continue;
-            } else if (p.IndiceMensileScelto < 22 && c.Indici->Indice(d) != p.IndiceMensileScelto) {
-                continue;
+        if (!finestra.Raccogli(c, d, x.ruote)) continue;
+        ++valutate;
+        for (int indice = 1; indice <= Indici; ++indice) {
+            const int base = riga[indice - 1];
+            std::uint8_t* vinti = &vittorie[static_cast<std::size_t>(base) * PerIndice];
+            if (calcolata[static_cast<std::size_t>(base)] != valutate) {
+                valuta(base, vinti);
+                calcolata[static_cast<std::size_t>(base)] = valutate;
             }
-            if (p.PerSortite && occorrenze >= p.Sortite) break;
-            const std::uint8_t* riga = E.Riga(d);
-            int ruota = 0, posizione = 0;
-            for (int w = 1; w <= 11 && ruota == 0; ++w) {
-                if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
-                int pos = 0;
-                if (SpiaSullaRuota(p, riga + (w - 1) * 5, v, pos)) {
-                    ruota = w;
-                    posizione = pos;
-                }
-            }
-            if (ruota == 0) continue;
-            if (posizione > 0) posizioneSpia = posizione;
-            ++occorrenze;
-            uscite.emplace_back(d, RigaOccorrenza(c, d, ruota, v, posizione));
-            if (avanti.Fermata()) {
-                fermataInPunteggio = true;
-                r.Parziale = true;
-                break;
-            }
-            if (!finestra.Raccogli(c, d, ruote)) continue;
-            ++contate;
-            for (int indice = 1; indice <= Indici; ++indice) {
-                const int base = riga[indice - 1];
-                std::uint8_t* vinti = &vittorie[static_cast<std::size_t>(base) * PerIndice];
-                if (calcolata[static_cast<std::size_t>(base)] != contate) {
-                    valuta(base, vinti);
-                    calcolata[static_cast<std::size_t>(base)] = contate;
-                }
-                std::int32_t* s = &punti[static_cast<std::size_t>(indice - 1) * PerIndice];
-                for (int k = 0; k < PerIndice; ++k) s[k] += vinti[k];
-            }
+            std::int32_t* s = &punti[static_cast<std::size_t>(indice - 1) * PerIndice];
+            for (int k = 0; k < PerIndice; ++k) s[k] += vinti[k];
         }
+    }
+    contate(passate);
 
-        // Cut-off, listing and transfer of this value.
-        if (terni) taglio = 0;
-        else if (p.IndiceMensileScelto == 22) taglio = TaglioPerFasce(occorrenze, taglio);
-        else taglio = 2;
-        AnnunciaFase(c, FaseOrdinamento(v));
-        Classifica::Selezione migliori(15);
-        for (int k = 0; k < Codici; ++k) {
-            const std::int32_t punteggio = punti[static_cast<std::size_t>(k)];
-            if (punteggio <= taglio) continue;
-            // Listing order: position index, row, operation.
-            const int op = k % PerIndice / Righe, riga = k % Righe;
-            migliori.Aggiungi({punteggio, 0, k / PerIndice * PerIndice + riga * 3 + op});
-        }
-        const auto ordinate = migliori.Ordinate();
-        const std::size_t m = p.TuttiINumeri || p.SoloIndiceMensile ? Classifica::PariAlPrimo(ordinate, 15)
-                                                                    : Classifica::Primi(ordinate, 15);
+    // The best codes scoring above 0: the value's cut-off, set when it is listed, keeps a
+    // prefix of them.
+    Classifica::Selezione migliori(15);
+    for (int k = 0; k < Codici; ++k) {
+        const std::int32_t punteggio = punti[static_cast<std::size_t>(k)];
+        if (punteggio <= 0) continue;
+        // Listing order: position index, row, operation.
+        const int op = k % PerIndice / Righe, riga = k % Righe;
+        migliori.Aggiungi({punteggio, 0, k / PerIndice * PerIndice + riga * 3 + op});
+    }
+    e.Migliori = migliori.Ordinate();
+    e.Completo = true;
+}
+
+// The merge of the values in order: the cut-off (it may carry over from the value before),
+// the listing and transfer, the parking of each value's best with every value in turn.
+class Elenco {
+public:
+    Elenco(const ContestoRicerca& c, const Preparato& x) : p_(*c.Parametri), x_(x) {}
+
+    void Aggiungi(int v, EsitoValore& e)
+    {
+        for (auto& u : e.Uscite) r_.Uscite.push_back(std::move(u));
+        if (e.PosizioneSpia > 0) posizioneSpia_ = e.PosizioneSpia;
+        occorrenze_ = e.Occorrenze;
+        if (x_.terni) taglio_ = 0;
+        else if (p_.IndiceMensileScelto == 22) taglio_ = TaglioPerFasce(occorrenze_, taglio_);
+        else taglio_ = 2;
+        std::vector<Classifica::Voce> ordinate;
+        for (const auto& m : e.Migliori)
+            if (m.Presenze > taglio_) ordinate.push_back(m);
+        const std::size_t m = p_.TuttiINumeri || p_.SoloIndiceMensile ? Classifica::PariAlPrimo(ordinate, 15)
+                                                                      : Classifica::Primi(ordinate, 15);
         for (std::size_t i = 0; i < m; ++i) {
             const auto k = static_cast<int>(ordinate[i].Indice);
             const int indice = k / PerIndice + 1, rigaT = k % PerIndice / 3 + 1, op = k % 3;
             RisultatoAlgoritmo a;
-            a.Testo = Descrizione(indice, rigaT, op, T);
-            a.SottoVoci[0] = Formato::Chiocciole(std::to_string(occorrenze), 4);
+            a.Testo = Descrizione(indice, rigaT, op, *x_.T);
+            a.SottoVoci[0] = Formato::Chiocciole(std::to_string(occorrenze_), 4);
             a.SottoVoci[1] = Formato::Chiocciole(std::to_string(ordinate[i].Presenze), 5);
-            a.SottoVoci[2] = PercentualePresenze(ordinate[i].Presenze, occorrenze);
-            a.SottoVoci[3] = p.SoloIndiceMensile ? "--" : Formato::Chiocciole(std::to_string(v), 2);
-            a.Codice = Codice(p, indice, rigaT, op, v, posizioneSpia);
-            lista2.push_back(std::move(a));
+            a.SottoVoci[2] = PercentualePresenze(ordinate[i].Presenze, occorrenze_);
+            a.SottoVoci[3] = p_.SoloIndiceMensile ? "--" : Formato::Chiocciole(std::to_string(v), 2);
+            a.Codice = Codice(p_, indice, rigaT, op, v, posizioneSpia_);
+            lista2_.push_back(std::move(a));
         }
         // With every value in turn each value keeps its best code aside.
-        if (p.TuttiINumeri && !lista2.empty()) {
-            lista3.push_back(lista2.front());
-            lista2.clear();
+        if (p_.TuttiINumeri && !lista2_.empty()) {
+            lista3_.push_back(lista2_.front());
+            lista2_.clear();
         }
-        if (fermataInPunteggio) break;
     }
 
-    // Rows in record order (each value's scan found them newest first).
-    std::stable_sort(uscite.begin(), uscite.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& u : uscite) r.Uscite.push_back(std::move(u.second));
-    r.Parcheggiati = lista3;
-    if (r.Interrotto) {
-        r.Risultati = std::move(lista2);
+    // The end of the run; interrotto: the stop came at the start of a value.
+    RisultatoRicerca Fine(const ContestoRicerca& c, bool interrotto, bool parziale)
+    {
+        RisultatoRicerca r = std::move(r_);
+        r.Interrotto = interrotto;
+        r.Parziale = parziale || interrotto;
+        // Rows in record order (each value's scan found them newest first).
+        OrdinaPerRecord(r.Uscite);
+        r.Parcheggiati = lista3_;
+        if (r.Interrotto) {
+            r.Risultati = std::move(lista2_);
+            return r;
+        }
+        if (p_.TuttiINumeri) {
+            // The kept codes, one a value, back in the result list by value.
+            r.Risultati = std::move(lista3_);
+        } else {
+            r.Risultati = std::move(lista2_);
+            r.Sortite = p_.TestoSortite + Formato::ConSegno(occorrenze_);
+            r.Parziale = false;   // the occurrence count replaces "Elaborazione parziale"
+        }
+        Previsione(r, c.Estrazioni->NumeroArchivio(), p_.Colpi);
         return r;
     }
-    if (p.TuttiINumeri) {
-        // The kept codes, one a value, back in the result list by value.
-        r.Risultati = std::move(lista3);
-    } else {
-        r.Risultati = std::move(lista2);
-        r.Sortite = p.TestoSortite + Formato::ConSegno(occorrenze);
-        r.Parziale = false;   // the occurrence count replaces "Elaborazione parziale"
+
+private:
+    const ParametriRicerca& p_;
+    const Preparato& x_;
+    RisultatoRicerca r_;   // the rows gathered
+    std::vector<RisultatoAlgoritmo> lista2_, lista3_;
+    int posizioneSpia_ = 0;   // the last spia position recorded in the run
+    int taglio_ = 0;
+    std::int32_t occorrenze_ = 0;
+};
+
+// With every value in turn: the values are scanned and scored on the run's threads and
+// merged in value order. A stop during the scoring closes the run: the values finished
+// before the one in hand are listed, the value in hand adds nothing (as stopped before its
+// first occurrence was scored), the end-of-run steps follow with "Elaborazione parziale".
+RisultatoRicerca TuttiINumeri(const ContestoRicerca& c, const Avanzamento& avanzamento)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    const Preparato x(c);
+    std::vector<EsitoValore> esiti(static_cast<std::size_t>(std::max(0, p.SpiaA - p.SpiaDa + 1)));
+    const std::int64_t periodo = std::max<std::int64_t>(0, static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo + 1);
+    const std::size_t tenuti = ValoriInParallelo(c, avanzamento, periodo, [&](int v, Parallelo::Segnale& s) {
+        EsitoValore& e = esiti[static_cast<std::size_t>(v - p.SpiaDa)];
+        ValutaValore(
+            c, x, v, false, e, [&s] { return s.Continua(); }, [](std::int64_t, std::int64_t) {},
+            [&s] { return !s.Continua(); }, [&s](std::int64_t n) { s.Fatti(n); });
+        return e.Completo;
+    });
+
+    Elenco elenco(c, x);
+    for (std::size_t i = 0; i < tenuti; ++i) {
+        elenco.Aggiungi(p.SpiaDa + static_cast<int>(i), esiti[i]);
+        esiti[i] = {};
     }
-    Previsione(r, E.NumeroArchivio(), p.Colpi);
-    return r;
+    return elenco.Fine(c, false, tenuti < esiti.size());
+}
+
+} // namespace
+
+RisultatoRicerca CercaAlgoritmiCodici(const ContestoRicerca& c, const Avanzamento& avanzamento)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    if (p.TuttiINumeri) return TuttiINumeri(c, avanzamento);
+    // One value (a fixed one, or 1 with "Solo indice mensile"): the stop check at its start
+    // ends the run at once; a stop during its scoring lets it be listed and closes the run.
+    const Preparato x(c);
+    Cadenza avanti(avanzamento, c.IntervalloAvanzamento);
+    const std::int64_t totale = p.PerSortite ? p.Sortite : static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo;
+    Elenco elenco(c, x);
+    bool fermato = false;
+    for (int v = p.SpiaDa; v <= p.SpiaA && !fermato; ++v) {
+        EsitoValore e;
+        ValutaValore(
+            c, x, v, true, e,
+            [&] {
+                if (!avanti.Subito(0, totale)) return false;
+                AnnunciaFase(c, FaseAnalisi(v));
+                return true;
+            },
+            [&](std::int64_t fatto, std::int64_t t) { avanti(fatto, t); }, [&] { return avanti.Fermata(); },
+            [](std::int64_t) {});
+        if (!e.Completo) return elenco.Fine(c, true, true);
+        AnnunciaFase(c, FaseOrdinamento(v));
+        elenco.Aggiungi(v, e);
+        fermato = e.Fermato;
+    }
+    return elenco.Fine(c, false, fermato);
 }
 
 } // namespace Costruttore

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/base/Formato.h"
+#include "core/base/Parallelo.h"
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/engines/Classifica.h"
 #include "core/builder/engines/Motore.h"
@@ -303,116 +304,173 @@ int Taglio(const ParametriRicerca& p, bool perTerno, std::int32_t n, int precede
     return p.IndiceMensileScelto == 22 ? TaglioPerFasce(n, precedente) : 2;
 }
 
-} // namespace
+// One occurrence row: draw, wheel, spia value, spia position.
+struct Trovata {
+    std::int32_t record;
+    int ruota, valore, posizione;
+};
 
-RisultatoRicerca CercaAlgoritmiTerzine(const ContestoRicerca& c, const Avanzamento& avanzamento)
+// What the scan and the scoring of one spia value give.
+struct EsitoValore {
+    bool Completo = false;
+    std::vector<Trovata> Trovate;            // its occurrences, newest first
+    int PosizioneSpia = 0;                   // the last spia position its scan recorded, 0 none
+    std::int32_t Occorrenze = 0;
+    std::vector<Classifica::Voce> Migliori;  // the best triples with a won case, best first
+};
+
+// Scans the period for the spia value v and scores the triples; scansione(fatto, totale) is
+// polled at every draw (false: stop, e stays incomplete), contate(n) told of n more draws
+// passed. The value's cut-off, set when it is listed, keeps a prefix of its best.
+template <class Scansione, class Contate>
+void ValutaValore(const ContestoRicerca& c, Punteggi& punti, int v, EsitoValore& e, Scansione&& scansione,
+                  Contate&& contate)
 {
     const ParametriRicerca& p = *c.Parametri;
-    const bool perTerno = p.TipoRicerca == TipoRicerca::TerzineTerno;
-    RisultatoRicerca r;
-    std::array<std::string, 56> descrizioni;
-    PreparaDescrizioniPosizioni(descrizioni);
-    const FormaCodice forma = FormaPer(p.TipoRicerca, p.TipoSpia);
-    PartiCodice parti;
-    for (std::size_t i = 0; i < 5; ++i) parti.Maschera[i] = p.Maschera.size() > i && p.Maschera[i] == '1';
-
-    Punteggi punti(c, perTerno);
+    const std::int64_t totale = p.PerSortite ? p.Sortite : static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo;
+    punti.Azzera();
+    std::int64_t passate = 0;
+    for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d, ++passate) {
+        if (!scansione(p.PerSortite ? e.Occorrenze : p.FinePeriodo - d, totale)) return;
+        if (!EstrazioneDaEsaminare(c, d)) continue;
+        if (p.PerSortite && e.Occorrenze >= p.Sortite) break;
+        const std::uint8_t* riga = c.Estrazioni->Riga(d);
+        for (int w = 1; w <= 11; ++w) {
+            if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
+            int posizione = 0;
+            if (!SpiaSullaRuota(p, riga + (w - 1) * 5, v, posizione)) continue;
+            if (posizione > 0) e.PosizioneSpia = posizione;
+            e.Trovate.push_back({d, w, v, posizione});
+            ++e.Occorrenze;
+            punti.Aggiungi(d);
+            contate(passate);
+            passate = 0;
+            break;
+        }
+    }
+    contate(passate);
+    punti.Completa();
     Classifica::Selezione migliori(MassimoTrasferiti);
-    Cadenza avanti(avanzamento, c.IntervalloAvanzamento);
-    struct Trovata {
-        std::int32_t record;
-        int ruota, valore, posizione;
-    };
-    std::vector<Trovata> trovate;            // the occurrences, newest first within a value
-    std::vector<RisultatoAlgoritmo> voci;   // every value's items, in the order listed
-    int posizioneSpia = 0, taglio = 0;
-    std::int32_t occorrenze = 0;
-    const std::int64_t totale =
-        p.PerSortite ? p.Sortite : static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo;
+    for (std::int32_t t = 0; t < Terne; ++t) {
+        const std::int32_t presenze = punti.Presenze(t);
+        if (presenze <= 0) continue;
+        migliori.Aggiungi({presenze, punti.Quantita(t), t});
+    }
+    e.Migliori = migliori.Ordinate();
+    e.Completo = true;
+}
 
-    for (int v = p.SpiaDa; v <= p.SpiaA; ++v) {
-        // A stop anywhere in a value counts as the stop check at its start: the value adds
-        // nothing, the earlier values stay.
-        const std::size_t trovatePrima = trovate.size();
-        const int posizionePrima = posizioneSpia;
-        auto fermata = [&] {
-            trovate.resize(trovatePrima);
-            posizioneSpia = posizionePrima;
-            r.Interrotto = r.Parziale = true;
-        };
-        if (!avanti(0, totale)) {
-            fermata();
-            break;
-        }
-        AnnunciaFase(c, FaseAnalisi(v));
-        punti.Azzera();
-        occorrenze = 0;
-        bool interrotta = false;
-        for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
-            if (!avanti(p.PerSortite ? occorrenze : p.FinePeriodo - d, totale)) {
-                interrotta = true;
-                break;
-            }
-            if (!EstrazioneDaEsaminare(c, d)) continue;
-            if (p.PerSortite && occorrenze >= p.Sortite) break;
-            const std::uint8_t* riga = c.Estrazioni->Riga(d);
-            for (int w = 1; w <= 11; ++w) {
-                if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
-                int posizione = 0;
-                if (!SpiaSullaRuota(p, riga + (w - 1) * 5, v, posizione)) continue;
-                if (posizione > 0) posizioneSpia = posizione;
-                trovate.push_back({d, w, v, posizione});
-                ++occorrenze;
-                punti.Aggiungi(d);
-                break;
-            }
-        }
-        if (interrotta) {
-            fermata();
-            break;
-        }
-        punti.Completa();
+// The merge of the values in order: the cut-off (it may carry over from the value before),
+// the listing and transfer, the spia position of the codes running on through the values.
+class Elenco {
+public:
+    explicit Elenco(const ParametriRicerca& p) : p_(p), perTerno_(p.TipoRicerca == TipoRicerca::TerzineTerno), forma_(FormaPer(p.TipoRicerca, p.TipoSpia))
+    {
+        PreparaDescrizioniPosizioni(descrizioni_);
+        for (std::size_t i = 0; i < 5; ++i) parti_.Maschera[i] = p.Maschera.size() > i && p.Maschera[i] == '1';
+    }
 
+    void Aggiungi(int v, EsitoValore& e)
+    {
+        trovate_.insert(trovate_.end(), e.Trovate.begin(), e.Trovate.end());
+        if (e.PosizioneSpia > 0) posizioneSpia_ = e.PosizioneSpia;
+        occorrenze_ = e.Occorrenze;
         // Listing: every triple above the cut-off, ranked by won cases and hits, ties in
         // listing order; only the items transferred are written out.
-        taglio = Taglio(p, perTerno, occorrenze, taglio);
-        AnnunciaFase(c, FaseOrdinamento(v));
-        migliori.Svuota();
-        for (std::int32_t t = 0; t < Terne; ++t) {
-            const std::int32_t presenze = punti.Presenze(t);
-            if (presenze <= taglio) continue;
-            migliori.Aggiungi({presenze, punti.Quantita(t), t});
-        }
-        const auto ordinate = migliori.Ordinate();
-        const std::size_t m = p.TuttiINumeri ? Classifica::PariAlPrimo(ordinate, MassimoTrasferiti)
-                                             : Classifica::Primi(ordinate, MassimoTrasferiti);
-        parti.Spia = v;
-        parti.Coda = posizioneSpia;
+        taglio_ = Taglio(p_, perTerno_, occorrenze_, taglio_);
+        std::vector<Classifica::Voce> ordinate;
+        for (const auto& m : e.Migliori)
+            if (m.Presenze > taglio_) ordinate.push_back(m);
+        const std::size_t m = p_.TuttiINumeri ? Classifica::PariAlPrimo(ordinate, MassimoTrasferiti)
+                                              : Classifica::Primi(ordinate, MassimoTrasferiti);
+        parti_.Spia = v;
+        parti_.Coda = posizioneSpia_;
         for (std::size_t i = 0; i < m; ++i) {
             const auto& x = Ordine().terna[static_cast<std::size_t>(ordinate[i].Indice)];
             const int a = x[0] + 1, b = x[1] + 1, cc = x[2] + 1;
             VoceLavoro voce;
             voce.Presenze = ordinate[i].Presenze;
             voce.Quantita = ordinate[i].Quantita;
-            voce.Descrizione = descrizioni[static_cast<std::size_t>(a)] + " e " + descrizioni[static_cast<std::size_t>(b)] +
-                               " e " + descrizioni[static_cast<std::size_t>(cc)];
-            parti.Core = ScriviCoreTerzine({a, b, cc});
-            voce.Codice = ScriviCodice(forma, parti);
-            voci.push_back(VoceRisultato(voce, occorrenze, v, p.SoloIndiceMensile));
+            voce.Descrizione = descrizioni_[static_cast<std::size_t>(a)] + " e " + descrizioni_[static_cast<std::size_t>(b)] +
+                               " e " + descrizioni_[static_cast<std::size_t>(cc)];
+            parti_.Core = ScriviCoreTerzine({a, b, cc});
+            voce.Codice = ScriviCodice(forma_, parti_);
+            voci_.push_back(VoceRisultato(voce, occorrenze_, v, p_.SoloIndiceMensile));
         }
     }
-    // The result list keeps its items ordered by "Pres./Quantità", ties in the order listed.
-    InserisciRisultati(r.Risultati, std::move(voci));
 
-    // Rows in record order; rows of one draw by spia value.
-    std::stable_sort(trovate.begin(), trovate.end(),
-                     [](const Trovata& x, const Trovata& y) { return x.record < y.record; });
-    r.Uscite.reserve(trovate.size());
-    for (const Trovata& t : trovate) r.Uscite.push_back(RigaOccorrenza(c, t.record, t.ruota, t.valore, t.posizione));
-    if (r.Interrotto) return r;
-    if (!p.TuttiINumeri) r.Sortite = p.TestoSortite + Formato::ConSegno(occorrenze);
-    Previsione(r, c.Estrazioni->NumeroArchivio(), p.Colpi);
-    return r;
+    // The end of the run; interrotto: a stop came inside a value, which added nothing.
+    RisultatoRicerca Fine(const ContestoRicerca& c, bool interrotto)
+    {
+        RisultatoRicerca r;
+        r.Interrotto = r.Parziale = interrotto;
+        // The result list keeps its items ordered by "Pres./Quantità", ties in the order listed.
+        InserisciRisultati(r.Risultati, std::move(voci_));
+        // Rows in record order; rows of one draw by spia value.
+        std::stable_sort(trovate_.begin(), trovate_.end(),
+                         [](const Trovata& x, const Trovata& y) { return x.record < y.record; });
+        r.Uscite.reserve(trovate_.size());
+        for (const Trovata& t : trovate_) r.Uscite.push_back(RigaOccorrenza(c, t.record, t.ruota, t.valore, t.posizione));
+        if (r.Interrotto) return r;
+        if (!p_.TuttiINumeri) r.Sortite = p_.TestoSortite + Formato::ConSegno(occorrenze_);
+        Previsione(r, c.Estrazioni->NumeroArchivio(), p_.Colpi);
+        return r;
+    }
+
+private:
+    const ParametriRicerca& p_;
+    bool perTerno_;
+    FormaCodice forma_;
+    std::array<std::string, 56> descrizioni_;
+    PartiCodice parti_;
+    std::vector<Trovata> trovate_;            // the occurrences, newest first within a value
+    std::vector<RisultatoAlgoritmo> voci_;    // every value's items, in the order listed
+    int posizioneSpia_ = 0, taglio_ = 0;
+    std::int32_t occorrenze_ = 0;
+};
+
+} // namespace
+
+RisultatoRicerca CercaAlgoritmiTerzine(const ContestoRicerca& c, const Avanzamento& avanzamento)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    const bool perTerno = p.TipoRicerca == TipoRicerca::TerzineTerno;
+    Elenco elenco(p);
+    if (p.TuttiINumeri) {
+        // Every value in turn: the values scanned and scored on the run's threads, merged in
+        // value order; a stop keeps the values finished before the one in hand.
+        std::vector<EsitoValore> esiti(static_cast<std::size_t>(std::max(0, p.SpiaA - p.SpiaDa + 1)));
+        const std::int64_t periodo = std::max<std::int64_t>(0, static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo + 1);
+        const std::size_t tenuti = ValoriInParallelo(c, avanzamento, periodo, [&](int v, Parallelo::Segnale& s) {
+            EsitoValore& e = esiti[static_cast<std::size_t>(v - p.SpiaDa)];
+            Punteggi punti(c, perTerno);
+            ValutaValore(
+                c, punti, v, e, [&s](std::int64_t, std::int64_t) { return s.Continua(); },
+                [&s](std::int64_t n) { s.Fatti(n); });
+            return e.Completo;
+        });
+        for (std::size_t i = 0; i < tenuti; ++i) {
+            elenco.Aggiungi(p.SpiaDa + static_cast<int>(i), esiti[i]);
+            esiti[i] = {};
+        }
+        return elenco.Fine(c, tenuti < esiti.size());
+    }
+
+    // One value: a stop anywhere in it counts as the stop check at its start, the value adds nothing.
+    Punteggi punti(c, perTerno);
+    Cadenza avanti(avanzamento, c.IntervalloAvanzamento);
+    const std::int64_t totale = p.PerSortite ? p.Sortite : static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo;
+    for (int v = p.SpiaDa; v <= p.SpiaA; ++v) {
+        if (!avanti(0, totale)) return elenco.Fine(c, true);
+        AnnunciaFase(c, FaseAnalisi(v));
+        EsitoValore e;
+        ValutaValore(
+            c, punti, v, e, [&](std::int64_t fatto, std::int64_t t) { return avanti(fatto, t); }, [](std::int64_t) {});
+        if (!e.Completo) return elenco.Fine(c, true);
+        AnnunciaFase(c, FaseOrdinamento(v));
+        elenco.Aggiungi(v, e);
+    }
+    return elenco.Fine(c, false);
 }
 
 } // namespace Costruttore
