@@ -20,7 +20,7 @@
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/engines/Ambate.h"
 #include "core/builder/engines/RicercaAutomatica.h"
-#include "core/builder/engines/Squadra.h"
+#include "core/base/Parallelo.h"
 #include "riferimenti/CartellaBench.h"
 #include "riferimenti/MisuraConfronto.h"
 #include "SerieAutomatica.h"
@@ -116,7 +116,7 @@ void SerieAutomatica(benchmark::State& state, int indice, int ricerca, int k, in
         state.counters["rapporto"] = unThread / tutti;
         if (perCombinazione) state.counters["rapporto_per_combinazione"] = riferimento / tutti;
     }
-    state.counters["thread"] = Squadra::ThreadEffettivi(0);
+    state.counters["thread"] = Parallelo::Thread(0);
     state.counters["ricerche"] = static_cast<double>(d.Ricerca.size() * d.Gioco.size());
     state.counters["righe"] = static_cast<double>(righe);
     if (perCombinazione)

@@ -12,8 +12,8 @@
 #include "core/base/Formato.h"
 #include "core/builder/engines/Ambate.h"
 #include "core/builder/engines/RicercaAmbateAmboSpia.h"
+#include "core/base/Parallelo.h"
 #include "core/builder/engines/RicercaAmbiAmboSpia.h"
-#include "core/builder/engines/Squadra.h"
 #include "core/builder/engines/TipiDiRicerca.h"
 
 namespace Costruttore {
@@ -172,7 +172,6 @@ EsitoRicercaAutomatica CercaAutomatica(const DatiRicercaAutomatica& d, const Ava
     base.Terzine = d.Terzine;
     base.IntervalloAvanzamento = d.IntervalloAvanzamento;
 
-    Squadra squadra(d.Thread, d.IntervalloAvanzamento);
     // The ambata search shares its work among the play wheels of one set of search wheels.
     const bool condivisa = d.Motore == &CercaAmbate;
     std::vector<std::array<bool, 12>> giochi;
@@ -194,10 +193,11 @@ EsitoRicercaAutomatica CercaAutomatica(const DatiRicercaAutomatica& d, const Ava
         return p;
     };
 
-    const bool completo = squadra.Esegui(
-        static_cast<int>(condivisa ? nR : n), static_cast<std::int64_t>(n), avanzamento,
-        [&](int unita, const Avanzamento& continua) {
-            const auto u = static_cast<std::size_t>(unita);
+    const bool completo = Parallelo::PerOgni(
+        condivisa ? nR : n, static_cast<unsigned>(std::max(0, d.Thread)),
+        [&](std::size_t u, Parallelo::Segnale& s) {
+            // The engine's own checks poll the run: false once a stop came.
+            const Avanzamento continua = [&s](std::int64_t, std::int64_t) { return s.Continua(); };
             ParametriRicerca p = parametri(condivisa ? u * nG : u);
             ContestoRicerca c = base;
             c.Parametri = &p;
@@ -206,7 +206,7 @@ EsitoRicercaAutomatica CercaAutomatica(const DatiRicercaAutomatica& d, const Ava
                 const auto liste = CercaAmbatePerRuoteGioco(c, giochi, continua);
                 for (std::size_t j = 0; j < liste.size(); ++j) {
                     conclusa(u * nG + j, riga(u * nG + j, liste[j]), std::nullopt);
-                    squadra.Fatte(1);
+                    s.Fatti(1);
                 }
                 return;
             }
@@ -214,8 +214,10 @@ EsitoRicercaAutomatica CercaAutomatica(const DatiRicercaAutomatica& d, const Ava
             if (r.Interrotto) return;   // stopped: not done
             auto prima = riga(u, r.Risultati);
             conclusa(u, std::move(prima), std::move(r));
-            squadra.Fatte(1);
-        });
+            s.Fatti(1);
+        },
+        [&](std::int64_t fatto) { return !avanzamento || avanzamento(fatto, static_cast<std::int64_t>(n)); },
+        d.IntervalloAvanzamento);
 
     // The rows of the combinations done before any gap, in run order.
     esito.Fermata = !completo || completate < n;
