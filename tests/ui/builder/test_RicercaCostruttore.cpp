@@ -148,6 +148,8 @@ TEST_F(RicercaCostruttoreTest, StopDuranteLaRicerca)
     Controllo<QAbstractButton>(f, "chkRuota_0")->setChecked(true);
     Controllo<QAbstractButton>(f, "chkRuotaG_0")->setChecked(true);
     Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(1871, 1, 7));
+    // Every monthly index: a run long enough on every core for the first pause to come in it.
+    Prova::Scegli(f, "cboIndice", "Tutti");
     Prova::Scrivi(f, "txtDataFine", "01/01/2000");
     const bool& premuto = Prova::PremiStopAllaPrimaPausa();
     Prova::Premi(f, "cmdCalcola");
