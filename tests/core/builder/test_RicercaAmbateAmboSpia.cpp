@@ -361,6 +361,8 @@ TEST(AmbateAmboSpia, Stop)
     o.TipoAmbi = 1;
     Ricerca ricerca;
     ricerca.contesto.IntervalloAvanzamento = std::chrono::nanoseconds(0);
+    // On one thread the progress counts every ambo in turn, so the stop falls on 7-45 exactly.
+    ricerca.contesto.Thread = 1;
     const int primi = 556;   // 7-45 is the 557th ambo
     const auto r = ricerca.Esegui(o, [&](std::int64_t fatto, std::int64_t) { return fatto <= primi; });
     EXPECT_TRUE(r.Interrotto);
