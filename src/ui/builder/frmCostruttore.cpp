@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 
 #include "core/app/Lotto.h"
@@ -509,6 +510,19 @@ void frmCostruttore::LimitiDate()
 
 void frmCostruttore::ArchivioAggiornato()
 {
+    // A run reads the monthly indexes on its own thread: they follow the archive once it ends.
+    if (Lotto::ElaborazioneInCorso) {
+        archivioCambiato_ = true;
+        if (!attesaFineRicerca_) {
+            attesaFineRicerca_ = true;
+            QTimer::singleShot(Cadenza::Intervallo, this, [this] {
+                attesaFineRicerca_ = false;
+                if (archivioCambiato_) ArchivioAggiornato();
+            });
+        }
+        return;
+    }
+    archivioCambiato_ = false;
     LimitiDate();
     CalcolaIndiceMese();
     MostraIndiceMese();

@@ -86,7 +86,7 @@ public:
     void AggiornaAbbinamenti();
     // The archive changed while the window is open (it listens from its opening to its
     // closing): the monthly indexes follow it, so a draw stored meanwhile is never read
-    // past their end.
+    // past their end; during a run they follow it as soon as the run has ended.
     void ArchivioAggiornato();
 
     // Every option as the user set it, for the searches to validate.
@@ -247,6 +247,9 @@ private:
     void CollegaRapporti();
 
     Costruttore::SessioneCostruttore sessione_;
+    // The archive changed during a run: the monthly indexes follow it when the run ends.
+    bool archivioCambiato_ = false;
+    bool attesaFineRicerca_ = false;
     std::unique_ptr<Ui::frmCostruttore> ui;
     // The panels' controls.
     Ui::PannelloOpzioni* uiOpzioni = nullptr;

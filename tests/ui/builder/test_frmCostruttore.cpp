@@ -253,6 +253,23 @@ TEST_F(CostruttoreTest, UnEstrazioneAggiuntaHaIlSuoIndiceMensile)
     EXPECT_EQ(Lotto::NumeroAscoltatori(), ascoltatori - 1);
 }
 
+// A draw stored while a run is in progress: the run reads the monthly indexes on its own thread,
+// so they follow the archive once the run has ended, not under it.
+TEST_F(CostruttoreTest, UnEstrazioneAggiuntaDuranteUnaRicerca)
+{
+    auto* f = Apri();
+    Lotto::ElaborazioneInCorso = true;
+    const auto r = Prova::CreaRecord({"25/08/2026", Prova::RuoteCampione(1)}, 99);
+    ASSERT_EQ(Archivi::ArchivioEstrazioni().Aggiungi(r), Archivi::Esito::Ok);
+    EXPECT_EQ(f->Sessione().IndiciMese.Numero(), 10914);
+    QTest::qWait(120);
+    EXPECT_EQ(f->Sessione().IndiciMese.Numero(), 10914);
+    Lotto::ElaborazioneInCorso = false;
+    for (int i = 0; i < 500 && f->Sessione().IndiciMese.Numero() == 10914; ++i) QTest::qWait(10);
+    EXPECT_EQ(f->Sessione().IndiciMese.Numero(), 10915);
+    EXPECT_EQ(f->Sessione().IndiciMese.Indice(10915), 13);
+}
+
 // ------------------------------------------------------------------ dates
 
 TEST_F(CostruttoreTest, LeDateMostranoLIndiceMensileESvuotanoIRisultati)
