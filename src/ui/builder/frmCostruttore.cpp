@@ -133,6 +133,9 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     for (QComboBox* c : {uiAbbinamenti->cboNumAbbinati, uiOpzioni->cboNumero, uiOpzioni->cboSortite, uiLunghetta->cboNumeriLunga, uiOpzioni->cboIndice,
                          uiOpzioni->cboTipoRicerca})
         c->setCurrentIndex(-1);
+    // The algorithms found take the larger share of the results' row: their columns are the wider.
+    ui->splitRisultati->setStretchFactor(0, 2);
+    ui->splitRisultati->setStretchFactor(1, 3);
     for (QWidget* p : PannelliLaterali(*ui)) p->installEventFilter(this);
     AdattaPannelliLaterali();
     Collega();
