@@ -95,6 +95,7 @@ protected:
     }
 
 private:
+    // The box's own text field (the spin box keeps it to itself; Qt names it so).
     QLineEdit* Casella() const
     {
         return data_->findChild<QLineEdit*>(QStringLiteral("qt_spinbox_lineedit"), Qt::FindDirectChildrenOnly);
@@ -314,7 +315,9 @@ private:
 void DataDigitabile(QDateEdit* data)
 {
     if (!data || !FormatoGiornoMeseAnno(data)) return;
-    if (data->findChild<QObject*>(QStringLiteral("DataDaTastiera"), Qt::FindDirectChildrenOnly)) return;
+    // Once per box: the box carries a mark once it has its typing rule.
+    if (data->property("DataDaTastiera").toBool()) return;
+    data->setProperty("DataDaTastiera", true);
     new DataDaTastiera(data);
 }
 
