@@ -44,6 +44,7 @@
 #include "ui/archive/frmStampaEstrazioni10eLotto.h"
 #include "ui/archive/frmStampaEstrazioniSuperEnalotto.h"
 #include "ui/builder/frmCostruttore.h"
+#include "ui/searches/frmAmbateAmbiTerniMulti.h"
 #include "ui_frmMain.h"
 
 using Messaggi::MsgBox;
@@ -131,6 +132,7 @@ void frmMain::CollegaMenu()
     apri(ui->mnuEstrazioniStampaSuper, [this] { Finestre::Mostra<frmStampaEstrazioniSuperEnalotto>(this); });
     apri(ui->mnuEstrazioniConsulta10elotto, [this] { Finestre::Mostra<frm10Estrazioni10eLotto>(this); });
     apri(ui->mnuEstrazioniConsultaSuper, [this] { Finestre::Mostra<frm10EstrazioniSuperEnaLotto>(this); });
+    apri(ui->mnuAmbateAmbiTerniMulti, [this] { Finestre::Mostra<frmAmbateAmbiTerniMulti>(this); });
     // Clearing a browser's selection switches off the analysis window's highlight,
     // creating that window (hidden) when it is not loaded.
     frm10EstrazioniComune::SelezioneAnnullata = [](QWidget*) {
@@ -144,7 +146,7 @@ void frmMain::CollegaMenu()
                        static_cast<QObject*>(ui->Command1), static_cast<QObject*>(ui->cmdProcedura)})
         static_cast<QWidget*>(o)->setEnabled(false);
     for (QAction* a : {ui->mnuEstrazioniConsulta, ui->mnuUtilitySommaCinquine, ui->mnuUtilityPuntiIncogniti,
-                       ui->mnuRicercaQuaterna, ui->mnuAmbateAmbiTerniMulti})
+                       ui->mnuRicercaQuaterna})
         a->setEnabled(false);
     for (QLabel* l : {ui->Label2_1, ui->Label2_2}) l->setEnabled(false);
 }

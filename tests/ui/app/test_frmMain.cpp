@@ -374,6 +374,7 @@ TEST_F(FinestraPrincipaleTest, IlMenuApreUnaSolaIstanzaPerFinestra)
         {"mnuEstrazioniStampaSuper", "frmStampaEstrazioniSuperEnalotto"},
         {"mnuStrumentiOpzioni", "frmEsclusioni"},
         {"mnuColori", "frmColori"},
+        {"mnuAmbateAmbiTerniMulti", "frmAmbateAmbiTerniMulti"},
     };
     for (const auto& c : casi) {
         Prova::Premi(f, c.comando);
