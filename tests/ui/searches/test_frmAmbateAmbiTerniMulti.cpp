@@ -8,16 +8,20 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTreeView>
 #include <filesystem>
 
 #include "core/app/Lotto.h"
 #include "core/base/Messaggi.h"
+#include "core/base/ModGestioneIni.h"
 #include "core/base/Stampa.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/ModelloLista.h"
+#include "ui/kit/frmHelp.h"
+#include "support/FileNonScrivibili.h"
 #include "ui/searches/frmAmbateAmbiTerniMulti.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
@@ -451,6 +455,74 @@ TEST_F(MultiruotaTest, RapportoSuFileEStampa)
     EXPECT_EQ(pagina[9].substr(0, 20), " 81        MI  72,2%");
     EXPECT_LE(pagina[9].size(), 85u);
     EXPECT_TRUE(doc.pagine[1].righe[1].pezzi.at(0).grassetto);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MultiruotaTest, FileDelRapportoNonScrivibile)
+{
+    auto* f = Apri();
+    Cerca(f, "Ambate", "18", "10", true);
+    const Prova::FileNonScrivibili guasti(amb.cartella.Percorso());
+    for (const auto& [file, risposta] : guasti.Casi()) {
+        amb.messaggi.Svuota();
+        if (risposta) amb.messaggi.Rispondi(risposta);
+        amb.dialoghi.fileDaSalvare.push_back(file.string());
+        Prova::Premi(f, "cmdPrintToFile");
+        ASSERT_FALSE(amb.messaggi.Vuoto()) << file;
+        if (risposta == Messaggi::vbNo) continue;   // not replaced: nothing written, nothing said
+        EXPECT_EQ(amb.messaggi.Ultimo().testo, "Errore durante la scrittura del file " + file.string() + " !");
+        EXPECT_EQ(amb.messaggi.Ultimo().titolo, "Errore");
+    }
+    EXPECT_TRUE(guasti.Intatti());
+    EXPECT_EQ(Righe(f, "ListView1"), 5);
+}
+
+TEST_F(MultiruotaTest, AiutoEPosizione)
+{
+    amb.cartella.Impostazioni("[Forms]\r\nAmbateAmbiTerniLeft=1500\r\nAmbateAmbiTerniTop=1200\r\n"
+                              "[Settings]\r\nRuota=NNNNNYNNNNN\r\n");
+    Prova::ScriviFile(amb.cartella.Percorso() / "HelpUtility.txt",
+                      "[Punti incogniti]\r\nserie\r\n[Ambate ambi e terni multiruota]\r\nLa finestra multiruota.\r\n");
+    auto* f = Apri();
+    EXPECT_TRUE(Controllo<QAbstractButton>(f, "chkRuota_6")->isChecked());
+    EXPECT_EQ(Etichette(f, "lblNumero", 1, 1).value(0).isEmpty(), false);
+    Prova::Premi(f, "cmdAiuto");
+    auto* guida = Finestre::Istanza<frmHelp>();
+    ASSERT_NE(guida, nullptr);
+    auto* l = Controllo<QListWidget>(guida, "lstHelp");
+    ASSERT_GE(l->count(), 1);
+    EXPECT_EQ(l->item(0)->text(), "La finestra multiruota.");
+    guida->close();
+
+    const QPoint dove = f->mapToGlobal(QPoint(0, 0));
+    f->move(f->pos() + QPoint(30, 20));
+    Prova::ElaboraEventi();
+    const QPoint nuovo = f->mapToGlobal(QPoint(0, 0));
+    EXPECT_NE(nuovo, dove);
+    f->close();
+    Prova::ElaboraEventi();
+    EXPECT_EQ(ModGestioneIni::Leggi("Forms", "AmbateAmbiTerniLeft", ""), std::to_string(Finestre::TwipsDaPixel(nuovo.x())));
+    EXPECT_EQ(ModGestioneIni::Leggi("Forms", "AmbateAmbiTerniTop", ""), std::to_string(Finestre::TwipsDaPixel(nuovo.y())));
+}
+
+// A damaged wheel setting shows Bari; a click on a wheel saves it alone.
+TEST_F(MultiruotaTest, RuotaDaImpostazioni)
+{
+    amb.cartella.Impostazioni("[Settings]\r\nRuota=xx\r\n");
+    auto* f = Apri();
+    for (int w = 1; w <= 11; ++w)
+        EXPECT_EQ(Controllo<QAbstractButton>(f, QString("chkRuota_%1").arg(w))->isChecked(), w == 1) << w;
+    EXPECT_EQ(f->Sessione().RuotaScelta, 1);
+    EXPECT_EQ(ModGestioneIni::Leggi("Settings", "Ruota", ""), "xx");
+    Controllo<QAbstractButton>(f, "chkRuota_3")->click();
+    EXPECT_EQ(ModGestioneIni::Leggi("Settings", "Ruota", ""), "NNYNNNNNNNN");
+    EXPECT_EQ(f->Sessione().RuotaScelta, 3);
+    // The ticked wheel clicked again stays ticked.
+    Controllo<QAbstractButton>(f, "chkRuota_3")->click();
+    EXPECT_TRUE(Controllo<QAbstractButton>(f, "chkRuota_3")->isChecked());
 }
 
 } // namespace
