@@ -395,6 +395,7 @@ TEST_F(MultiruotaTest, DettaglioDiUnaFormazione)
         EXPECT_EQ(Colore(f, "ListViewNumeri", i + 1, 7), QColor(0, 192, 0));
     }
     EXPECT_EQ(Riga(f, "ListViewNumeri", 7), QStringList(9, " "));   // the separator
+    Prova::Anteprima(f, "frmAmbateAmbiTerniMulti");
 
     // A click on a detail row does nothing.
     Clic(f, "ListViewNumeri", 1);
