@@ -52,6 +52,17 @@ RisultatoRicerca CercaUltima(const Archivietto& x, Tipo t, int volte, int succes
     return Cerca(x.a, o);
 }
 
+// The detail of the ambata 7 from the last draw on Bari, 18 occurrences.
+std::vector<RigaNumeri> DettaglioDel7(const Archivietto& x, int successive)
+{
+    OpzioniDettaglio d;
+    d.estrazione = x.Ultima();
+    d.formazione = {7, 0, 0};
+    d.volte = 18;
+    d.successive = successive;
+    return Dettaglio(x.a, d);
+}
+
 } // namespace
 
 TEST(Multiruota, PresenzaPerTipo)
@@ -131,12 +142,7 @@ TEST(Multiruota, FinestraTroncataAllEstrazioneMostrata)
     EXPECT_TRUE(cicli.righe[1].sottoVoci.empty());   // 20 never came out before
     EXPECT_EQ(cicli.ruotaMigliore, "Miglior ruota (1 cicli) : Bari");
 
-    OpzioniDettaglio d;
-    d.estrazione = x.Ultima();
-    d.formazione = {7, 0, 0};
-    d.volte = 18;
-    d.successive = 10;
-    const auto righe = Dettaglio(x.a, d);
+    const auto righe = DettaglioDel7(x, 10);
     ASSERT_EQ(righe.size(), 3u);
     EXPECT_EQ(righe[0].testi, (std::array<std::string, 10>{"02/03/2026", " 7", "10", "11", "12", "13", "--", "BA",
                                                             "00002", "01"}));
@@ -151,8 +157,7 @@ TEST(Multiruota, MenoOccorrenzeDelleVolteEFinestraSenzaSortite)
     Archivietto x;
     x << Ruote{{1, {7, 1, 2, 3, 4}}} << Ruote{{6, {7, 30, 31, 32, 33}}} << Ruote{{1, {7, 40, 41, 42, 43}}} << Ruote{}
       << Ruote{{1, {7, 50, 51, 52, 53}}};
-    // Occurrences at 3 (window: 4, empty) and 1 (window: 2, Napoli); the one at 3 is also a
-    // hit in the window of 1? No: one draw examined after each.
+    // Occurrences at 3 (its window, draw 4, empty) and 1 (its window, draw 2: Napoli).
     const auto r = CercaUltima(x, Tipo::Ambate, 18, 1, true);
     EXPECT_EQ(r.conteggi[0].occorrenze, 2);
     EXPECT_EQ(r.righe[0].sottoVoci, (std::vector<std::string>{"NA  50,0%"}));
@@ -160,12 +165,7 @@ TEST(Multiruota, MenoOccorrenzeDelleVolteEFinestraSenzaSortite)
     EXPECT_EQ(h.righe[0].sottoVoci, (std::vector<std::string>{"NA 100,0%"}));
     EXPECT_EQ(h.ruotaMigliore, "Miglior ruota (1 sortite) : Napoli");
 
-    OpzioniDettaglio d;
-    d.estrazione = x.Ultima();
-    d.formazione = {7, 0, 0};
-    d.volte = 18;
-    d.successive = 1;
-    const auto righe = Dettaglio(x.a, d);
+    const auto righe = DettaglioDel7(x, 1);
     std::vector<GenereRiga> generi;
     for (const auto& riga : righe) generi.push_back(riga.genere);
     EXPECT_EQ(generi, (std::vector<GenereRiga>{GenereRiga::Occorrenza, GenereRiga::NonDisponibile,
