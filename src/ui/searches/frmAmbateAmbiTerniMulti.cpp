@@ -288,7 +288,8 @@ void frmAmbateAmbiTerniMulti::cmdCalcola_Click()
     o.tipo = TipoScelto();
     o.volte = *volte;
     o.perCicli = ui->optCalcolo_0->isChecked();
-    ui->ProgressBar1->setMaximum(Descrizione(o.tipo).formazioni);
+    ui->ProgressBar1->setRange(0, Descrizione(o.tipo).formazioni);
+    ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
     // A draw without numbers on the chosen wheel has no formations of its own: nothing to search.
     if (!RuotaConNumeri(NumeriRuota(Estrazioni()[static_cast<std::size_t>(*E - 1)], o.ruota))) return;
     o.formazioni = sessione_.FormazioniCorrenti(o.tipo);
@@ -297,7 +298,6 @@ void frmAmbateAmbiTerniMulti::cmdCalcola_Click()
     for (std::size_t k = 0; k < ris.righe.size(); ++k)
         risultati_->ImpostaEtichetta(static_cast<int>(k), ris.righe[k].etichetta);
     ui->lblRuotaMigliore->setText(Q(ris.ruotaMigliore));
-    ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
     mostrata_ = DatiRapporto{Descrizione(o.tipo).testo, ui->txtVolte->text().toStdString(), ris.ruotaMigliore,
                              o.ruota, Descrizione(o.tipo).colonna, std::move(ris.righe)};
 }

@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTreeView>
@@ -315,6 +317,14 @@ TEST_F(MultiruotaTest, LettereRifiutateNelleCaselle)
     estrazioni->selectAll();
     QTest::keyClicks(estrazioni, "x5");
     EXPECT_EQ(estrazioni->text(), "5");
+    // Pasted letters are refused as typed ones.
+    QApplication::clipboard()->setText("a1");
+    estrazioni->selectAll();
+    estrazioni->paste();
+    EXPECT_EQ(estrazioni->text(), "5");
+    volte->selectAll();
+    volte->paste();
+    EXPECT_EQ(volte->text(), "18");
 }
 
 TEST_F(MultiruotaTest, NonSfaldati)
@@ -362,12 +372,15 @@ TEST_F(MultiruotaTest, NonSfaldati)
     // A row of the list moves DTPickerA to its draw, searches there and keeps the list.
     Prova::Scrivi(f, "txtEstrazioni", "10");
     Prova::Premi(f, "cmdNonSfaldate");
+    auto* barra = Controllo<QProgressBar>(f, "ProgressBar1");
+    EXPECT_EQ((QList<int>{barra->minimum(), barra->maximum(), barra->value()}), (QList<int>{10904, 10914, 10914}));
     Clic(f, "ListViewNumeri", 0);
     EXPECT_EQ(Data(f, "DTPickerA"), "04/08/2026");
     EXPECT_EQ(Etichette(f, "lblNumero", 1, 5), (QStringList{"40", "77", "49", "65", "43"}));
     EXPECT_EQ(Righe(f, "ListView1"), 10);
     EXPECT_EQ(Righe(f, "ListViewNumeri"), 94);
     EXPECT_EQ(Data(f, "DTPickerAl"), "21/08/2026");
+    EXPECT_EQ((QList<int>{barra->minimum(), barra->maximum(), barra->value()}), (QList<int>{0, 10, 10}));
     // From now on a change clears the list too.
     Controllo<QAbstractButton>(f, "optCalcolo_1")->click();
     EXPECT_EQ(Righe(f, "ListViewNumeri"), 0);
