@@ -93,6 +93,18 @@ std::vector<std::string> SottoVoci(const std::array<std::int32_t, 12>& conta, st
     return voci;
 }
 
+// A formation of `numeri` different numbers of 1..90.
+bool Sana(const Formazione& f, int numeri)
+{
+    for (int i = 0; i < numeri; ++i) {
+        const int n = f[static_cast<std::size_t>(i)];
+        if (n < 1 || n > 90) return false;
+        for (int j = 0; j < i; ++j)
+            if (f[static_cast<std::size_t>(j)] == n) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Cinquina NumeriRuota(const RecordEstrazione& r, int ruota)
@@ -126,17 +138,13 @@ std::vector<Formazione> Formazioni(const Cinquina& n, Tipo t)
 bool Presente(const Formazione& f, Tipo t, const std::uint8_t* cinque)
 {
     const auto& d = Descrizione(t);
-    for (int i = 0; i < d.numeri; ++i)
-        if (f[static_cast<std::size_t>(i)] == 0) return false;
+    if (!Sana(f, d.numeri)) return false;
+    // The formation's numbers found among the five (on a sound wheel, the positions holding
+    // one of them: a wheel that repeats a number still needs every number counted there).
     int trovati = 0;
-    for (int p = 0; p < 5; ++p) {
-        const int n = cinque[p];
-        if (n == 0) continue;
-        for (int i = 0; i < d.numeri; ++i)
-            if (f[static_cast<std::size_t>(i)] == n) {
-                ++trovati;
-                break;
-            }
+    for (int i = 0; i < d.numeri; ++i) {
+        const int n = f[static_cast<std::size_t>(i)];
+        trovati += cinque[0] == n || cinque[1] == n || cinque[2] == n || cinque[3] == n || cinque[4] == n;
     }
     return trovati >= d.presenti;
 }
@@ -350,21 +358,18 @@ std::vector<RigaNumeri> NonSfaldati(const Archivio& archivio, const OpzioniNonSf
             }
         }
     }
+    // A formation that is present nowhere (a damaged draw's) is never hit.
     auto ultimaUscita = [&](const Formazione& f) -> std::int32_t {
+        if (!Sana(f, Descrizione(o.tipo).numeri)) return 0;
         const int a = f[0], b = f[1], c = f[2];
         switch (o.tipo) {
-        case Tipo::Ambate: return a == 0 ? 0 : numero[static_cast<std::size_t>(a)];
-        case Tipo::Ambi: return a == 0 || b == 0 || a == b ? 0 : ambo[static_cast<std::size_t>(chiaveAmbo(a, b))];
-        case Tipo::AmbiInTerzina: {
-            std::int32_t u = 0;
-            for (auto [x, y] : {std::pair{a, b}, std::pair{a, c}, std::pair{b, c}})
-                if (x != 0 && y != 0 && x != y) u = std::max(u, ambo[static_cast<std::size_t>(chiaveAmbo(x, y))]);
-            return u;
-        }
-        case Tipo::Terni:
-            return a == 0 || b == 0 || c == 0 || a == b || a == c || b == c
-                       ? 0
-                       : terno[static_cast<std::size_t>(chiaveTerno(a, b, c))];
+        case Tipo::Ambate: return numero[static_cast<std::size_t>(a)];
+        case Tipo::Ambi: return ambo[static_cast<std::size_t>(chiaveAmbo(a, b))];
+        case Tipo::AmbiInTerzina:
+            return std::max({ambo[static_cast<std::size_t>(chiaveAmbo(a, b))],
+                             ambo[static_cast<std::size_t>(chiaveAmbo(a, c))],
+                             ambo[static_cast<std::size_t>(chiaveAmbo(b, c))]});
+        case Tipo::Terni: return terno[static_cast<std::size_t>(chiaveTerno(a, b, c))];
         }
         return 0;
     };

@@ -58,8 +58,9 @@ inline bool RuotaConNumeri(const Cinquina& c) { return c[0] >= 1 && c[0] <= 90; 
 // (4,5); (1,2,3) (1,2,4) .. (3,4,5).
 std::vector<Formazione> Formazioni(const Cinquina& numeri, Tipo t);
 
-// Present on a wheel when at least `presenti` of the wheel's positions hold a number of the
-// formation. A formation holding a 0 is present nowhere; an empty position matches nothing.
+// Present on a wheel when at least `presenti` of the formation's numbers are among the wheel's
+// five. A formation holding a 0 or one number twice (only a damaged archive gives one) is
+// present nowhere; an empty position matches nothing.
 bool Presente(const Formazione& f, Tipo t, const std::uint8_t* cinque);
 inline bool Presente(const Formazione& f, Tipo t, const RecordEstrazione& r, int ruota)
 {

@@ -85,6 +85,9 @@ TEST(Multiruota, PresenzaPerTipo)
         {Tipo::Terni, {7, 45, 80}, {80, 1, 45, 2, 3}, false},
         {Tipo::Terni, {7, 45, 80}, {80, 7, 45, 2, 3}, true},
         {Tipo::Terni, {7, 45, 0}, {7, 45, 0, 0, 0}, false},
+        {Tipo::Ambi, {7, 7, 0}, {7, 7, 1, 2, 3}, false},          // a damaged draw's ambo counts for nothing
+        {Tipo::AmbiInTerzina, {7, 7, 9}, {7, 1, 2, 3, 4}, false},
+        {Tipo::Ambi, {7, 45, 0}, {7, 7, 1, 2, 3}, false},         // a damaged wheel holding 7 twice
     };
     for (const auto& c : casi) {
         const auto n = Cinque(c.ruota);
@@ -250,6 +253,11 @@ TEST(Multiruota, NonSfaldatiComeIlRiferimento)
     Archivio a;
     int n = 0;
     for (const auto& e : Prova::EstrazioniCasuali(7, 400, 30)) a.push_back(Prova::CreaRecord(e, ++n));
+    // Two damaged draws: a number twice on a wheel, a hole inside a wheel.
+    for (int w : {1, 11}) {
+        a[374].ImpostaNumero(w, 2, a[374].Numero(w, 1));
+        a[376].ImpostaNumero(w, 3, 0);
+    }
     for (const auto& t : Tipi)
         for (int ruota : {1, 11})
             for (int L : {0, 1, 40, 999}) {
