@@ -35,36 +35,37 @@ std::string Differenza(const std::vector<RigaNumeri>& nostre, const std::vector<
     return {};
 }
 
-// The last draw of the shipped archive, which must be the reference date's.
-std::int32_t Riferimento(benchmark::State& state)
+// Runs `misura` on the shipped archive with its last draw, which must be the reference date's.
+template <class Misura>
+void SullArchivio(benchmark::State& state, const char* nome, Misura misura)
 {
-    const auto& a = Archivi::ArchivioEstrazioni();
-    const std::int32_t n = a.Numero();
-    if (n < 1 || std::string(a.Leggi(n).Data.begin(), a.Leggi(n).Data.end()) != DataRiferimento) {
-        Riferimento::Fallisci(state, "l'archivio spedito non finisce al 21/08/2026");
-        return 0;
-    }
-    return n;
-}
-
-void NonSfaldati(benchmark::State& state, Tipo tipo)
-{
-    const Riferimento::CartellaTemporanea cartella(STELLVORO_DATI, "multiruota");
+    const Riferimento::CartellaTemporanea cartella(STELLVORO_DATI, nome);
     if (!cartella.Errore().empty()) {
         Riferimento::Fallisci(state, cartella.Errore());
         return;
     }
-    OpzioniNonSfaldati o;
-    o.riferimento = Riferimento(state);
-    if (o.riferimento == 0) return;
-    o.estrazioni = 999;
-    o.ruota = 1;
-    o.tipo = tipo;
-    const auto& archivio = Archivi::ArchivioEstrazioni().Records();
-    const auto righe = Riferimento::MisuraConfronto(
-        state, [&] { return Multiruota::NonSfaldati(archivio, o); },
-        [&] { return Riferimento::NonSfaldatiLetterale(archivio, o); }, Differenza);
-    if (righe) state.counters["righe"] = static_cast<double>(righe->size());
+    const auto& a = Archivi::ArchivioEstrazioni();
+    const std::int32_t n = a.Numero();
+    if (n < 1 || std::string(a.Leggi(n).Data.begin(), a.Leggi(n).Data.end()) != DataRiferimento) {
+        Riferimento::Fallisci(state, "l'archivio spedito non finisce al 21/08/2026");
+        return;
+    }
+    misura(a.Records(), n);
+}
+
+void NonSfaldati(benchmark::State& state, Tipo tipo)
+{
+    SullArchivio(state, "multiruota", [&](const Archivio& archivio, std::int32_t ultima) {
+        OpzioniNonSfaldati o;
+        o.riferimento = ultima;
+        o.estrazioni = 999;
+        o.ruota = 1;
+        o.tipo = tipo;
+        const auto righe = Riferimento::MisuraConfronto(
+            state, [&] { return Multiruota::NonSfaldati(archivio, o); },
+            [&] { return Riferimento::NonSfaldatiLetterale(archivio, o); }, Differenza);
+        if (righe) state.counters["righe"] = static_cast<double>(righe->size());
+    });
 }
 
 void NonSfaldatiAmbate(benchmark::State& s) { NonSfaldati(s, Tipo::Ambate); }
@@ -78,26 +79,21 @@ BENCHMARK(NonSfaldatiTerni)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMil
 
 void Ricerca(benchmark::State& state, Tipo tipo)
 {
-    const Riferimento::CartellaTemporanea cartella(STELLVORO_DATI, "multiruota-ricerca");
-    if (!cartella.Errore().empty()) {
-        Riferimento::Fallisci(state, cartella.Errore());
-        return;
-    }
-    OpzioniRicerca o;
-    o.estrazione = Riferimento(state);
-    if (o.estrazione == 0) return;
-    const auto& archivio = Archivi::ArchivioEstrazioni().Records();
-    o.ruota = 1;
-    o.tipo = tipo;
-    o.volte = 99;
-    o.successive = 999;
-    o.perCicli = false;
-    o.formazioni = Formazioni(NumeriRuota(archivio.back(), 1), tipo);
-    const auto ris = Riferimento::MisuraDaSolo(state, [&] { return Multiruota::Cerca(archivio, o); });
-    if (!ris) return;
-    std::int64_t sortite = 0;
-    for (const auto& c : ris->conteggi) sortite += c.sortite[0];
-    state.counters["sortite"] = static_cast<double>(sortite);
+    SullArchivio(state, "multiruota-ricerca", [&](const Archivio& archivio, std::int32_t ultima) {
+        OpzioniRicerca o;
+        o.estrazione = ultima;
+        o.ruota = 1;
+        o.tipo = tipo;
+        o.volte = 99;
+        o.successive = 999;
+        o.perCicli = false;
+        o.formazioni = Formazioni(NumeriRuota(archivio.back(), 1), tipo);
+        const auto ris = Riferimento::MisuraDaSolo(state, [&] { return Multiruota::Cerca(archivio, o); });
+        if (!ris) return;
+        std::int64_t sortite = 0;
+        for (const auto& c : ris->conteggi) sortite += c.sortite[0];
+        state.counters["sortite"] = static_cast<double>(sortite);
+    });
 }
 
 void RicercaAmbate(benchmark::State& s) { Ricerca(s, Tipo::Ambate); }
