@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/app/Lotto.h"
+#include "core/archive/Archivi.h"
 #include "core/base/Formato.h"
 #include "core/searches/Multiruota.h"
 #include "riferimenti/MultiruotaLetterale.h"
@@ -299,4 +300,26 @@ TEST(Multiruota, RigheDelRapporto)
     EXPECT_EQ(testo[5], "*--------*----------*----------*----------*----------*----------*----------*");
     EXPECT_EQ(testo[6], "| Terno  | 1' Ruota | 2' Ruota | 3' Ruota | 4' Ruota | 5' Ruota | 6' Ruota |");
     EXPECT_EQ(testo[10], "  4- 5- 6  A1         A2         A3         A4         A5         A6");
+}
+
+// On the shipped archive the hits of each ambata of 21/08/2026 on Bari, 99 occurrences with
+// 999 draws after each, are far beyond a 16-bit count.
+TEST(Multiruota, ConteggiOltreI16Bit)
+{
+    Prova::CartellaProgramma cartella;
+    cartella.ArchiviSpediti();
+    ASSERT_EQ(cartella.Apri(), "");
+    const auto& archivio = Archivi::ArchivioEstrazioni().Records();
+    OpzioniRicerca o;
+    o.estrazione = static_cast<std::int32_t>(archivio.size());
+    o.volte = 99;
+    o.successive = 999;
+    o.perCicli = false;
+    o.formazioni = Formazioni(NumeriRuota(archivio.back(), 1), Tipo::Ambate);
+    const auto r = Cerca(archivio, o);
+    std::vector<std::int32_t> totali;
+    for (const auto& c : r.conteggi) totali.push_back(c.sortite[0]);
+    EXPECT_EQ(*std::min_element(totali.begin(), totali.end()), 39872);
+    EXPECT_EQ(*std::max_element(totali.begin(), totali.end()), 48104);
+    EXPECT_EQ(r.ruotaMigliore, "Miglior ruota (21362 sortite) : Genova");
 }
