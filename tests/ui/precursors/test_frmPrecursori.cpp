@@ -304,6 +304,23 @@ TEST_F(PrecursoriTest, ControlliPrimaDelCalcolo)
     }
 }
 
+// Dates between two draws: the start moves to the next draw, the end and the verification to
+// the previous one.
+TEST_F(PrecursoriTest, DateTraDueEstrazioni)
+{
+    auto* f = Lotto();
+    ImpostaData(f, "DTPickerDa", "10/08/2011");
+    ImpostaData(f, "DTPickerA", "12/08/2026");
+    ImpostaData(f, "DTPickerVerifica", "19/08/2026");
+    Prova::Scrivi(f, "txtSuccessivi", "1");
+    Prova::Premi(f, "cmdCalcola");
+    EXPECT_EQ(Data(f, "DTPickerDa"), "11/08/2011");
+    EXPECT_EQ(Data(f, "DTPickerA"), "11/08/2026");
+    EXPECT_EQ(Data(f, "DTPickerVerifica"), "18/08/2026");
+    EXPECT_EQ(Testo(f, "lblDescrizioneVerifica"), "Verifica presenze precursori dal 18/08/2026 al 18/08/2026");
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+}
+
 TEST_F(PrecursoriTest, DataRifiutataFermaIlCalcolo)
 {
     auto* f = Lotto();
@@ -404,6 +421,7 @@ TEST_F(PrecursoriTest, SelezionaEdEliminaTutti)
     EXPECT_EQ(reazioni.count(), 60);
     Prova::Premi(f, "cmdElimina");
     EXPECT_EQ(Testo(f, "lblSelezionati"), " 0");
+    EXPECT_EQ(f->focusWidget(), Controllo(f, "cmdCalcola"));   // Enter then runs
     // Colours: dark green on pale yellow ticked, dark red on the form colour unticked.
     auto* c = Controllo<QCheckBox>(f, "chkNumero_7");
     EXPECT_EQ(c->palette().color(QPalette::WindowText), QColor(128, 0, 0));
