@@ -39,7 +39,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 QColor Colore(int rgb) { return rgb < 0 ? QColor() : QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 // A list column: the row's cell, its figure and its look.
-ColonnaRiga<RigaScia> Colonna(const QString& titolo, int i, int larghezzaTwips = -1)
+ColonnaRiga<RigaScia> Colonna(const QString& titolo, int i, int larghezzaTwips = -1, bool aDestra = true)
 {
     const auto k = static_cast<std::size_t>(i);
     auto c = ColonnaRiga<RigaScia>(titolo, [k](const RigaScia& r) { return k < r.Celle.size() ? r.Celle[k].Testo : std::string(); })
@@ -51,6 +51,7 @@ ColonnaRiga<RigaScia> Colonna(const QString& titolo, int i, int larghezzaTwips =
                      return StileCella{Colore(r.Celle[k].Colore), r.Celle[k].Grassetto};
                  });
     if (larghezzaTwips > 0) c.Larghezza(Finestre::PixelDaTwips(larghezzaTwips));
+    if (aDestra) c.ADestra();
     return c;
 }
 
@@ -104,6 +105,7 @@ frmPrecursoriComune::frmPrecursoriComune(FonteScia fonte, const QString& nome, c
         ui->txtDa = ui->txtA = nullptr;
     }
     ui->FrameGruppi->raise();
+    resize(sizeHint().expandedTo(QSize(Finestre::PixelDaTwips(17100), Finestre::PixelDaTwips(10500))));
     PreparaListe();
     Collega();
     Finestre::RicordaPosizione(this, chiavePosizione);
@@ -125,8 +127,8 @@ std::int32_t frmPrecursoriComune::UltimaEstrazione() const
 void frmPrecursoriComune::PreparaListe()
 {
     rilevazione_ = new ModelloRighe<RigaScia>(
-        {Colonna("Ambata", 0, 1050), Colonna("Presenze", 1), Colonna("Precursori rilevati", 2), Colonna(" %", 3)}, this);
-    verifica_ = new ModelloRighe<RigaScia>({Colonna("Ambata", 0, 1050), Colonna("Precursori presenti", 1, 2600),
+        {Colonna("Ambata", 0, 1050), Colonna("Presenze", 1), Colonna("Precursori rilevati", 2, -1, false), Colonna(" %", 3)}, this);
+    verifica_ = new ModelloRighe<RigaScia>({Colonna("Ambata", 0, 1050), Colonna("Precursori presenti", 1, 2600, false),
                                             Colonna("Rit.sto", 2, 800), Colonna("Rit.att", 3, 800),
                                             Colonna("Pres.", 4, 800), Colonna(" %", 5, 820)},
                                            this);

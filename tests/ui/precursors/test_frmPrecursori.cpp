@@ -223,6 +223,7 @@ TEST_F(PrecursoriTest, CalcolaLottoBariAllAvvio)
     EXPECT_EQ(Titolo(f, 0, 0), "Ambata");
     EXPECT_EQ(Titolo(f, 1, 5), "%");
 
+    Prova::Anteprima(f, "frmPrecursoriScalverno");
     Controllo<QRadioButton>(f, "optOrdinamento_1")->setChecked(true);
     Prova::Premi(f, "cmdCalcola");
     EXPECT_EQ(Riga(f, 0, 0), (std::vector<std::string>{"   43", " 134", " 66 -  9 - 81 - 54 - 79 ", " 40,15%"}));
@@ -263,6 +264,7 @@ TEST_F(PrecursoriTest, Calcola10eLottoAmbi)
     EXPECT_EQ(Riga(f, 0, 0), (std::vector<std::string>{"   1 -  4", " 144", " 13 - 30 - 56 -  1 - 65 ", " 84,44%"}));
     EXPECT_EQ(Lista(f, 1)->Righe(), 20);
     EXPECT_TRUE(amb.messaggi.Vuoto());
+    Prova::Anteprima(f, "frmPrecursoriScalverno10eLotto");
 }
 
 TEST_F(PrecursoriTest, CalcolaSuperEnalottoAmbate)
