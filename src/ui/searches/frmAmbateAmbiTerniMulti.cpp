@@ -14,7 +14,7 @@
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
 #include "core/base/Messaggi.h"
-#include "ui/builder/CasellaRuota.h"
+#include "ui/kit/CasellaRuota.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/kit/ListaNumerica.h"
