@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTreeView>
 
@@ -17,6 +18,7 @@
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ModelloLista.h"
+#include "ui/kit/RicercaInCorso.h"
 #include "ui/kit/frmElaborazioni.h"
 #include "ui/platform/Colori.h"
 #include "CostruttoreDiProva.h"
@@ -151,7 +153,14 @@ TEST_F(RicercaCostruttoreTest, StopDuranteLaRicerca)
     // Every monthly index: a run long enough on every core for the first pause to come in it.
     Prova::Scegli(f, "cboIndice", "Tutti");
     Prova::Scrivi(f, "txtDataFine", "01/01/2000");
-    const bool& premuto = Prova::PremiStopAllaPrimaPausa();
+    // Stop at the first pause after some work is done, however loaded the machine is.
+    bool premuto = false;
+    auto* barra = Controllo<QProgressBar>(f, "ProgressBar1");
+    RicercaInCorso::OsservaPause([&](int) {
+        if (barra->value() <= barra->minimum()) return;
+        RicercaInCorso::OsservaPause({});
+        premuto = Prova::PremiStop();
+    });
     Prova::Premi(f, "cmdCalcola");
     ASSERT_TRUE(premuto);
     EXPECT_GT(Righe(f, "lstVListaUscite"), 0);
