@@ -126,7 +126,9 @@ std::string RigaRapporto(const CelleVerifica& c)
     return Rapporto::RigaAColonne(85, campi);
 }
 
-std::string RigaRapporto(const RisultatoStorica& r, std::size_t riga)
+std::string RigaRapporto(const RisultatoStorica& r, std::size_t riga) { return RigaRapporto(r, r.righe[riga]); }
+
+std::string RigaRapporto(const RisultatoStorica& r, const RigaStorico& riga)
 {
     static constexpr std::array<int, 6> colonne = {2, 14, 34, 39, 57, 63};
     std::vector<Rapporto::Campo> campi;
@@ -144,8 +146,14 @@ std::vector<std::string> RapportoFile(const IntestazioneVerifica& i, const std::
 
 std::vector<std::string> RapportoFile(const IntestazioneStorico& i, const RisultatoStorica& r)
 {
-    return File(RigheIntestazione(i), TestataTabella(i), r.righe.size(),
-                [&](std::size_t k) { return RigaRapporto(r, k); });
+    return RapportoFile(i, r, r.righe);
+}
+
+std::vector<std::string> RapportoFile(const IntestazioneStorico& i, const RisultatoStorica& r,
+                                      const std::vector<RigaStorico>& righe)
+{
+    return File(RigheIntestazione(i), TestataTabella(i), righe.size(),
+                [&](std::size_t k) { return RigaRapporto(r, righe[k]); });
 }
 
 Stampa::Documento RapportoStampa(const IntestazioneVerifica& i, const std::vector<CelleVerifica>& righe)
@@ -156,8 +164,14 @@ Stampa::Documento RapportoStampa(const IntestazioneVerifica& i, const std::vecto
 
 Stampa::Documento RapportoStampa(const IntestazioneStorico& i, const RisultatoStorica& r)
 {
-    return Stampato({10, 1, 75, 2}, RigheIntestazione(i), TestataTabella(i), r.righe.size(),
-                  [&](std::size_t k) { return RigaRapporto(r, k); });
+    return RapportoStampa(i, r, r.righe);
+}
+
+Stampa::Documento RapportoStampa(const IntestazioneStorico& i, const RisultatoStorica& r,
+                                 const std::vector<RigaStorico>& righe)
+{
+    return Stampato({10, 1, 75, 2}, RigheIntestazione(i), TestataTabella(i), righe.size(),
+                    [&](std::size_t k) { return RigaRapporto(r, righe[k]); });
 }
 
 } // namespace PuntiIncogniti

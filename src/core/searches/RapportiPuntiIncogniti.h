@@ -50,11 +50,15 @@ std::vector<std::string> TestataTabella(const IntestazioneVerifica&);
 std::vector<std::string> TestataTabella(const IntestazioneStorico& i);
 // A row on its fixed columns (85 and 96 characters, trailing blanks kept).
 std::string RigaRapporto(const CelleVerifica& celle);
+std::string RigaRapporto(const RisultatoStorica& r, const RigaStorico& riga);
 std::string RigaRapporto(const RisultatoStorica& r, std::size_t riga);
 
 // The text file's lines: the heading, ten blanks, the table's header, ten blanks, the rows.
 std::vector<std::string> RapportoFile(const IntestazioneVerifica& i, const std::vector<CelleVerifica>& righe);
 std::vector<std::string> RapportoFile(const IntestazioneStorico& i, const RisultatoStorica& r);
+// The same with the rows kept apart from the run (in the window's list).
+std::vector<std::string> RapportoFile(const IntestazioneStorico& i, const RisultatoStorica& r,
+                                      const std::vector<RigaStorico>& righe);
 
 // The printout of one copy, its pages laid out here: 52 rows a page for the verification of
 // the shown draw (Courier New 12, from column 3, the whole heading on every page); 67 rows
@@ -62,5 +66,7 @@ std::vector<std::string> RapportoFile(const IntestazioneStorico& i, const Risult
 // pages without the description line).
 Stampa::Documento RapportoStampa(const IntestazioneVerifica& i, const std::vector<CelleVerifica>& righe);
 Stampa::Documento RapportoStampa(const IntestazioneStorico& i, const RisultatoStorica& r);
+Stampa::Documento RapportoStampa(const IntestazioneStorico& i, const RisultatoStorica& r,
+                                 const std::vector<RigaStorico>& righe);
 
 } // namespace PuntiIncogniti

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QToolButton>
 #include <cstdlib>
 
@@ -38,6 +39,7 @@
 #include "ui/archive/frmEsportazione.h"
 #include "ui/archive/frm10Estrazioni10eLotto.h"
 #include "ui/archive/frm10EstrazioniSuperEnaLotto.h"
+#include "ui/searches/frmPuntiIncogniti.h"
 #include "ui/archive/frmInputEstrazioni.h"
 #include "ui/archive/frmInputEstrazioniSuperEnalotto.h"
 #include "ui/archive/frmStampaEstrazioni.h"
@@ -131,6 +133,8 @@ void frmMain::CollegaMenu()
     apri(ui->mnuEstrazioniStampaSuper, [this] { Finestre::Mostra<frmStampaEstrazioniSuperEnalotto>(this); });
     apri(ui->mnuEstrazioniConsulta10elotto, [this] { Finestre::Mostra<frm10Estrazioni10eLotto>(this); });
     apri(ui->mnuEstrazioniConsultaSuper, [this] { Finestre::Mostra<frm10EstrazioniSuperEnaLotto>(this); });
+    apri(ui->mnuUtilityPuntiIncogniti, [this] { Finestre::Mostra<frmPuntiIncogniti>(this); });
+    connect(ui->cmdProcedura, &QPushButton::clicked, this, [this] { Finestre::Mostra<frmPuntiIncogniti>(this); });
     // Clearing a browser's selection switches off the analysis window's highlight,
     // creating that window (hidden) when it is not loaded.
     frm10EstrazioniComune::SelezioneAnnullata = [](QWidget*) {
@@ -141,9 +145,9 @@ void frmMain::CollegaMenu()
     // but cannot be chosen.
     for (QObject* o : {static_cast<QObject*>(ui->cmdAmboEnucleato),
                        static_cast<QObject*>(ui->cmdPrecursori), static_cast<QObject*>(ui->cmdNuovaProcedura),
-                       static_cast<QObject*>(ui->Command1), static_cast<QObject*>(ui->cmdProcedura)})
+                       static_cast<QObject*>(ui->Command1)})
         static_cast<QWidget*>(o)->setEnabled(false);
-    for (QAction* a : {ui->mnuEstrazioniConsulta, ui->mnuUtilitySommaCinquine, ui->mnuUtilityPuntiIncogniti,
+    for (QAction* a : {ui->mnuEstrazioniConsulta, ui->mnuUtilitySommaCinquine,
                        ui->mnuRicercaQuaterna, ui->mnuAmbateAmbiTerniMulti})
         a->setEnabled(false);
     for (QLabel* l : {ui->Label2_1, ui->Label2_2}) l->setEnabled(false);
