@@ -194,6 +194,15 @@ RisultatoStorica VerificaStorica(const std::vector<Archivi::RecordEstrazione>& a
     std::int64_t massimo = 0;
     // Per play: 1 for each series value (once), 16 for each of the two sums.
     std::array<std::uint8_t, 91> segni{};
+    // Whether a colpo wins, by its sum of marks (series numbers + 16 x sums drawn).
+    std::array<bool, 6 + 16 * 5> vince{};
+    for (unsigned m = 0; m < vince.size(); ++m)
+        vince[m] = static_cast<int>(m & 15) >= sorte || static_cast<int>(m >> 4) >= sorte;
+    // The chosen wheel's numbers of every draw side by side (8 bytes a draw), so that the
+    // colpi of a play are read from a few cache lines.
+    std::vector<std::array<std::uint8_t, 8>> numeri(archivio.size());
+    for (std::size_t i = 0; i < archivio.size(); ++i)
+        for (std::size_t p = 0; p < 5; ++p) numeri[i][p] = archivio[i].Ruote[base + p];
 
     for (std::int32_t r = std::max<std::int32_t>(o.inizio, 1); r <= o.fine; ++r) {
         if (r >= n) break;   // the archive's last draw is never a play
@@ -208,18 +217,13 @@ RisultatoStorica VerificaStorica(const std::vector<Archivi::RecordEstrazione>& a
         if (serie[7] != serie[6]) segni[static_cast<std::size_t>(serie[7])] |= 16;
 
         std::array<std::int64_t, 5> totali{};
-        int verificati = 0;
-        bool vinto = false, inGioco = false;
-        for (int colpo = 1; colpo <= colpi; ++colpo) {
-            const std::int32_t d = r + colpo;
-            if (d > n) {
-                inGioco = true;
-                ++res.inGioco;
-                break;
-            }
-            ++verificati;
-            const auto& nums = archivio[static_cast<std::size_t>(d - 1)].Ruote;
-            if (sorte == SorteSommeATutte) {
+        bool vinto = false, fermato = false;
+        // The colpi that have a draw: the play is in gioco when it would run past the last.
+        const int esistenti = std::min<int>(colpi, n - r);
+        int colpo = 1;
+        if (sorte == SorteSommeATutte) {
+            for (; colpo <= esistenti && !fermato; ++colpo) {
+                const auto& nums = archivio[static_cast<std::size_t>(r + colpo - 1)].Ruote;
                 for (int w = 1; w <= 11; ++w) {
                     const auto b = static_cast<std::size_t>((w - 1) * 5);
                     const int h = (segni[nums[b]] >> 4) + (segni[nums[b + 1]] >> 4) + (segni[nums[b + 2]] >> 4) +
@@ -233,24 +237,29 @@ RisultatoStorica VerificaStorica(const std::vector<Archivi::RecordEstrazione>& a
                     if (conRighe) aggiungi(vinto ? Tipo::AltroColpoRuota : Tipo::PrimoColpoRuota, r, colpo, 0, 0, w);
                     vinto = true;
                 }
-                if (vinto && !o.tutteLeVincite) break;
-                continue;
+                fermato = vinto && !o.tutteLeVincite;
             }
-            const int somma = segni[nums[base]] + segni[nums[base + 1]] + segni[nums[base + 2]] +
-                              segni[nums[base + 3]] + segni[nums[base + 4]];
-            const int k = somma & 15, s = somma >> 4;
-            if (s < sorte && k < sorte) continue;
-            const int kv = k >= sorte ? k : 0, sv = s >= sorte ? s : 0;
-            const auto v = Valori(kv, sv);
-            for (std::size_t i = 0; i < 5; ++i) totali[i] += v[i];
-            if (!vinto) {
-                ++res.vincenti;
-                res.sommaColpi += colpo;
+        } else {
+            const auto* x = numeri.data() + r;   // the draw after the play's
+            for (; colpo <= esistenti && !fermato; ++colpo, ++x) {
+                const unsigned somma = segni[(*x)[0]] + segni[(*x)[1]] + segni[(*x)[2]] + segni[(*x)[3]] + segni[(*x)[4]];
+                if (!vince[somma]) continue;
+                const int k = static_cast<int>(somma & 15), s = static_cast<int>(somma >> 4);
+                const int kv = k >= sorte ? k : 0, sv = s >= sorte ? s : 0;
+                const auto v = Valori(kv, sv);
+                for (std::size_t i = 0; i < 5; ++i) totali[i] += v[i];
+                if (!vinto) {
+                    ++res.vincenti;
+                    res.sommaColpi += colpo;
+                }
+                if (conRighe) aggiungi(vinto ? Tipo::AltraVincita : Tipo::PrimaVincita, r, colpo, kv, sv);
+                vinto = true;
+                fermato = !o.tutteLeVincite;
             }
-            if (conRighe) aggiungi(vinto ? Tipo::AltraVincita : Tipo::PrimaVincita, r, colpo, kv, sv);
-            vinto = true;
-            if (!o.tutteLeVincite) break;
         }
+        const int verificati = colpo - 1;
+        const bool inGioco = !fermato && esistenti < colpi;
+        if (inGioco) ++res.inGioco;
         for (std::size_t i = 0; i < 5; ++i) generali[i] += totali[i];
         for (std::size_t i = 1; i <= 7; ++i) segni[static_cast<std::size_t>(serie[i])] = 0;
 
