@@ -10,9 +10,11 @@
 #include <QTreeView>
 #include <QAbstractButton>
 #include <QTest>
+#include <cstdio>
 #include <filesystem>
 
 #include "core/app/Lotto.h"
+#include "core/base/Calendario.h"
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/app/frmMain.h"
@@ -397,6 +399,140 @@ TEST_F(PuntiIncognitiTest, RapportiSuFileEInStampa)
     EXPECT_EQ(righe[2], " Sorte minima rilevata : Ambi somme a tutte! - Tutte le vincite entro i 10 colpi successivi");
     EXPECT_EQ(righe[3], Testo(f, "lblDescrizione").trimmed().toStdString());
     EXPECT_EQ(righe[6].substr(59, 20), "| Colpo |Ruota|   A ");
+}
+
+// ---- fixtures: a play whose series is 50 57 60 29 73 (Se 16, Si 89), then draws chosen
+// around it, every third day from 01/01/2025, on Bari.
+
+const std::vector<int> Giocata{1, 2, 3, 4, 6};
+const std::vector<int> Vuota{2, 3, 4, 5, 7};
+
+std::vector<Prova::Estrazione> Fixture(const std::vector<std::vector<int>>& bari)
+{
+    std::vector<Prova::Estrazione> e;
+    const Calendario::Data primo{1, 1, 2025};
+    for (std::size_t i = 0; i < bari.size(); ++i) {
+        const auto d = primo.Aggiungi(static_cast<int>(3 * i));
+        char t[16];
+        std::snprintf(t, sizeof t, "%02d/%02d/%04d", d.giorno, d.mese, d.anno);
+        e.push_back(Prova::EstrazioneSulleRuote(t, {{1, bari[i]}}));
+    }
+    return e;
+}
+
+class PuntiIncognitiFixtureTest : public PuntiIncognitiTest {
+protected:
+    frmPuntiIncogniti* ApriFixture(const std::vector<std::vector<int>>& bari)
+    {
+        amb.cartella.Lotto(Fixture(bari)).Super({Prova::CreaRecordSuper("01/01/2025", {1, 2, 3, 4, 5, 6}, 7, 8, 1)});
+        EXPECT_EQ(amb.cartella.Apri(), "");
+        return Finestre::Mostra<frmPuntiIncogniti>(nullptr);
+    }
+};
+
+TEST_F(PuntiIncognitiFixtureTest, PagineDellaVerificaInStampa)
+{
+    for (const int colpiConVincita : {50, 51}) {
+        std::vector<std::vector<int>> bari{Giocata};
+        for (int i = 0; i < colpiConVincita; ++i) bari.push_back({50, 2, 3, 4, 5});
+        auto* f = ApriFixture(bari);
+        Prova::Scrivi(f, "txtNumeroVolte", "999");
+        VaiA(f, "01/01/2025");
+        ASSERT_EQ(Righe(f, "ListViewNumeri"), colpiConVincita + 2);
+        amb.dialoghi.copie.push_back(1);
+        Prova::Premi(f, "cmdStampaRisultati_0");
+        ASSERT_FALSE(amb.stampa.documenti.empty());
+        const auto& doc = amb.stampa.documenti.back();
+        ASSERT_EQ(doc.pagine.size(), colpiConVincita == 50 ? 1u : 2u) << colpiConVincita;
+        EXPECT_EQ(doc.pagine[0].righe.size(), 9u + 52u);
+        if (doc.pagine.size() == 2) {
+            EXPECT_EQ(doc.pagine[1].righe.size(), 9u + 1u);
+            EXPECT_EQ(doc.Testo(1)[1], doc.Testo(0)[1]);
+            EXPECT_EQ(doc.Testo(1)[3], doc.Testo(0)[3]);
+        }
+        f->close();
+        Prova::ElaboraEventi();
+    }
+}
+
+TEST_F(PuntiIncognitiFixtureTest, PagineDellaVerificaStoricaInStampa)
+{
+    // 66 plays, none winning, all in gioco: 66 rows, the rule and the totals.
+    auto* f = ApriFixture(std::vector<std::vector<int>>(67, Giocata));
+    ImpostaData(f, "DTPickerDa", "01/01/2025");
+    Prova::Scrivi(f, "txtNumeroVolte", "999");
+    Controllo<QComboBox>(f, "cboSorte")->setCurrentIndex(2);
+    Prova::Premi(f, "cmdCalcola");
+    ASSERT_EQ(Righe(f, "ListViewStorico"), 68);
+    EXPECT_EQ(Riga(f, "ListViewStorico", 0),
+              QStringList({"01/01/2025", " 1. 2. 3. 4. 6", "16", "50.57.60.29.73", "89", " In ", "gioco", "-933", " ", " ", " "}));
+    amb.dialoghi.copie.push_back(2);
+    Prova::Premi(f, "cmdStampaRisultati_1");
+    ASSERT_EQ(amb.stampa.documenti.size(), 1u);
+    const auto& doc = amb.stampa.documenti[0];
+    // Two copies in one job, the second from a new sheet.
+    ASSERT_EQ(doc.pagine.size(), 4u);
+    EXPECT_EQ(doc.Testo(2), doc.Testo(0));
+    EXPECT_EQ(doc.Testo(3), doc.Testo(1));
+    EXPECT_EQ(doc.pagine[0].righe.size(), 9u + 67u);
+    EXPECT_EQ(doc.pagine[1].righe.size(), 8u + 1u);
+    EXPECT_EQ(doc.Testo(0)[3], "Giocate vincenti entro 999 colpi: 0 su 66");
+    EXPECT_EQ(doc.Testo(1)[3], "");
+}
+
+TEST_F(PuntiIncognitiFixtureTest, VerificheStoricheSuUnaGiocata)
+{
+    // Colpo 2: two series numbers and Se; colpo 4: one series number and both sums.
+    std::vector<std::vector<int>> bari{Giocata, Vuota, {50, 57, 16, 2, 3}, Vuota, {60, 16, 89, 2, 3}};
+    while (bari.size() < 12) bari.push_back(Vuota);
+    auto* f = ApriFixture(bari);
+    ImpostaData(f, "DTPickerDa", "01/01/2025");
+    ImpostaData(f, "DTPickerA", "01/01/2025");
+    struct Caso { int sorte; bool tutte; std::vector<QStringList> righe; const char* descrizione; };
+    const QStringList giocata = {"01/01/2025", " 1. 2. 3. 4. 6", "16", "50.57.60.29.73", "89"};
+    const QStringList vuote = {" ", " ", " ", " ", " "};
+    const Caso casi[] = {
+        {1, true,
+         {giocata + QStringList{"2", "2", "1", "0", "1", "0"}, vuote + QStringList{"4", "1", "0", "0", "2", "1"},
+          {" ", " ", " ", " ", "", "Tot.", "3", "1", "", "3", "1"}, QStringList(11, " "),
+          {" ", " ", " ", " ", " ", "", "___", "___", "___", "___", "___"},
+          {" ", " ", " ", "Totali", "", " ", "3", "1", "0", "3", "1"}},
+         "Giocate vincenti entro 10 colpi: 1 su 1 (100,0 %) - In gioco: 0 - Media colpi: 2,0"},
+        {3, false,
+         {{" ", " ", " ", " ", " ", "", "___", "___", "___", "___", "___"},
+          {" ", " ", " ", "Totali", "", " ", "-", "-", "0", "-", "-"}},
+         "Giocate vincenti entro 10 colpi: 0 su 1"},
+        {4, true,
+         {giocata + QStringList{"4", "BA", "-", "-", "-", "1"}, QStringList(11, " "),
+          {" ", " ", " ", " ", " ", " ", "Tot.", " ", " ", " ", "1"}, QStringList(11, " "),
+          {" ", " ", " ", "Ruota migliore", " ", " ", "BA", " ", " ", " ", "1"}},
+         "Vincenti in 10 colpi: 1 su 1 (100,0 %) - In gioco: 0 - M.colpi: 4,0 - R.migliore: BA "},
+    };
+    for (const auto& c : casi) {
+        Controllo<QComboBox>(f, "cboSorte")->setCurrentIndex(c.sorte - 1);
+        Controllo<QRadioButton>(f, c.tutte ? "optVerificaTutte_1" : "optVerificaTutte_0")->setChecked(true);
+        Prova::Premi(f, "cmdCalcola");
+        std::vector<QStringList> righe;
+        for (int r = 0; r < Righe(f, "ListViewStorico"); ++r) righe.push_back(Riga(f, "ListViewStorico", r));
+        EXPECT_EQ(righe, c.righe) << c.sorte;
+        EXPECT_EQ(Testo(f, "lblDescrizione"), c.descrizione);
+    }
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+}
+
+TEST_F(PuntiIncognitiFixtureTest, FileNonScrivibile)
+{
+    std::vector<std::vector<int>> bari{Giocata, {50, 2, 3, 4, 5}};
+    auto* f = ApriFixture(bari);
+    VaiA(f, "01/01/2025");
+    ASSERT_EQ(Righe(f, "ListViewNumeri"), 3);
+    const auto file = amb.cartella.Percorso() / "non una cartella";
+    Prova::ScriviFile(file, "x");
+    amb.dialoghi.fileDaSalvare.push_back((file / "Punti incogniti BA.txt").string());
+    Prova::Premi(f, "cmdPrintToFile_0");
+    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
+    EXPECT_NE(amb.messaggi.Ultimo().testo.find("Punti incogniti BA.txt"), std::string::npos);
+    EXPECT_EQ(Prova::LeggiFile(file), "x");
 }
 
 } // namespace
