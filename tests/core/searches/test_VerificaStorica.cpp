@@ -212,16 +212,22 @@ protected:
         ASSERT_EQ(cartella.Apri(), "");
     }
     const std::vector<Archivi::RecordEstrazione>& A() const { return Archivi::ArchivioEstrazioni().Records(); }
+    // The window's defaults: 05/01/1946 - 21/08/2026, 10 colpi, "Ambi", first win only.
+    static OpzioniStorica Dal1946()
+    {
+        OpzioniStorica o;
+        o.inizio = 3914;
+        o.fine = 10914;
+        o.colpi = 10;
+        o.sorte = 2;
+        return o;
+    }
     Prova::CartellaProgramma cartella;
 };
 
 TEST_F(ArchivioSpedito, BariDal1946AmbiPrimaVincita)
 {
-    OpzioniStorica o;
-    o.inizio = 3914;
-    o.fine = 10914;
-    o.colpi = 10;
-    o.sorte = 2;
+    OpzioniStorica o = Dal1946();
     const auto r = VerificaStorica(A(), o);
     EXPECT_EQ(r.descrizione, "Giocate vincenti entro 10 colpi: 1587 su 6999 (22,7 %) - In gioco: 8 - Media colpi: 5,3");
     EXPECT_EQ(r.tag, "022,7");
@@ -237,12 +243,7 @@ TEST_F(ArchivioSpedito, BariDal1946AmbiPrimaVincita)
 
 TEST_F(ArchivioSpedito, RiepilogoDiTutteLeRuote)
 {
-    OpzioniStorica o;
-    o.inizio = 3914;
-    o.fine = 10914;
-    o.colpi = 10;
-    o.sorte = 2;
-    const auto righe = RiepilogoRuote(A(), o);
+    const auto righe = RiepilogoRuote(A(), Dal1946());
     ASSERT_EQ(righe.size(), 11u);
     EXPECT_EQ(righe[0].descrizione,
               "Giocate vincenti entro 10 colpi: 1587 su 6999 (22,7 %) - In gioco: 8 - Media colpi: 5,3");
