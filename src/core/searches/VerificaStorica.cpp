@@ -1,6 +1,7 @@
 #include "core/searches/VerificaStorica.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "core/base/Formato.h"
 #include "core/base/Messaggi.h"
@@ -55,6 +56,43 @@ std::string Numeri(const std::array<int, 5>& n)
         t += Formato::Chiocciole(std::to_string(n[i]), 2);
     }
     return t;
+}
+
+// Where each number comes out on the chosen wheel: bit d of number v's row is set when v
+// was drawn at record d, 64 records a word. Row 0 stays empty (no number).
+class Presenze {
+public:
+    Presenze(const std::vector<Archivi::RecordEstrazione>& a, std::size_t base)
+        : parole_(a.size() / 64 + 1), bit_(91 * parole_)
+    {
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const std::size_t d = i + 1;
+            for (std::size_t p = 0; p < 5; ++p)
+                if (const unsigned v = a[i].Ruote[base + p]; v >= 1 && v <= 90)
+                    bit_[v * parole_ + (d >> 6)] |= std::uint64_t{1} << (d & 63);
+        }
+    }
+    const std::uint64_t* Di(int v) const { return bit_.data() + static_cast<std::size_t>(v) * parole_; }
+
+private:
+    std::size_t parole_;
+    std::vector<std::uint64_t> bit_;
+};
+
+// Of 64 records at once, those where at least `sorte` of the five series rows a..e (or of
+// the two sums x, y) have their bit: the five bits are added up bit-sliced.
+inline std::uint64_t Vincenti(int sorte, std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t d,
+                              std::uint64_t e, std::uint64_t x, std::uint64_t y)
+{
+    const std::uint64_t s1 = a ^ b ^ c, c1 = (a & b) | (c & (a ^ b));
+    const std::uint64_t s2 = d ^ e, c2 = d & e;
+    const std::uint64_t uno = s1 ^ s2, r0 = s1 & s2;                        // count = uno + 2 due + 4 quattro
+    const std::uint64_t due = c1 ^ c2 ^ r0, quattro = (c1 & c2) | (r0 & (c1 ^ c2));
+    switch (sorte) {
+    case 1: return uno | due | quattro | x | y;
+    case 2: return due | quattro | (x & y);
+    default: return quattro | (due & uno);
+    }
 }
 
 bool ConGiocata(Tipo t)
@@ -194,15 +232,7 @@ RisultatoStorica VerificaStorica(const std::vector<Archivi::RecordEstrazione>& a
     std::int64_t massimo = 0;
     // Per play: 1 for each series value (once), 16 for each of the two sums.
     std::array<std::uint8_t, 91> segni{};
-    // Whether a colpo wins, by its sum of marks (series numbers + 16 x sums drawn).
-    std::array<bool, 6 + 16 * 5> vince{};
-    for (unsigned m = 0; m < vince.size(); ++m)
-        vince[m] = static_cast<int>(m & 15) >= sorte || static_cast<int>(m >> 4) >= sorte;
-    // The chosen wheel's numbers of every draw side by side (8 bytes a draw), so that the
-    // colpi of a play are read from a few cache lines.
-    std::vector<std::array<std::uint8_t, 8>> numeri(archivio.size());
-    for (std::size_t i = 0; i < archivio.size(); ++i)
-        for (std::size_t p = 0; p < 5; ++p) numeri[i][p] = archivio[i].Ruote[base + p];
+    const Presenze presenze(archivio, base);
 
     for (std::int32_t r = std::max<std::int32_t>(o.inizio, 1); r <= o.fine; ++r) {
         if (r >= n) break;   // the archive's last draw is never a play
@@ -240,22 +270,42 @@ RisultatoStorica VerificaStorica(const std::vector<Archivi::RecordEstrazione>& a
                 fermato = vinto && !o.tutteLeVincite;
             }
         } else {
-            const auto* x = numeri.data() + r;   // the draw after the play's
-            for (; colpo <= esistenti && !fermato; ++colpo, ++x) {
-                const unsigned somma = segni[(*x)[0]] + segni[(*x)[1]] + segni[(*x)[2]] + segni[(*x)[3]] + segni[(*x)[4]];
-                if (!vince[somma]) continue;
-                const int k = static_cast<int>(somma & 15), s = static_cast<int>(somma >> 4);
-                const int kv = k >= sorte ? k : 0, sv = s >= sorte ? s : 0;
-                const auto v = Valori(kv, sv);
-                for (std::size_t i = 0; i < 5; ++i) totali[i] += v[i];
-                if (!vinto) {
-                    ++res.vincenti;
-                    res.sommaColpi += colpo;
+            // The winning colpi of the play, 64 at a time, among the draws r + 1 .. r + esistenti.
+            int distinti[5];
+            for (std::size_t i = 0; i < 5; ++i) distinti[i] = serie[i + 1];
+            for (std::size_t i = 0; i < 5; ++i)
+                for (std::size_t j = i + 1; j < 5; ++j)
+                    if (distinti[j] == distinti[i]) distinti[i] = 0;   // a repeated value counts once
+            const std::uint64_t *a = presenze.Di(distinti[0]), *b = presenze.Di(distinti[1]),
+                                *c3 = presenze.Di(distinti[2]), *d4 = presenze.Di(distinti[3]),
+                                *e5 = presenze.Di(distinti[4]), *x = presenze.Di(serie[6]),
+                                *y = presenze.Di(serie[7] != serie[6] ? serie[7] : 0);
+            const std::int32_t primo = r + 1, ultimo = r + esistenti;
+            for (std::int32_t w = primo >> 6; w <= (ultimo >> 6) && !fermato; ++w) {
+                const auto k = static_cast<std::size_t>(w);
+                std::uint64_t m = Vincenti(sorte, a[k], b[k], c3[k], d4[k], e5[k], x[k], y[k]);
+                if (w == primo >> 6) m &= ~std::uint64_t{0} << (primo & 63);
+                if (w == ultimo >> 6 && (ultimo & 63) != 63) m &= (std::uint64_t{1} << ((ultimo & 63) + 1)) - 1;
+                for (; m != 0 && !fermato; m &= m - 1) {
+                    const std::int32_t d = w * 64 + std::countr_zero(m);
+                    colpo = d - r;
+                    const auto& nums = archivio[static_cast<std::size_t>(d - 1)].Ruote;
+                    unsigned somma = 0;
+                    for (std::size_t p = 0; p < 5; ++p) somma += segni[nums[base + p]];
+                    const int kk = static_cast<int>(somma & 15), ss = static_cast<int>(somma >> 4);
+                    const int kv = kk >= sorte ? kk : 0, sv = ss >= sorte ? ss : 0;
+                    const auto v = Valori(kv, sv);
+                    for (std::size_t i = 0; i < 5; ++i) totali[i] += v[i];
+                    if (!vinto) {
+                        ++res.vincenti;
+                        res.sommaColpi += colpo;
+                    }
+                    if (conRighe) aggiungi(vinto ? Tipo::AltraVincita : Tipo::PrimaVincita, r, colpo, kv, sv);
+                    vinto = true;
+                    fermato = !o.tutteLeVincite;
                 }
-                if (conRighe) aggiungi(vinto ? Tipo::AltraVincita : Tipo::PrimaVincita, r, colpo, kv, sv);
-                vinto = true;
-                fermato = !o.tutteLeVincite;
             }
+            colpo = fermato ? colpo + 1 : esistenti + 1;
         }
         const int verificati = colpo - 1;
         const bool inGioco = !fermato && esistenti < colpi;

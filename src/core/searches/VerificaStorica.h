@@ -2,9 +2,12 @@
 // The historical verification of the punti incogniti method: every draw of a period whose
 // series the chain accepts is a play on the chosen wheel, compared with the draws that
 // follow it for a number of colpi at a minimum sort (ambata, ambo, terno on the wheel; or
-// the ambo of its two sums on all eleven wheels). Per play the series and the two sums are
-// marked once in one 91-entry table (series in the low bits, sums in the high ones), so a
-// colpo is five look-ups, whatever the sort. The rows are kept compact (16 bytes) and their
+// the ambo of its two sums on all eleven wheels). Each run first notes, for every number, the
+// records where it comes out on the chosen wheel, one bit a record; a play then finds its
+// winning colpi 64 at a time, adding up the bits of its five series numbers (and of its two
+// sums) bit-sliced, and only a winning colpo is looked at number by number, through a 91-entry
+// table where the play's series and sums are marked. The ambo of the sums on every wheel
+// reads each colpo through that table. The rows are kept compact (16 bytes) and their
 // texts built when shown; the run also gives the summary line and the winning percentage
 // the summary of all wheels compares. Then the summary of all wheels, one run per wheel.
 #include <array>

@@ -148,6 +148,29 @@ TEST(VerificaStorica, SommeATutteLeRuote)
     EXPECT_EQ(Righe(n).back()[SAs], "0");
 }
 
+TEST(VerificaStorica, SerieConUnValoreRipetuto)
+{
+    // Series 80 50 80 60 80, Se 60, Si 80: a drawn 80 counts once among the series numbers
+    // and once among the sums.
+    struct Caso { int sorte; std::vector<int> colpo1; Riga conteggi; };   // empty: no win
+    const std::vector<Caso> casi = {
+        {1, {80, 50, 2, 3, 4}, {"2", "1", "0", "1", "0"}},
+        {2, {80, 50, 2, 3, 4}, {"-", "1", "0", "-", "0"}},
+        {2, {80, 2, 3, 4, 5}, {}},
+        {2, {80, 60, 2, 3, 4}, {"-", "1", "0", "-", "1"}},
+        {3, {80, 50, 60, 3, 4}, {"-", "-", "1", "-", "-"}},
+        {3, {80, 50, 2, 3, 4}, {}},
+    };
+    for (const auto& c : casi) {
+        std::vector<Ruote> e{{{1, {10, 20, 30, 40, 50}}}, {{1, c.colpo1}}};
+        while (e.size() < 12) e.push_back({{1, Vuota}});
+        const auto r = VerificaStorica(Archivio(e), Opzioni(c.sorte));
+        const Riga prima = Righe(r).at(0);
+        if (c.conteggi.empty()) EXPECT_EQ(r.vincenti, 0) << c.sorte;
+        else EXPECT_EQ(Riga(prima.begin() + SE, prima.end()), c.conteggi) << c.sorte;
+    }
+}
+
 TEST(VerificaStorica, SommeUguali)
 {
     // Se = Si = 89: a drawn 89 counts once, and the ambo of the sums cannot be won.
