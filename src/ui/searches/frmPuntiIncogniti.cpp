@@ -454,7 +454,7 @@ void frmPuntiIncogniti::cmdCalcola_Click()
 {
     OpzioniStorica o;
     if (!LeggiOpzioniStorica(o)) return;
-    ProgressBar1->setRange(0, std::max(0, o.fine - o.inizio));
+    ProgressBar1->setRange(o.inizio, std::max(o.inizio, o.fine));
     SvuotaStorico();
     ListViewRiepilogo->hide();
     ListViewStorico->show();

@@ -20,6 +20,7 @@
 #include "ui/app/frmMain.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ListaNumerica.h"
+#include "ui/kit/frmHelp.h"
 #include "ui/searches/frmPuntiIncogniti.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
@@ -227,6 +228,17 @@ TEST_F(PuntiIncognitiTest, RuotaSenzaNumeri)
     EXPECT_EQ(ModGestioneIni::Leggi("Settings", "Ruota", ""), "NNNNNNNNNNY");
     for (int i = 1; i <= 11; ++i)
         EXPECT_EQ(Controllo<QAbstractButton>(f, QString("chkRuota_%1").arg(i))->isChecked(), i == 11);
+}
+
+TEST_F(PuntiIncognitiTest, AiutoDellaFinestra)
+{
+    auto* f = Apri();
+    std::filesystem::copy_file(std::filesystem::path(STELLVORO_DATI) / "HelpUtility.txt",
+                               amb.cartella.Percorso() / "HelpUtility.txt");
+    Prova::Premi(f, "cmdAiuto");
+    auto* guida = Finestre::Istanza<frmHelp>();
+    ASSERT_NE(guida, nullptr);
+    EXPECT_EQ(guida->windowTitle().trimmed(), "Punti incogniti");
 }
 
 TEST_F(PuntiIncognitiTest, RuotaMemorizzataGuastaMostraBari)
