@@ -2,17 +2,12 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedLayout>
-#include <QVBoxLayout>
 
 #include "core/app/Aiuto.h"
 #include "core/app/Lotto.h"
@@ -27,6 +22,7 @@
 #include "ui/kit/StampaDocumento.h"
 #include "ui/kit/frmHelp.h"
 #include "ui/kit/modSettaggiFinestre.h"
+#include "ui_frmPuntiIncogniti.h"
 
 using namespace PuntiIncogniti;
 
@@ -59,20 +55,11 @@ int Val(const QString& t)
 
 const std::vector<Archivi::RecordEstrazione>& Archivio() { return Archivi::ArchivioEstrazioni().Records(); }
 
-template <class T>
-T* Crea(QWidget* genitore, const QString& nome)
-{
-    auto* c = new T(genitore);
-    c->setObjectName(nome);
-    return c;
-}
-
 } // namespace
 
-frmPuntiIncogniti::frmPuntiIncogniti(QWidget* owner) : QWidget(owner, Qt::Window)
+frmPuntiIncogniti::frmPuntiIncogniti(QWidget* owner)
+    : QWidget(owner, Qt::Window), ui(std::make_unique<Ui::frmPuntiIncogniti>())
 {
-    setObjectName("frmPuntiIncogniti");
-    setWindowTitle("I punti incogniti");
     setAttribute(Qt::WA_DeleteOnClose);
     CreaControlli();
     Form_Load();
@@ -84,85 +71,31 @@ frmPuntiIncogniti::~frmPuntiIncogniti() { storico_->Svuota(); }
 
 void frmPuntiIncogniti::CreaControlli()
 {
-    auto* v = new QVBoxLayout(this);
-
-    auto* ruote = new QHBoxLayout;
+    ui->setupUi(this);
     for (int i = 1; i <= 11; ++i) {
-        auto* c = Crea<CasellaRuota>(this, QString("chkRuota_%1").arg(i));
+        auto* c = findChild<CasellaRuota*>(QString("chkRuota_%1").arg(i));
         c->ImpostaImmagini(Immagini::Ruota(i, false), Immagini::Ruota(i, true), Immagini::Ruota(i, false));
         connect(c, &QCheckBox::clicked, this, [this, i] { chkRuota_Click(i); });
         chkRuota[static_cast<std::size_t>(i)] = c;
-        ruote->addWidget(c);
     }
-    ruote->addStretch();
-    v->addLayout(ruote);
-
-    auto* g = new QGridLayout;
-    auto etichetta = [this](const QString& nome, const QString& testo = {}) {
-        auto* l = Crea<QLabel>(this, nome);
-        l->setText(testo);
-        return l;
-    };
-    auto numero = [&](const QString& nome) {
-        auto* l = etichetta(nome);
-        l->setAlignment(Qt::AlignCenter);
-        l->setMinimumWidth(32);
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        return l;
-    };
-    g->addWidget(etichetta("Label1", "Cinquina estratta"), 0, 0);
-    g->addWidget(etichetta("Label2", "Serie calcolata"), 1, 0);
-    for (int i = 1; i <= 5; ++i) {
-        lblEstrazione[static_cast<std::size_t>(i)] = numero(QString("lblEstrazione_%1").arg(i));
-        lblRisultato[static_cast<std::size_t>(i)] = numero(QString("lblRisultato_%1").arg(i));
-        g->addWidget(lblEstrazione[static_cast<std::size_t>(i)], 0, i);
-        g->addWidget(lblRisultato[static_cast<std::size_t>(i)], 1, i);
+    lblEstrazione = {nullptr, ui->lblEstrazione_1, ui->lblEstrazione_2, ui->lblEstrazione_3, ui->lblEstrazione_4,
+                     ui->lblEstrazione_5};
+    lblRisultato = {nullptr, ui->lblRisultato_1, ui->lblRisultato_2, ui->lblRisultato_3, ui->lblRisultato_4,
+                    ui->lblRisultato_5};
+    optVerificaTutte = {ui->optVerificaTutte_0, ui->optVerificaTutte_1};
+    cmdPrintToFile = {ui->cmdPrintToFile_0, ui->cmdPrintToFile_1};
+    cmdStampaRisultati = {ui->cmdStampaRisultati_0, ui->cmdStampaRisultati_1};
+    ui->cmdOkData->setIcon(Immagini::Icona("ok"));
+    ui->cmdAiuto->setIcon(Immagini::Icona("aiuto"));
+    for (int i = 0; i < 2; ++i) {
+        cmdPrintToFile[static_cast<std::size_t>(i)]->setIcon(Immagini::Icona("salva"));
+        cmdStampaRisultati[static_cast<std::size_t>(i)]->setIcon(Immagini::Icona("stampa"));
+        connect(cmdPrintToFile[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdPrintToFile_Click(i); });
+        connect(cmdStampaRisultati[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { cmdStampaRisultati_Click(i); });
     }
-    g->addWidget(etichetta("Label3", "Somma estratti"), 0, 6);
-    g->addWidget(lblSommaEstrazione = numero("lblSommaEstrazione"), 0, 7);
-    g->addWidget(etichetta("Label4", "Somma ignota"), 1, 6);
-    g->addWidget(lblSommaIgnota = numero("lblSommaIgnota"), 1, 7);
-    g->addWidget(lblSommaIgnotaPreCalcolo = numero("lblSommaIgnotaPreCalcolo"), 1, 8);
-    g->addWidget(etichetta("Label5", "Punto di proiezione"), 2, 0);
-    g->addWidget(lblProiezione = numero("lblProiezione"), 2, 1);
-    v->addLayout(g);
+    modSettaggi::FiltraCifre(ui->txtNumeroVolte);
 
-    auto* nav = new QHBoxLayout;
-    DTPickerA = Crea<QDateEdit>(this, "DTPickerA");
-    DTPickerDa = Crea<QDateEdit>(this, "DTPickerDa");
-    for (QDateEdit* d : {DTPickerA, DTPickerDa}) {
-        d->setDisplayFormat("dd/MM/yyyy");
-        d->setCalendarPopup(true);
-    }
-    cmdDataPrec = Crea<QPushButton>(this, "cmdDataPrec");
-    cmdDataPrec->setText("<");
-    cmdDataSucc = Crea<QPushButton>(this, "cmdDataSucc");
-    cmdDataSucc->setText(">");
-    cmdUltima = Crea<QPushButton>(this, "cmdUltima");
-    cmdUltima->setText(">|");
-    cmdOkData = Crea<QPushButton>(this, "cmdOkData");
-    cmdOkData->setIcon(Immagini::Icona("ok"));
-    for (QPushButton* b : {cmdDataPrec, cmdDataSucc, cmdUltima, cmdOkData}) b->setMaximumWidth(40);
-    nav->addWidget(etichetta("Label6", "Estrazione del"));
-    nav->addWidget(cmdDataPrec);
-    nav->addWidget(DTPickerA);
-    nav->addWidget(cmdDataSucc);
-    nav->addWidget(cmdUltima);
-    nav->addWidget(cmdOkData);
-    nav->addSpacing(12);
-    nav->addWidget(etichetta("Label7", "Colpi da analizzare per verifica vincite"));
-    txtNumeroVolte = Crea<QLineEdit>(this, "txtNumeroVolte");
-    txtNumeroVolte->setMaxLength(3);
-    txtNumeroVolte->setMaximumWidth(50);
-    txtNumeroVolte->setText("10");
-    modSettaggi::FiltraCifre(txtNumeroVolte);
-    nav->addWidget(txtNumeroVolte);
-    nav->addStretch();
-    v->addLayout(nav);
-
-    ListViewNumeri = Crea<ListaNumerica>(this, "ListViewNumeri");
-    ListViewNumeri->OrdinabileDaClic(false);
     std::vector<ColonnaRiga<RigaVerifica>> cv;
     for (int c = 0; c < ColonneVerifica; ++c)
         cv.push_back(ColonnaRiga<RigaVerifica>(TitoliVerifica[static_cast<std::size_t>(c)],
@@ -170,62 +103,9 @@ void frmPuntiIncogniti::CreaControlli()
                          .Allinea(c == VColpo ? Qt::AlignLeft : Qt::AlignHCenter)
                          .Stile([c](const RigaVerifica& r) { return Cella(r.aspetto[static_cast<std::size_t>(c)]); }));
     numeri_ = new ModelloRighe<RigaVerifica>(std::move(cv), this);
-    ListViewNumeri->ImpostaModello(numeri_);
-    v->addWidget(ListViewNumeri, 1);
+    ui->ListViewNumeri->OrdinabileDaClic(false);
+    ui->ListViewNumeri->ImpostaModello(numeri_);
 
-    auto* storica = new QHBoxLayout;
-    storica->addWidget(etichetta("Label8", "Verifica storica dal"));
-    storica->addWidget(DTPickerDa);
-    storica->addWidget(etichetta("Label9", "Sorte minima da rilevare"));
-    cboSorte = Crea<QComboBox>(this, "cboSorte");
-    for (const char* s : VociSorte) cboSorte->addItem(s);
-    storica->addWidget(cboSorte);
-    for (int i = 0; i < 2; ++i) {
-        optVerificaTutte[static_cast<std::size_t>(i)] = Crea<QRadioButton>(this, QString("optVerificaTutte_%1").arg(i));
-        storica->addWidget(optVerificaTutte[static_cast<std::size_t>(i)]);
-    }
-    optVerificaTutte[0]->setText("Verifica solo la 1' vincita ottenuta");
-    optVerificaTutte[1]->setText("Verifica tutte le vincite ottenute");
-    optVerificaTutte[0]->setChecked(true);
-    storica->addStretch();
-    v->addLayout(storica);
-
-    auto* comandi = new QHBoxLayout;
-    cmdCalcola = Crea<QPushButton>(this, "cmdCalcola");
-    cmdCalcola->setText("Calcola");
-    cmdCalcolaTutte = Crea<QPushButton>(this, "cmdCalcolaTutte");
-    cmdCalcolaTutte->setText("Riepilogo storico di tutte le ruote");
-    comandi->addWidget(cmdCalcola);
-    comandi->addWidget(cmdCalcolaTutte);
-    for (int i = 0; i < 2; ++i) {
-        const QString quale = i == 0 ? "verifica" : "verifica storica";
-        auto* f = cmdPrintToFile[static_cast<std::size_t>(i)] = Crea<QPushButton>(this, QString("cmdPrintToFile_%1").arg(i));
-        f->setIcon(Immagini::Icona("salva"));
-        f->setText("File " + quale);
-        auto* s = cmdStampaRisultati[static_cast<std::size_t>(i)] =
-            Crea<QPushButton>(this, QString("cmdStampaRisultati_%1").arg(i));
-        s->setIcon(Immagini::Icona("stampa"));
-        s->setText("Stampa " + quale);
-        comandi->addWidget(f);
-        comandi->addWidget(s);
-        connect(f, &QPushButton::clicked, this, [this, i] { cmdPrintToFile_Click(i); });
-        connect(s, &QPushButton::clicked, this, [this, i] { cmdStampaRisultati_Click(i); });
-    }
-    cmdAiuto = Crea<QPushButton>(this, "cmdAiuto");
-    cmdAiuto->setIcon(Immagini::Icona("aiuto"));
-    comandi->addStretch();
-    comandi->addWidget(cmdAiuto);
-    v->addLayout(comandi);
-
-    lblDescrizione = etichetta("lblDescrizione");
-    v->addWidget(lblDescrizione);
-
-    // The historical list and the summary share one place.
-    auto* posto = new QWidget(this);
-    auto* pila = new QStackedLayout(posto);
-    pila->setStackingMode(QStackedLayout::StackAll);
-    ListViewStorico = Crea<ListaNumerica>(posto, "ListViewStorico");
-    ListViewStorico->OrdinabileDaClic(false);
     std::vector<ColonnaRiga<RigaStorico>> cs;
     for (int c = 0; c < ColonneStorico; ++c)
         cs.push_back(ColonnaRiga<RigaStorico>(TitoliStorico[static_cast<std::size_t>(c)],
@@ -233,37 +113,29 @@ void frmPuntiIncogniti::CreaControlli()
                          .Allinea(c == SData ? Qt::AlignLeft : Qt::AlignHCenter)
                          .Stile([this, c](const RigaStorico& r) { return Cella(sessione_.storico.Stile(r, c)); }));
     storico_ = new ModelloRighe<RigaStorico>(std::move(cs), this);
-    ListViewStorico->ImpostaModello(storico_);
-    connect(ListViewStorico, &ListaNumerica::RigaCliccata, this, &frmPuntiIncogniti::ListViewStorico_ItemClick);
+    ui->ListViewStorico->OrdinabileDaClic(false);
+    ui->ListViewStorico->ImpostaModello(storico_);
+    connect(ui->ListViewStorico, &ListaNumerica::RigaCliccata, this, &frmPuntiIncogniti::ListViewStorico_ItemClick);
 
-    ListViewRiepilogo = Crea<ListaNumerica>(posto, "ListViewRiepilogo");
-    ListViewRiepilogo->OrdinabileDaClic(false);
     using CR = ColonnaRiga<RigaRiepilogo>;
     riepilogo_ = new ModelloRighe<RigaRiepilogo>(
         {CR("Ruota", [](const RigaRiepilogo& r) { return std::string(Sigle[static_cast<std::size_t>(r.ruota)]); })
              .Stile([](const RigaRiepilogo& r) { return Cella({r.migliore ? Rosso : BluScuro, true}); }),
          CR("Risultati", [](const RigaRiepilogo& r) { return r.descrizione; })},
         this);
-    ListViewRiepilogo->ImpostaModello(riepilogo_);
-    ListViewRiepilogo->header()->setStretchLastSection(true);
-    ListViewRiepilogo->hide();
-    pila->addWidget(ListViewStorico);
-    pila->addWidget(ListViewRiepilogo);
-    v->addWidget(posto, 2);
+    ui->ListViewRiepilogo->OrdinabileDaClic(false);
+    ui->ListViewRiepilogo->ImpostaModello(riepilogo_);
+    ui->ListViewRiepilogo->header()->setStretchLastSection(true);
+    ui->ListViewRiepilogo->hide();
 
-    ProgressBar1 = Crea<QProgressBar>(this, "ProgressBar1");
-    ProgressBar1->setTextVisible(false);
-    v->addWidget(ProgressBar1);
-
-    connect(cmdDataPrec, &QPushButton::clicked, this, &frmPuntiIncogniti::cmdDataPrec_Click);
-    connect(cmdDataSucc, &QPushButton::clicked, this, &frmPuntiIncogniti::cmdDataSucc_Click);
-    connect(cmdUltima, &QPushButton::clicked, this, &frmPuntiIncogniti::cmdUltima_Click);
-    connect(cmdOkData, &QPushButton::clicked, this, &frmPuntiIncogniti::cmdOkData_Click);
-    connect(DTPickerA, &QDateEdit::dateChanged, this, [this] { cmdOkData->setEnabled(true); });
-    connect(cmdCalcola, &QPushButton::clicked, this, &frmPuntiIncogniti::cmdCalcola_Click);
-    connect(cmdCalcolaTutte, &QPushButton::clicked, this, &frmPuntiIncogniti::cmdCalcolaTutte_Click);
-    connect(cmdAiuto, &QPushButton::clicked, this, &frmPuntiIncogniti::cmdAiuto_Click);
-    resize(900, 700);
+    connect(ui->cmdDataPrec, &QPushButton::clicked, this, &frmPuntiIncogniti::cmdDataPrec_Click);
+    connect(ui->cmdDataSucc, &QPushButton::clicked, this, &frmPuntiIncogniti::cmdDataSucc_Click);
+    connect(ui->cmdUltima, &QPushButton::clicked, this, &frmPuntiIncogniti::cmdUltima_Click);
+    connect(ui->cmdOkData, &QPushButton::clicked, this, &frmPuntiIncogniti::cmdOkData_Click);
+    connect(ui->DTPickerA, &QDateEdit::dateChanged, this, [this] { ui->cmdOkData->setEnabled(true); });
+    connect(ui->cmdCalcola, &QPushButton::clicked, this, &frmPuntiIncogniti::cmdCalcola_Click);
+    connect(ui->cmdCalcolaTutte, &QPushButton::clicked, this, &frmPuntiIncogniti::cmdCalcolaTutte_Click);
+    connect(ui->cmdAiuto, &QPushButton::clicked, this, &frmPuntiIncogniti::cmdAiuto_Click);
 }
 
 // ------------------------------------------------------------------ loading
@@ -280,20 +152,20 @@ void frmPuntiIncogniti::Form_Load()
     caricamento_ = false;
     modSettaggi::ApplicaColori(this);
     Finestre::RicordaPosizione(this, "PuntiIncogniti");
-    DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(3914)));
-    Lotto::CercaEstrazione(modSettaggi::TestoData(DTPickerA->date()));
+    ui->DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(3914)));
+    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerA->date()));
     if (!Lotto::ErroreData) ImpostaMostrato(Lotto::EstrazioneTrovata);
     MostraEstrazione(RecordMostrato());
-    cboSorte->setCurrentIndex(1);
+    ui->cboSorte->setCurrentIndex(1);
 }
 
-std::int32_t frmPuntiIncogniti::RecordMostrato() const { return DTPickerA->property("Tag").toString().toInt(); }
+std::int32_t frmPuntiIncogniti::RecordMostrato() const { return ui->DTPickerA->property("Tag").toString().toInt(); }
 
 void frmPuntiIncogniti::ImpostaMostrato(std::int32_t record)
 {
-    DTPickerA->setProperty("Tag", QString::number(record));
-    const QSignalBlocker b(DTPickerA);
-    DTPickerA->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(record)));
+    ui->DTPickerA->setProperty("Tag", QString::number(record));
+    const QSignalBlocker b(ui->DTPickerA);
+    ui->DTPickerA->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(record)));
 }
 
 // ------------------------------------------------------------------ wheel boxes
@@ -311,7 +183,7 @@ void frmPuntiIncogniti::SceltaRuota(int i)
     }
     sessione_.ruotaScelta = i;
     SvuotaStorico();
-    lblDescrizione->setText("");
+    ui->lblDescrizione->setText("");
     MostraEstrazione(RecordMostrato());
     AzzeraRisultati();
     cmdOkData_Click();
@@ -334,14 +206,14 @@ void frmPuntiIncogniti::MostraEstrazione(std::int32_t record)
     sessione_.mostrata = PuntiIncogniti::MostraEstrazione(sessione_.estrazione, sessione_.ruotaScelta);
     const auto& m = sessione_.mostrata;
     for (std::size_t i = 1; i <= 5; ++i) lblEstrazione[i]->setText(QString::number(m.estratti[i - 1]));
-    lblSommaIgnotaPreCalcolo->setText(QString::number(m.sommaIgnotaPreCalcolo));
-    lblProiezione->setText(QString::number(m.serie[0]));
+    ui->lblSommaIgnotaPreCalcolo->setText(QString::number(m.sommaIgnotaPreCalcolo));
+    ui->lblProiezione->setText(QString::number(m.serie[0]));
     for (std::size_t i = 1; i <= 5; ++i) {
         lblRisultato[i]->setText(QString::number(m.serie[i]));
         Colora(lblRisultato[i], m.aspettoSerie[i - 1]);
     }
-    lblSommaEstrazione->setText(QString::number(m.serie[6]));
-    lblSommaIgnota->setText(QString::number(m.serie[7]));
+    ui->lblSommaEstrazione->setText(QString::number(m.serie[6]));
+    ui->lblSommaIgnota->setText(QString::number(m.serie[7]));
     VerificaSerie();
 }
 
@@ -349,16 +221,16 @@ void frmPuntiIncogniti::VerificaSerie()
 {
     OpzioniVerificaSerie o;
     for (std::size_t i = 1; i <= 5; ++i) o.serie[i - 1] = Val(lblRisultato[i]->text());
-    o.sommaEstratti = Val(lblSommaEstrazione->text());
-    o.sommaIgnota = Val(lblSommaIgnota->text());
+    o.sommaEstratti = Val(ui->lblSommaEstrazione->text());
+    o.sommaIgnota = Val(ui->lblSommaIgnota->text());
     o.record = RecordMostrato();
-    o.colpi = LeggiColpi(txtNumeroVolte->text().toStdString());
+    o.colpi = LeggiColpi(ui->txtNumeroVolte->text().toStdString());
     o.ruota = sessione_.ruotaScelta;
     auto esito = PuntiIncogniti::VerificaSerie(Archivio(), o);
     if (esito.nienteDaFare) return;
     if (!esito.rifiuto.empty()) {
         Messaggi::MsgBox(esito.rifiuto, Messaggi::vbInformation);
-        txtNumeroVolte->setFocus();
+        ui->txtNumeroVolte->setFocus();
         return;
     }
     sessione_.verifica = esito.righe;
@@ -393,7 +265,7 @@ void frmPuntiIncogniti::cmdUltima_Click()
 
 void frmPuntiIncogniti::cmdOkData_Click()
 {
-    Lotto::CercaEstrazione(modSettaggi::TestoData(DTPickerA->date()));
+    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerA->date()));
     if (Lotto::ErroreData) return;
     const std::int32_t r = Lotto::EstrazioneTrovata;
     ImpostaMostrato(r);
@@ -402,14 +274,14 @@ void frmPuntiIncogniti::cmdOkData_Click()
 
 void frmPuntiIncogniti::ListViewStorico_ItemClick(int riga)
 {
-    if (cboSorte->currentIndex() == SorteSommeATutte - 1) {
+    if (ui->cboSorte->currentIndex() == SorteSommeATutte - 1) {
         AzzeraRisultati();
         return;
     }
     if (riga < 0 || riga >= storico_->Righe()) return;
     const QDate d = modSettaggi::DataQt(sessione_.storico.Testo(storico_->Dato(riga), SData));
     if (!d.isValid()) return;
-    DTPickerA->setDate(d);
+    ui->DTPickerA->setDate(d);
     cmdOkData_Click();
 }
 
@@ -419,19 +291,19 @@ void frmPuntiIncogniti::cmdAiuto_Click() { Lotto::MostraAiuto(Aiuto::SezionePunt
 
 bool frmPuntiIncogniti::LeggiOpzioniStorica(OpzioniStorica& o)
 {
-    Lotto::CercaEstrazione(modSettaggi::TestoData(DTPickerDa->date()));
+    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerDa->date()));
     if (Lotto::ErroreData) return false;
     o.inizio = Lotto::EstrazioneTrovata;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(DTPickerA->date()));
+    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerA->date()));
     if (Lotto::ErroreData) return false;
     o.fine = Lotto::EstrazioneTrovata;
-    o.colpi = LeggiColpi(txtNumeroVolte->text().toStdString());
-    o.sorte = cboSorte->currentIndex() + 1;
+    o.colpi = LeggiColpi(ui->txtNumeroVolte->text().toStdString());
+    o.sorte = ui->cboSorte->currentIndex() + 1;
     o.tutteLeVincite = !optVerificaTutte[0]->isChecked();
     o.ruota = sessione_.ruotaScelta;
     if (const auto rifiuto = ControllaStorica(o)) {
         Messaggi::MsgBox(rifiuto->testo, rifiuto->stile, rifiuto->titolo);
-        if (rifiuto->focusColpi) txtNumeroVolte->setFocus();
+        if (rifiuto->focusColpi) ui->txtNumeroVolte->setFocus();
         return false;
     }
     return true;
@@ -454,19 +326,19 @@ void frmPuntiIncogniti::cmdCalcola_Click()
 {
     OpzioniStorica o;
     if (!LeggiOpzioniStorica(o)) return;
-    ProgressBar1->setRange(o.inizio, std::max(o.inizio, o.fine));
+    ui->ProgressBar1->setRange(o.inizio, std::max(o.inizio, o.fine));
     SvuotaStorico();
-    ListViewRiepilogo->hide();
-    ListViewStorico->show();
+    ui->ListViewRiepilogo->hide();
+    ui->ListViewStorico->show();
     const bool sommeATutte = o.sorte == SorteSommeATutte;
     storico_->ImpostaTitolo(SE, sommeATutte ? "Ruota" : "E");
-    ListViewStorico->setColumnWidth(SEs, Finestre::PixelDaTwips(sommeATutte ? 500 : 750));
-    ListViewStorico->setColumnWidth(SAs, Finestre::PixelDaTwips(sommeATutte ? 850 : 600));
+    ui->ListViewStorico->setColumnWidth(SEs, Finestre::PixelDaTwips(sommeATutte ? 500 : 750));
+    ui->ListViewStorico->setColumnWidth(SAs, Finestre::PixelDaTwips(sommeATutte ? 850 : 600));
     RisultatoStorica r = VerificaStorica(Archivio(), o);
-    lblDescrizione->setText(Q(r.descrizione));
-    if (!r.tag.empty()) lblDescrizione->setProperty("Tag", Q(r.tag));
+    ui->lblDescrizione->setText(Q(r.descrizione));
+    if (!r.tag.empty()) ui->lblDescrizione->setProperty("Tag", Q(r.tag));
     MostraStorico(std::move(r));
-    ProgressBar1->setValue(ProgressBar1->maximum());
+    ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
 }
 
 void frmPuntiIncogniti::cmdCalcolaTutte_Click()
@@ -474,19 +346,19 @@ void frmPuntiIncogniti::cmdCalcolaTutte_Click()
     OpzioniStorica o;
     if (!LeggiOpzioniStorica(o)) return;
     sessione_.riepilogoInCorso = true;
-    ListViewRiepilogo->show();
-    ListViewStorico->hide();
-    ProgressBar1->setRange(0, 11);
+    ui->ListViewRiepilogo->show();
+    ui->ListViewStorico->hide();
+    ui->ProgressBar1->setRange(0, 11);
     sessione_.riepilogo = RiepilogoRuote(Archivio(), o);
     riepilogo_->Imposta(sessione_.riepilogo);
     // What the runs wheel by wheel leave behind: the kept wheel chosen and stored again, the
     // historical list, its description and the verification of the shown draw emptied.
     SvuotaStorico();
-    lblDescrizione->setText("");
-    lblDescrizione->setProperty("Tag", QString());
+    ui->lblDescrizione->setText("");
+    ui->lblDescrizione->setProperty("Tag", QString());
     AzzeraRisultati();
     modSettaggi::SalvaParametriRicercaRuota(this, sessione_.ruotaScelta, Lotto::ArchivioPrecursori);
-    ProgressBar1->setValue(11);
+    ui->ProgressBar1->setValue(11);
     sessione_.riepilogoInCorso = false;
 }
 
@@ -496,14 +368,14 @@ IntestazioneVerifica frmPuntiIncogniti::IntestazioneCorrente() const
 {
     IntestazioneVerifica i;
     i.ruota = sessione_.ruotaScelta;
-    i.data = modSettaggi::TestoData(DTPickerA->date());
+    i.data = modSettaggi::TestoData(ui->DTPickerA->date());
     for (std::size_t k = 0; k < 5; ++k) {
         i.estratti[k] = lblEstrazione[k + 1]->text().toStdString();
         i.serie[k] = lblRisultato[k + 1]->text().toStdString();
     }
-    i.sommaEstratti = lblSommaEstrazione->text().toStdString();
-    i.sommaIgnota = lblSommaIgnota->text().toStdString();
-    i.proiezione = lblProiezione->text().toStdString();
+    i.sommaEstratti = ui->lblSommaEstrazione->text().toStdString();
+    i.sommaIgnota = ui->lblSommaIgnota->text().toStdString();
+    i.proiezione = ui->lblProiezione->text().toStdString();
     return i;
 }
 
@@ -511,13 +383,13 @@ IntestazioneStorico frmPuntiIncogniti::IntestazioneStorica() const
 {
     IntestazioneStorico i;
     i.ruota = sessione_.ruotaScelta;
-    i.dal = modSettaggi::TestoData(DTPickerDa->date());
-    i.al = modSettaggi::TestoData(DTPickerA->date());
-    i.sorte = cboSorte->currentText().toStdString();
-    i.sommeATutte = cboSorte->currentIndex() == SorteSommeATutte - 1;
+    i.dal = modSettaggi::TestoData(ui->DTPickerDa->date());
+    i.al = modSettaggi::TestoData(ui->DTPickerA->date());
+    i.sorte = ui->cboSorte->currentText().toStdString();
+    i.sommeATutte = ui->cboSorte->currentIndex() == SorteSommeATutte - 1;
     i.soloPrimaVincita = optVerificaTutte[0]->isChecked();
-    i.colpi = txtNumeroVolte->text().toStdString();
-    i.descrizione = lblDescrizione->text().toStdString();
+    i.colpi = ui->txtNumeroVolte->text().toStdString();
+    i.descrizione = ui->lblDescrizione->text().toStdString();
     return i;
 }
 

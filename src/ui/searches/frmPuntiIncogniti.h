@@ -7,20 +7,21 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "core/searches/RapportiPuntiIncogniti.h"
 #include "core/searches/SessionePuntiIncogniti.h"
 #include "ui/kit/ModelloLista.h"
 
-class QComboBox;
-class QDateEdit;
 class QLabel;
-class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class CasellaRuota;
 class ListaNumerica;
+
+namespace Ui {
+class frmPuntiIncogniti;
+}
 
 class frmPuntiIncogniti : public QWidget {
     Q_OBJECT
@@ -65,19 +66,12 @@ private:
 
     PuntiIncogniti::SessionePuntiIncogniti sessione_;
 
+    std::unique_ptr<Ui::frmPuntiIncogniti> ui;
+    // The control arrays of the form, by index.
     std::array<CasellaRuota*, 12> chkRuota{};
     std::array<QLabel*, 6> lblEstrazione{}, lblRisultato{};
-    QLabel *lblProiezione = nullptr, *lblSommaEstrazione = nullptr, *lblSommaIgnota = nullptr,
-           *lblSommaIgnotaPreCalcolo = nullptr, *lblDescrizione = nullptr;
-    QDateEdit *DTPickerA = nullptr, *DTPickerDa = nullptr;
-    QPushButton *cmdDataPrec = nullptr, *cmdDataSucc = nullptr, *cmdUltima = nullptr, *cmdOkData = nullptr;
-    QLineEdit* txtNumeroVolte = nullptr;
-    QComboBox* cboSorte = nullptr;
     std::array<QRadioButton*, 2> optVerificaTutte{};
-    QPushButton *cmdCalcola = nullptr, *cmdCalcolaTutte = nullptr, *cmdAiuto = nullptr;
     std::array<QPushButton*, 2> cmdPrintToFile{}, cmdStampaRisultati{};
-    ListaNumerica *ListViewNumeri = nullptr, *ListViewStorico = nullptr, *ListViewRiepilogo = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
 
     ModelloRighe<PuntiIncogniti::RigaVerifica>* numeri_ = nullptr;
     ModelloRighe<PuntiIncogniti::RigaStorico>* storico_ = nullptr;

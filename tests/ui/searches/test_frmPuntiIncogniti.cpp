@@ -252,6 +252,7 @@ TEST_F(PuntiIncognitiTest, VerificaStoricaConIValoriDiApertura)
 {
     auto* f = Apri();
     Prova::Premi(f, "cmdCalcola");
+    Prova::Anteprima(f, "frmPuntiIncogniti");
     EXPECT_EQ(Testo(f, "lblDescrizione"),
               "Giocate vincenti entro 10 colpi: 1587 su 6999 (22,7 %) - In gioco: 8 - Media colpi: 5,3");
     EXPECT_EQ(Tag(f, "lblDescrizione"), "022,7");
