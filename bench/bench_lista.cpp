@@ -1,9 +1,12 @@
 // Filling and sorting a result list of the builder's largest size: the model is set in one
-// reset and the texts are built only for the rows on screen.
+// reset and the texts are built only for the rows on screen. Then the largest list of the
+// number searches: 3.4 million compact rows of 16 bytes, unsorted, with the memory the
+// filled list holds beyond its rows ("mb_oltre_righe").
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QHeaderView>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,58 @@ void OrdinaPerTesto(benchmark::State& state)
     }
 }
 BENCHMARK(OrdinaPerTesto)->Unit(benchmark::kMillisecond);
+
+// 16 bytes, as the historical rows of the punti incogniti window.
+struct Compatta {
+    std::int32_t record, valore;
+    std::int16_t colpo;
+    std::uint8_t tipo, k, s, ruota;
+};
+static_assert(sizeof(Compatta) == 16);
+
+// Resident memory of the process, in MB.
+double MemoriaMb()
+{
+    std::ifstream f("/proc/self/statm");
+    long pagine = 0, residenti = 0;
+    f >> pagine >> residenti;
+    return static_cast<double>(residenti) * 4096.0 / (1024.0 * 1024.0);
+}
+
+void RiempiListaCompatta(benchmark::State& state)
+{
+    constexpr std::size_t n = 3'402'069;
+    using C = ColonnaRiga<Compatta>;
+    ListaNumerica lista;
+    lista.OrdinabileDaClic(false);
+    ModelloRighe<Compatta> m({C("Data", [](const Compatta& r) { return std::to_string(r.record); }),
+                              C("Colpo", [](const Compatta& r) { return std::to_string(r.colpo); }),
+                              C("E", [](const Compatta& r) { return std::to_string(r.k); })});
+    lista.ImpostaModello(&m);
+    lista.resize(600, 400);
+    lista.show();
+    double oltre = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.Svuota();
+        QApplication::processEvents();
+        const double prima = MemoriaMb();
+        std::vector<Compatta> righe(n);
+        for (std::size_t i = 0; i < n; ++i)
+            righe[i] = {static_cast<std::int32_t>(i % 10914 + 1), 0, static_cast<std::int16_t>(i % 999 + 1), 0,
+                        static_cast<std::uint8_t>(i % 6), 0, 0};
+        state.ResumeTiming();
+        m.Imposta(std::move(righe));
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(m.rowCount());
+        state.PauseTiming();
+        oltre = MemoriaMb() - prima - static_cast<double>(n * sizeof(Compatta)) / (1024.0 * 1024.0);
+        state.ResumeTiming();
+    }
+    state.counters["mb_oltre_righe"] = oltre;
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(n));
+}
+BENCHMARK(RiempiListaCompatta)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QToolButton>
 #include <cstdlib>
 
@@ -38,6 +39,7 @@
 #include "ui/archive/frmEsportazione.h"
 #include "ui/archive/frm10Estrazioni10eLotto.h"
 #include "ui/archive/frm10EstrazioniSuperEnaLotto.h"
+#include "ui/searches/frmPuntiIncogniti.h"
 #include "ui/archive/frmInputEstrazioni.h"
 #include "ui/archive/frmInputEstrazioniSuperEnalotto.h"
 #include "ui/archive/frmStampaEstrazioni.h"
@@ -139,6 +141,8 @@ void frmMain::CollegaMenu()
     apri(ui->mnuEstrazioniConsulta10elotto, [this] { Finestre::Mostra<frm10Estrazioni10eLotto>(this); });
     apri(ui->mnuEstrazioniConsultaSuper, [this] { Finestre::Mostra<frm10EstrazioniSuperEnaLotto>(this); });
     apri(ui->mnuAmbateAmbiTerniMulti, [this] { Finestre::Mostra<frmAmbateAmbiTerniMulti>(this); });
+    apri(ui->mnuUtilityPuntiIncogniti, [this] { Finestre::Mostra<frmPuntiIncogniti>(this); });
+    connect(ui->cmdProcedura, &QPushButton::clicked, this, [this] { Finestre::Mostra<frmPuntiIncogniti>(this); });
     // Clearing a browser's selection switches off the analysis window's highlight,
     // creating that window (hidden) when it is not loaded.
     frm10EstrazioniComune::SelezioneAnnullata = [](QWidget*) {
@@ -147,10 +151,9 @@ void frmMain::CollegaMenu()
 
     // Windows of procedures that this version does not have yet: their entries are shown
     // but cannot be chosen.
-    for (QObject* o : {static_cast<QObject*>(ui->cmdAmboEnucleato), static_cast<QObject*>(ui->cmdProcedura)})
+    for (QObject* o : {static_cast<QObject*>(ui->cmdAmboEnucleato)})
         static_cast<QWidget*>(o)->setEnabled(false);
-    for (QAction* a : {ui->mnuEstrazioniConsulta, ui->mnuUtilitySommaCinquine, ui->mnuUtilityPuntiIncogniti,
-                       ui->mnuRicercaQuaterna})
+    for (QAction* a : {ui->mnuEstrazioniConsulta, ui->mnuUtilitySommaCinquine, ui->mnuRicercaQuaterna})
         a->setEnabled(false);
     for (QLabel* l : {ui->Label2_1, ui->Label2_2}) l->setEnabled(false);
 }

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <limits>
 #include <numeric>
+#include <stdexcept>
 #include <string_view>
 
 ModelloLista::ModelloLista(std::vector<DescrizioneColonna> colonne, QObject* parent)
@@ -13,24 +14,56 @@ ModelloLista::ModelloLista(std::vector<DescrizioneColonna> colonne, QObject* par
 {
 }
 
-int ModelloLista::RigaDati(int rigaVista) const { return ordine_.at(static_cast<std::size_t>(rigaVista)); }
-int ModelloLista::RigaVista(int rigaDati) const { return inverso_.at(static_cast<std::size_t>(rigaDati)); }
+void ModelloLista::ControllaRiga(int riga) const
+{
+    if (riga < 0 || riga >= righe_) throw std::out_of_range("riga fuori dalla lista");
+}
+
+int ModelloLista::RigaDati(int rigaVista) const
+{
+    ControllaRiga(rigaVista);
+    return ordine_.empty() ? rigaVista : ordine_[static_cast<std::size_t>(rigaVista)];
+}
+
+int ModelloLista::RigaVista(int rigaDati) const
+{
+    ControllaRiga(rigaDati);
+    return inverso_.empty() ? rigaDati : inverso_[static_cast<std::size_t>(rigaDati)];
+}
+
+const std::string& ModelloLista::Etichetta(int riga) const
+{
+    static const std::string vuota;
+    ControllaRiga(riga);
+    return etichette_.empty() ? vuota : etichette_[static_cast<std::size_t>(riga)];
+}
 
 void ModelloLista::ImpostaEtichetta(int riga, std::string etichetta)
 {
-    etichette_.at(static_cast<std::size_t>(riga)) = std::move(etichetta);
+    ControllaRiga(riga);
+    if (etichette_.empty()) etichette_.resize(static_cast<std::size_t>(righe_));
+    etichette_[static_cast<std::size_t>(riga)] = std::move(etichetta);
+}
+
+bool ModelloLista::Spuntata(int riga) const
+{
+    ControllaRiga(riga);
+    return !spunte_.empty() && spunte_[static_cast<std::size_t>(riga)] != 0;
 }
 
 void ModelloLista::ImpostaConSpunte(bool si)
 {
     if (conSpunte_ == si) return;
     conSpunte_ = si;
+    if (si) spunte_.resize(static_cast<std::size_t>(righe_), 0);
     if (Righe() > 0) emit dataChanged(index(0, 0), index(Righe() - 1, 0), {Qt::CheckStateRole});
 }
 
 void ModelloLista::ImpostaSpunta(int riga, bool spuntata)
 {
-    char& s = spunte_.at(static_cast<std::size_t>(riga));
+    ControllaRiga(riga);
+    if (spunte_.empty()) spunte_.resize(static_cast<std::size_t>(righe_), 0);
+    char& s = spunte_[static_cast<std::size_t>(riga)];
     if ((s != 0) == spuntata) return;
     s = spuntata;
     const QModelIndex i = index(RigaVista(riga), 0);
@@ -46,7 +79,7 @@ void ModelloLista::SpuntaTutte(bool spuntata)
 std::vector<int> ModelloLista::RigheSpuntate() const
 {
     std::vector<int> r;
-    for (int i = 0; i < Righe(); ++i)
+    for (int i = 0; i < Righe() && !spunte_.empty(); ++i)
         if (spunte_[static_cast<std::size_t>(i)]) r.push_back(i);
     return r;
 }
@@ -83,9 +116,16 @@ void ModelloLista::Riordina()
 
 void ModelloLista::Ordina()
 {
-    const std::size_t n = ordine_.size();
+    const auto n = static_cast<std::size_t>(righe_);
+    if (colonnaOrdine_ < 0) {
+        // The owner's order: no maps at all.
+        std::vector<int>().swap(ordine_);
+        std::vector<int>().swap(inverso_);
+        return;
+    }
+    ordine_.resize(n);
     std::iota(ordine_.begin(), ordine_.end(), 0);
-    if (colonnaOrdine_ >= 0) {
+    {
         const auto& clic = colonne_[static_cast<std::size_t>(colonnaOrdine_)];
         const int k = clic.ordinaSu >= 0 && clic.ordinaSu < columnCount() ? clic.ordinaSu : colonnaOrdine_;
         const bool decrescente = verso_ == Qt::DescendingOrder;
@@ -117,9 +157,9 @@ void ModelloLista::Ordina()
 void ModelloLista::RigheImpostate(int righe)
 {
     const auto n = static_cast<std::size_t>(std::max(righe, 0));
-    ordine_.assign(n, 0);
-    etichette_.assign(n, {});
-    spunte_.assign(n, 0);
+    righe_ = static_cast<int>(n);
+    std::vector<std::string>().swap(etichette_);
+    spunte_.assign(conSpunte_ ? n : 0, 0);
     Ordina();
 }
 
@@ -127,10 +167,13 @@ void ModelloLista::RigaAggiunta()
 {
     const int r = Righe();
     beginInsertRows({}, r, r);
-    ordine_.push_back(r);
-    inverso_.push_back(r);
-    etichette_.emplace_back();
-    spunte_.push_back(0);
+    ++righe_;
+    if (!ordine_.empty() || Ordinata()) {
+        ordine_.push_back(r);
+        inverso_.push_back(r);
+    }
+    if (!etichette_.empty()) etichette_.emplace_back();
+    if (!spunte_.empty() || conSpunte_) spunte_.resize(static_cast<std::size_t>(righe_), 0);
     endInsertRows();
     if (Ordinata()) Riordina();
 }

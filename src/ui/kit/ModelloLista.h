@@ -3,7 +3,9 @@
 // (draw order), texts are built only when a row is shown, and sorting changes only the
 // order in which the rows are shown. Number columns sort by value while showing their
 // formatted text; a column may sort on another one (a date on its hidden record number).
-// Each row carries a tag (the algorithm's code) and, in lists with check boxes, a tick.
+// Each row may carry a tag (the algorithm's code) and, in lists with check boxes, a tick:
+// both are allocated only for the lists that use them, and the order maps only while the
+// list is shown sorted, so a list of millions of compact rows costs little beyond its rows.
 //
 //     struct Uscita { std::int32_t record; std::string data, ruota; int numero; };
 //     using C = ColonnaRiga<Uscita>;
@@ -56,18 +58,18 @@ public:
     // first column holds a number or a pair, by the run).
     void ImpostaNumerica(int colonna, bool numerica);
     // Rows in the owner's order; the view shows them sorted.
-    int Righe() const { return static_cast<int>(ordine_.size()); }
+    int Righe() const { return righe_; }
     int RigaDati(int rigaVista) const;
     int RigaVista(int rigaDati) const;
 
     // The per-row tag (the algorithm's code in the builder's lists), by row in the owner's order.
-    const std::string& Etichetta(int riga) const { return etichette_.at(static_cast<std::size_t>(riga)); }
+    const std::string& Etichetta(int riga) const;
     void ImpostaEtichetta(int riga, std::string etichetta);
 
     // Check boxes in the first column.
     bool ConSpunte() const { return conSpunte_; }
     void ImpostaConSpunte(bool si);
-    bool Spuntata(int riga) const { return spunte_.at(static_cast<std::size_t>(riga)) != 0; }
+    bool Spuntata(int riga) const;
     void ImpostaSpunta(int riga, bool spuntata);
     void SpuntaTutte(bool spuntata);
     // The ticked rows, in the owner's order.
@@ -109,10 +111,13 @@ private:
     void Riordina();   // Ordina for a shown list: keeps the selection on its rows
 
     std::vector<DescrizioneColonna> colonne_;
-    std::vector<int> ordine_;    // shown row -> owner's row
-    std::vector<int> inverso_;   // owner's row -> shown row
-    std::vector<std::string> etichette_;
-    std::vector<char> spunte_;
+    void ControllaRiga(int riga) const;   // throws std::out_of_range outside 0 .. Righe() - 1
+
+    int righe_ = 0;
+    std::vector<int> ordine_;    // shown row -> owner's row; empty: the owner's order
+    std::vector<int> inverso_;   // owner's row -> shown row; empty likewise
+    std::vector<std::string> etichette_;   // empty until a tag is set
+    std::vector<char> spunte_;             // empty until the list has check boxes
     bool conSpunte_ = false;
     int colonnaOrdine_ = -1;
     Qt::SortOrder verso_ = Qt::AscendingOrder;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <stdexcept>
 
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/ModelloLista.h"
@@ -175,6 +176,35 @@ TEST_F(ListaTest, EtichetteESpunteSeguonoLeRighe)
     lista->edit(lista->currentIndex());
     EXPECT_FALSE(lista->findChild<QLineEdit*>()) << "no editor opened";
     EXPECT_FALSE(modello->flags(primo) & Qt::ItemIsEditable);
+}
+
+// A list that never uses tags or ticks answers as one whose tags are empty and ticks off;
+// tags set later, rows added afterwards and ticks switched on later stay with their rows.
+TEST_F(ListaTest, EtichetteESpunteSoloDoveServono)
+{
+    for (int r = 0; r < modello->Righe(); ++r) {
+        EXPECT_EQ(modello->Etichetta(r), "");
+        EXPECT_FALSE(modello->Spuntata(r));
+        EXPECT_EQ(modello->RigaDati(r), r);
+        EXPECT_EQ(modello->RigaVista(r), r);
+    }
+    EXPECT_THROW(modello->Etichetta(4), std::out_of_range);
+    EXPECT_THROW(modello->RigaDati(-1), std::out_of_range);
+    EXPECT_THROW(modello->ImpostaEtichetta(4, "x"), std::out_of_range);
+    modello->ImpostaEtichetta(3, "ultima");
+    modello->Aggiungi({6, "06/05/2006", "Roma", "  8"});
+    EXPECT_EQ(modello->Etichetta(3), "ultima");
+    EXPECT_EQ(modello->Etichetta(4), "");
+    modello->ImpostaSpunta(4, true);
+    EXPECT_EQ(modello->RigheSpuntate(), (std::vector<int>{4}));
+    Clic(2);
+    modello->Aggiungi({7, "09/05/2006", "Bari", "  1"});
+    EXPECT_EQ(modello->RigaVista(5), 0);
+    EXPECT_EQ(modello->Etichetta(modello->RigaDati(0)), "");
+    EXPECT_FALSE(modello->Spuntata(5));
+    modello->Svuota();
+    EXPECT_EQ(modello->Righe(), 0);
+    EXPECT_THROW(modello->Spuntata(0), std::out_of_range);
 }
 
 // Each fill fits every shown column to its heading and its first rows, never below the
