@@ -99,6 +99,10 @@ frmNumeriSimpatici::frmNumeriSimpatici(QWidget* owner) : QWidget(owner), ui(std:
     connect(ui->cmdTutti, &QPushButton::clicked, this, &frmNumeriSimpatici::cmdTutti_Click);
     connect(ui->cmdCancella, &QPushButton::clicked, this, &frmNumeriSimpatici::cmdCancella_Click);
     connect(ui->cmdAiuto, &QPushButton::clicked, this, &frmNumeriSimpatici::cmdAiuto_Click);
+    connect(ui->cmdPrintToFile, &QPushButton::clicked, this, &frmNumeriSimpatici::cmdPrintToFile_Click);
+    connect(ui->cmdPrintToFileTutti, &QPushButton::clicked, this, &frmNumeriSimpatici::cmdPrintToFileTutti_Click);
+    connect(ui->cmdStampa, &QPushButton::clicked, this, &frmNumeriSimpatici::cmdStampa_Click);
+    connect(ui->cmdStampaTutti, &QPushButton::clicked, this, &frmNumeriSimpatici::cmdStampaTutti_Click);
     connect(ui->ListViewTutti, &ListaNumerica::RigaCliccata, this, &frmNumeriSimpatici::ListViewTutti_ItemClick);
     for (int i = 0; i <= 11; ++i)
         connect(chkRuota[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i] { chkRuota_Click(i); });

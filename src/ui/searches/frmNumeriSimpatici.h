@@ -6,7 +6,9 @@
 #include <array>
 #include <memory>
 
+#include "core/searches/RapportiQuaterna.h"
 #include "core/searches/SessioneQuaterna.h"
+#include "ui/kit/SalvaRisultati.h"
 #include "ui/kit/ModelloLista.h"
 
 class CasellaRuota;
@@ -31,6 +33,10 @@ public:
     void chkRuota_Click(int Index);
     void ListViewTutti_ItemClick(int riga);
     void cmdAiuto_Click();
+    void cmdPrintToFile_Click();
+    void cmdPrintToFileTutti_Click();
+    void cmdStampa_Click();
+    void cmdStampaTutti_Click();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -45,6 +51,10 @@ private:
     // Steps common to both searches: the period looked up and shown, the wheels read.
     bool LeggiPeriodo();
     Quaterna::ParametriQuaterna LeggiParametri();
+    // The reports' heading as the window stands; the empty-list message.
+    Quaterna::Testata LeggiTestata() const;
+    bool NullaDaStampare(const ModelloLista& lista) const;
+    SalvaRisultati::Richiesta RichiestaFile() const;
 
     std::unique_ptr<Ui::frmNumeriSimpatici> ui;
     std::array<QLabel*, 90> lblTabella{};
