@@ -39,6 +39,7 @@
 #include "ui/archive/frm10Estrazioni10eLotto.h"
 #include "ui/archive/frm10EstrazioniSuperEnaLotto.h"
 #include "ui/searches/frmNumeriSimpatici.h"
+#include "ui/searches/frmUtility.h"
 #include "ui/archive/frmInputEstrazioni.h"
 #include "ui/archive/frmInputEstrazioniSuperEnalotto.h"
 #include "ui/archive/frmStampaEstrazioni.h"
@@ -133,6 +134,7 @@ void frmMain::CollegaMenu()
     apri(ui->mnuEstrazioniConsulta10elotto, [this] { Finestre::Mostra<frm10Estrazioni10eLotto>(this); });
     apri(ui->mnuEstrazioniConsultaSuper, [this] { Finestre::Mostra<frm10EstrazioniSuperEnaLotto>(this); });
     apri(ui->mnuRicercaQuaterna, [this] { Finestre::Mostra<frmNumeriSimpatici>(this); });
+    apri(ui->mnuUtilitySommaCinquine, [this] { Finestre::Mostra<frmUtility>(this); });
     // Clearing a browser's selection switches off the analysis window's highlight,
     // creating that window (hidden) when it is not loaded.
     frm10EstrazioniComune::SelezioneAnnullata = [](QWidget*) {
@@ -145,8 +147,7 @@ void frmMain::CollegaMenu()
                        static_cast<QObject*>(ui->cmdPrecursori), static_cast<QObject*>(ui->cmdNuovaProcedura),
                        static_cast<QObject*>(ui->Command1), static_cast<QObject*>(ui->cmdProcedura)})
         static_cast<QWidget*>(o)->setEnabled(false);
-    for (QAction* a : {ui->mnuEstrazioniConsulta, ui->mnuUtilitySommaCinquine, ui->mnuUtilityPuntiIncogniti,
-                       ui->mnuAmbateAmbiTerniMulti})
+    for (QAction* a : {ui->mnuEstrazioniConsulta, ui->mnuUtilityPuntiIncogniti, ui->mnuAmbateAmbiTerniMulti})
         a->setEnabled(false);
     for (QLabel* l : {ui->Label2_1, ui->Label2_2}) l->setEnabled(false);
 }
