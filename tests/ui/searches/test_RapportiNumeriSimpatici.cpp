@@ -94,6 +94,19 @@ TEST_F(RapportiSimpatici, FileDellaStatisticaERestrizioni)
                                         "*----------------*---------*---------*---------*-------*----------*----------------*"}));
 }
 
+// A file that cannot be written: the error naming it.
+TEST_F(RapportiSimpatici, FileNonScrivibile)
+{
+    Cerca(8, 61);
+    const std::string file = (amb.cartella.Percorso() / "manca" / "ambo.Txt").string();
+    amb.dialoghi.fileDaSalvare.push_back(file);
+    Prova::Premi(f, "cmdPrintToFile");
+    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Errore durante la scrittura del file " + file + " !");
+    EXPECT_EQ(amb.messaggi.Ultimo().titolo, "Errore");
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 // An existing file: "No" leaves it as it was, "Yes" replaces it with the report alone.
 TEST_F(RapportiSimpatici, FileEsistente)
 {

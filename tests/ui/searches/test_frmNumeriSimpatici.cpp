@@ -40,6 +40,7 @@ TEST_F(FinestraSimpatici, Apertura)
     EXPECT_EQ(ModGestioneIni::Leggi("Settings", "RuoteConNz", ""), "YYYYYYYYYYN");
     Prova::Premi(f, "cmdAiuto");
     EXPECT_TRUE(amb.messaggi.Vuoto());
+    Prova::Anteprima(f, "frmNumeriSimpatici");
 }
 
 // A click on a third number leaves it out; a click on a selected number drops it; every

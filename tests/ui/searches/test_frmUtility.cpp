@@ -92,6 +92,7 @@ TEST_F(FinestraUtility, Apertura)
         Prova::Premi(f, p);
     EXPECT_TRUE(amb.dialoghi.chiamate.empty());
     EXPECT_TRUE(amb.messaggi.Vuoto());
+    Prova::Anteprima(f, "frmUtility");
 }
 
 TEST_F(FinestraUtility, SommeDellaRuotaDiBari)
