@@ -257,23 +257,18 @@ void frmNumeriSimpatici::ListViewTutti_ItemClick(int riga)
 
 bool frmNumeriSimpatici::LeggiPeriodo()
 {
+    // A picker's date looked up in the mode given; the picker moved to the draw found.
+    const auto cerca = [](QDateEdit* picker, bool precedente, std::int32_t& record) {
+        Lotto::CercaPrecedente = precedente;
+        Lotto::CercaEstrazione(modSettaggi::TestoData(picker->date()), Lotto::ArchivioGenerale);
+        if (Lotto::ErroreData) return false;
+        record = Lotto::EstrazioneTrovata;
+        QSignalBlocker b(picker);
+        picker->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(record)));
+        return true;
+    };
     // The start on its draw or the next one, the end on its draw or the one before.
-    Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerDa->date()), Lotto::ArchivioGenerale);
-    if (Lotto::ErroreData) return false;
-    Lotto::InizioRicerca = Lotto::EstrazioneTrovata;
-    {
-        QSignalBlocker b(ui->DTPickerDa);
-        ui->DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(Lotto::InizioRicerca)));
-    }
-    Lotto::CercaPrecedente = true;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerA->date()), Lotto::ArchivioGenerale);
-    if (Lotto::ErroreData) return false;
-    Lotto::FineRicerca = Lotto::EstrazioneTrovata;
-    {
-        QSignalBlocker b(ui->DTPickerA);
-        ui->DTPickerA->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(Lotto::FineRicerca)));
-    }
+    if (!cerca(ui->DTPickerDa, false, Lotto::InizioRicerca) || !cerca(ui->DTPickerA, true, Lotto::FineRicerca)) return false;
     if (Lotto::FineRicerca < Lotto::InizioRicerca) {
         MsgBox("Data finale minore della data iniziale !", vbExclamation);
         return false;

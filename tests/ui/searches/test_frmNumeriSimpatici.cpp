@@ -5,7 +5,6 @@
 #include <QAction>
 #include <algorithm>
 
-#include "ui/app/frmMain.h"
 
 namespace {
 
@@ -206,32 +205,6 @@ TEST_F(FinestraSimpatici, OrdineDegliAbbinati)
     v = valori(7);
     EXPECT_TRUE(std::is_sorted(v.rbegin(), v.rend()));
     EXPECT_GE(v.front(), 10000);
-}
-
-TEST(MenuQuaterna, UnaSolaFinestraDalMenu)
-{
-    Prova::AmbienteFinestre amb;
-    amb.cartella.ArchiviSpediti();
-    Lotto::Azzera();
-    frmMain::ImpostaCartellaProgramma(QString::fromStdString(amb.cartella.Percorso().string()));
-    auto* m = new frmMain;
-    ASSERT_TRUE(m->AvvioRiuscito());
-    m->show();
-    auto* voce = m->findChild<QAction*>("mnuRicercaQuaterna");
-    ASSERT_TRUE(voce);
-    EXPECT_TRUE(voce->isEnabled());
-    Prova::Premi(m, "mnuRicercaQuaterna");
-    Prova::Premi(m, "mnuRicercaQuaterna");
-    int quante = 0;
-    for (QWidget* w : Finestre::Aperte())
-        if (w->objectName() == "frmNumeriSimpatici") {
-            ++quante;
-            EXPECT_TRUE(w->isVisible());
-            EXPECT_EQ(w->parentWidget(), m);
-        }
-    EXPECT_EQ(quante, 1);
-    delete m;
-    frmMain::ImpostaCartellaProgramma({});
 }
 
 } // namespace

@@ -282,7 +282,9 @@ TEST_F(FinestraUtility, Rapporti)
     EXPECT_EQ(byte.substr(0, attesa.size()), attesa);
 }
 
-TEST(MenuUtility, UnaSolaFinestraDalMenu)
+// Each menu entry enabled, opening one window owned by the main window, shown again by a
+// second request.
+TEST(MenuRicerche, UnaSolaFinestraPerVoce)
 {
     Prova::AmbienteFinestre amb;
     amb.cartella.ArchiviSpediti();
@@ -291,20 +293,28 @@ TEST(MenuUtility, UnaSolaFinestraDalMenu)
     auto* m = new frmMain;
     ASSERT_TRUE(m->AvvioRiuscito());
     m->show();
-    auto* voce = m->findChild<QAction*>("mnuUtilitySommaCinquine");
-    ASSERT_TRUE(voce);
-    EXPECT_TRUE(voce->isEnabled());
-    Prova::Premi(m, "mnuUtilitySommaCinquine");
-    Prova::Premi(m, "mnuUtilitySommaCinquine");
-    int quante = 0;
-    for (QWidget* w : Finestre::Aperte())
-        if (w->objectName() == "frmUtility") {
-            ++quante;
-            EXPECT_TRUE(w->isVisible());
-            EXPECT_EQ(w->parentWidget(), m);
-            EXPECT_EQ(Prova::Controllo<QDateEdit>(w, "DTPickerEstrazione")->date(), QDate(2026, 8, 21));
-        }
-    EXPECT_EQ(quante, 1);
+    struct Caso {
+        const char* voce;
+        const char* finestra;
+    };
+    for (const Caso& c : {Caso{"mnuRicercaQuaterna", "frmNumeriSimpatici"}, Caso{"mnuUtilitySommaCinquine", "frmUtility"}}) {
+        SCOPED_TRACE(c.voce);
+        auto* voce = m->findChild<QAction*>(c.voce);
+        ASSERT_TRUE(voce);
+        EXPECT_TRUE(voce->isEnabled());
+        Prova::Premi(m, c.voce);
+        Prova::Premi(m, c.voce);
+        int quante = 0;
+        for (QWidget* w : Finestre::Aperte())
+            if (w->objectName() == c.finestra) {
+                ++quante;
+                EXPECT_TRUE(w->isVisible());
+                EXPECT_EQ(w->parentWidget(), m);
+            }
+        EXPECT_EQ(quante, 1);
+    }
+    // The utility opens on the last draw of the saved period.
+    EXPECT_EQ(Prova::Controllo<QDateEdit>(Finestre::Istanza<frmUtility>(), "DTPickerEstrazione")->date(), QDate(2026, 8, 21));
     delete m;
     frmMain::ImpostaCartellaProgramma({});
 }
