@@ -14,7 +14,7 @@ std::string Due(int n) { return Formato::Zeri(n, 2); }
 std::string DueABlank(int n) { return Formato::Chiocciole(std::to_string(n), 2); }
 
 // The five numbers of a line "  05 12 33 47 90": exactly 14 characters after the leading
-// blanks, five two-digit numbers separated by single blanks.
+// blanks, five two-digit numbers of 1..90 separated by single blanks.
 std::optional<Cinquina> LeggiRiga(const std::string& riga)
 {
     const std::size_t inizio = riga.find_first_not_of(' ');
@@ -26,6 +26,8 @@ std::optional<Cinquina> LeggiRiga(const std::string& riga)
         if (d < '0' || d > '9' || u < '0' || u > '9' || (p < 4 && riga[i + 2] != ' ')) return std::nullopt;
         c[static_cast<std::size_t>(p)] = (d - '0') * 10 + (u - '0');
     }
+    // Only numbers of the game index the tables.
+    if (PrimoErrato(c)) return std::nullopt;
     return c;
 }
 

@@ -73,7 +73,9 @@ TEST(UtilitySomma, Convergenze)
          {"Ambo 87-88 : 2 presenze", "Ambo 87-89 : 2 presenze", "Ambo 87-90 : 2 presenze", "Ambo 88-89 : 2 presenze",
           "Ambo 88-90 : 2 presenze", "Ambo 89-90 : 2 presenze", "Terno 87-88-89 : 2 presenze", "Terno 87-88-90 : 2 presenze",
           "Terno 87-89-90 : 2 presenze", "Terno 88-89-90 : 2 presenze", "Quat. 87 88 89 90 : 2 pres."}},
-        {"righe sbagliate soltanto", {" 1 2 3 4 5", "nulla"}, {"Nessuna convergenza rilevata"}},
+        {"righe sbagliate soltanto", {" 1 2 3 4 5", "nulla", "  99 98 97 96 95", "  99 98 97 96 95", "  00 01 02 03 04",
+                                      "  00 01 02 03 04"},
+         {"Nessuna convergenza rilevata"}},
         // Repeated typed numbers count each combination once per line.
         {"numeri ripetuti", {"  05 05 05 05 05", "  06 06 06 06 06"}, {"Nessuna convergenza rilevata"}},
         {"numeri ripetuti in due righe",
