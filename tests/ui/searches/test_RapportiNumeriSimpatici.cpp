@@ -82,7 +82,7 @@ TEST_F(RapportiSimpatici, FileDellaStatisticaERestrizioni)
     EXPECT_EQ(l[2], "Sulle ruote :  Tutte");
     EXPECT_EQ(l[6], "*----------------*---------------*---------*---------*---------*-------*----------*----------------*------------*");
     EXPECT_EQ(l[7], "| Ambo ricercato | Ambi abbinati | Abbinam.| Ritardo | Rit.Max | Freq. |   I.C.   | Ruota migliore | Rit. simul.|");
-    EXPECT_EQ(l[10].substr(0, 10), "     01-02");
+    EXPECT_EQ(l[10].substr(0, 39), "     01-02            53-69           4");
     for (std::size_t i = 10; i < l.size(); ++i) ASSERT_EQ(l[i].size(), 110u) << i;
 
     // A Saturday-only restriction: its line, then the empty line after its line break.
