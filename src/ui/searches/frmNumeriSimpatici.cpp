@@ -12,6 +12,7 @@
 #include "core/app/Lotto.h"
 #include "core/app/modSettaggiRestrizioni.h"
 #include "core/archive/Archivi.h"
+#include "core/base/Formato.h"
 #include "core/base/IndiceAmbi.h"
 #include "core/base/Messaggi.h"
 #include "ui/builder/CasellaRuota.h"

@@ -151,12 +151,15 @@ TEST_F(StatisticaTutti, OrdineEClicSullAmbo)
     EXPECT_EQ(Riga(f, "ListView2", 0), (QStringList{"8-61", " 266", "   9", " 243", " 266", "0,2194", "   38  TO"}));
     EXPECT_EQ(Righe(f, "ListViewTutti"), 17431);
     // A continuation row does nothing.
-    const QModelIndex seguito = m->index(riga + 1, 0);
-    if (m->index(riga + 1, 0).data().toString() == "  ") {
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(seguito).center());
-        EXPECT_EQ(Selezionati(f), (std::vector<int>{8, 61}));
-        EXPECT_EQ(Righe(f, "ListView2"), 1);
-    }
+    int seguito = -1;
+    for (int r = 0; r < m->rowCount() && seguito < 0; ++r)
+        if (m->index(r, 0).data().toString() == "  ") seguito = r;
+    ASSERT_GE(seguito, 0);
+    const QModelIndex s = m->index(seguito, 1);
+    lista->scrollTo(s);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(s).center());
+    EXPECT_EQ(Selezionati(f), (std::vector<int>{8, 61}));
+    EXPECT_EQ(Riga(f, "ListView2", 0)[0], "8-61");
 }
 
 } // namespace
