@@ -2,6 +2,7 @@
 // search and of the statistics of all ambi, on the shipped archive.
 #include "NumeriSimpaticiDiProva.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/base/Messaggi.h"
@@ -64,6 +65,10 @@ TEST_F(RapportiSimpatici, FileDellaRicercaDiDueNumeri)
     EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + 17), testa);
     for (std::size_t i = 16; i < l.size(); ++i) EXPECT_EQ(l[i].size(), 80u) << i;
     EXPECT_TRUE(amb.messaggi.Vuoto());
+    // The whole file, byte for byte.
+    const auto atteso = std::filesystem::path(STELLVORO_SORGENTI) / "tests/ui/searches/Ricerca_simultanea_8_61_BA.Txt";
+    if (std::getenv("STELLVORO_RISCRIVI_ATTESI")) Prova::ScriviFile(atteso, Prova::LeggiFile(File("ambo.Txt")));
+    EXPECT_EQ(Prova::LeggiFile(File("ambo.Txt")), Prova::LeggiFile(atteso));
 
     // The rows in the order the list shows them.
     Prova::Controllo<ListaNumerica>(f, "ListView1")->ColonnaCliccata(2);
