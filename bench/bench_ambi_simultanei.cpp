@@ -62,7 +62,7 @@ void Esegui(benchmark::State& state, std::int32_t inizio, bool soloSabato, bool 
     const auto p = Parametri(inizio);
     const auto nostro = [&] {
         const modSettaggi::FiltroRestrizioni filtro;
-        return Quaterna::StatisticaTuttiGliAmbi(Archivi::ArchivioEstrazioni(), p, filtro);
+        return Quaterna::StatisticaTuttiGliAmbi(Archivi::ArchivioEstrazioni().Records(), p, filtro);
     };
     std::optional<Quaterna::EsitoTutti> esito;
     if (conRiferimento)

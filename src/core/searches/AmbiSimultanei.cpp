@@ -45,15 +45,15 @@ void PerOgniCoppia(const std::array<std::uint8_t, 5>& n, F&& f)
 // What a run computes once, for every pair.
 class Periodo {
 public:
-    Periodo(const Archivi::ArchivioLotto& archivio, const ParametriQuaterna& p,
+    Periodo(const std::vector<Archivi::RecordEstrazione>& estrazioni, const ParametriQuaterna& p,
             const modSettaggi::FiltroRestrizioni& filtro)
         : p_(p), frequenze_(NA), frequenzeRuota_(NA * 12), ultimaUscita_(NA, p.Inizio), ritardoMassimo_(NA)
     {
         const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1);
-        const std::int32_t fine = std::min<std::int32_t>(p.Fine, archivio.Numero());
+        const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(estrazioni.size()));
         std::array<std::uint8_t, 5> n{};
         for (std::int32_t r = inizio; r <= fine; ++r) {
-            const auto& e = archivio.Leggi(r);
+            const auto& e = estrazioni[static_cast<std::size_t>(r - 1)];
             const bool passa = filtro.Passa(e.Data.data(), e.GiornoSettimana);
             bool contata = false;
             for (int w = 1; w <= 11; ++w) {
@@ -187,10 +187,10 @@ private:
 
 } // namespace
 
-EsitoAmbo CercaAmbo(const Archivi::ArchivioLotto& archivio, const ParametriQuaterna& p,
+EsitoAmbo CercaAmbo(const std::vector<Archivi::RecordEstrazione>& estrazioni, const ParametriQuaterna& p,
                     const modSettaggi::FiltroRestrizioni& filtro, int n1, int n2)
 {
-    Periodo periodo(archivio, p, filtro);
+    Periodo periodo(estrazioni, p, filtro);
     EsitoAmbo esito;
     esito.EstrazioniAnalizzate = periodo.Analizzate();
     // Only this ambo's cinquine are read: no index of every ambo.
@@ -215,10 +215,10 @@ EsitoAmbo CercaAmbo(const Archivi::ArchivioLotto& archivio, const ParametriQuate
     return esito;
 }
 
-EsitoTutti StatisticaTuttiGliAmbi(const Archivi::ArchivioLotto& archivio, const ParametriQuaterna& p,
+EsitoTutti StatisticaTuttiGliAmbi(const std::vector<Archivi::RecordEstrazione>& estrazioni, const ParametriQuaterna& p,
                                   const modSettaggi::FiltroRestrizioni& filtro, const Avanzamento& avanzamento)
 {
-    Periodo periodo(archivio, p, filtro);
+    Periodo periodo(estrazioni, p, filtro);
     periodo.Indicizza();
     EsitoTutti esito;
     esito.EstrazioniAnalizzate = periodo.Analizzate();

@@ -16,6 +16,8 @@
 // - the passing cinquine are indexed by the ten ambi each holds, in draw order.
 // An ambo then only reads its own cinquine: for each, the pair of every two of the other
 // three numbers adds one abbinamento and takes the draw as its last simultaneous outing.
+// The draws are the archive's records (record r at r - 1); a run off the window's thread is
+// handed a copy, which a draw stored meanwhile does not touch.
 // One outing is one wheel in one draw: an ambo drawn on two wheels of a draw counts twice,
 // while the draw is analysed once. A wheel with a missing number, or with a number repeated
 // (only a damaged archive has one), gives no pair.
@@ -27,7 +29,7 @@
 #include "core/base/Avanzamento.h"
 
 namespace Archivi {
-class ArchivioLotto;
+struct RecordEstrazione;
 }
 namespace modSettaggi {
 class FiltroRestrizioni;
@@ -80,14 +82,14 @@ struct EsitoTutti {
 
 // The two-number search for the ambo n1-n2 (1 <= n1 < n2 <= 90). A searched ambo without
 // outings on the passing draws shows the whole period as its delay, wherever else it came out.
-EsitoAmbo CercaAmbo(const Archivi::ArchivioLotto& archivio, const ParametriQuaterna& p,
+EsitoAmbo CercaAmbo(const std::vector<Archivi::RecordEstrazione>& estrazioni, const ParametriQuaterna& p,
                     const modSettaggi::FiltroRestrizioni& filtro, int n1, int n2);
 
 // For the ambi 1-2 .. 89-90 in order: the largest abbinamento count M of a pair other than the
 // ambo and, when M >= 2, every pair at M in ascending order. `avanzamento` is called once per
 // ambo before its work, with the ambi done: a stop ends the run there, that ambo counted,
 // the rows of the ambi before it kept.
-EsitoTutti StatisticaTuttiGliAmbi(const Archivi::ArchivioLotto& archivio, const ParametriQuaterna& p,
+EsitoTutti StatisticaTuttiGliAmbi(const std::vector<Archivi::RecordEstrazione>& estrazioni, const ParametriQuaterna& p,
                                   const modSettaggi::FiltroRestrizioni& filtro, const Avanzamento& avanzamento = {});
 
 // ---- the texts of the rows

@@ -304,7 +304,7 @@ void frmNumeriSimpatici::cmdCalcola_Click()
     ui->ProgressBar1->setRange(0, std::max(0, p.Fine - p.Inizio));
     // Well under a second on the whole archive: on the window's thread, no events.
     const modSettaggi::FiltroRestrizioni filtro;
-    auto esito = Quaterna::CercaAmbo(Archivi::ArchivioEstrazioni(), p, filtro, n1, n2);
+    auto esito = Quaterna::CercaAmbo(Archivi::ArchivioEstrazioni().Records(), p, filtro, n1, n2);
     modello1_->Imposta(esito.Abbinati);
     modello2_->Imposta({esito.Ricercato});
     ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
@@ -334,8 +334,10 @@ void frmNumeriSimpatici::cmdTutti_Click()
         ui->ProgressBar1->setRange(0, Ambi::NumeroAmbi);
         ui->ProgressBar1->setValue(0);
         const modSettaggi::FiltroRestrizioni filtro;
-        const auto& archivio = Archivi::ArchivioEstrazioni();
-        esito = run.Esegui([&](const Avanzamento& avanti) { return Quaterna::StatisticaTuttiGliAmbi(archivio, p, filtro, avanti); });
+        // The engine reads its own copy of the draws: one stored from another window while it
+        // runs cannot move them under it.
+        const std::vector<Archivi::RecordEstrazione> estrazioni = Archivi::ArchivioEstrazioni().Records();
+        esito = run.Esegui([&](const Avanzamento& avanti) { return Quaterna::StatisticaTuttiGliAmbi(estrazioni, p, filtro, avanti); });
         tuttiInCorso_ = false;
     }
     modelloTutti_->Imposta(esito.Righe);

@@ -49,7 +49,7 @@ std::vector<std::string> Celle(const std::array<std::string, N>& a)
 EsitoAmbo Cerca(const ParametriQuaterna& p, int a, int b)
 {
     const modSettaggi::FiltroRestrizioni filtro;
-    return CercaAmbo(Archivi::ArchivioEstrazioni(), p, filtro, a, b);
+    return CercaAmbo(Archivi::ArchivioEstrazioni().Records(), p, filtro, a, b);
 }
 
 Righe Abbinati(const EsitoAmbo& e)
@@ -143,7 +143,7 @@ TEST_F(Simultanei, NessunaEstrazioneAnalizzata)
 {
     for (const auto& caselle : {Caselle({11}), Caselle({})}) {
         const modSettaggi::FiltroRestrizioni filtro;
-        const auto e = CercaAmbo(Archivi::ArchivioEstrazioni(), {1, 5, LeggiRuote(caselle).Ruote}, filtro, 11, 40);
+        const auto e = CercaAmbo(Archivi::ArchivioEstrazioni().Records(), {1, 5, LeggiRuote(caselle).Ruote}, filtro, 11, 40);
         EXPECT_EQ(e.EstrazioniAnalizzate, 0);
         EXPECT_EQ(Celle(CelleRicercato(e.Ricercato)),
                   (std::vector<std::string>{"11-40", "   0", "   4", "   4", "   0", "0,0000", "    0  NZ"}));
@@ -165,13 +165,13 @@ TEST_F(Simultanei, StatisticaDiTuttiGliAmbi)
 {
     const modSettaggi::FiltroRestrizioni filtro;
     // One draw: every count is 1, nothing listed.
-    const auto una = StatisticaTuttiGliAmbi(Archivi::ArchivioEstrazioni(), Parametri(1, 1, {1}), filtro);
+    const auto una = StatisticaTuttiGliAmbi(Archivi::ArchivioEstrazioni().Records(), Parametri(1, 1, {1}), filtro);
     EXPECT_EQ(una.AmbiAnalizzati, 4005);
     EXPECT_FALSE(una.Fermata);
     EXPECT_TRUE(una.Righe.empty());
 
     const auto p = Parametri(1, 5, {1, 6});
-    const auto e = StatisticaTuttiGliAmbi(Archivi::ArchivioEstrazioni(), p, filtro);
+    const auto e = StatisticaTuttiGliAmbi(Archivi::ArchivioEstrazioni().Records(), p, filtro);
     ASSERT_FALSE(e.Righe.empty());
     EXPECT_EQ(Celle(CelleTutti(e.Righe[0])), (std::vector<std::string>{"   01-02", "03-04", "   2", "   0", "   2", "   2",
                                                                       "0,0000", "    2  BA", "   0", "00001"}));
@@ -186,10 +186,10 @@ TEST_F(Simultanei, FermataAUnAmbo)
 {
     const modSettaggi::FiltroRestrizioni filtro;
     const auto p = Parametri(1, 5, {1, 6});
-    const auto intera = StatisticaTuttiGliAmbi(Archivi::ArchivioEstrazioni(), p, filtro);
+    const auto intera = StatisticaTuttiGliAmbi(Archivi::ArchivioEstrazioni().Records(), p, filtro);
     for (int fermaA : {1, 2, 800, 4005}) {
         int chiamate = 0;
-        const auto e = StatisticaTuttiGliAmbi(Archivi::ArchivioEstrazioni(), p, filtro,
+        const auto e = StatisticaTuttiGliAmbi(Archivi::ArchivioEstrazioni().Records(), p, filtro,
                                               [&](std::int64_t fatto, std::int64_t totale) {
                                                   EXPECT_EQ(fatto, chiamate);
                                                   EXPECT_EQ(totale, 4005);
@@ -260,7 +260,7 @@ TEST_F(SimultaneiArchivio, UgualeAlRiferimento)
         if (c.sabato) SoloSabato();
         const ParametriQuaterna p{Record(c.dal), Archivi::ArchivioEstrazioni().Numero(), LeggiRuote(c.caselle).Ruote};
         const modSettaggi::FiltroRestrizioni filtro;
-        const auto e = StatisticaTuttiGliAmbi(Archivi::ArchivioEstrazioni(), p, filtro);
+        const auto e = StatisticaTuttiGliAmbi(Archivi::ArchivioEstrazioni().Records(), p, filtro);
         const auto l = Riferimento::StatisticaTuttiGliAmbiLetterale(p);
         EXPECT_EQ(e.EstrazioniAnalizzate, l.EstrazioniAnalizzate);
         if (c.righe) EXPECT_EQ(e.Righe.size(), c.righe);

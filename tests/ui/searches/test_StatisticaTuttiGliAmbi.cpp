@@ -26,7 +26,7 @@ protected:
         const modSettaggi::FiltroRestrizioni filtro;
         std::array<bool, 12> caselle{};
         caselle[0] = caselle[11] = true;
-        return Quaterna::StatisticaTuttiGliAmbi(Archivi::ArchivioEstrazioni(),
+        return Quaterna::StatisticaTuttiGliAmbi(Archivi::ArchivioEstrazioni().Records(),
                                                 {1, Archivi::ArchivioEstrazioni().Numero(), Quaterna::LeggiRuote(caselle).Ruote}, filtro);
     }
     // The list holds the rows of the ambi before the one counted last, as the whole run has them.
