@@ -5,6 +5,7 @@
 #include "ui/app/frmMain.h"
 #include "ui/kit/Finestre.h"
 #include "ui/platform/MessaggiQt.h"
+#include "ui/platform/TastoEsc.h"
 #include "ui/platform/Traduzioni.h"
 
 namespace Lotto {
@@ -32,5 +33,6 @@ int main(int argc, char* argv[])
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     Piattaforma::InstallaTraduzioni();
     Piattaforma::InstallaServiziQt();
+    Piattaforma::InstallaTastoEscQt();
     return Lotto::Main();
 }

@@ -1,12 +1,14 @@
 #pragma once
 // Scripted doubles of the desktop services, and one fixture that installs them all
 // with a temporary program folder for window tests.
+#include <atomic>
 #include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/platform/Servizi.h"
+#include "ui/platform/TastoEsc.h"
 #include "support/ArchivioDiProva.h"
 #include "support/MessaggiDiProva.h"
 
@@ -71,6 +73,15 @@ public:
     int chiusure = 0;
 };
 
+// The Esc key as the test holds it: down while `premuto` is true.
+class TastoEscDiProva final : public Piattaforma::ServizioTastoEsc {
+public:
+    TastoEscDiProva() { Piattaforma::ImpostaTastoEsc(this); }
+    ~TastoEscDiProva() override { Piattaforma::ImpostaTastoEsc(nullptr); }
+    bool EscPremuto() const override { return premuto.load(); }
+    std::atomic<bool> premuto{false};
+};
+
 // Everything a window test needs: a program folder with archives (fill it, then Apri()),
 // and every platform service scripted. Windows left open are closed at the end.
 struct AmbienteFinestre {
@@ -83,6 +94,7 @@ struct AmbienteFinestre {
     StampaDiProva stampa;
     DesktopDiProva desktop;
     GuidaDiProva guida;
+    TastoEscDiProva tastoEsc;
 };
 
 } // namespace Prova

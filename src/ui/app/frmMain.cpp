@@ -40,6 +40,8 @@
 #include "ui/archive/frm10Estrazioni10eLotto.h"
 #include "ui/archive/frm10EstrazioniSuperEnaLotto.h"
 #include "ui/searches/frmPuntiIncogniti.h"
+#include "ui/searches/frmNumeriSimpatici.h"
+#include "ui/searches/frmUtility.h"
 #include "ui/archive/frmInputEstrazioni.h"
 #include "ui/archive/frmInputEstrazioniSuperEnalotto.h"
 #include "ui/archive/frmStampaEstrazioni.h"
@@ -143,6 +145,8 @@ void frmMain::CollegaMenu()
     apri(ui->mnuAmbateAmbiTerniMulti, [this] { Finestre::Mostra<frmAmbateAmbiTerniMulti>(this); });
     apri(ui->mnuUtilityPuntiIncogniti, [this] { Finestre::Mostra<frmPuntiIncogniti>(this); });
     connect(ui->cmdProcedura, &QPushButton::clicked, this, [this] { Finestre::Mostra<frmPuntiIncogniti>(this); });
+    apri(ui->mnuRicercaQuaterna, [this] { Finestre::Mostra<frmNumeriSimpatici>(this); });
+    apri(ui->mnuUtilitySommaCinquine, [this] { Finestre::Mostra<frmUtility>(this); });
     // Clearing a browser's selection switches off the analysis window's highlight,
     // creating that window (hidden) when it is not loaded.
     frm10EstrazioniComune::SelezioneAnnullata = [](QWidget*) {
@@ -153,7 +157,7 @@ void frmMain::CollegaMenu()
     // but cannot be chosen.
     for (QObject* o : {static_cast<QObject*>(ui->cmdAmboEnucleato)})
         static_cast<QWidget*>(o)->setEnabled(false);
-    for (QAction* a : {ui->mnuEstrazioniConsulta, ui->mnuUtilitySommaCinquine, ui->mnuRicercaQuaterna})
+    for (QAction* a : {ui->mnuEstrazioniConsulta})
         a->setEnabled(false);
     for (QLabel* l : {ui->Label2_1, ui->Label2_2}) l->setEnabled(false);
 }

@@ -24,6 +24,7 @@
 #include "core/app/Lotto.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/frmElaborazioni.h"
+#include "ui/platform/TastoEsc.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ struct RicercaInCorso::Stato {
     std::atomic<bool> stop{false};
     // The engine's callback answered stop at least once.
     std::atomic<bool> detta{false};
+    // Esc held down answers stop too.
+    std::atomic<bool> conEsc{false};
     // The last progress reported (fatto < 0: none yet).
     std::atomic<std::int64_t> fatto{-1};
     std::atomic<std::int64_t> totale{0};
@@ -111,6 +114,8 @@ struct RicercaInCorso::Stato {
     {
         totale.store(t, std::memory_order_relaxed);
         fatto.store(f, std::memory_order_relaxed);
+        if (conEsc.load(std::memory_order_relaxed) && Piattaforma::TastoEsc().EscPremuto())
+            stop.store(true, std::memory_order_release);
         if (!stop.load(std::memory_order_acquire)) return true;
         detta.store(true, std::memory_order_relaxed);
         return false;
@@ -148,6 +153,12 @@ RicercaInCorso::~RicercaInCorso()
     Lotto::ElaborazioneInCorso = false;
     if (mostraElaborazioni_)
         if (auto* f = Finestre::Istanza<frmElaborazioni>()) f->ChiudiDaProgramma();
+}
+
+void RicercaInCorso::FermaConEsc()
+{
+    conEsc_ = true;
+    stato_->conEsc.store(true, std::memory_order_relaxed);
 }
 
 void RicercaInCorso::Descrizione(const QString& testo)
@@ -299,8 +310,9 @@ bool RicercaInCorso::Prosegui(std::int64_t fatto, std::int64_t totale)
             prossimo_ = ora + Cadenza::Intervallo - std::chrono::milliseconds(5);
         }
     }
-    // Only Stop, during the events just processed, raises the flag.
-    if (Lotto::StopRichiesto) fermata_ = true;
+    // Only Stop, during the events just processed, raises the flag; Esc, where the run
+    // listens to it, is read at every call.
+    if (Lotto::StopRichiesto || (conEsc_ && Piattaforma::TastoEsc().EscPremuto())) fermata_ = true;
     return !fermata_;
 }
 

@@ -98,6 +98,10 @@ public:
 
     // The user stopped the run (the engine was told to stop).
     bool Fermata() const { return fermata_; }
+    // From now on the run's callback also answers stop while Esc is held down, read at
+    // every call (Piattaforma::TastoEsc); pending events are still processed only at the
+    // cadence. A run that Esc interrupts as a second Stop calls it before its engine starts.
+    void FermaConEsc();
     // Changes the description in the progress window (a new stage of the run).
     void Descrizione(const QString& testo);
 
@@ -129,6 +133,7 @@ private:
     bool fermata_ = false;
     bool mostraElaborazioni_ = false;
     bool inEsecuzione_ = false;
+    bool conEsc_ = false;
     int pause_ = 0;
     QPointer<QProgressBar> barra_;
     std::unique_ptr<BloccoComandi> blocco_;

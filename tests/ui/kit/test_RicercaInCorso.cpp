@@ -471,3 +471,48 @@ TEST_F(RicercaInCorsoTest, RicercaAutomaticaTieneApertaLaFinestraDiAvanzamento)
 }
 
 } // namespace
+
+namespace {
+
+// Esc, where the run listens to it, answers stop at the engine's next call in both ways of
+// running: held from the start, at the first call; pressed during the run, at the call after
+// it. A run that does not listen to it goes on.
+TEST_F(RicercaInCorsoTest, EscFermaLaRicercaCheLoAscolta)
+{
+    const auto motore = [](const Avanzamento& avanti) {
+        std::int64_t fatti = 0;
+        while (fatti < 5 && avanti(fatti, 5)) ++fatti;
+        return fatti;
+    };
+    for (Modo modo : {Modo::Sincrono, Modo::SuUnFilo})
+        for (bool ascolta : {true, false}) {
+            SCOPED_TRACE(std::string(Nome(modo)) + (ascolta ? " ascolta" : " non ascolta"));
+            amb.tastoEsc.premuto = true;
+            RicercaInCorso run(finestra, "Analisi algoritmi...", finestra->barra);
+            if (ascolta) run.FermaConEsc();
+            const std::int64_t fatti = modo == Modo::Sincrono ? motore(run.Avanzamento()) : run.Esegui(motore);
+            EXPECT_EQ(fatti, ascolta ? 0 : 5);
+            EXPECT_EQ(run.Fermata(), ascolta);
+            amb.tastoEsc.premuto = false;
+        }
+    // Pressed at the second pause of a long run.
+    for (Modo modo : {Modo::Sincrono, Modo::SuUnFilo}) {
+        SCOPED_TRACE(Nome(modo));
+        EsitoFinto esito;
+        {
+            RicercaInCorso run(finestra, "Analisi algoritmi...", finestra->barra);
+            run.FermaConEsc();
+            Prova::AllaPausa(2, [&] { amb.tastoEsc.premuto = true; });
+            esito = Cerca(run, modo, 1'000'000);
+            EXPECT_TRUE(run.Fermata());
+        }
+        EXPECT_TRUE(esito.parziale);
+        EXPECT_LT(esito.fatti, 1'000'000);
+        EXPECT_FALSE(Lotto::ElaborazioneInCorso);
+        EXPECT_EQ(finestra->barra->value(), 0);
+        EXPECT_TRUE(Abilitato("txtNumero") && Abilitato("cmdCalcola"));
+        amb.tastoEsc.premuto = false;
+    }
+}
+
+} // namespace
