@@ -43,6 +43,7 @@
 #include "ui/archive/frmStampaEstrazioni.h"
 #include "ui/archive/frmStampaEstrazioni10eLotto.h"
 #include "ui/archive/frmStampaEstrazioniSuperEnalotto.h"
+#include "ui/ambo/frmAmboEnucleato.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui_frmMain.h"
 
@@ -139,8 +140,7 @@ void frmMain::CollegaMenu()
 
     // Windows of procedures that this version does not have yet: their entries are shown
     // but cannot be chosen.
-    for (QObject* o : {static_cast<QObject*>(ui->cmdAmboEnucleato),
-                       static_cast<QObject*>(ui->cmdPrecursori), static_cast<QObject*>(ui->cmdNuovaProcedura),
+    for (QObject* o : {static_cast<QObject*>(ui->cmdPrecursori), static_cast<QObject*>(ui->cmdNuovaProcedura),
                        static_cast<QObject*>(ui->Command1), static_cast<QObject*>(ui->cmdProcedura)})
         static_cast<QWidget*>(o)->setEnabled(false);
     for (QAction* a : {ui->mnuEstrazioniConsulta, ui->mnuUtilitySommaCinquine, ui->mnuUtilityPuntiIncogniti,
@@ -338,4 +338,8 @@ void frmMain::mnuStrumentiPannello_Click()
 
 void frmMain::cmdStellvoro_Click() { Finestre::Mostra<frmCostruttore>(this); }
 
-void frmMain::cmdAmboEnucleato_Click() {}
+void frmMain::cmdAmboEnucleato_Click()
+{
+    // The precursor chooser, once it exists, is hidden first.
+    Finestre::Mostra<frmAmboEnucleato>(this);
+}
