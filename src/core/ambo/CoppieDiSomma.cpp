@@ -40,7 +40,7 @@ double IndiceConvenienza(std::int32_t frequenza, std::int32_t analizzate, std::i
 std::string RigaCoppia::Ambo() const { return Chiocciole(x, 3) + " - " + Chiocciole(y, 3); }
 std::string RigaCoppia::RitardoInterno() const
 {
-    return Chiocciole(RitardoX + RitardoY, 4) + " (" + Chiocciole(RitardoX, 3) + "+" + Chiocciole(RitardoY, 3) + ")";
+    return Chiocciole(Interno(), 4) + " (" + Chiocciole(RitardoX, 3) + "+" + Chiocciole(RitardoY, 3) + ")";
 }
 std::string RigaCoppia::TestoRitardo() const { return Chiocciole(Ritardo, Larghezza); }
 std::string RigaCoppia::TestoRitardoMassimo() const { return Chiocciole(RitardoMassimo, Larghezza); }
@@ -54,7 +54,7 @@ std::string RigaCoppia::Etichetta() const
 std::string RigaTerzina::Terzina() const { return Chiocciole(x, 2) + " - " + Chiocciole(y, 2) + " - " + Chiocciole(z, 2); }
 std::string RigaTerzina::RitardoInterno() const
 {
-    return Chiocciole(RitardoX + RitardoY + RitardoZ, 4) + " (" + Chiocciole(RitardoX, 3) + "+" + Chiocciole(RitardoY, 3) + "+" +
+    return Chiocciole(Interno(), 4) + " (" + Chiocciole(RitardoX, 3) + "+" + Chiocciole(RitardoY, 3) + "+" +
            Chiocciole(RitardoZ, 3) + ")";
 }
 std::string RigaTerzina::TestoRitardo() const { return Chiocciole(Ritardo, 5); }

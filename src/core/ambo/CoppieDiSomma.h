@@ -16,6 +16,7 @@ struct RigaCoppia {
     std::int32_t Ritardo = 0, RitardoMassimo = 0, Frequenza = 0;
     double IC = 0;          // as shown, rounded to three decimals
     int Larghezza = 5;      // of the three middle figures: 4 when only the ambi matematici are listed
+    std::int32_t Interno() const { return RitardoX + RitardoY; }
     std::string Ambo() const;            // " 44 -  78"
     std::string RitardoInterno() const;  // "  16 (  9+  7)"
     std::string TestoRitardo() const;
@@ -30,6 +31,7 @@ struct RigaTerzina {
     std::int32_t RitardoX = 0, RitardoY = 0, RitardoZ = 0;
     std::int32_t Ritardo = 0, RitardoMassimo = 0, Frequenza = 0;
     double IC = 0;
+    std::int32_t Interno() const { return RitardoX + RitardoY + RitardoZ; }
     std::string Terzina() const;         // " 5 -  9 - 74"
     std::string RitardoInterno() const;  // "  29 (  6+ 19+  4)"
     std::string TestoRitardo() const;

@@ -17,6 +17,9 @@
 #include "core/app/modSettaggi.h"
 #include "core/archive/Archivi.h"
 #include "core/base/Formato.h"
+#include "core/ambo/StatisticaSomme.h"
+#include "ui/ambo/OrdineListe.h"
+#include "ui/ambo/frmStatisticaGenerale.h"
 #include "ui/builder/CasellaRuota.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
@@ -76,6 +79,9 @@ frmAmboEnucleato::frmAmboEnucleato(QWidget* owner) : QWidget(owner), ui(std::mak
     connect(ui->cmdCalcola, &QPushButton::clicked, this, &frmAmboEnucleato::cmdCalcola_Click);
     connect(ui->cmdPulisciLista, &QPushButton::clicked, this, &frmAmboEnucleato::cmdPulisciLista_Click);
     connect(ui->cmdAiuto, &QPushButton::clicked, this, &frmAmboEnucleato::cmdAiuto_Click);
+    connect(ui->cdmVediFormStatistica, &QPushButton::clicked, this, &frmAmboEnucleato::cdmVediFormStatistica_Click);
+    connect(ui->cmdStatistica_0, &QPushButton::clicked, this, [this] { cmdStatistica_Click(0); });
+    connect(ui->cmdStatistica_1, &QPushButton::clicked, this, [this] { cmdStatistica_Click(1); });
     Form_Load();
 }
 
@@ -134,13 +140,7 @@ void frmAmboEnucleato::CreaLista()
     righe_ = new ModelloRighe<RigaVerifica>(std::move(colonne), this);
     ui->ListView1->ImpostaModello(righe_);
     // Every click reverses the order, whatever the column; the first sorts ascending.
-    ui->ListView1->ImpostaRegolaOrdine([this](int, int, Qt::SortOrder ordine) {
-        if (primoOrdine_) {
-            primoOrdine_ = false;
-            return Qt::AscendingOrder;
-        }
-        return ordine == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    });
+    ui->ListView1->ImpostaRegolaOrdine(OrdineAmbo::InvertitoDalCrescente());
 }
 
 // ------------------------------------------------------------------ loading
@@ -183,7 +183,9 @@ void frmAmboEnucleato::Form_Load()
 
 void frmAmboEnucleato::closeEvent(QCloseEvent* e)
 {
-    // The position is stored as the window closes (Finestre::RicordaPosizione).
+    // The position is stored as the window closes (Finestre::RicordaPosizione); the windows
+    // of the family it opened close with it.
+    if (statistica_) statistica_->close();
     QWidget::closeEvent(e);
 }
 
@@ -330,4 +332,41 @@ void frmAmboEnucleato::cmdCalcola_Click()
     mAmboEnucleato::SegnaEstremi(righe);
     righe_->Imposta(std::move(righe));
     ui->ProgressBar1->setValue(11);
+}
+
+// ------------------------------------------------------------------ the general statistics
+
+void frmAmboEnucleato::cdmVediFormStatistica_Click()
+{
+    const bool nuova = !Finestre::Istanza<frmStatisticaGenerale>();
+    statistica_ = Finestre::Mostra<frmStatisticaGenerale>(this);
+    if (!nuova) return;
+    statistica_->ImpostaDataFine([this] { return modSettaggi::TestoData(ui->DTPickerA->date()); });
+    connect(statistica_, &frmStatisticaGenerale::VerificaRichiesta, this, &frmAmboEnucleato::cmdStatistica_Click);
+}
+
+void frmAmboEnucleato::cmdStatistica_Click(int Index)
+{
+    // 1. the period: the start on the draw on or after it, the end on the draw on or before it
+    Lotto::CercaPrecedente = false;
+    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerDa->date()), Archivio);
+    if (Lotto::ErroreData) return;
+    mAmboEnucleato::ParametriStatistica p;
+    p.Inizio = Lotto::EstrazioneTrovata;
+    ImpostaData(ui->DTPickerDa, Lotto::DataTrovata.Testo());
+    Lotto::CercaPrecedente = true;
+    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerA->date()), Archivio);
+    if (Lotto::ErroreData) return;
+    p.Fine = Lotto::EstrazioneTrovata;
+    ImpostaData(ui->DTPickerA, Lotto::DataTrovata.Testo());
+    // 2. the wheels
+    p.Ruote = mAmboEnucleato::RuoteDaCaselle(OpzioniFamiglia().Caselle);
+    p.PrimaEstrazione = modSettaggi::PrimaEstrazioneRuota;
+    p.SoloAmbiMatematici = mAmboEnucleato::SoloAmbiMatematici;
+    // 3.-4. the run, into the store
+    const auto& archivio = Archivi::ArchivioEstrazioni();
+    const auto r = Index == 1 ? mAmboEnucleato::StatisticaSommeTerzine(archivio, p, mAmboEnucleato::Risultati())
+                              : mAmboEnucleato::StatisticaSommeAmbi(archivio, p, mAmboEnucleato::Risultati());
+    // 5.-6. the listing
+    if (statistica_) statistica_->MostraStatistica(r);
 }

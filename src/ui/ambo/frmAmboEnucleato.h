@@ -2,6 +2,7 @@
 // The ambo enucleato window: one draw as a grid of 11 wheels by 5 numbers with its step
 // buttons, the wheel and period that every window of the family reads, the restriction to
 // the ambi matematici, and the draw check by delay sums into its result list.
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -16,6 +17,7 @@ class QCloseEvent;
 class QDateEdit;
 class QLabel;
 class CasellaRuota;
+class frmStatisticaGenerale;
 
 namespace Ui {
 class frmAmboEnucleato;
@@ -49,6 +51,10 @@ public:
     void cmdPulisciLista_Click();
     void cmdAiuto_Click();
     void VisualizzaEstrazione();
+    void cdmVediFormStatistica_Click();
+    // The general statistics: 1 terzine, any other index ambi. The result goes to the
+    // statistics window when it is open.
+    void cmdStatistica_Click(int Index);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -70,7 +76,7 @@ private:
     ModelloRighe<mAmboEnucleato::RigaVerifica>* righe_ = nullptr;
     std::array<int, 56> numeri_{};               // the shown draw, 0 where the grid shows "--"
     std::int32_t estrazione_ = 0;
+    QPointer<frmStatisticaGenerale> statistica_;
     bool caricamento_ = false;
     bool guardia_ = false;
-    bool primoOrdine_ = true;
 };

@@ -1,0 +1,109 @@
+#include "ui/ambo/frmCombinazioniSomma.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/ambo/OrdineListe.h"
+#include "ui/kit/Immagini.h"
+#include "ui/kit/ListaNumerica.h"
+#include "ui/kit/modSettaggiFinestre.h"
+#include "ui_frmCombinazioniSomma.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The six columns: the combination, its delay sum with the delays it is made of, its current
+// and longest delay, its frequency and its I.C., each number column sorting by value.
+template <class Riga>
+std::vector<ColonnaRiga<Riga>> Colonne(const char* primo, std::string (Riga::*combinazione)() const)
+{
+    using C = ColonnaRiga<Riga>;
+    return {
+        C(primo, [combinazione](const Riga& r) { return (r.*combinazione)(); }),
+        C("Rit. interno", [](const Riga& r) { return r.RitardoInterno(); }).Numero([](const Riga& r) { return double(r.Interno()); }),
+        C("Rit. attuale", [](const Riga& r) { return r.TestoRitardo(); }).Numero([](const Riga& r) { return double(r.Ritardo); }).ADestra(),
+        C("Rit. max", [](const Riga& r) { return r.TestoRitardoMassimo(); })
+            .Numero([](const Riga& r) { return double(r.RitardoMassimo); })
+            .ADestra(),
+        C("Frequenza", [](const Riga& r) { return r.TestoFrequenza(); }).Numero([](const Riga& r) { return double(r.Frequenza); }).ADestra(),
+        C("I.C.", [](const Riga& r) { return r.TestoIC(); }).Numero([](const Riga& r) { return r.IC; }).ADestra(),
+    };
+}
+
+} // namespace
+
+frmCombinazioniSomma::frmCombinazioniSomma(QWidget* owner, const char* nome, const char* titolo, const char* ok)
+    : QWidget(owner), ui(std::make_unique<Ui::frmCombinazioniSomma>())
+{
+    ui->setupUi(this);
+    setObjectName(nome);
+    setWindowTitle(titolo);
+    setWindowFlag(Qt::Window, true);
+    ui->cmdOk->setText(ok);
+    ui->cmdPrintToFile_1->setIcon(Immagini::Icona("salva"));
+    ui->cmdStampa_1->setIcon(Immagini::Icona("stampa"));
+    connect(ui->cmdOk, &QPushButton::clicked, this, &frmCombinazioniSomma::cmdOk_Click);
+    // Every header click reverses the order; a fill leaves "I.C." descending, so the first
+    // click after it sorts ascending.
+    ui->ListView1->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
+}
+
+frmCombinazioniSomma::~frmCombinazioniSomma() = default;
+
+ListaNumerica* frmCombinazioniSomma::Lista() const { return ui->ListView1; }
+
+void frmCombinazioniSomma::MostraDidascalie(const mAmboEnucleato::DidascalieSomma& d)
+{
+    ui->lblDescrizione->setText(Q(d.Descrizione));
+    if (ui->lblSommaCercata) ui->lblSommaCercata->setText(Q(d.SommaCercata));
+    ui->lblTotCoppie->setText(Q(d.Totale));
+}
+
+void frmCombinazioniSomma::OrdinaPerIC(ModelloLista* modello)
+{
+    modello->sort(5, Qt::DescendingOrder);
+    Lista()->ImpostaModello(modello);
+}
+
+// ------------------------------------------------------------------ couples
+
+frmCoppie::frmCoppie(QWidget* owner) : frmCombinazioniSomma(owner, "frmCoppie", "Coppie", "Chiudi")
+{
+    righe_ = new ModelloRighe<mAmboEnucleato::RigaCoppia>(Colonne("Ambo", &mAmboEnucleato::RigaCoppia::Ambo), this);
+    Lista()->ImpostaModello(righe_);
+    modSettaggi::ApplicaColori(this);
+    // The reset of the ambo enucleato window empties the list; the captions stay.
+    mAmboEnucleato::AvvisiAzzeramento().Aggiungi(this, [this] { righe_->Svuota(); });
+}
+
+frmCoppie::~frmCoppie() { mAmboEnucleato::AvvisiAzzeramento().Rimuovi(this); }
+
+void frmCoppie::Mostra(const mAmboEnucleato::CoppieSomma& c)
+{
+    righe_->Imposta(c.Righe);
+    for (int i = 0; i < righe_->Righe(); ++i) righe_->ImpostaEtichetta(i, righe_->Dato(i).Etichetta());
+    OrdinaPerIC(righe_);
+    MostraDidascalie(c.Didascalie);
+}
+
+// ------------------------------------------------------------------ terzine
+
+frmTerzine::frmTerzine(QWidget* owner) : frmCombinazioniSomma(owner, "frmTerzine", "Terzine", "Ok")
+{
+    // No sum label and no detail here.
+    delete ui->lblSommaCercata;
+    ui->lblSommaCercata = nullptr;
+    delete ui->Command1;
+    ui->Command1 = nullptr;
+    righe_ = new ModelloRighe<mAmboEnucleato::RigaTerzina>(Colonne("Terzina", &mAmboEnucleato::RigaTerzina::Terzina), this);
+    Lista()->ImpostaModello(righe_);
+    modSettaggi::ApplicaColori(this);
+}
+
+void frmTerzine::Mostra(const mAmboEnucleato::TerzineSomma& t)
+{
+    righe_->Imposta(t.Righe);
+    OrdinaPerIC(righe_);
+    MostraDidascalie(t.Didascalie);
+}
