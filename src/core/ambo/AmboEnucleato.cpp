@@ -147,6 +147,12 @@ Ascoltatori& AvvisiAzzeramento()
     return a;
 }
 
+Ascoltatori& AvvisiRuota()
+{
+    static Ascoltatori a;
+    return a;
+}
+
 void AzzeraStatistiche()
 {
     auto& s = Risultati();

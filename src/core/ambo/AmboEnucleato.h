@@ -11,6 +11,7 @@
 // each draw instead of advancing a whole table.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,5 +119,10 @@ struct OpzioniFamiglia {
     std::string Al;
     bool SoloAmbiMatematici = false;
 };
+// How a window of the family reads them, given by the window that opens it.
+using FonteOpzioni = std::function<OpzioniFamiglia()>;
+
+// The wheel chosen in the ambo enucleato window changed: the windows that show it follow.
+Ascoltatori& AvvisiRuota();
 
 } // namespace mAmboEnucleato

@@ -24,6 +24,16 @@ DidascalieSomma Didascalie(const char* tipo, int w, std::int32_t S, const std::s
             Formato::ConSegno(static_cast<long>(righe)) + (tipo[0] == 'C' ? " coppie in lista" : " terzine in lista")};
 }
 
+// A combination's own figures from the store, and its I.C. as shown.
+template <class Riga>
+void Cifre(Riga& r, const Combinazioni& tabella, int w, int indice, std::int32_t analizzate)
+{
+    r.Ritardo = tabella.Ritardo(w, indice);
+    r.RitardoMassimo = tabella.RitardoMassimo(w, indice);
+    r.Frequenza = tabella.Frequenza(w, indice);
+    r.IC = Mostrato(IndiceConvenienza(r.Frequenza, analizzate, r.Ritardo));
+}
+
 template <class Riga>
 void OrdinaPerIC(std::vector<Riga>& righe)
 {
@@ -74,10 +84,7 @@ CoppieSomma CoppieDiSomma(int w, std::int32_t S, bool soloMatematici, const std:
         r.y = y;
         r.RitardoX = rx;
         r.RitardoY = ry;
-        r.Ritardo = RitardoAmbo(w, x, y);
-        r.RitardoMassimo = RitardoMassimoAmbo(w, x, y);
-        r.Frequenza = FrequenzaAmbo(w, x, y);
-        r.IC = Mostrato(IndiceConvenienza(r.Frequenza, analizzate, r.Ritardo));
+        Cifre(r, Risultati().Ambi, w, IndiceAmbo(x, y), analizzate);
         r.Larghezza = soloMatematici ? 4 : 5;
         c.Righe.push_back(r);
     };
@@ -112,10 +119,7 @@ TerzineSomma TerzineDiSomma(int w, std::int32_t S, const std::string& dataFine)
                 r.RitardoX = rx;
                 r.RitardoY = rxy - rx;
                 r.RitardoZ = rz;
-                r.Ritardo = terzine.Ritardo(w, indice);
-                r.RitardoMassimo = terzine.RitardoMassimo(w, indice);
-                r.Frequenza = terzine.Frequenza(w, indice);
-                r.IC = Mostrato(IndiceConvenienza(r.Frequenza, analizzate, r.Ritardo));
+                Cifre(r, terzine, w, indice, analizzate);
                 t.Righe.push_back(r);
             }
         }

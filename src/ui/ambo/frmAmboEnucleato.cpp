@@ -19,6 +19,7 @@
 #include "core/base/Formato.h"
 #include "core/ambo/StatisticaSomme.h"
 #include "ui/ambo/OrdineListe.h"
+#include "ui/ambo/frmStatisticaAmbiMatematici.h"
 #include "ui/ambo/frmStatisticaGenerale.h"
 #include "ui/builder/CasellaRuota.h"
 #include "ui/kit/Finestre.h"
@@ -82,6 +83,7 @@ frmAmboEnucleato::frmAmboEnucleato(QWidget* owner) : QWidget(owner), ui(std::mak
     connect(ui->cdmVediFormStatistica, &QPushButton::clicked, this, &frmAmboEnucleato::cdmVediFormStatistica_Click);
     connect(ui->cmdStatistica_0, &QPushButton::clicked, this, [this] { cmdStatistica_Click(0); });
     connect(ui->cmdStatistica_1, &QPushButton::clicked, this, [this] { cmdStatistica_Click(1); });
+    connect(ui->Command1, &QPushButton::clicked, this, &frmAmboEnucleato::Command1_Click);
     Form_Load();
 }
 
@@ -186,6 +188,7 @@ void frmAmboEnucleato::closeEvent(QCloseEvent* e)
     // The position is stored as the window closes (Finestre::RicordaPosizione); the windows
     // of the family it opened close with it.
     if (statistica_) statistica_->close();
+    if (gruppo_) gruppo_->close();
     QWidget::closeEvent(e);
 }
 
@@ -221,6 +224,7 @@ void frmAmboEnucleato::chkRuota_Click(int Index)
     guardia_ = true;
     // The boxes are one group: the one clicked stays ticked alone, and "Ruota" says which.
     modSettaggi::SalvaParametriRicercaRuota(this, Index, Archivio);
+    mAmboEnucleato::AvvisiRuota().Avvisa();
     mAmboEnucleato::AzzeraStatistiche();
     guardia_ = false;
 }
@@ -341,7 +345,7 @@ void frmAmboEnucleato::cdmVediFormStatistica_Click()
     const bool nuova = !Finestre::Istanza<frmStatisticaGenerale>();
     statistica_ = Finestre::Mostra<frmStatisticaGenerale>(this);
     if (!nuova) return;
-    statistica_->ImpostaDataFine([this] { return modSettaggi::TestoData(ui->DTPickerA->date()); });
+    statistica_->ImpostaFonte([this] { return OpzioniFamiglia(); });
     connect(statistica_, &frmStatisticaGenerale::VerificaRichiesta, this, &frmAmboEnucleato::cmdStatistica_Click);
 }
 
@@ -369,4 +373,10 @@ void frmAmboEnucleato::cmdStatistica_Click(int Index)
                               : mAmboEnucleato::StatisticaSommeAmbi(archivio, p, mAmboEnucleato::Risultati());
     // 5.-6. the listing
     if (statistica_) statistica_->MostraStatistica(r);
+}
+
+void frmAmboEnucleato::Command1_Click()
+{
+    gruppo_ = Finestre::Mostra<frmStatisticaAmbiMatematici>(this);
+    gruppo_->ImpostaFonte([this] { return OpzioniFamiglia(); });
 }

@@ -18,6 +18,7 @@ class QDateEdit;
 class QLabel;
 class CasellaRuota;
 class frmStatisticaGenerale;
+class frmStatisticaAmbiMatematici;
 
 namespace Ui {
 class frmAmboEnucleato;
@@ -55,6 +56,7 @@ public:
     // The general statistics: 1 terzine, any other index ambi. The result goes to the
     // statistics window when it is open.
     void cmdStatistica_Click(int Index);
+    void Command1_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -77,6 +79,7 @@ private:
     std::array<int, 56> numeri_{};               // the shown draw, 0 where the grid shows "--"
     std::int32_t estrazione_ = 0;
     QPointer<frmStatisticaGenerale> statistica_;
+    QPointer<frmStatisticaAmbiMatematici> gruppo_;
     bool caricamento_ = false;
     bool guardia_ = false;
 };

@@ -1,9 +1,12 @@
 #include "ui/ambo/frmCombinazioniSomma.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include "ui/ambo/OrdineListe.h"
+#include "ui/ambo/frmDettaglioRitardi.h"
+#include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/modSettaggiFinestre.h"
@@ -75,6 +78,7 @@ frmCoppie::frmCoppie(QWidget* owner) : frmCombinazioniSomma(owner, "frmCoppie", 
     modSettaggi::ApplicaColori(this);
     // The reset of the ambo enucleato window empties the list; the captions stay.
     mAmboEnucleato::AvvisiAzzeramento().Aggiungi(this, [this] { righe_->Svuota(); });
+    connect(ui->Command1, &QPushButton::clicked, this, &frmCoppie::Command1_Click);
 }
 
 frmCoppie::~frmCoppie() { mAmboEnucleato::AvvisiAzzeramento().Rimuovi(this); }
@@ -85,6 +89,33 @@ void frmCoppie::Mostra(const mAmboEnucleato::CoppieSomma& c)
     for (int i = 0; i < righe_->Righe(); ++i) righe_->ImpostaEtichetta(i, righe_->Dato(i).Etichetta());
     OrdinaPerIC(righe_);
     MostraDidascalie(c.Didascalie);
+    // An open detail takes the sum, as plain digits.
+    if (auto* d = Finestre::Istanza<frmDettaglioRitardi>()) d->ImpostaSomma(Q(c.Didascalie.SommaCercata).trimmed());
+}
+
+std::vector<mAmboEnucleato::CoppiaInLista> frmCoppie::CoppieInLista() const
+{
+    std::vector<mAmboEnucleato::CoppiaInLista> l;
+    for (int i = 0; i < righe_->Righe(); ++i) {
+        const int dato = righe_->RigaDati(i);
+        l.push_back({righe_->Dato(dato).Ambo(), righe_->Etichetta(dato)});
+    }
+    return l;
+}
+
+void frmCoppie::Command1_Click()
+{
+    // Owned by the window that owns this one, so that it outlives a closed couples list.
+    QWidget* owner = parentWidget() ? parentWidget() : this;
+    auto* d = Finestre::Mostra<frmDettaglioRitardi>(owner);
+    d->ImpostaFonti(fonte_, [coppie = QPointer<frmCoppie>(this)] {
+        return coppie ? coppie->CoppieInLista() : std::vector<mAmboEnucleato::CoppiaInLista>{};
+    });
+    const QRect qui = frameGeometry();
+    Finestre::Colloca(d, Finestre::TwipsDaPixel(qui.x() + qui.width()) + 100, Finestre::TwipsDaPixel(geometry().y()));
+    d->Svuota();
+    d->ImpostaSomma(ui->lblSommaCercata->text().trimmed());
+    d->cmdRicerca_Click();
 }
 
 // ------------------------------------------------------------------ terzine

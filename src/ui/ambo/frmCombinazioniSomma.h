@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <memory>
 
+#include "core/ambo/AmboEnucleato.h"
 #include "core/ambo/CoppieDiSomma.h"
+#include "core/ambo/DettaglioSommaRitardi.h"
 #include "ui/kit/ModelloLista.h"
 
 class ListaNumerica;
@@ -35,11 +37,18 @@ class frmCoppie : public frmCombinazioniSomma {
 public:
     explicit frmCoppie(QWidget* owner = nullptr);
     ~frmCoppie() override;
+    // The family's options, which the detail of the sum reads.
+    void ImpostaFonte(mAmboEnucleato::FonteOpzioni fonte) { fonte_ = std::move(fonte); }
     void Mostra(const mAmboEnucleato::CoppieSomma& c);
     const std::vector<mAmboEnucleato::RigaCoppia>& Righe() const { return righe_->Valori(); }
+    // The rows as the list shows them now: the couple and its tag.
+    std::vector<mAmboEnucleato::CoppiaInLista> CoppieInLista() const;
+    // "Dettagli...": the detail of the sum, beside this window, searched at once.
+    void Command1_Click();
 
 private:
     ModelloRighe<mAmboEnucleato::RigaCoppia>* righe_ = nullptr;
+    mAmboEnucleato::FonteOpzioni fonte_;
 };
 
 class frmTerzine : public frmCombinazioniSomma {

@@ -14,6 +14,7 @@
 #include "core/app/Lotto.h"
 #include "ui/ambo/OrdineListe.h"
 #include "ui/ambo/frmCombinazioniSomma.h"
+#include "ui/ambo/frmDettaglioRitardi.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/kit/ListaNumerica.h"
@@ -93,6 +94,7 @@ void frmStatisticaGenerale::closeEvent(QCloseEvent* e)
     // The couples and terzine it opened close with it.
     if (auto* c = Finestre::Istanza<frmCoppie>()) c->close();
     if (auto* t = Finestre::Istanza<frmTerzine>()) t->close();
+    if (auto* d = Finestre::Istanza<frmDettaglioRitardi>()) d->close();
     QWidget::closeEvent(e);
 }
 
@@ -125,10 +127,12 @@ void frmStatisticaGenerale::ListView2_ItemClick(int riga)
     if (riga < 0 || riga >= righe_->Righe()) return;
     const auto& g = righe_->Dato(riga);
     if (g.NumeroRuota < 1) return;
-    const std::string dataFine = dataFine_ ? dataFine_() : std::string();
-    if (ui->cboTipoRicerca->currentIndex() == 1)
+    const std::string dataFine = fonte_ ? fonte_().Al : std::string();
+    if (ui->cboTipoRicerca->currentIndex() == 1) {
         Finestre::Mostra<frmTerzine>(this)->Mostra(mAmboEnucleato::TerzineDiSomma(g.NumeroRuota, g.ValoreSomma, dataFine));
-    else
-        Finestre::Mostra<frmCoppie>(this)->Mostra(
-            mAmboEnucleato::CoppieDiSomma(g.NumeroRuota, g.ValoreSomma, mAmboEnucleato::SoloAmbiMatematici, dataFine));
+        return;
+    }
+    auto* coppie = Finestre::Mostra<frmCoppie>(this);
+    coppie->ImpostaFonte(fonte_);
+    coppie->Mostra(mAmboEnucleato::CoppieDiSomma(g.NumeroRuota, g.ValoreSomma, mAmboEnucleato::SoloAmbiMatematici, dataFine));
 }

@@ -24,8 +24,9 @@ public:
     explicit frmStatisticaGenerale(QWidget* owner = nullptr);
     ~frmStatisticaGenerale() override;
 
-    // The date the analysed period ends on, as the opener shows it at the moment of a click.
-    void ImpostaDataFine(std::function<std::string()> dataFine) { dataFine_ = std::move(dataFine); }
+    // The family's options as the opener shows them at the moment they are read (the end of
+    // the analysed period at a click; the couples window and its detail read them too).
+    void ImpostaFonte(mAmboEnucleato::FonteOpzioni fonte) { fonte_ = std::move(fonte); }
     // Lists a run's sums with the filter as the window shows it now.
     void MostraStatistica(const mAmboEnucleato::RisultatoStatistica& r);
     const std::vector<mAmboEnucleato::RigaStatistica>& Righe() const { return righe_->Valori(); }
@@ -44,5 +45,5 @@ protected:
 private:
     std::unique_ptr<Ui::frmStatisticaGenerale> ui;
     ModelloRighe<mAmboEnucleato::RigaStatistica>* righe_ = nullptr;
-    std::function<std::string()> dataFine_;
+    mAmboEnucleato::FonteOpzioni fonte_;
 };

@@ -11,6 +11,7 @@
 #include "core/ambo/StatisticaSomme.h"
 #include "core/app/Lotto.h"
 #include "core/app/modSettaggi.h"
+#include "ArchivioSpedito.h"
 #include "riferimenti/AmboEnucleatoLetterale.h"
 #include "support/ArchivioDiProva.h"
 
@@ -131,21 +132,8 @@ TEST(StatisticaSomme, UnaCorsaDiTerzineLasciaLeStatisticheDelleCoppie)
 
 // ------------------------------------------------------------------ the shipped archive
 
-class StatisticaSpedito : public ::testing::Test {
+class StatisticaSpedito : public ProvaAmbo::ArchivioSpedito {
 protected:
-    static void SetUpTestSuite()
-    {
-        cartella = new Prova::CartellaProgramma;
-        cartella->ArchiviSpediti();
-        ASSERT_EQ(cartella->Apri(), "");
-    }
-    static void TearDownTestSuite()
-    {
-        AzzeraStatistiche();
-        Risultati().Terzine.Azzera();
-        Archivi::ChiudiArchivi();
-        delete cartella;
-    }
     static std::int32_t Record(const std::string& data, Lotto::Verso v)
     {
         return Lotto::TrovaEstrazione(data, v, Lotto::ArchivioAmboEnucleato).Record;
@@ -160,7 +148,6 @@ protected:
         const auto t = Testi(g);
         return {t.begin() + 1, t.begin() + 6};
     }
-    static inline Prova::CartellaProgramma* cartella = nullptr;
 };
 
 TEST_F(StatisticaSpedito, BariDal2016UgualeAlRiferimento)

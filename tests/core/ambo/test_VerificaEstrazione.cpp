@@ -10,6 +10,7 @@
 #include "core/app/Lotto.h"
 #include "core/app/modSettaggi.h"
 #include "core/archive/Archivi.h"
+#include "ArchivioSpedito.h"
 #include "support/ArchivioDiProva.h"
 
 namespace {
@@ -27,21 +28,7 @@ std::array<int, 56> Numeri(std::int32_t r)
     return n;
 }
 
-class VerificaSpedito : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        cartella = new Prova::CartellaProgramma;
-        cartella->ArchiviSpediti();
-        ASSERT_EQ(cartella->Apri(), "");
-    }
-    static void TearDownTestSuite()
-    {
-        Archivi::ChiudiArchivi();
-        delete cartella;
-    }
-    static inline Prova::CartellaProgramma* cartella = nullptr;
-};
+class VerificaSpedito : public ProvaAmbo::ArchivioSpedito {};
 
 TEST_F(VerificaSpedito, RitardiDeiNumeriDiBariPrimaDellUltimaEstrazione)
 {

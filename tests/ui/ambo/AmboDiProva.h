@@ -101,4 +101,17 @@ inline bool StatisticheIntatte()
     return ambi;
 }
 
+// The window tests of the family: the scripted services, and the store left as at start.
+class FinestreAmbo : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        mAmboEnucleato::SoloAmbiMatematici = false;
+        mAmboEnucleato::RuoteSelezionate.fill(false);
+        mAmboEnucleato::Risultati().Terzine.Azzera();
+        mAmboEnucleato::AzzeraStatistiche();
+    }
+    Prova::AmbienteFinestre amb;
+};
+
 } // namespace ProvaAmbo

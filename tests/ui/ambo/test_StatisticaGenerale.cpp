@@ -15,14 +15,8 @@ namespace {
 using namespace ProvaAmbo;
 using Prova::Controllo;
 
-class StatisticaTest : public ::testing::Test {
+class StatisticaTest : public FinestreAmbo {
 protected:
-    void TearDown() override
-    {
-        mAmboEnucleato::SoloAmbiMatematici = false;
-        mAmboEnucleato::Risultati().Terzine.Azzera();
-        mAmboEnucleato::AzzeraStatistiche();
-    }
     // The ambo enucleato window with its statistics window open.
     frmStatisticaGenerale* Apri(const std::string& impostazioni = "")
     {
@@ -47,7 +41,6 @@ protected:
     }
     // Columns "Somma rit." to "Freq. media" of a row.
     static QStringList Cifre(QWidget* f, int riga) { return Riga(f, "ListView2", riga).mid(1, 5); }
-    Prova::AmbienteFinestre amb;
     frmAmboEnucleato* ambo = nullptr;
 };
 

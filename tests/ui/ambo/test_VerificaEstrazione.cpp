@@ -11,9 +11,8 @@ namespace {
 using namespace ProvaAmbo;
 using Prova::Controllo;
 
-class VerificaTest : public ::testing::Test {
+class VerificaTest : public FinestreAmbo {
 protected:
-    void TearDown() override { mAmboEnucleato::RuoteSelezionate.fill(false); }
     static QStringList Somme(QWidget* f) { return Colonna(f, "ListView1", 3); }
     // The rows that carry a mark, as "description mark".
     static QStringList Segnate(QWidget* f)
@@ -25,7 +24,6 @@ protected:
         }
         return l;
     }
-    Prova::AmbienteFinestre amb;
 };
 
 TEST_F(VerificaTest, AmbiDiBariSullUltimaEstrazione)

@@ -14,14 +14,8 @@ namespace {
 using namespace ProvaAmbo;
 using Prova::Controllo;
 
-class AmboTest : public ::testing::Test {
+class AmboTest : public FinestreAmbo {
 protected:
-    void TearDown() override
-    {
-        mAmboEnucleato::SoloAmbiMatematici = false;
-        mAmboEnucleato::Risultati().Terzine.Azzera();
-        mAmboEnucleato::AzzeraStatistiche();
-    }
     static QStringList Caselle(QWidget* f)
     {
         QStringList l;
@@ -29,7 +23,6 @@ protected:
             if (Controllo<QCheckBox>(f, QString("chkRuota_%1").arg(i))->isChecked()) l << QString::number(i);
         return l;
     }
-    Prova::AmbienteFinestre amb;
 };
 
 // ------------------------------------------------------------------ opening
