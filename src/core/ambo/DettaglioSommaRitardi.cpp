@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/ambo/AmboEnucleato.h"
+#include "core/ambo/RitardiNumeri.h"
 #include "core/base/Formato.h"
 
 namespace mAmboEnucleato {
@@ -42,26 +43,8 @@ DettaglioSomma DettaglioSommaRitardi(const Archivi::ArchivioLotto& archivio, con
     const std::int32_t primo = std::max(p.Inizio, P);
     const std::int32_t fine = std::min(p.Fine, ultimo);
 
-    std::array<std::int32_t, 91> ritardi{};
-    auto leggi = [&](std::int32_t r, std::array<int, 5>& n) {
-        for (int k = 0; k < 5; ++k) n[static_cast<std::size_t>(k)] = archivio.Leggi(r).Numero(w, k + 1);
-    };
-    auto avanza = [&](const std::array<int, 5>& n) {
-        for (int x = 1; x <= 90; ++x) ++ritardi[static_cast<std::size_t>(x)];
-        for (int x : n)
-            if (x >= 1 && x <= 90) ritardi[static_cast<std::size_t>(x)] = 0;
-    };
-
-    int riscaldate = 0;
-    std::array<int, 5> n{};
-    if (p.Inizio > P + Riscaldamento) {
-        for (std::int32_t r = p.Inizio - Riscaldamento; r < p.Inizio; ++r) {
-            if (r < 1 || r > ultimo || archivio.Leggi(r).Numero(w, 1) == 0) continue;
-            leggi(r, n);
-            avanza(n);
-        }
-        riscaldate = Riscaldamento;
-    }
+    RitardiDellaRuota ritardi{};
+    int riscaldate = PreparaRitardi(ritardi, archivio, w, p.Inizio, P, Riscaldamento) ? Riscaldamento : 0;
 
     // Splits (a, S - a), a = 0 .. S/2, by their last counting draw; the sum's delay values by
     // their last record. Counting draws are numbered from 1.
@@ -74,11 +57,11 @@ DettaglioSomma DettaglioSommaRitardi(const Archivi::ArchivioLotto& archivio, con
     for (std::int32_t r = std::max(primo, 1); r <= fine; ++r) {
         if (r <= P || archivio.Leggi(r).Numero(w, 1) == 0) continue;
         ++d.Analizzate;
-        leggi(r, n);
+        auto n = NumeriRuota(archivio.Leggi(r), w);
         if (p.SoloAmbiMatematici) std::sort(n.begin(), n.end());
         if (riscaldate < Riscaldamento) {
             ++riscaldate;
-            avanza(n);
+            AvanzaRitardi(ritardi, n);
             continue;
         }
         ++c;
@@ -116,7 +99,7 @@ DettaglioSomma DettaglioSommaRitardi(const Archivi::ArchivioLotto& archivio, con
             ultimaR[v] = r;
             ritardoSomma = 0;
         }
-        avanza(n);
+        AvanzaRitardi(ritardi, n);
     }
 
     for (std::size_t v = 0; v < presenze.size(); ++v)

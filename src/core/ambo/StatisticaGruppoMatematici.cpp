@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "core/ambo/AmboEnucleato.h"
+#include "core/ambo/RitardiNumeri.h"
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
 
@@ -35,8 +36,7 @@ GruppoMatematici StatisticaGruppoMatematici(const Archivi::ArchivioLotto& archiv
 
     bool uscito = false;
     auto esamina = [&](const Archivi::RecordEstrazione& rec, int w) {
-        std::array<int, 5> n{};
-        for (int k = 0; k < 5; ++k) n[static_cast<std::size_t>(k)] = rec.Numero(w, k + 1);
+        auto n = NumeriRuota(rec, w);
         if (n[0] == 0) return;
         std::sort(n.begin(), n.end());
         for (int i = 0; i < 4; ++i)

@@ -1,5 +1,7 @@
 #include "core/ambo/StatisticaSomme.h"
 
+#include "core/ambo/RitardiNumeri.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -76,27 +78,7 @@ RisultatoStatistica Esegui(const Archivi::ArchivioLotto& archivio, const Paramet
         std::vector<std::int32_t> ultimaSomma(massima + 1, 0), recordMassimo(massima + 1, 0);
         const std::int32_t prima = p.PrimaEstrazione[static_cast<std::size_t>(w)];
 
-        auto leggi = [&](std::int32_t rec, std::array<int, 5>& n) {
-            const auto& e = archivio.Leggi(rec);
-            for (int k = 0; k < 5; ++k) n[static_cast<std::size_t>(k)] = e.Numero(w, k + 1);
-        };
-        // Every number one draw older, the five drawn back to 0.
-        auto avanzaNumeri = [&](const std::array<int, 5>& n) {
-            for (int k = 1; k <= 90; ++k) ++ritardi[static_cast<std::size_t>(k)];
-            for (int x : n)
-                if (Numero(x)) ritardi[static_cast<std::size_t>(x)] = 0;
-        };
-
-        int riscaldate = 0;
-        std::array<int, 5> n{};
-        if (p.Inizio > prima + riscaldamento) {
-            for (std::int32_t rec = p.Inizio - riscaldamento; rec < p.Inizio; ++rec) {
-                if (rec < 1 || rec > ultimo || archivio.Leggi(rec).Numero(w, 1) == 0) continue;
-                leggi(rec, n);
-                avanzaNumeri(n);
-            }
-            riscaldate = riscaldamento;
-        }
+        int riscaldate = PreparaRitardi(ritardi, archivio, w, p.Inizio, prima, riscaldamento) ? riscaldamento : 0;
 
         std::int32_t i = 0;   // the wheel's draws in the period
         std::int32_t c = 0;   // of which counted in the sums
@@ -104,7 +86,7 @@ RisultatoStatistica Esegui(const Archivi::ArchivioLotto& archivio, const Paramet
             if (rec <= prima || archivio.Leggi(rec).Numero(w, 1) == 0) continue;
             ++estrazioni;
             ++i;
-            leggi(rec, n);
+            auto n = NumeriRuota(archivio.Leggi(rec), w);
             if (ordina) std::sort(n.begin(), n.end());
             const auto comb = Combinazioni10<Terzine>(n);
             if (riscaldate < riscaldamento) {
@@ -141,7 +123,7 @@ RisultatoStatistica Esegui(const Archivi::ArchivioLotto& archivio, const Paramet
                 }
                 for (int k = 0; k < quante; ++k) ultimaSomma[static_cast<std::size_t>(uscite[static_cast<std::size_t>(k)])] = c;
             }
-            avanzaNumeri(n);
+            AvanzaRitardi(ritardi, n);
             for (const auto& x : comb)
                 if (x.indice >= 0) tabella.Voce(w, x.indice).UltimaUscita = i;
         }

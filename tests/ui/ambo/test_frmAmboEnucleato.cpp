@@ -8,6 +8,7 @@
 #include "core/app/Lotto.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/app/frmMain.h"
+#include "ui/kit/frmHelp.h"
 
 namespace {
 
@@ -262,6 +263,17 @@ TEST_F(AmboTest, IlTipoDiAnalisiSvuotaLaListaECambiaLaColonna)
     EXPECT_EQ(Righe(f, "ListView1"), 0);
     Prova::Scegli(f, "cboTipoRicerca", "Analisi ambi");
     EXPECT_EQ(Titolo(f, "ListView1", 0), "Descrizione ambo ");
+}
+
+TEST_F(AmboTest, LAiutoMostraLaSezioneDellAmboEnucleato)
+{
+    auto* f = Apri(amb);
+    Prova::ScriviFile(amb.cartella.Percorso() / "HelpUtility.txt", "[Altro]\r\nx\r\n[Ambo Enucleato]\r\nIl metodo.\r\n");
+    Prova::Premi(f, "cmdAiuto");
+    auto* guida = Finestre::Istanza<frmHelp>();
+    ASSERT_NE(guida, nullptr);
+    EXPECT_TRUE(guida->isVisible());
+    EXPECT_EQ(guida->windowTitle(), "Ambo Enucleato ");
 }
 
 TEST_F(AmboTest, OpzioniDellaFamigliaEPeriodoMossoSenzaGestori)
