@@ -25,12 +25,10 @@ std::vector<ColonnaRiga<Riga>> Colonne(const char* primo, std::string (Riga::*co
     return {
         C(primo, [combinazione](const Riga& r) { return (r.*combinazione)(); }),
         C("Rit. interno", [](const Riga& r) { return r.RitardoInterno(); }).Numero([](const Riga& r) { return double(r.Interno()); }),
-        C("Rit. attuale", [](const Riga& r) { return r.TestoRitardo(); }).Numero([](const Riga& r) { return double(r.Ritardo); }).ADestra(),
-        C("Rit. max", [](const Riga& r) { return r.TestoRitardoMassimo(); })
-            .Numero([](const Riga& r) { return double(r.RitardoMassimo); })
-            .ADestra(),
-        C("Frequenza", [](const Riga& r) { return r.TestoFrequenza(); }).Numero([](const Riga& r) { return double(r.Frequenza); }).ADestra(),
-        C("I.C.", [](const Riga& r) { return r.TestoIC(); }).Numero([](const Riga& r) { return r.IC; }).ADestra(),
+        OrdineAmbo::Cifra("Rit. attuale", &Riga::TestoRitardo, &Riga::Ritardo),
+        OrdineAmbo::Cifra("Rit. max", &Riga::TestoRitardoMassimo, &Riga::RitardoMassimo),
+        OrdineAmbo::Cifra("Frequenza", &Riga::TestoFrequenza, &Riga::Frequenza),
+        OrdineAmbo::Cifra("I.C.", &Riga::TestoIC, &Riga::IC),
     };
 }
 

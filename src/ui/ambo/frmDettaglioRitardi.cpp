@@ -7,6 +7,7 @@
 
 #include "core/app/Lotto.h"
 #include "core/app/modSettaggi.h"
+#include "ui/ambo/OrdineListe.h"
 #include "ui/kit/Immagini.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/modSettaggiFinestre.h"
@@ -15,14 +16,6 @@
 namespace {
 
 constexpr int Archivio = Lotto::ArchivioAmboEnucleato;
-
-template <class Riga>
-ColonnaRiga<Riga> Cifra(const char* titolo, std::string (Riga::*testo)() const, std::int32_t Riga::*valore)
-{
-    return ColonnaRiga<Riga>(titolo, [testo](const Riga& r) { return (r.*testo)(); })
-        .Numero([valore](const Riga& r) { return double(r.*valore); })
-        .ADestra();
-}
 
 } // namespace
 
@@ -36,6 +29,7 @@ frmDettaglioRitardi::frmDettaglioRitardi(QWidget* owner) : QWidget(owner), ui(st
     using mAmboEnucleato::RigaSpezzatura;
     using R = RigaRitardoSomma;
     using S = RigaSpezzatura;
+    using OrdineAmbo::Cifra;
     ritardi_ = new ModelloRighe<R>({Cifra("Ritardo", &R::TestoRitardo, &R::Ritardo), Cifra("Presenze", &R::TestoPresenze, &R::Presenze),
                                     Cifra("R.att", &R::TestoRitardoAttuale, &R::RitardoAttuale),
                                     Cifra("R.max", &R::TestoRitardoMassimo, &R::RitardoMassimo)},
@@ -44,10 +38,7 @@ frmDettaglioRitardi::frmDettaglioRitardi(QWidget* owner) : QWidget(owner), ui(st
         {ColonnaRiga<S>("Coppia", [](const S& r) { return r.Coppia(); }).Numero([](const S& r) { return double(r.a); }),
          Cifra("Presenze", &S::TestoPresenze, &S::Presenze), Cifra("Rit. att", &S::TestoRitardo, &S::Ritardo),
          Cifra("Rit. max", &S::TestoRitardoMassimo, &S::RitardoMassimo),
-         ColonnaRiga<S>("I.C.", [](const S& r) { return r.TestoIC(); }).Numero([](const S& r) { return r.IC; }).ADestra(),
-         ColonnaRiga<S>("% di presenza", [](const S& r) { return r.TestoPercentuale(); })
-             .Numero([](const S& r) { return r.Percentuale; })
-             .ADestra(),
+         Cifra("I.C.", &S::TestoIC, &S::IC), Cifra("% di presenza", &S::TestoPercentuale, &S::Percentuale),
          ColonnaRiga<S>("Ambo da gioc.", [](const S& r) { return r.AmboDaGiocare; })},
         this);
     ui->ListView1->ImpostaModello(ritardi_);

@@ -20,17 +20,12 @@ frmStatisticaAmbiMatematici::frmStatisticaAmbiMatematici(QWidget* owner)
     ui->cmdPrintToFile_1->setIcon(Immagini::Icona("salva"));
     ui->cmdStampa_1->setIcon(Immagini::Icona("stampa"));
     using mAmboEnucleato::RigaGruppo;
-    using C = ColonnaRiga<RigaGruppo>;
-    auto cifra = [](const char* titolo, std::string (RigaGruppo::*testo)() const, auto valore) {
-        return C(titolo, [testo](const RigaGruppo& r) { return (r.*testo)(); })
-            .Numero([valore](const RigaGruppo& r) { return double(r.*valore); })
-            .ADestra();
-    };
-    righe_ = new ModelloRighe<RigaGruppo>({cifra("Ritardo", &RigaGruppo::TestoRitardo, &RigaGruppo::Ritardo),
-                                           cifra("Frequenza", &RigaGruppo::TestoFrequenza, &RigaGruppo::Frequenza),
-                                           cifra("Ritardo att.", &RigaGruppo::TestoRitardoAttuale, &RigaGruppo::RitardoAttuale),
-                                           cifra("Ritardo max", &RigaGruppo::TestoRitardoMassimo, &RigaGruppo::RitardoMassimo),
-                                           cifra("I.C.", &RigaGruppo::TestoIC, &RigaGruppo::IC)},
+    using OrdineAmbo::Cifra;
+    righe_ = new ModelloRighe<RigaGruppo>({Cifra("Ritardo", &RigaGruppo::TestoRitardo, &RigaGruppo::Ritardo),
+                                           Cifra("Frequenza", &RigaGruppo::TestoFrequenza, &RigaGruppo::Frequenza),
+                                           Cifra("Ritardo att.", &RigaGruppo::TestoRitardoAttuale, &RigaGruppo::RitardoAttuale),
+                                           Cifra("Ritardo max", &RigaGruppo::TestoRitardoMassimo, &RigaGruppo::RitardoMassimo),
+                                           Cifra("I.C.", &RigaGruppo::TestoIC, &RigaGruppo::IC)},
                                           this);
     ui->ListView1->ImpostaModello(righe_);
     ui->ListView1->ImpostaRegolaOrdine(OrdineAmbo::InvertitoDalCrescente());
