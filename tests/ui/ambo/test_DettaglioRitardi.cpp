@@ -70,6 +70,10 @@ TEST_F(DettaglioTest, LaSomma16DiBari)
     EXPECT_EQ(Riga(d, "ListView1", 0), (QStringList{"    0", "  71", "  57", " 119"}));
     EXPECT_EQ(Riga(d, "ListView1", 21), (QStringList{"   25", "   1", " 177", "1483"}));
     EXPECT_EQ(Controllo(d, "ListView2")->toolTip(), "Lista risultati");
+    // Another sum clicked in the statistics goes into the open detail's box.
+    auto* v = Controllo<QTreeView>(statistica, "ListView2");
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(20, 0)).center());
+    EXPECT_EQ(Prova::Testo(d, "txtSommaRitardi"), "20");
 
     // Another sum typed by hand finds no tag.
     Prova::Scrivi(d, "txtSommaRitardi", "17");
