@@ -27,6 +27,7 @@
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/frmHelp.h"
 #include "ui/kit/modSettaggiFinestre.h"
+#include "ui/ambo/PannelliAmbo.h"
 #include "ui_frmAmboEnucleato.h"
 
 namespace {
@@ -55,31 +56,35 @@ double SenzaNumero() { return std::numeric_limits<double>::quiet_NaN(); }
 frmAmboEnucleato::frmAmboEnucleato(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmAmboEnucleato>())
 {
     ui->setupUi(this);
+    uiEstrazione = ui->pnlEstrazione->Controlli();
+    uiOpzioni = ui->pnlOpzioni->Controlli();
     setWindowFlag(Qt::Window, true);
     CreaGriglia();
     CreaLista();
-    for (int i = 0; i <= 11; ++i) chkRuota[static_cast<std::size_t>(i)] = findChild<CasellaRuota*>(QString("chkRuota_%1").arg(i));
+    const auto* o = uiOpzioni;
+    chkRuota = {o->chkRuota_0, o->chkRuota_1, o->chkRuota_2, o->chkRuota_3, o->chkRuota_4,  o->chkRuota_5,
+                o->chkRuota_6, o->chkRuota_7, o->chkRuota_8, o->chkRuota_9, o->chkRuota_10, o->chkRuota_11};
     chkRuota[0]->hide();
-    ui->cmdCalcola->setIcon(Immagini::Icona("calcola"));
-    ui->cmdAiuto->setIcon(Immagini::Icona("aiuto"));
+    uiOpzioni->cmdCalcola->setIcon(Immagini::Icona("calcola"));
+    uiOpzioni->cmdAiuto->setIcon(Immagini::Icona("aiuto"));
     ui->cmdPrintToFile_1->setIcon(Immagini::Icona("salva"));
     ui->cmdStampa_1->setIcon(Immagini::Icona("stampa"));
     ui->ProgressBar1->setRange(0, 11);
-    for (QDateEdit* d : {ui->DTPickerDa, ui->DTPickerA, ui->DTPickerEstrazione}) d->setKeyboardTracking(false);
+    for (QDateEdit* d : {uiOpzioni->DTPickerDa, uiOpzioni->DTPickerA, uiEstrazione->DTPickerEstrazione}) d->setKeyboardTracking(false);
 
     for (int i = 0; i <= 11; ++i)
         connect(chkRuota[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i] { chkRuota_Click(i); });
-    connect(ui->cmdPrecedente, &QPushButton::clicked, this, &frmAmboEnucleato::cmdPrecedente_Click);
-    connect(ui->cmdSuccessiva, &QPushButton::clicked, this, &frmAmboEnucleato::cmdSuccessiva_Click);
-    connect(ui->cmdUltima, &QPushButton::clicked, this, &frmAmboEnucleato::cmdUltima_Click);
-    connect(ui->DTPickerDa, &QDateEdit::dateChanged, this, &frmAmboEnucleato::DTPickerDa_Change);
-    connect(ui->cboTipoRicerca, &QComboBox::currentIndexChanged, this, [this](int i) {
+    connect(uiEstrazione->cmdPrecedente, &QPushButton::clicked, this, &frmAmboEnucleato::cmdPrecedente_Click);
+    connect(uiEstrazione->cmdSuccessiva, &QPushButton::clicked, this, &frmAmboEnucleato::cmdSuccessiva_Click);
+    connect(uiEstrazione->cmdUltima, &QPushButton::clicked, this, &frmAmboEnucleato::cmdUltima_Click);
+    connect(uiOpzioni->DTPickerDa, &QDateEdit::dateChanged, this, &frmAmboEnucleato::DTPickerDa_Change);
+    connect(uiOpzioni->cboTipoRicerca, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0) cboTipoRicerca_Click();
     });
-    connect(ui->chkMatematici, &QCheckBox::toggled, this, &frmAmboEnucleato::chkMatematici_Click);
-    connect(ui->cmdCalcola, &QPushButton::clicked, this, &frmAmboEnucleato::cmdCalcola_Click);
+    connect(uiOpzioni->chkMatematici, &QCheckBox::toggled, this, &frmAmboEnucleato::chkMatematici_Click);
+    connect(uiOpzioni->cmdCalcola, &QPushButton::clicked, this, &frmAmboEnucleato::cmdCalcola_Click);
     connect(ui->cmdPulisciLista, &QPushButton::clicked, this, &frmAmboEnucleato::cmdPulisciLista_Click);
-    connect(ui->cmdAiuto, &QPushButton::clicked, this, &frmAmboEnucleato::cmdAiuto_Click);
+    connect(uiOpzioni->cmdAiuto, &QPushButton::clicked, this, &frmAmboEnucleato::cmdAiuto_Click);
     connect(ui->cdmVediFormStatistica, &QPushButton::clicked, this, &frmAmboEnucleato::cdmVediFormStatistica_Click);
     connect(ui->cmdStatistica_0, &QPushButton::clicked, this, [this] { cmdStatistica_Click(0); });
     connect(ui->cmdStatistica_1, &QPushButton::clicked, this, [this] { cmdStatistica_Click(1); });
@@ -93,19 +98,19 @@ void frmAmboEnucleato::CreaGriglia()
 {
     // Eleven rows, one per wheel: its code, then its five numbers. The numbers keep the
     // colours the window gives them, whatever the user's colours.
-    auto* g = new QGridLayout(ui->fraGriglia);
+    auto* g = new QGridLayout(uiEstrazione->fraGriglia);
     g->setSpacing(2);
     QFont carattere("Arial");
     carattere.setPointSize(11);
     carattere.setBold(true);
     for (int w = 1; w <= 11; ++w) {
-        auto* sigla = new QLabel(Q(Lotto::SigleRuote[static_cast<std::size_t>(w)]), ui->fraGriglia);
+        auto* sigla = new QLabel(Q(Lotto::SigleRuote[static_cast<std::size_t>(w)]), uiEstrazione->fraGriglia);
         sigla->setObjectName(QString("lblSiglaRuota_%1").arg(w));
         g->addWidget(sigla, w - 1, 0);
         lblSiglaRuota[static_cast<std::size_t>(w)] = sigla;
         for (int p = 1; p <= 5; ++p) {
             const int i = (w - 1) * 5 + p;
-            auto* l = new QLabel("88", ui->fraGriglia);
+            auto* l = new QLabel("88", uiEstrazione->fraGriglia);
             l->setObjectName(QString("lblNumero_%1").arg(i));
             l->setFont(carattere);
             l->setAlignment(Qt::AlignCenter);
@@ -159,24 +164,24 @@ void frmAmboEnucleato::Form_Load()
     modSettaggi::ApplicaColori(this);
     // 4. the stored wheel and period; the pickers set here run no handler
     {
-        QSignalBlocker b1(ui->DTPickerDa), b2(ui->DTPickerA), b3(ui->DTPickerEstrazione);
+        QSignalBlocker b1(uiOpzioni->DTPickerDa), b2(uiOpzioni->DTPickerA), b3(uiEstrazione->DTPickerEstrazione);
         modSettaggi::CaricaParametriRicercaRuota(this, Archivio, true);
         // 5.
-        ui->DTPickerEstrazione->setDate(ui->DTPickerA->date());
+        uiEstrazione->DTPickerEstrazione->setDate(uiOpzioni->DTPickerA->date());
     }
     // 6.
     Finestre::RicordaPosizione(this, "AmboEnucleato");
     // 7. the box shows the restriction in force (the table of the ambi matematici is built once)
     {
-        QSignalBlocker b(ui->chkMatematici);
-        ui->chkMatematici->setChecked(mAmboEnucleato::SoloAmbiMatematici);
+        QSignalBlocker b(uiOpzioni->chkMatematici);
+        uiOpzioni->chkMatematici->setChecked(mAmboEnucleato::SoloAmbiMatematici);
     }
     // 8.
     cmdUltima_Click();
     // 9.
     {
-        QSignalBlocker b(ui->cboTipoRicerca);
-        ui->cboTipoRicerca->setCurrentIndex(0);
+        QSignalBlocker b(uiOpzioni->cboTipoRicerca);
+        uiOpzioni->cboTipoRicerca->setCurrentIndex(0);
     }
     cboTipoRicerca_Click();
     // 10.
@@ -198,16 +203,16 @@ mAmboEnucleato::OpzioniFamiglia frmAmboEnucleato::OpzioniFamiglia() const
 {
     mAmboEnucleato::OpzioniFamiglia o;
     for (int i = 0; i <= 11; ++i) o.Caselle[static_cast<std::size_t>(i)] = chkRuota[static_cast<std::size_t>(i)]->isChecked();
-    o.Dal = modSettaggi::TestoData(ui->DTPickerDa->date());
-    o.Al = modSettaggi::TestoData(ui->DTPickerA->date());
+    o.Dal = modSettaggi::TestoData(uiOpzioni->DTPickerDa->date());
+    o.Al = modSettaggi::TestoData(uiOpzioni->DTPickerA->date());
     o.SoloAmbiMatematici = mAmboEnucleato::SoloAmbiMatematici;
     return o;
 }
 
 void frmAmboEnucleato::ImpostaPeriodo(const std::string& dal, const std::string& al)
 {
-    ImpostaData(ui->DTPickerDa, dal);
-    ImpostaData(ui->DTPickerA, al);
+    ImpostaData(uiOpzioni->DTPickerDa, dal);
+    ImpostaData(uiOpzioni->DTPickerA, al);
 }
 
 void frmAmboEnucleato::ImpostaData(QDateEdit* picker, const std::string& ddMMyyyy)
@@ -234,12 +239,12 @@ void frmAmboEnucleato::DTPickerDa_Change() { mAmboEnucleato::AzzeraStatistiche()
 void frmAmboEnucleato::cboTipoRicerca_Click()
 {
     righe_->Svuota();
-    righe_->ImpostaTitolo(0, ui->cboTipoRicerca->currentIndex() == 0 ? "Descrizione ambo " : "Descrizione terno");
+    righe_->ImpostaTitolo(0, uiOpzioni->cboTipoRicerca->currentIndex() == 0 ? "Descrizione ambo " : "Descrizione terno");
 }
 
 void frmAmboEnucleato::chkMatematici_Click()
 {
-    mAmboEnucleato::SoloAmbiMatematici = ui->chkMatematici->isChecked();
+    mAmboEnucleato::SoloAmbiMatematici = uiOpzioni->chkMatematici->isChecked();
     VisualizzaEstrazione();
 }
 
@@ -257,7 +262,7 @@ void frmAmboEnucleato::Passo(int verso)
 {
     // From the date in DTPickerEstrazione (the shown draw's, or one the user picked): ">"
     // goes to the first draw after it, "<" to the last draw before it.
-    const auto e = Lotto::TrovaEstrazioneConAvviso(modSettaggi::TestoData(ui->DTPickerEstrazione->date()),
+    const auto e = Lotto::TrovaEstrazioneConAvviso(modSettaggi::TestoData(uiEstrazione->DTPickerEstrazione->date()),
                                                    verso > 0 ? Lotto::Verso::Precedente : Lotto::Verso::Successiva,
                                                    Archivio);
     if (!e.Trovata) return;
@@ -272,8 +277,8 @@ void frmAmboEnucleato::VaiAEstrazione(std::int32_t r)
     estrazione_ = r;
     Lotto::EstrazioneTrovata = r;
     const std::string data = Lotto::DataEstrazione(r, Archivio);
-    ImpostaData(ui->DTPickerEstrazione, data);
-    ImpostaData(ui->DTPickerA, data);
+    ImpostaData(uiEstrazione->DTPickerEstrazione, data);
+    ImpostaData(uiOpzioni->DTPickerA, data);
     mAmboEnucleato::AzzeraStatistiche();
     VisualizzaEstrazione();
 }
@@ -289,7 +294,7 @@ void frmAmboEnucleato::VisualizzaEstrazione()
         l->setText(n > 0 ? Q(Formato::Chiocciole(std::to_string(n), 2)) : QString("--"));
         Colora(l, Bianco, Blu);
     }
-    if (!ui->chkMatematici->isChecked()) return;
+    if (!uiOpzioni->chkMatematici->isChecked()) return;
     // Every pair of the wheel that is an ambo matematico, both its numbers highlighted.
     for (int w = 1; w <= 11; ++w)
         for (int p = 1; p <= 4; ++p)
@@ -308,15 +313,15 @@ void frmAmboEnucleato::cmdCalcola_Click()
 {
     // 1. the start, on the draw on or after it
     Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerDa->date()), Archivio);
+    Lotto::CercaEstrazione(modSettaggi::TestoData(uiOpzioni->DTPickerDa->date()), Archivio);
     if (Lotto::ErroreData) return;
-    ImpostaData(ui->DTPickerDa, Lotto::DataTrovata.Testo());
+    ImpostaData(uiOpzioni->DTPickerDa, Lotto::DataTrovata.Testo());
     // 2. the examined draw, on or before the end
     Lotto::CercaPrecedente = true;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerA->date()), Archivio);
+    Lotto::CercaEstrazione(modSettaggi::TestoData(uiOpzioni->DTPickerA->date()), Archivio);
     if (Lotto::ErroreData) return;
     const std::int32_t R = Lotto::EstrazioneTrovata;
-    ImpostaData(ui->DTPickerA, Lotto::DataTrovata.Testo());
+    ImpostaData(uiOpzioni->DTPickerA, Lotto::DataTrovata.Testo());
     // 3. the rows stay in the order they are added
     righe_->NonOrdinare();
     // 4.-7.
@@ -326,9 +331,9 @@ void frmAmboEnucleato::cmdCalcola_Click()
     mAmboEnucleato::DatiVerifica d;
     d.Numeri = numeri_;
     d.Estrazione = R;
-    d.Data = modSettaggi::TestoData(ui->DTPickerA->date());
+    d.Data = modSettaggi::TestoData(uiOpzioni->DTPickerA->date());
     d.Ruote = mAmboEnucleato::RuoteSelezionate;
-    d.Terni = ui->cboTipoRicerca->currentIndex() == 1;
+    d.Terni = uiOpzioni->cboTipoRicerca->currentIndex() == 1;
     auto righe = righe_->Valori();
     for (auto& r : mAmboEnucleato::VerificaEstrazione(Archivi::ArchivioEstrazioni(), modSettaggi::PrimaEstrazioneRuota, d))
         righe.push_back(std::move(r));
@@ -353,16 +358,16 @@ void frmAmboEnucleato::cmdStatistica_Click(int Index)
 {
     // 1. the period: the start on the draw on or after it, the end on the draw on or before it
     Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerDa->date()), Archivio);
+    Lotto::CercaEstrazione(modSettaggi::TestoData(uiOpzioni->DTPickerDa->date()), Archivio);
     if (Lotto::ErroreData) return;
     mAmboEnucleato::ParametriStatistica p;
     p.Inizio = Lotto::EstrazioneTrovata;
-    ImpostaData(ui->DTPickerDa, Lotto::DataTrovata.Testo());
+    ImpostaData(uiOpzioni->DTPickerDa, Lotto::DataTrovata.Testo());
     Lotto::CercaPrecedente = true;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerA->date()), Archivio);
+    Lotto::CercaEstrazione(modSettaggi::TestoData(uiOpzioni->DTPickerA->date()), Archivio);
     if (Lotto::ErroreData) return;
     p.Fine = Lotto::EstrazioneTrovata;
-    ImpostaData(ui->DTPickerA, Lotto::DataTrovata.Testo());
+    ImpostaData(uiOpzioni->DTPickerA, Lotto::DataTrovata.Testo());
     // 2. the wheels
     p.Ruote = mAmboEnucleato::RuoteDaCaselle(OpzioniFamiglia().Caselle);
     p.PrimaEstrazione = modSettaggi::PrimaEstrazioneRuota;

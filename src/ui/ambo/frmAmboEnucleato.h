@@ -1,7 +1,8 @@
 #pragma once
 // The ambo enucleato window: one draw as a grid of 11 wheels by 5 numbers with its step
 // buttons, the wheel and period that every window of the family reads, the restriction to
-// the ambi matematici, and the draw check by delay sums into its result list.
+// the ambi matematici, and the draw check by delay sums into its result list. A shell over
+// two panels (PannelliAmbo.h), the draw shown and the options, with the list below them.
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -22,6 +23,8 @@ class frmStatisticaAmbiMatematici;
 
 namespace Ui {
 class frmAmboEnucleato;
+class PannelloEstrazioneAmbo;
+class PannelloOpzioniAmbo;
 }
 
 class frmAmboEnucleato : public QWidget {
@@ -72,6 +75,8 @@ private:
     static void ImpostaData(QDateEdit* picker, const std::string& ddMMyyyy);
 
     std::unique_ptr<Ui::frmAmboEnucleato> ui;
+    Ui::PannelloEstrazioneAmbo* uiEstrazione = nullptr;   // the draw shown, its steps
+    Ui::PannelloOpzioniAmbo* uiOpzioni = nullptr;         // wheel, period, type, the check
     std::array<QLabel*, 56> lblNumero{};        // 1..55
     std::array<QLabel*, 12> lblSiglaRuota{};    // 1..11
     std::array<CasellaRuota*, 12> chkRuota{};
