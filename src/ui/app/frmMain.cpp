@@ -47,6 +47,7 @@
 #include "ui/archive/frmStampaEstrazioni.h"
 #include "ui/archive/frmStampaEstrazioni10eLotto.h"
 #include "ui/archive/frmStampaEstrazioniSuperEnalotto.h"
+#include "ui/ambo/frmAmboEnucleato.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/searches/frmAmbateAmbiTerniMulti.h"
 #include "ui/precursors/frmPrecursoriScalverno10eLotto.h"
@@ -155,8 +156,6 @@ void frmMain::CollegaMenu()
 
     // Windows of procedures that this version does not have yet: their entries are shown
     // but cannot be chosen.
-    for (QObject* o : {static_cast<QObject*>(ui->cmdAmboEnucleato)})
-        static_cast<QWidget*>(o)->setEnabled(false);
     for (QAction* a : {ui->mnuEstrazioniConsulta})
         a->setEnabled(false);
     for (QLabel* l : {ui->Label2_1, ui->Label2_2}) l->setEnabled(false);
@@ -355,7 +354,11 @@ void frmMain::cmdStellvoro_Click()
     Finestre::Mostra<frmCostruttore>(this);
 }
 
-void frmMain::cmdAmboEnucleato_Click() { NascondiSceltaPrecursori(); }
+void frmMain::cmdAmboEnucleato_Click()
+{
+    NascondiSceltaPrecursori();
+    Finestre::Mostra<frmAmboEnucleato>(this);
+}
 
 void frmMain::cmdPrecursori_Click() { Finestre::Mostra<frmSceltaPrecursori>(this); }
 

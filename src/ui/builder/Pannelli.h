@@ -15,16 +15,8 @@
 #include "ui_PannelloRicercaAutomatica.h"
 #include "ui_PannelloRisultati.h"
 #include "ui_PannelloVerifica.h"
+#include "ui/kit/Pannello.h"
 
-template <class Forma, class Base>
-class Pannello : public Base {
-public:
-    explicit Pannello(QWidget* parent = nullptr) : Base(parent), ui(std::make_unique<Forma>()) { ui->setupUi(this); }
-    Forma* Controlli() const { return ui.get(); }
-
-private:
-    std::unique_ptr<Forma> ui;
-};
 
 // Search and play wheels, spia, kind, period, monthly index, positions, codes.
 class PannelloOpzioni : public Pannello<Ui::PannelloOpzioni, QWidget> {

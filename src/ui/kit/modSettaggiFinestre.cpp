@@ -294,7 +294,8 @@ void SalvaParametriRicercaRuota(QWidget* frm, int Index, int)
         return;
     }
     auto c = CaselleRuote(frm);
-    for (int i = 1; i <= 11; ++i) ImpostaCasella(c[static_cast<std::size_t>(i)], i == Index);
+    // One wheel alone: the hidden box of the ten regional wheels goes too.
+    for (int i = 0; i <= 11; ++i) ImpostaCasella(c[static_cast<std::size_t>(i)], i == Index);
     Lotto::InizioRicerca = static_cast<std::int32_t>(ModGestioneIni::LeggiNumero("Settings", "InizioRicerca", 1));
     Lotto::FineRicerca = static_cast<std::int32_t>(
         ModGestioneIni::LeggiNumero("Settings", "FineRicerca", Lotto::NumeroEstrazioni()));

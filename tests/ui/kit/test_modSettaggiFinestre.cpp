@@ -137,6 +137,17 @@ TEST_F(ImpostazioniFinestreTest, ClicSullaRuotaSingola)
     EXPECT_EQ(f.findChild<QDateEdit*>("DTPickerDa")->minimumDate(), QDate(1871, 1, 7));
 }
 
+TEST_F(ImpostazioniFinestreTest, LaRuotaSingolaTogliePureLaCasellaDelleDieciRuote)
+{
+    Ini("[Settings]\r\nRuota=YYYYYYYYYYN\r\n");
+    FinestraRicerca f(true);
+    modSettaggi::CaricaParametriRicercaRuota(&f, Lotto::ArchivioPrecursori);
+    EXPECT_EQ(Spunte(f), "100000000000");
+    f.ruote[3]->click();   // Firenze alone: the ten regional wheels no longer count
+    EXPECT_EQ(Spunte(f), "000100000000");
+    EXPECT_EQ(Leggi("Ruota"), "NNYNNNNNNNN");
+}
+
 TEST_F(ImpostazioniFinestreTest, ColoriSuggerimentiEPulsantePredefinito)
 {
     Ini("[Settings]\r\nColoreForm=255\r\nColoreEtichette=65280\r\nColoreListe=16711680\r\n");

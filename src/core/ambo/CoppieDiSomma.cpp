@@ -1,0 +1,132 @@
+#include "core/ambo/CoppieDiSomma.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/app/Lotto.h"
+#include "core/base/Formato.h"
+
+namespace mAmboEnucleato {
+
+namespace {
+
+std::string Chiocciole(long n, int larghezza) { return Formato::Chiocciole(std::to_string(n), larghezza); }
+
+// The I.C. as the list shows it: three decimals, rounded half away from zero.
+double Mostrato(double ic) { return std::round(ic * 1000.0 + 1e-9) / 1000.0; }
+
+DidascalieSomma Didascalie(const char* tipo, int w, std::int32_t S, const std::string& dataFine, std::size_t righe)
+{
+    const std::string conSegno = Formato::ConSegno(S);
+    return {std::string(tipo) + " su " + Lotto::SigleRuote[static_cast<std::size_t>(w)] + " con rit." + conSegno + " al " +
+                dataFine,
+            conSegno,
+            Formato::ConSegno(static_cast<long>(righe)) + (tipo[0] == 'C' ? " coppie in lista" : " terzine in lista")};
+}
+
+// A combination's own figures from the store, and its I.C. as shown.
+template <class Riga>
+void Cifre(Riga& r, const Combinazioni& tabella, int w, int indice, std::int32_t analizzate)
+{
+    r.Ritardo = tabella.Ritardo(w, indice);
+    r.RitardoMassimo = tabella.RitardoMassimo(w, indice);
+    r.Frequenza = tabella.Frequenza(w, indice);
+    r.IC = Mostrato(IndiceConvenienza(r.Frequenza, analizzate, r.Ritardo));
+}
+
+template <class Riga>
+void OrdinaPerIC(std::vector<Riga>& righe)
+{
+    std::stable_sort(righe.begin(), righe.end(), [](const Riga& a, const Riga& b) { return a.IC > b.IC; });
+}
+
+} // namespace
+
+double IndiceConvenienza(std::int32_t frequenza, std::int32_t analizzate, std::int32_t ritardo)
+{
+    return analizzate > 0 ? double(frequenza) / double(analizzate) * double(ritardo) : 0.0;
+}
+
+std::string RigaCoppia::Ambo() const { return Chiocciole(x, 3) + " - " + Chiocciole(y, 3); }
+std::string RigaCoppia::RitardoInterno() const
+{
+    return Chiocciole(Interno(), 4) + " (" + Chiocciole(RitardoX, 3) + "+" + Chiocciole(RitardoY, 3) + ")";
+}
+std::string RigaCoppia::TestoRitardo() const { return Chiocciole(Ritardo, Larghezza); }
+std::string RigaCoppia::TestoRitardoMassimo() const { return Chiocciole(RitardoMassimo, Larghezza); }
+std::string RigaCoppia::TestoFrequenza() const { return Chiocciole(Frequenza, Larghezza); }
+std::string RigaCoppia::TestoIC() const { return Formato::Decimale(IC, 1, 3); }
+std::string RigaCoppia::Etichetta() const
+{
+    return Chiocciole(std::min(RitardoX, RitardoY), 3) + " +" + Chiocciole(std::max(RitardoX, RitardoY), 3);
+}
+
+std::string RigaTerzina::Terzina() const { return Chiocciole(x, 2) + " - " + Chiocciole(y, 2) + " - " + Chiocciole(z, 2); }
+std::string RigaTerzina::RitardoInterno() const
+{
+    return Chiocciole(Interno(), 4) + " (" + Chiocciole(RitardoX, 3) + "+" + Chiocciole(RitardoY, 3) + "+" +
+           Chiocciole(RitardoZ, 3) + ")";
+}
+std::string RigaTerzina::TestoRitardo() const { return Chiocciole(Ritardo, 5); }
+std::string RigaTerzina::TestoRitardoMassimo() const { return Chiocciole(RitardoMassimo, 5); }
+std::string RigaTerzina::TestoFrequenza() const { return Chiocciole(Frequenza, 5); }
+std::string RigaTerzina::TestoIC() const { return Formato::Decimale(IC, 1, 3); }
+
+CoppieSomma CoppieDiSomma(int w, std::int32_t S, bool soloMatematici, const std::string& dataFine)
+{
+    CoppieSomma c;
+    const std::int32_t analizzate = EstrazioniAnalizzate(w);
+    auto candidato = [&](int x, int y) {
+        const std::int32_t rx = RitardiNumeri(w, x), ry = RitardiNumeri(w, y);
+        if (rx + ry != S) return;
+        RigaCoppia r;
+        r.x = x;
+        r.y = y;
+        r.RitardoX = rx;
+        r.RitardoY = ry;
+        Cifre(r, Risultati().Ambi, w, IndiceAmbo(x, y), analizzate);
+        r.Larghezza = soloMatematici ? 4 : 5;
+        c.Righe.push_back(r);
+    };
+    if (soloMatematici) {
+        for (int k = 1; k <= 90; ++k) candidato(AmbiMatematici()[static_cast<std::size_t>(k)].x, AmbiMatematici()[static_cast<std::size_t>(k)].y);
+    } else {
+        for (int x = 1; x <= 89; ++x)
+            for (int y = x + 1; y <= 90; ++y) candidato(x, y);
+    }
+    OrdinaPerIC(c.Righe);
+    c.Didascalie = Didascalie("Coppie", w, S, dataFine, c.Righe.size());
+    return c;
+}
+
+TerzineSomma TerzineDiSomma(int w, std::int32_t S, const std::string& dataFine)
+{
+    TerzineSomma t;
+    const std::int32_t analizzate = EstrazioniAnalizzate(w);
+    const Combinazioni& terzine = Risultati().Terzine;
+    int indice = 0;   // the terzine in ascending order are ranked 0, 1, 2 ...
+    for (int x = 1; x <= 88; ++x) {
+        const std::int32_t rx = RitardiNumeri(w, x);
+        for (int y = x + 1; y <= 89; ++y) {
+            const std::int32_t rxy = rx + RitardiNumeri(w, y);
+            for (int z = y + 1; z <= 90; ++z, ++indice) {
+                const std::int32_t rz = RitardiNumeri(w, z);
+                if (rxy + rz != S) continue;
+                RigaTerzina r;
+                r.x = x;
+                r.y = y;
+                r.z = z;
+                r.RitardoX = rx;
+                r.RitardoY = rxy - rx;
+                r.RitardoZ = rz;
+                Cifre(r, terzine, w, indice, analizzate);
+                t.Righe.push_back(r);
+            }
+        }
+    }
+    OrdinaPerIC(t.Righe);
+    t.Didascalie = Didascalie("Terzine", w, S, dataFine, t.Righe.size());
+    return t;
+}
+
+} // namespace mAmboEnucleato

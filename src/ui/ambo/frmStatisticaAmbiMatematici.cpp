@@ -1,0 +1,64 @@
+#include "ui/ambo/frmStatisticaAmbiMatematici.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "core/app/Lotto.h"
+#include "core/app/modSettaggi.h"
+#include "ui/ambo/OrdineListe.h"
+#include "ui/kit/Immagini.h"
+#include "ui/kit/ListaNumerica.h"
+#include "ui/kit/modSettaggiFinestre.h"
+#include "ui_frmStatisticaAmbiMatematici.h"
+
+frmStatisticaAmbiMatematici::frmStatisticaAmbiMatematici(QWidget* owner)
+    : QWidget(owner), ui(std::make_unique<Ui::frmStatisticaAmbiMatematici>())
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::Window, true);
+    ui->cmdPrintToFile_1->setIcon(Immagini::Icona("salva"));
+    ui->cmdStampa_1->setIcon(Immagini::Icona("stampa"));
+    using mAmboEnucleato::RigaGruppo;
+    using OrdineAmbo::Cifra;
+    righe_ = new ModelloRighe<RigaGruppo>({Cifra("Ritardo", &RigaGruppo::TestoRitardo, &RigaGruppo::Ritardo),
+                                           Cifra("Frequenza", &RigaGruppo::TestoFrequenza, &RigaGruppo::Frequenza),
+                                           Cifra("Ritardo att.", &RigaGruppo::TestoRitardoAttuale, &RigaGruppo::RitardoAttuale),
+                                           Cifra("Ritardo max", &RigaGruppo::TestoRitardoMassimo, &RigaGruppo::RitardoMassimo),
+                                           Cifra("I.C.", &RigaGruppo::TestoIC, &RigaGruppo::IC)},
+                                          this);
+    ui->ListView1->ImpostaModello(righe_);
+    ui->ListView1->ImpostaRegolaOrdine(OrdineAmbo::InvertitoDalCrescente());
+    connect(ui->cmdStatistica_0, &QPushButton::clicked, this, [this] { cmdStatistica_Click(0); });
+    connect(ui->cmdStatistica_1, &QPushButton::clicked, this, [this] { cmdStatistica_Click(1); });
+    modSettaggi::ApplicaColori(this);
+}
+
+frmStatisticaAmbiMatematici::~frmStatisticaAmbiMatematici() = default;
+
+void frmStatisticaAmbiMatematici::cmdStatistica_Click(int Index)
+{
+    if (!fonte_) return;
+    const auto o = fonte_();
+    constexpr int archivio = Lotto::ArchivioAmboEnucleato;
+    Lotto::CercaPrecedente = false;
+    Lotto::CercaEstrazione(o.Dal, archivio);
+    if (Lotto::ErroreData) return;
+    const std::int32_t inizio = Lotto::EstrazioneTrovata;
+    Lotto::CercaPrecedente = true;
+    Lotto::CercaEstrazione(o.Al, archivio);
+    if (Lotto::ErroreData) return;
+    const std::int32_t fine = Lotto::EstrazioneTrovata;
+    ui->txtResult->clear();
+    righe_->Svuota();
+    int ruota = 0;
+    for (int w = 11; w >= 1; --w)
+        if (o.Caselle[static_cast<std::size_t>(w)]) ruota = w;
+    // The single-wheel check needs a wheel of its own, not the hidden box of the ten wheels.
+    if (Index == 0 && ruota == 0) return;
+    auto g = mAmboEnucleato::StatisticaGruppoMatematici(Archivi::ArchivioEstrazioni(), Index, ruota, inizio, fine,
+                                                        modSettaggi::PrimaEstrazioneRuota[static_cast<std::size_t>(ruota)]);
+    ui->txtResult->setText(QString::fromStdString(g.Riepilogo));
+    righe_->Imposta(std::move(g.Righe));
+    ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
+}

@@ -1,0 +1,138 @@
+#include "ui/ambo/frmStatisticaGenerale.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <limits>
+
+#include "core/ambo/CoppieDiSomma.h"
+#include "core/app/Lotto.h"
+#include "ui/ambo/OrdineListe.h"
+#include "ui/ambo/frmCombinazioniSomma.h"
+#include "ui/ambo/frmDettaglioRitardi.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/Immagini.h"
+#include "ui/kit/ListaNumerica.h"
+#include "ui/kit/modSettaggiFinestre.h"
+#include "ui_frmStatisticaGenerale.h"
+
+namespace {
+
+// A digits-only box as a count: empty reads 0, and no count exceeds 32 bits.
+std::int32_t Conteggio(const QLineEdit* casella)
+{
+    const qlonglong n = casella->text().toLongLong();
+    return static_cast<std::int32_t>(std::min<qlonglong>(n, std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
+
+frmStatisticaGenerale::frmStatisticaGenerale(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmStatisticaGenerale>())
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::Window, true);
+    ui->cmdPrintToFile_1->setIcon(Immagini::Icona("salva"));
+    ui->cmdStampa_1->setIcon(Immagini::Icona("stampa"));
+
+    using mAmboEnucleato::RigaStatistica;
+    using C = ColonnaRiga<RigaStatistica>;
+    auto px = [](int twips) { return std::max(1, Finestre::PixelDaTwips(twips)); };
+    std::vector<C> colonne{
+        // "Ruota" sorts on "Freq. media".
+        C("Ruota", [](const RigaStatistica& r) { return r.Ruota; }).OrdinaSu(5).Larghezza(px(1940)),
+        C("Somma rit.", [](const RigaStatistica& r) { return r.Somma; })
+            .Numero([](const RigaStatistica& r) { return double(r.ValoreSomma); })
+            .ADestra()
+            .Larghezza(px(2117)),
+        C("Frequenza", [](const RigaStatistica& r) { return r.Frequenza; })
+            .Numero([](const RigaStatistica& r) { return double(r.ValoreFrequenza); })
+            .ADestra()
+            .Larghezza(px(2117)),
+        C("Ritardo", [](const RigaStatistica& r) { return r.Ritardo; })
+            .Numero([](const RigaStatistica& r) { return double(r.ValoreRitardo); })
+            .ADestra()
+            .Larghezza(px(1940)),
+        C("Ritardo max (il)", [](const RigaStatistica& r) { return r.RitardoMassimo; })
+            .Numero([](const RigaStatistica& r) { return double(r.ValoreRitardoMassimo); })
+            .Larghezza(px(3351)),
+        C("Freq. media", [](const RigaStatistica& r) { return r.FrequenzaMedia; })
+            .Numero([](const RigaStatistica& r) { return r.ValoreFrequenzaMedia; })
+            .ADestra()
+            .Larghezza(px(2293)),
+        C("P", [](const RigaStatistica& r) { return r.P; }).Numero([](const RigaStatistica& r) { return double(r.Progressivo); }).Nascosta(),
+        C("R", [](const RigaStatistica& r) { return r.R; }).Nascosta(),
+    };
+    righe_ = new ModelloRighe<RigaStatistica>(std::move(colonne), this);
+    ui->ListView2->ImpostaModello(righe_);
+    ui->ListView2->ImpostaRegolaOrdine(OrdineAmbo::InvertitoDalCrescente());
+
+    connect(ui->cboTipoRicerca, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0) cboTipoRicerca_Click();
+    });
+    connect(ui->cmdStatistica, &QPushButton::clicked, this, &frmStatisticaGenerale::cmdStatistica_Click);
+    connect(ui->ListView2, &ListaNumerica::RigaCliccata, this, &frmStatisticaGenerale::ListView2_ItemClick);
+    modSettaggi::FiltraCifre(ui->txtPresenze);
+    modSettaggi::FiltraCifre(ui->txtQuante);
+
+    // Loading: the user's colours, "Coppie", the most frequent sums, 1 and 15.
+    modSettaggi::ApplicaColori(this);
+    ui->cboTipoRicerca->setCurrentIndex(0);
+    cboTipoRicerca_Click();
+    // The reset of the ambo enucleato window empties the list.
+    mAmboEnucleato::AvvisiAzzeramento().Aggiungi(this, [this] { righe_->Svuota(); });
+}
+
+frmStatisticaGenerale::~frmStatisticaGenerale() { mAmboEnucleato::AvvisiAzzeramento().Rimuovi(this); }
+
+void frmStatisticaGenerale::closeEvent(QCloseEvent* e)
+{
+    // The couples and terzine it opened close with it.
+    if (auto* c = Finestre::Istanza<frmCoppie>()) c->close();
+    if (auto* t = Finestre::Istanza<frmTerzine>()) t->close();
+    if (auto* d = Finestre::Istanza<frmDettaglioRitardi>()) d->close();
+    QWidget::closeEvent(e);
+}
+
+void frmStatisticaGenerale::cboTipoRicerca_Click() { righe_->Svuota(); }
+
+void frmStatisticaGenerale::cmdStatistica_Click()
+{
+    righe_->Svuota();
+    emit VerificaRichiesta(ui->cboTipoRicerca->currentIndex() == 1 ? 1 : 0);
+}
+
+void frmStatisticaGenerale::MostraStatistica(const mAmboEnucleato::RisultatoStatistica& r)
+{
+    mAmboEnucleato::FiltroSomme filtro;
+    filtro.Presenze = ui->optQuante_0->isChecked();
+    filtro.N = Conteggio(ui->txtPresenze);
+    filtro.K = Conteggio(ui->txtQuante);
+    righe_->NonOrdinare();
+    righe_->Imposta(mAmboEnucleato::ElencoSomme(r, filtro));
+    for (int w = 11; w >= 1; --w)
+        if (r.Ruote[static_cast<std::size_t>(w)]) {
+            ui->lblRuota->setText(QString::fromStdString(Lotto::SigleRuote[static_cast<std::size_t>(w)]));
+            break;
+        }
+    ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
+}
+
+void frmStatisticaGenerale::ListView2_ItemClick(int riga)
+{
+    if (riga < 0 || riga >= righe_->Righe()) return;
+    const auto& g = righe_->Dato(riga);
+    if (g.NumeroRuota < 1) return;
+    const std::string dataFine = fonte_ ? fonte_().Al : std::string();
+    if (ui->cboTipoRicerca->currentIndex() == 1) {
+        Finestre::Mostra<frmTerzine>(this)->Mostra(mAmboEnucleato::TerzineDiSomma(g.NumeroRuota, g.ValoreSomma, dataFine));
+        return;
+    }
+    auto* coppie = Finestre::Mostra<frmCoppie>(this);
+    coppie->ImpostaFonte(fonte_);
+    coppie->Mostra(mAmboEnucleato::CoppieDiSomma(g.NumeroRuota, g.ValoreSomma, mAmboEnucleato::SoloAmbiMatematici, dataFine));
+}

@@ -1,0 +1,16 @@
+#pragma once
+// A panel of a window: a widget with a form of its own (PannelloX.ui) carrying the control
+// names the window and its tests use. The shell reaches the panel's controls through
+// Controlli(); the window's form lays the panels out as promoted widgets.
+#include <QWidget>
+#include <memory>
+
+template <class Forma, class Base = QWidget>
+class Pannello : public Base {
+public:
+    explicit Pannello(QWidget* parent = nullptr) : Base(parent), ui(std::make_unique<Forma>()) { ui->setupUi(this); }
+    Forma* Controlli() const { return ui.get(); }
+
+private:
+    std::unique_ptr<Forma> ui;
+};
