@@ -33,7 +33,7 @@
 #include "core/base/Formato.h"
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
-#include "ui/builder/CasellaRuota.h"
+#include "ui/kit/CasellaRuota.h"
 #include "ui/builder/frmListaSortite.h"
 #include "ui/builder/frmMultiRuota.h"
 #include "ui/builder/mMetodoSpia.h"

@@ -16,7 +16,7 @@
 #include "core/builder/Lunghetta.h"
 #include "core/builder/Valutazione.h"
 #include "core/builder/Verifica.h"
-#include "ui/builder/CasellaRuota.h"
+#include "ui/kit/CasellaRuota.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/builder/frmListaSortite.h"
 #include "ui/kit/Immagini.h"

@@ -13,7 +13,7 @@
 #include "core/base/Messaggi.h"
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Convergenze.h"
-#include "ui/builder/CasellaRuota.h"
+#include "ui/kit/CasellaRuota.h"
 #include "ui/builder/frmAlgoritmiCalcolati.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"

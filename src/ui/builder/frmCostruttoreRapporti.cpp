@@ -11,7 +11,7 @@
 #include <QRadioButton>
 
 #include "core/builder/results/RapportiCostruttore.h"
-#include "ui/builder/CasellaRuota.h"
+#include "ui/kit/CasellaRuota.h"
 #include "ui/kit/SalvaRisultati.h"
 #include "ui/kit/StampaDocumento.h"
 #include "ui/builder/FormeCostruttore.h"

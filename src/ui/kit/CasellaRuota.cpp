@@ -1,4 +1,4 @@
-#include "ui/builder/CasellaRuota.h"
+#include "ui/kit/CasellaRuota.h"
 
 #include <QPainter>
 #include <QStyle>

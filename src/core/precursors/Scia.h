@@ -1,0 +1,113 @@
+#pragma once
+// The reverse trail of precursors on ticked numbers, and its verification.
+//
+// Over the period the trail finds every valid draw holding a target (a ticked number,
+// or a pair of ticked numbers) and looks at the P records just before it: every number
+// drawn there is a precursor of that occurrence, counted once however often it came out,
+// and a record without numbers still uses up a place. Per target it counts how many
+// occurrences each number preceded, keeps the K most frequent (then the higher number,
+// zero counts filling the ranks from 90 down) and lists the target with its presences,
+// its kept precursors and the mean share of its occurrences they preceded. The first 20
+// targets in the list's order are verified: those with kept precursors drawn in the S
+// draws ending at the verification draw are listed with the precursors present, their
+// longest and current delay from the period's start to the last archived draw, their
+// presences and the mean share of the precursors present.
+//
+// The counts are bitsets of records (InsiemiScia): the presences of t are |N(t)|, the
+// occurrences of t that p preceded |N(t) ∩ W(p)|, those of the pair a, b
+// |N(a) ∩ N(b) ∩ W(p)|.
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/precursors/EstrazioniScia.h"
+
+namespace Precursori {
+
+// Colours of the cells, 0xRRGGBB; -1 keeps the list's own.
+inline constexpr int ColoreBlu = 0x000080;
+inline constexpr int ColoreVerde = 0x008000;
+inline constexpr int ColoreRosso = 0x800000;
+
+struct CellaScia {
+    std::string Testo;
+    // The figure the cell shows, by which its column sorts; NaN in a text column.
+    double Valore = std::numeric_limits<double>::quiet_NaN();
+    bool Grassetto = false;
+    int Colore = -1;
+};
+
+struct RigaScia {
+    std::vector<CellaScia> Celle;
+    // The target: "12" for a number, "7-12" for a pair (a formation's numbers in the
+    // formations trail).
+    std::string Etichetta;
+};
+
+struct OpzioniScia {
+    FonteScia Fonte = FonteScia::Lotto;
+    int Ruota = 1;                           // Lotto: 1..11
+    std::int32_t Inizio = 1, Fine = 1;       // the period, records found by the date lookups
+    std::int32_t Verifica = 1;               // the verification draw V
+    int Precedenti = 6;                      // P
+    int Precursori = 5;                      // K
+    int Successivi = 6;                      // S
+    bool Ambo = false;
+    std::array<bool, 91> Selezionati{};      // the ticked numbers
+    bool OrdinePercentuale = false;          // "Ordina per % dei precursori"
+    std::string TestoPrecedenti = "6";       // txtPrecedenti as typed, for the description
+};
+
+struct RisultatoScia {
+    std::vector<RigaScia> Rilevazione;       // in the order the run adds them
+    std::vector<RigaScia> Verifica;
+    std::string DescrizioneStatistica, DescrizioneVerifica;
+    std::string IntestazioneRilevazione;     // "Ambata" or "  Ambo"
+    std::string IntestazioneVerifica;        // "Ambata" or "Ambo"
+    int ColonnaOrdineRilevazione = 1;        // the presences (1) or the percentage (3), descending
+    // The targets verified: the first 20 rows of the detection list as it shows them
+    // (indexes into Rilevazione).
+    std::vector<int> Bersagli;
+    // The period and the window as the run used them.
+    std::int32_t EstrazioneInizio = 0, EstrazioneFine = 0, EstrazioneVerifica = 0;
+    int NumeroPrecedenti = 0;
+};
+
+// The run on the archives in memory; options as the window's checks left them.
+RisultatoScia CalcolaScia(const Archivi::ArchivioLotto& lotto, const Archivi::ArchivioSuperEnalotto& super,
+                          const OpzioniScia& o);
+
+// ---- the pieces the trails over formations share
+
+// The row order of a list that sorts on `colonna` descending, equal figures in the order
+// of addition: the indexes of `righe` as the list shows them.
+std::vector<int> OrdineDecrescente(const std::vector<RigaScia>& righe, int colonna);
+// The K kept precursors of a target by their counts (element p, 1..90): most frequent
+// first, among equal counts the higher number.
+std::vector<int> PrecursoriMigliori(const std::array<std::int32_t, 91>& conteggi, int K);
+// Cell texts of the lists.
+std::string TestoAmbata(int n);                        // "   47"
+std::string TestoAmboRilevazione(int a, int b);        // "   1 - 14"
+std::string TestoAmboVerifica(int a, int b);           // "18 - 27"
+std::string TestoPresenze(std::int32_t n);             // " 166"
+std::string TestoPercentuale2(double quota);           // " 37,11%"
+std::string TestoPercentuale1(double quota);           // " 37,9%"
+// The figure a percentage cell shows (37.11 for " 37,11%").
+double FiguraMostrata(const std::string& testo);
+// "Verifica presenze precursori dal <da> al <a>", the window records max(1, V − S + 1) .. V.
+std::string DescrizioneVerifica(const std::string& da, const std::string& a);
+// "Rilevazione precursori dal <da> al <a> nei <P> colpi precedenti".
+std::string DescrizioneRilevazione(const std::string& da, const std::string& a, const std::string& precedenti);
+// A detection row: the target's text, its presences, its kept precursors with their
+// counts, as the list shows them.
+RigaScia RigaRilevazione(const std::string& bersaglio, bool numerico, double valoreBersaglio, std::int32_t presenze,
+                         const std::vector<int>& migliori, const std::array<std::int32_t, 91>& conteggi,
+                         std::string etichetta);
+// A verification row.
+RigaScia RigaVerifica(const std::string& bersaglio, bool numerico, double valoreBersaglio,
+                      const std::vector<int>& presenti, const std::string& separatore, std::int32_t ritardoStorico,
+                      std::int32_t ritardoAttuale, int S, std::int32_t presenze, double quota, std::string etichetta);
+
+} // namespace Precursori
