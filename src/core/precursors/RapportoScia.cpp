@@ -101,7 +101,7 @@ bool RapportoSciaVuoto(const FotografiaScia& f) { return f.Rilevazione.Righe.emp
 std::vector<std::string> RigheFileScia(const FotografiaScia& f)
 {
     const auto& colonne = ColonneRilevazione(f.Formazioni);
-    std::vector<std::string> righe{"",         DieciSpazi, TitoloRapportoScia, f.GiocoFile, f.DescrizioneVerifica,
+    std::vector<std::string> righe{"",         DieciSpazi, TitoloRapportoScia, f.Gioco.RigaFile, f.DescrizioneVerifica,
                                    DieciSpazi, DieciSpazi, DieciSpazi,         f.DescrizioneStatistica, DieciSpazi,
                                    RigaFile(f.Rilevazione.Intestazioni, colonne, false), DieciSpazi};
     righe.reserve(righe.size() + f.Rilevazione.Righe.size());
@@ -129,7 +129,7 @@ Stampa::Documento DocumentoScia(const FotografiaScia& f)
     Stampa::Foglio foglio("Precursori", "Courier New", 10);
     foglio.RigaVuota();
     Centrata(foglio, TitoloRapportoScia);
-    Centrata(foglio, f.GiocoStampa);
+    Centrata(foglio, f.Gioco.RigaStampa);
     foglio.RigaVuota();
     foglio.RigaVuota();
     Centrata(foglio, f.DescrizioneVerifica);

@@ -30,6 +30,13 @@ struct ListaMostrata {
     std::vector<std::vector<std::string>> Righe;
 };
 
+// The texts that tell the games apart.
+struct GiocoRapporto {
+    std::string RigaFile, RigaStampa, NomeFile;
+};
+// The Lotto window passes its chosen wheel's name (blanks around it are dropped).
+GiocoRapporto GiocoRapportoScia(FonteScia fonte, const std::string& nomeRuota = {});
+
 // What the reports read of a precursor window.
 struct FotografiaScia {
     ListaMostrata Rilevazione;          // the precursor list (four columns)
@@ -37,15 +44,8 @@ struct FotografiaScia {
     std::string DescrizioneVerifica;    // lblDescrizioneVerifica
     std::string DescrizioneStatistica;  // lblDescrizioneStatistica
     bool Formazioni = false;            // chkInserimentoManuale ticked
-    std::string GiocoFile, GiocoStampa; // the game line of the file and of the printout
+    GiocoRapporto Gioco;
 };
-
-// The texts that tell the games apart.
-struct GiocoRapporto {
-    std::string RigaFile, RigaStampa, NomeFile;
-};
-// The Lotto window passes its chosen wheel's name (blanks around it are dropped).
-GiocoRapporto GiocoRapportoScia(FonteScia fonte, const std::string& nomeRuota = {});
 
 inline constexpr const char* TitoloRapportoScia = "La SCIA INVERSA DEI PRECURSORI da un'idea di Scalverno";
 

@@ -145,6 +145,8 @@ void frmPrecursoriComune::Collega()
         for (int i = 1; i <= 11; ++i)
             connect(chkRuota[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i] { chkRuota_Click(i); });
     connect(ui->cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcola_Click(); });
+    connect(ui->cmdStampa, &QPushButton::clicked, this, [this] { cmdStampa_Click(); });
+    connect(ui->cmdPrintToFile, &QPushButton::clicked, this, [this] { cmdPrintToFile_Click(); });
     connect(ui->cboSceltaelaborazione, &QComboBox::currentIndexChanged, this, [this] { cboSceltaelaborazione_Click(); });
     connect(ui->chkInserimentoManuale, &QCheckBox::toggled, this, [this] { chkInserimentoManuale_Click(); });
     for (QDateEdit* d : {ui->DTPickerDa, ui->DTPickerA}) connect(d, &QDateEdit::dateChanged, this, [this] { AzzeraRisultati(); });

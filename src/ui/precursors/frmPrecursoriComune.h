@@ -29,6 +29,9 @@ class ModelloRighe;
 namespace Ui {
 class frmPrecursoriComune;
 }
+namespace Precursori {
+struct FotografiaScia;
+}
 
 class frmPrecursoriComune : public QWidget {
     Q_OBJECT
@@ -40,6 +43,8 @@ public:
     const Precursori::RisultatoScia& Sessione() const { return sessione_; }
 
     void cmdCalcola_Click();
+    void cmdStampa_Click();
+    void cmdPrintToFile_Click();
     void chkRuota_Click(int Index);
     void cboSceltaelaborazione_Click();
     void chkInserimentoManuale_Click();
@@ -73,6 +78,9 @@ private:
     void PreparaListe();
     void Collega();
     void CaricaNomiFormazioni();
+    // What the reports read: both lists as shown, the descriptions, the layout, the game.
+    bool RisultatiVuoti() const;
+    Precursori::FotografiaScia Fotografia() const;
     int Archivio() const;
     std::int32_t UltimaEstrazione() const;
     // Looks the picker's date up and moves the picker to the draw found; 0 when refused.

@@ -51,8 +51,7 @@ FotografiaScia Fotografia(const RisultatoScia& r, const GiocoRapporto& gioco, bo
     f.DescrizioneStatistica = r.DescrizioneStatistica;
     f.DescrizioneVerifica = r.DescrizioneVerifica;
     f.Formazioni = formazioni;
-    f.GiocoFile = gioco.RigaFile;
-    f.GiocoStampa = gioco.RigaStampa;
+    f.Gioco = gioco;
     return f;
 }
 
@@ -261,7 +260,7 @@ FotografiaScia Piccola(std::size_t verifica, std::size_t rilevazione, bool forma
     for (std::size_t i = 0; i < verifica; ++i) f.Verifica.Righe.push_back({"   81", "  1 (14)", "   80", "    0", " 159", " 37,9%"});
     for (std::size_t i = 0; i < rilevazione; ++i) f.Rilevazione.Righe.push_back({"   47", " 166", " 66 - 60 ", " 37,11%"});
     f.Formazioni = formazioni;
-    f.GiocoFile = f.GiocoStampa = "10eLotto";
+    f.Gioco = GiocoRapportoScia(FonteScia::DieciELotto);
     return f;
 }
 
@@ -285,8 +284,7 @@ TEST(RapportoScia, Giochi)
         EXPECT_EQ(g.RigaStampa, c.atteso.RigaStampa);
         EXPECT_EQ(g.NomeFile, c.atteso.NomeFile);
         auto f = Piccola(1, 1);
-        f.GiocoFile = g.RigaFile;
-        f.GiocoStampa = g.RigaStampa;
+        f.Gioco = g;
         EXPECT_EQ(RigheFileScia(f)[3], g.RigaFile);
         EXPECT_EQ(Pezzi(DocumentoScia(f).pagine[0].righe[2]), (std::vector<std::pair<int, std::string>>{{c.colonna, g.RigaStampa}}));
     }
