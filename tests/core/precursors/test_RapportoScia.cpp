@@ -10,7 +10,7 @@
 #include "core/precursors/RapportoScia.h"
 #include "core/precursors/Scia.h"
 #include "core/precursors/SciaFormazioni.h"
-#include "support/ArchivioDiProva.h"
+#include "support/ArchiviSpediti.h"
 
 using namespace Precursori;
 
@@ -86,20 +86,8 @@ std::size_t RigheRilevazione(const Stampa::Pagina& p, bool prima, std::size_t ve
 
 // ---- the shipped archive
 
-class RapportoSciaSpedito : public ::testing::Test {
+class RapportoSciaSpedito : public Prova::SuArchiviSpediti {
 protected:
-    static void SetUpTestSuite()
-    {
-        cartella = new Prova::CartellaProgramma();
-        cartella->ArchiviSpediti();
-        ASSERT_EQ(cartella->Apri(), "");
-    }
-    static void TearDownTestSuite()
-    {
-        delete cartella;
-        cartella = nullptr;
-    }
-
     // The windows' start-up period: the verification on the last draw, the end six draws
     // before it, the start fifteen years before the end; P 6, K 5, S 6.
     template <class Opzioni>
@@ -124,8 +112,6 @@ protected:
     {
         return CalcolaScia(Archivi::ArchivioEstrazioni(), Archivi::ArchivioSuper(), o);
     }
-
-    static inline Prova::CartellaProgramma* cartella = nullptr;
 };
 
 TEST_F(RapportoSciaSpedito, LottoBariAllAvvio)
