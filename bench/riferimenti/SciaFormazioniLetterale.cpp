@@ -7,6 +7,7 @@
 
 #include "core/base/Formato.h"
 #include "core/precursors/EstrazioniScia.h"
+#include "riferimenti/SciaLetterale.h"
 
 namespace Riferimento {
 
@@ -212,6 +213,14 @@ RisultatoSciaFormazioni SciaFormazioniLetterale(const Archivi::ArchivioLotto& lo
         ris.Verifica.push_back(std::move(riga));
     }
     return esito;
+}
+
+std::string DifferenzaSciaFormazioni(const RisultatoSciaFormazioni& a, const RisultatoSciaFormazioni& b)
+{
+    if (a.Fermata != b.Fermata) return a.Fermata ? "fermata" : "non fermata";
+    if (auto d = DifferenzaScia(a.Scia, b.Scia); !d.empty()) return d;
+    if (a.PresenzeFormazioni != b.PresenzeFormazioni) return "presenze delle formazioni";
+    return {};
 }
 
 } // namespace Riferimento
