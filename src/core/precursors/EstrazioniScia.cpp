@@ -10,6 +10,15 @@ namespace Precursori {
 const Maschera90 EstrazioniScia::vuota_{};
 const std::array<std::uint8_t, 20> EstrazioniScia::zeri_{};
 
+EstrazioniScia EstrazioniScia::Vuota(FonteScia fonte, int larghezza, std::int32_t da, std::int32_t a)
+{
+    EstrazioniScia e;
+    e.fonte_ = fonte;
+    e.larghezza_ = larghezza;
+    e.Riserva(std::max(da, 1), a);
+    return e;
+}
+
 void EstrazioniScia::Riserva(std::int32_t da, std::int32_t a)
 {
     primo_ = da;
@@ -21,14 +30,9 @@ void EstrazioniScia::Riserva(std::int32_t da, std::int32_t a)
 
 EstrazioniScia EstrazioniScia::DaLotto(const Archivi::ArchivioLotto& lotto, int ruota, std::int32_t da, std::int32_t a)
 {
-    EstrazioniScia e;
-    e.fonte_ = FonteScia::Lotto;
-    e.larghezza_ = 5;
-    da = std::max(da, 1);
-    a = std::min(a, lotto.Numero());
-    e.Riserva(da, a);
+    EstrazioniScia e = Vuota(FonteScia::Lotto, 5, da, std::min(a, lotto.Numero()));
     if (ruota < 1 || ruota > 11) return e;
-    for (std::int32_t r = da; r <= a; ++r) {
+    for (std::int32_t r = e.Primo(); r <= e.Ultimo(); ++r) {
         const auto& rec = lotto.Leggi(r);
         const std::size_t i = e.Indice(r);
         for (int p = 1; p <= 5; ++p) {
@@ -44,14 +48,9 @@ EstrazioniScia EstrazioniScia::DaLotto(const Archivi::ArchivioLotto& lotto, int 
 
 EstrazioniScia EstrazioniScia::Da10eLotto(const Archivi::ArchivioLotto& lotto, std::int32_t da, std::int32_t a)
 {
-    EstrazioniScia e;
-    e.fonte_ = FonteScia::DieciELotto;
-    e.larghezza_ = 20;
-    da = std::max(da, 1);
-    a = std::min(a, lotto.Numero());
-    e.Riserva(da, a);
+    EstrazioniScia e = Vuota(FonteScia::DieciELotto, 20, da, std::min(a, lotto.Numero()));
     std::array<std::int32_t, 20> venti{};
-    for (std::int32_t r = da; r <= a; ++r) {
+    for (std::int32_t r = e.Primo(); r <= e.Ultimo(); ++r) {
         if (Mod10eLotto::Deriva(lotto.Leggi(r), venti) < 0) continue;   // no 10eLotto draw: no numbers
         const std::size_t i = e.Indice(r);
         for (std::size_t k = 0; k < 20; ++k) {
@@ -66,13 +65,8 @@ EstrazioniScia EstrazioniScia::Da10eLotto(const Archivi::ArchivioLotto& lotto, s
 EstrazioniScia EstrazioniScia::DaSuperEnalotto(const Archivi::ArchivioSuperEnalotto& super, std::int32_t da,
                                                std::int32_t a)
 {
-    EstrazioniScia e;
-    e.fonte_ = FonteScia::SuperEnalotto;
-    e.larghezza_ = 6;
-    da = std::max(da, 1);
-    a = std::min(a, super.Numero());
-    e.Riserva(da, a);
-    for (std::int32_t r = da; r <= a; ++r) {
+    EstrazioniScia e = Vuota(FonteScia::SuperEnalotto, 6, da, std::min(a, super.Numero()));
+    for (std::int32_t r = e.Primo(); r <= e.Ultimo(); ++r) {
         const auto& rec = super.Leggi(r);
         const std::size_t i = e.Indice(r);
         // Read as the archive's reader reads a draw: the numbers up to the first missing one.

@@ -77,6 +77,8 @@ public:
 
 private:
     std::size_t Indice(std::int32_t r) const { return static_cast<std::size_t>(r - primo_); }
+    // A table of records max(1, da) .. a without numbers.
+    static EstrazioniScia Vuota(FonteScia fonte, int larghezza, std::int32_t da, std::int32_t a);
     void Riserva(std::int32_t da, std::int32_t a);
 
     FonteScia fonte_ = FonteScia::Lotto;

@@ -44,6 +44,9 @@
 #include "ui/archive/frmStampaEstrazioni10eLotto.h"
 #include "ui/archive/frmStampaEstrazioniSuperEnalotto.h"
 #include "ui/builder/frmCostruttore.h"
+#include "ui/precursors/frmPrecursoriScalverno10eLotto.h"
+#include "ui/precursors/frmPrecursoriScalvernoSuper.h"
+#include "ui/precursors/frmSceltaPrecursori.h"
 #include "ui_frmMain.h"
 
 using Messaggi::MsgBox;
@@ -108,6 +111,9 @@ void frmMain::CollegaMenu()
     connect(ui->mnuStrumentiPannello, &QAction::triggered, this, &frmMain::mnuStrumentiPannello_Click);
     connect(ui->cmdStellvoro, &QToolButton::clicked, this, &frmMain::cmdStellvoro_Click);
     connect(ui->cmdAmboEnucleato, &QToolButton::clicked, this, &frmMain::cmdAmboEnucleato_Click);
+    connect(ui->cmdPrecursori, &QToolButton::clicked, this, &frmMain::cmdPrecursori_Click);
+    connect(ui->Command1, &QPushButton::clicked, this, &frmMain::Command1_Click);
+    connect(ui->cmdNuovaProcedura, &QPushButton::clicked, this, &frmMain::cmdNuovaProcedura_Click);
 
     // Windows opened by the hub: one instance each, modeless, owned by the main window.
     auto apri = [this](QAction* a, auto mostra) { connect(a, &QAction::triggered, this, mostra); };
@@ -139,9 +145,7 @@ void frmMain::CollegaMenu()
 
     // Windows of procedures that this version does not have yet: their entries are shown
     // but cannot be chosen.
-    for (QObject* o : {static_cast<QObject*>(ui->cmdAmboEnucleato),
-                       static_cast<QObject*>(ui->cmdPrecursori), static_cast<QObject*>(ui->cmdNuovaProcedura),
-                       static_cast<QObject*>(ui->Command1), static_cast<QObject*>(ui->cmdProcedura)})
+    for (QObject* o : {static_cast<QObject*>(ui->cmdAmboEnucleato), static_cast<QObject*>(ui->cmdProcedura)})
         static_cast<QWidget*>(o)->setEnabled(false);
     for (QAction* a : {ui->mnuEstrazioniConsulta, ui->mnuUtilitySommaCinquine, ui->mnuUtilityPuntiIncogniti,
                        ui->mnuRicercaQuaterna, ui->mnuAmbateAmbiTerniMulti})
@@ -336,6 +340,21 @@ void frmMain::mnuStrumentiPannello_Click()
     }
 }
 
-void frmMain::cmdStellvoro_Click() { Finestre::Mostra<frmCostruttore>(this); }
+void frmMain::cmdStellvoro_Click()
+{
+    NascondiSceltaPrecursori();
+    Finestre::Mostra<frmCostruttore>(this);
+}
 
-void frmMain::cmdAmboEnucleato_Click() {}
+void frmMain::cmdAmboEnucleato_Click() { NascondiSceltaPrecursori(); }
+
+void frmMain::cmdPrecursori_Click() { Finestre::Mostra<frmSceltaPrecursori>(this); }
+
+void frmMain::Command1_Click() { Finestre::Mostra<frmPrecursoriScalvernoSuper>(this); }
+
+void frmMain::cmdNuovaProcedura_Click() { Finestre::Mostra<frmPrecursoriScalverno10eLotto>(this); }
+
+void frmMain::NascondiSceltaPrecursori()
+{
+    if (auto* scelta = Finestre::Istanza<frmSceltaPrecursori>()) scelta->hide();
+}

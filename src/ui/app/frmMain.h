@@ -29,6 +29,9 @@ public:
     void mnuStrumentiPannello_Click();
     void cmdStellvoro_Click();
     void cmdAmboEnucleato_Click();
+    void cmdPrecursori_Click();
+    void Command1_Click();
+    void cmdNuovaProcedura_Click();
 
 protected:
     bool event(QEvent* e) override;
@@ -44,6 +47,7 @@ private:
     // False when another window refused to close: the program goes on.
     bool Form_Unload();
     void CollegaMenu();
+    void NascondiSceltaPrecursori();
 
     std::unique_ptr<Ui::frmMain> ui;
     bool avvioRiuscito_ = false;

@@ -191,6 +191,13 @@ void ModelloLista::ImpostaTitolo(int colonna, const QString& titolo)
     emit headerDataChanged(Qt::Horizontal, colonna, colonna);
 }
 
+void ModelloLista::ImpostaNumerica(int colonna, bool numerica)
+{
+    if (colonna < 0 || colonna >= columnCount() || colonne_[static_cast<std::size_t>(colonna)].numerica == numerica) return;
+    colonne_[static_cast<std::size_t>(colonna)].numerica = numerica;
+    if (Ordinata()) Riordina();
+}
+
 QVariant ModelloLista::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};

@@ -52,6 +52,9 @@ public:
     // Changes a column's heading while the list lives (the builder's spia-value column reads
     // "Numero", "Somma", "Differ." or "Ambo").
     void ImpostaTitolo(int colonna, const QString& titolo);
+    // Whether a column sorts by value or by text, while the list lives (the precursor lists'
+    // first column holds a number or a pair, by the run).
+    void ImpostaNumerica(int colonna, bool numerica);
     // Rows in the owner's order; the view shows them sorted.
     int Righe() const { return static_cast<int>(ordine_.size()); }
     int RigaDati(int rigaVista) const;

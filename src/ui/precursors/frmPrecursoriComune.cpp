@@ -1,0 +1,366 @@
+#include "ui/precursors/frmPrecursoriComune.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <cmath>
+
+#include "core/app/Lotto.h"
+#include "core/app/modSettaggi.h"
+#include "core/archive/Archivi.h"
+#include "core/archive/SuperEnalotto.h"
+#include "core/base/Messaggi.h"
+#include "core/base/ModGestioneIni.h"
+#include "ui/kit/CasellaRuota.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/Immagini.h"
+#include "ui/kit/ListaNumerica.h"
+#include "ui/kit/ModelloLista.h"
+#include "ui/kit/modSettaggiFinestre.h"
+#include "ui/platform/CMouse.h"
+#include "ui_frmPrecursoriComune.h"
+
+using Messaggi::MsgBox;
+using Precursori::FonteScia;
+using Precursori::RigaScia;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QColor Colore(int rgb) { return rgb < 0 ? QColor() : QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+// A list column: the row's cell, its figure and its look.
+ColonnaRiga<RigaScia> Colonna(const QString& titolo, int i, int larghezzaTwips = -1, bool aDestra = true)
+{
+    const auto k = static_cast<std::size_t>(i);
+    auto c = ColonnaRiga<RigaScia>(titolo, [k](const RigaScia& r) { return k < r.Celle.size() ? r.Celle[k].Testo : std::string(); })
+                 .Numero([k](const RigaScia& r) {
+                     return k < r.Celle.size() ? r.Celle[k].Valore : std::numeric_limits<double>::quiet_NaN();
+                 })
+                 .Stile([k](const RigaScia& r) {
+                     if (k >= r.Celle.size()) return StileCella{};
+                     return StileCella{Colore(r.Celle[k].Colore), r.Celle[k].Grassetto};
+                 });
+    if (larghezzaTwips > 0) c.Larghezza(Finestre::PixelDaTwips(larghezzaTwips));
+    if (aDestra) c.ADestra();
+    return c;
+}
+
+// The sort direction of a list without sorting it: the next header click flips it.
+void Direzione(ModelloLista* m, int colonna, Qt::SortOrder verso, bool ordinata)
+{
+    m->sort(colonna, verso);
+    if (!ordinata) m->NonOrdinare();
+}
+
+const char* const NomiDimensioni[21] = {"",        "Ambate",        "Ambi",       "Terzine",     "Quartine",
+                                        "Cinquine", "Sestine",       "Settine",    "Ottine",      "Novine",
+                                        "Decine",   "Undicine",      "Dodicine",   "Tredicine",   "Quattordicine",
+                                        "Quindicine", "Sedicine",    "Diciassettine", "Diciottine", "Diciannovine",
+                                        "Ventine"};
+
+} // namespace
+
+frmPrecursoriComune::frmPrecursoriComune(FonteScia fonte, const QString& nome, const QString& titolo,
+                                         const std::string& chiavePosizione, QWidget* owner)
+    : QWidget(owner), ui(std::make_unique<Ui::frmPrecursoriComune>()), fonte_(fonte)
+{
+    ui->setupUi(this);
+    setObjectName(nome);
+    setWindowTitle(titolo);
+    setWindowFlag(Qt::Window, true);
+    setWindowIcon(Immagini::Icona("precursori"));
+    ui->cmdCalcola->setIcon(Immagini::Icona("calcola"));
+    ui->cmdStampa->setIcon(Immagini::Icona("stampa"));
+    ui->cmdPrintToFile->setIcon(Immagini::Icona("salva"));
+    ui->cmdIncolla->setIcon(Immagini::Icona("apri"));
+    ui->cmdCancellaElenco->setIcon(Immagini::Icona("annulla"));
+    ui->cmdSalva->setIcon(Immagini::Icona("salva"));
+    for (int i = 0; i <= 11; ++i) chkRuota[static_cast<std::size_t>(i)] = findChild<CasellaRuota*>(QString("chkRuota_%1").arg(i));
+    // What the game's top row does not hold.
+    if (fonte_ != FonteScia::Lotto) {
+        for (auto*& c : chkRuota) {
+            delete c;
+            c = nullptr;
+        }
+    } else {
+        chkRuota[0]->hide();
+    }
+    if (fonte_ != FonteScia::DieciELotto) {
+        delete ui->imgLogo;
+        ui->imgLogo = nullptr;
+    }
+    if (fonte_ != FonteScia::SuperEnalotto) {
+        for (QWidget* w : std::initializer_list<QWidget*>{ui->lblQuantitaDa, ui->txtDa, ui->lblQuantitaA, ui->txtA}) delete w;
+        ui->lblQuantitaDa = ui->lblQuantitaA = nullptr;
+        ui->txtDa = ui->txtA = nullptr;
+    }
+    ui->FrameGruppi->raise();
+    resize(sizeHint().expandedTo(QSize(Finestre::PixelDaTwips(17100), Finestre::PixelDaTwips(10500))));
+    PreparaListe();
+    Collega();
+    Finestre::RicordaPosizione(this, chiavePosizione);
+    Form_Load();
+}
+
+frmPrecursoriComune::~frmPrecursoriComune() = default;
+
+int frmPrecursoriComune::Archivio() const
+{
+    return fonte_ == FonteScia::SuperEnalotto ? Lotto::ArchivioSuperEnalotto : Lotto::ArchivioPrecursori;
+}
+
+std::int32_t frmPrecursoriComune::UltimaEstrazione() const
+{
+    return fonte_ == FonteScia::SuperEnalotto ? SuperEnalotto::NumeroEstrazioni() : Lotto::NumeroEstrazioni();
+}
+
+void frmPrecursoriComune::PreparaListe()
+{
+    rilevazione_ = new ModelloRighe<RigaScia>(
+        {Colonna("Ambata", 0, 1050), Colonna("Presenze", 1), Colonna("Precursori rilevati", 2, -1, false), Colonna(" %", 3)}, this);
+    verifica_ = new ModelloRighe<RigaScia>({Colonna("Ambata", 0, 1050), Colonna("Precursori presenti", 1, 2600, false),
+                                            Colonna("Rit.sto", 2, 800), Colonna("Rit.att", 3, 800),
+                                            Colonna("Pres.", 4, 800), Colonna(" %", 5, 820)},
+                                           this);
+    for (int c : {0, 2}) rilevazione_->ImpostaNumerica(c, c == 0);
+    verifica_->ImpostaNumerica(1, false);
+    ui->ListView_0->ImpostaModello(rilevazione_);
+    ui->ListView_1->ImpostaModello(verifica_);
+    for (ListaNumerica* l : {ui->ListView_0, ui->ListView_1}) l->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
+}
+
+void frmPrecursoriComune::Collega()
+{
+    if (fonte_ == FonteScia::Lotto)
+        for (int i = 1; i <= 11; ++i)
+            connect(chkRuota[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i] { chkRuota_Click(i); });
+    connect(ui->cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcola_Click(); });
+    connect(ui->cboSceltaelaborazione, &QComboBox::currentIndexChanged, this, [this] { cboSceltaelaborazione_Click(); });
+    connect(ui->chkInserimentoManuale, &QCheckBox::toggled, this, [this] { chkInserimentoManuale_Click(); });
+    for (QDateEdit* d : {ui->DTPickerDa, ui->DTPickerA}) connect(d, &QDateEdit::dateChanged, this, [this] { AzzeraRisultati(); });
+    connect(ui->pnlNumeri, &GrigliaNumeri::NumeroCambiato, this, [this] {
+        // The focus moves to Calcola once the window is shown, so that Enter runs.
+        if (isVisible() && ui->cmdCalcola->isEnabled()) ui->cmdCalcola->setFocus();
+        AzzeraRisultati();
+    });
+    for (QLineEdit* t : {ui->txtPrecedenti, ui->txtPrecursori, ui->txtSuccessivi, ui->txtNumeriInFormazione, ui->txtPresenze,
+                         ui->txtDa, ui->txtA})
+        modSettaggi::FiltraCifre(t);
+    // Installed after the digits filter, so that it sees the key first: any character key,
+    // a refused letter too, clears the results.
+    for (QLineEdit* t : {ui->txtPrecedenti, ui->txtPrecursori, ui->txtSuccessivi, ui->txtNumeriInFormazione}) t->installEventFilter(this);
+}
+
+bool frmPrecursoriComune::eventFilter(QObject* oggetto, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty()) AzzeraRisultati();
+    return QWidget::eventFilter(oggetto, e);
+}
+
+void frmPrecursoriComune::CaricaNomiFormazioni()
+{
+    for (std::size_t k = 1; k <= 20; ++k) NomiFormazioni[k] = NomiDimensioni[k];
+}
+
+void frmPrecursoriComune::Form_Load()
+{
+    const int archivio = Archivio();
+    // 1. the wheel tiles
+    if (fonte_ == FonteScia::Lotto)
+        for (int i = 0; i <= 11; ++i)
+            chkRuota[static_cast<std::size_t>(i)]->ImpostaImmagini(Immagini::Ruota(i, false), Immagini::Ruota(i, true),
+                                                                   Immagini::Ruota(i, false));
+    // 2. the place: RicordaPosizione (constructor). 3. both lists descending.
+    Direzione(rilevazione_, 3, Qt::DescendingOrder, true);
+    Direzione(verifica_, 5, Qt::DescendingOrder, fonte_ == FonteScia::SuperEnalotto);
+    // 5. wheel and period of the search settings
+    if (fonte_ == FonteScia::Lotto) {
+        modSettaggi::CaricaParametriRicercaRuota(this, archivio, true);
+        // One wheel, the one the loading left chosen, ticked alone; nothing written.
+        QSignalBlocker b0(chkRuota[0]);
+        chkRuota[0]->setChecked(false);
+        for (int i = 1; i <= 11; ++i) {
+            QSignalBlocker b(chkRuota[static_cast<std::size_t>(i)]);
+            chkRuota[static_cast<std::size_t>(i)]->setChecked(i == RuotaScelta);
+        }
+    }
+    // 6.
+    modSettaggi::ApplicaColori(this);
+    // 7.
+    ui->pnlNumeri->ImpostaColoreForm(Q(ModGestioneIni::Leggi("Settings", "ColoreForm", "12566463")));
+    // 8.
+    ui->cboSceltaelaborazione->setCurrentIndex(0);
+    // 9.
+    if (fonte_ == FonteScia::Lotto)
+        ui->DTPickerVerifica->setDate(ui->DTPickerA->date());
+    else
+        ui->DTPickerVerifica->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(UltimaEstrazione(), archivio)));
+    // 10.-11.
+    ui->DTPickerA->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(UltimaEstrazione() - Valore(ui->txtSuccessivi), archivio)));
+    ui->DTPickerDa->setDate(ui->DTPickerA->date().addYears(-15));
+    // 12.
+    CaricaNomiFormazioni();
+    // 13.
+    ui->pnlNumeri->CaricaSpunte(ModGestioneIni::Leggi("Restrizioni", "NumeriScalverno", std::string(90, '1')));
+}
+
+void frmPrecursoriComune::closeEvent(QCloseEvent* e)
+{
+    Form_Unload();
+    QWidget::closeEvent(e);
+}
+
+void frmPrecursoriComune::Form_Unload()
+{
+    // The position is written by Finestre::RicordaPosizione, unless minimised.
+    ModGestioneIni::Scrivi("Restrizioni", "NumeriScalverno", ui->pnlNumeri->TestoSpunte());
+}
+
+void frmPrecursoriComune::chkRuota_Click(int Index)
+{
+    modSettaggi::SalvaParametriRicercaRuota(this, Index, Lotto::ArchivioPrecursori);
+    RuotaScelta = Index;
+    AzzeraRisultati();
+}
+
+void frmPrecursoriComune::cboSceltaelaborazione_Click()
+{
+    if (ui->cboSceltaelaborazione->currentIndex() == 1) ui->chkInserimentoManuale->setChecked(false);
+}
+
+void frmPrecursoriComune::chkInserimentoManuale_Click()
+{
+    const bool manuale = ui->chkInserimentoManuale->isChecked();
+    ui->FrameGruppi->setVisible(manuale);
+    ui->frameMinimi->setVisible(manuale);
+    if (manuale) ui->cboSceltaelaborazione->setCurrentIndex(0);
+}
+
+void frmPrecursoriComune::AzzeraRisultati()
+{
+    rilevazione_->Svuota();
+    verifica_->Svuota();
+    ui->lblDescrizioneStatistica->clear();
+    ui->lblDescrizioneVerifica->clear();
+    sessione_.Rilevazione.clear();
+    sessione_.Verifica.clear();
+    sessione_.Bersagli.clear();
+}
+
+int frmPrecursoriComune::Valore(const QLineEdit* casella)
+{
+    const QString t = casella->text().trimmed();
+    int n = 0, i = 0;
+    while (i < t.size() && t[i].isDigit() && n < 100000) n = n * 10 + t[i++].digitValue();
+    return n;
+}
+
+std::int32_t frmPrecursoriComune::CercaData(QDateEdit* picker, bool precedente)
+{
+    Lotto::CercaPrecedente = precedente;
+    Lotto::CercaEstrazione(modSettaggi::TestoData(picker->date()), Archivio());
+    if (Lotto::ErroreData) return 0;
+    const std::int32_t r = Lotto::EstrazioneTrovata;
+    picker->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(r, Archivio())));
+    return r;
+}
+
+void frmPrecursoriComune::MostraRighe(ModelloRighe<RigaScia>* modello, std::vector<RigaScia> righe)
+{
+    if (!righe.empty())
+        for (int c = 0; c < static_cast<int>(righe.front().Celle.size()); ++c)
+            modello->ImpostaNumerica(c, !std::isnan(righe.front().Celle[static_cast<std::size_t>(c)].Valore));
+    modello->Imposta(std::move(righe));
+}
+
+void frmPrecursoriComune::cmdCalcola_Click()
+{
+    // 1. manual formations: their own run
+    if (ui->chkInserimentoManuale->isChecked()) {
+        CalcolaSciaFormazioni();
+        return;
+    }
+    // 2. preparation
+    CMouse mouse;
+    mouse.SetPointer(CMouse::vbHourglass);
+    AzzeraRisultati();
+    const bool ambo = ui->cboSceltaelaborazione->currentIndex() != 0;
+    rilevazione_->ImpostaTitolo(0, ambo ? "Ambo" : "Ambata");
+    verifica_->ImpostaTitolo(0, ambo ? "Ambo" : "Ambata");
+    verifica_->ImpostaTitolo(5, "%");
+    // 3. period and verification draw
+    std::int32_t inizio = CercaData(ui->DTPickerDa, false);
+    if (!inizio) return;
+    if (fonte_ == FonteScia::Lotto && RuotaScelta == 11) {
+        const std::int32_t primaNazionale = modSettaggi::PrimaEstrazioneRuota[11];
+        if (inizio < primaNazionale) {
+            MsgBox("Data inizio non valida per la ruota Nazionale\r\nVerrà adeguata la data al 4/5/2005", Messaggi::vbExclamation,
+                   "Errore");
+            QSignalBlocker b(ui->DTPickerDa);
+            ui->DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(primaNazionale, Archivio())));
+            inizio = primaNazionale;
+        }
+    }
+    const std::int32_t fine = CercaData(ui->DTPickerA, true);
+    if (!fine) return;
+    const std::int32_t verifica = CercaData(ui->DTPickerVerifica, true);
+    if (!verifica) return;
+    // 4. checks
+    struct Controllo {
+        QLineEdit* casella;
+        const char* messaggio;
+    };
+    for (const Controllo& c : {Controllo{ui->txtPrecedenti, "Inserire il numero di estrazioni precedenti nelle quali cercare i precursori!"},
+                               Controllo{ui->txtPrecursori, "Inserire il numero di precursori!"},
+                               Controllo{ui->txtSuccessivi, "Inserire il numero di colpi successivi da analizzare!"}}) {
+        if (Valore(c.casella) < 1) {
+            MsgBox(c.messaggio, Messaggi::vbExclamation, "Errore");
+            c.casella->setFocus();
+            return;
+        }
+    }
+    // 5.-11. the trail and its verification
+    Precursori::OpzioniScia o;
+    o.Fonte = fonte_;
+    o.Ruota = RuotaScelta;
+    o.Inizio = inizio;
+    o.Fine = fine;
+    o.Verifica = verifica;
+    o.Precedenti = Valore(ui->txtPrecedenti);
+    o.Precursori = Valore(ui->txtPrecursori);
+    o.Successivi = Valore(ui->txtSuccessivi);
+    o.Ambo = ambo;
+    o.Selezionati = ui->pnlNumeri->Spuntati();
+    o.OrdinePercentuale = ui->optOrdinamento_1->isChecked();
+    o.TestoPrecedenti = ui->txtPrecedenti->text().toStdString();
+    ui->ProgressBar1->setMaximum(std::max(0, fine - inizio));
+    sessione_ = Precursori::CalcolaScia(Archivi::ArchivioEstrazioni(), Archivi::ArchivioSuper(), o);
+    EstrazioneInizio = sessione_.EstrazioneInizio;
+    EstrazioneFine = sessione_.EstrazioneFine;
+    NumeroPrecedenti = sessione_.NumeroPrecedenti;
+
+    ui->lblDescrizioneStatistica->setText(Q(sessione_.DescrizioneStatistica));
+    rilevazione_->ImpostaTitolo(0, Q(sessione_.IntestazioneRilevazione));
+    Direzione(rilevazione_, sessione_.ColonnaOrdineRilevazione, Qt::DescendingOrder, true);
+    MostraRighe(rilevazione_, sessione_.Rilevazione);
+    const int passi = ambo ? 4005 : 90;
+    ui->ProgressBar1->setMaximum(passi);
+    ui->ProgressBar1->setValue(passi);
+
+    ui->lblDescrizioneVerifica->setText(Q(sessione_.DescrizioneVerifica));
+    verifica_->ImpostaTitolo(0, Q(sessione_.IntestazioneVerifica));
+    Direzione(verifica_, 5, Qt::DescendingOrder, verifica_->Ordinata());
+    MostraRighe(verifica_, sessione_.Verifica);
+    ui->cmdStampa->setEnabled(true);
+    ui->cmdPrintToFile->setEnabled(true);
+}

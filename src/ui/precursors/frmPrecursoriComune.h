@@ -1,0 +1,89 @@
+#pragma once
+// The one design of the precursor trail windows on ticked numbers: the parameters, the
+// number panel (or the formation entry that covers it), the detection list and the
+// verification list. The windows differ only in their game (Precursori::FonteScia):
+//
+//                          Lotto                  10eLotto             SuperEnalotto
+//   numbers of a draw      five of RuotaScelta    twenty, derived      six main numbers
+//   top row                wheel boxes            the logo imgLogo     txtDa, txtA
+//   at load                wheel and period       -                    -
+//                          from the settings
+//   DTPickerVerifica       "FineRicerca" draw     last draw            last SuperEnalotto draw
+//   Nazionale notice       yes                    no                   no
+//   verification list      unsorted until a header click               sorted on "%" from the start
+//   position keys          "Precursori"           "Precursori10"       "PrecursoriSuper"
+//
+// What a run found stays in the window's session (Sessione()); the lists show it.
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/precursors/Scia.h"
+
+class CasellaRuota;
+class ListaNumerica;
+class QLineEdit;
+template <class Riga>
+class ModelloRighe;
+namespace Ui {
+class frmPrecursoriComune;
+}
+
+class frmPrecursoriComune : public QWidget {
+    Q_OBJECT
+public:
+    ~frmPrecursoriComune() override;
+
+    Precursori::FonteScia Fonte() const { return fonte_; }
+    // The last run's result (empty rows after a clearing of the lists).
+    const Precursori::RisultatoScia& Sessione() const { return sessione_; }
+
+    void cmdCalcola_Click();
+    void chkRuota_Click(int Index);
+    void cboSceltaelaborazione_Click();
+    void chkInserimentoManuale_Click();
+    void AzzeraRisultati();
+
+    // Window fields.
+    int RuotaScelta = 1;   // Lotto window: 1..11
+    std::int32_t EstrazioneInizio = 0, EstrazioneFine = 0, NumeroPrecedenti = 0;
+    std::array<std::string, 21> NomiFormazioni;   // 1..20: "Ambate", "Ambi", ...
+
+protected:
+    frmPrecursoriComune(Precursori::FonteScia fonte, const QString& nome, const QString& titolo,
+                        const std::string& chiavePosizione, QWidget* owner);
+
+    // The run over formations, when "Inserimento manuale" is ticked: the formations
+    // window of the variants takes it over; here nothing happens yet.
+    virtual void CalcolaSciaFormazioni() {}
+
+    Ui::frmPrecursoriComune* Form() const { return ui.get(); }
+    ModelloRighe<Precursori::RigaScia>* ModelloRilevazione() const { return rilevazione_; }
+    ModelloRighe<Precursori::RigaScia>* ModelloVerifica() const { return verifica_; }
+    // Shows rows in a list: the columns that hold figures sort by them.
+    static void MostraRighe(ModelloRighe<Precursori::RigaScia>* modello, std::vector<Precursori::RigaScia> righe);
+
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* oggetto, QEvent* e) override;
+
+private:
+    void Form_Load();
+    void Form_Unload();
+    void PreparaListe();
+    void Collega();
+    void CaricaNomiFormazioni();
+    int Archivio() const;
+    std::int32_t UltimaEstrazione() const;
+    // Looks the picker's date up and moves the picker to the draw found; 0 when refused.
+    std::int32_t CercaData(class QDateEdit* picker, bool precedente);
+    // The leading number of a field's text (0 when empty).
+    static int Valore(const QLineEdit* casella);
+
+    std::unique_ptr<Ui::frmPrecursoriComune> ui;
+    Precursori::FonteScia fonte_;
+    std::array<CasellaRuota*, 12> chkRuota{};
+    ModelloRighe<Precursori::RigaScia>* rilevazione_ = nullptr;
+    ModelloRighe<Precursori::RigaScia>* verifica_ = nullptr;
+    Precursori::RisultatoScia sessione_;
+};

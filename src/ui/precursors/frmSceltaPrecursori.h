@@ -1,0 +1,27 @@
+#pragma once
+// The precursor method chooser: five buttons, one per precursor window. It has no title
+// bar, stays out of the taskbar, is centred on its owner when first shown; each button
+// shows its window and hides the chooser, which the main window shows again.
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class frmSceltaPrecursori;
+}
+
+class frmSceltaPrecursori : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmSceltaPrecursori(QWidget* owner = nullptr);
+    ~frmSceltaPrecursori() override;
+
+    // Index 0 Lotto, 1 10eLotto, 2 SuperEnalotto.
+    void cmdClassici_Click(int Index);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    std::unique_ptr<Ui::frmSceltaPrecursori> ui;
+    bool centrata_ = false;
+};

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/app/Lotto.h"
+#include "ui/app/frmMain.h"
+#include "ui/kit/Finestre.h"
+#include "ui/precursors/frmPrecursoriScalverno.h"
+#include "ui/precursors/frmPrecursoriScalverno10eLotto.h"
+#include "ui/precursors/frmPrecursoriScalvernoSuper.h"
+#include "ui/precursors/frmSceltaPrecursori.h"
+#include "support/FinestreDiProva.h"
+#include "support/ServiziDiProva.h"
+
+namespace {
+
+using Prova::Controllo;
+
+class SceltaPrecursoriTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Lotto::Azzera();
+        amb.cartella.ArchiviSpediti();
+        frmMain::ImpostaCartellaProgramma(QString::fromStdString(amb.cartella.Percorso().string()));
+        principale = new frmMain;
+        ASSERT_TRUE(principale->AvvioRiuscito()) << (amb.messaggi.Vuoto() ? "" : amb.messaggi.Ultimo().testo);
+        principale->show();
+    }
+    void TearDown() override
+    {
+        delete principale;   // closes its windows and lets the next test start the program again
+        frmMain::ImpostaCartellaProgramma({});
+    }
+
+    Prova::AmbienteFinestre amb;
+    frmMain* principale = nullptr;
+};
+
+TEST_F(SceltaPrecursoriTest, IPulsantiDellaFinestraPrincipale)
+{
+    for (const char* n : {"cmdPrecursori", "Command1", "cmdNuovaProcedura"}) EXPECT_TRUE(Controllo(principale, n)->isEnabled()) << n;
+    Prova::Premi(principale, "cmdPrecursori");
+    auto* scelta = Finestre::Istanza<frmSceltaPrecursori>();
+    ASSERT_TRUE(scelta);
+    EXPECT_TRUE(scelta->isVisible());
+    EXPECT_EQ(scelta->parentWidget(), principale);
+    EXPECT_TRUE(scelta->windowFlags() & Qt::FramelessWindowHint);
+    Prova::Premi(principale, "Command1");
+    auto* super = Finestre::Istanza<frmPrecursoriScalvernoSuper>();
+    ASSERT_TRUE(super);
+    EXPECT_EQ(super->parentWidget(), principale);
+    Prova::Premi(principale, "cmdNuovaProcedura");
+    auto* dieci = Finestre::Istanza<frmPrecursoriScalverno10eLotto>();
+    ASSERT_TRUE(dieci);
+    EXPECT_EQ(dieci->parentWidget(), principale);
+    EXPECT_TRUE(dieci->isVisible());
+    // The builder's button hides the chooser.
+    Prova::Premi(principale, "cmdStellvoro");
+    EXPECT_FALSE(scelta->isVisible());
+    Prova::Premi(principale, "cmdPrecursori");
+    EXPECT_EQ(Finestre::Istanza<frmSceltaPrecursori>(), scelta);
+    EXPECT_TRUE(scelta->isVisible());
+}
+
+TEST_F(SceltaPrecursoriTest, IPulsantiDelSelettore)
+{
+    Prova::Premi(principale, "cmdPrecursori");
+    auto* scelta = Finestre::Istanza<frmSceltaPrecursori>();
+    ASSERT_TRUE(scelta);
+    QStringList didascalie;
+    auto* layout = scelta->layout();
+    for (int i = 0; i < layout->count(); ++i)
+        if (auto* b = qobject_cast<QPushButton*>(layout->itemAt(i)->widget())) didascalie << b->text();
+    EXPECT_EQ(didascalie, (QStringList{"Precursori Fioccardu", "Precursori classici (Lotto)", "Precursori classici (10eLotto)",
+                                       "Precursori classici (Superenalotto)", "Formazioni numeriche"}));
+    EXPECT_FALSE(Controllo(scelta, "cmdClassiciFioccardu")->isEnabled());
+    EXPECT_FALSE(Controllo(scelta, "cmdFormazioniNumeriche")->isEnabled());
+
+    struct Caso {
+        const char* pulsante;
+        std::function<QWidget*()> istanza;
+        bool diSelettore;   // owned by the chooser
+    };
+    const std::vector<Caso> casi = {
+        {"cmdClassici_0", [] { return static_cast<QWidget*>(Finestre::Istanza<frmPrecursoriScalverno>()); }, false},
+        {"cmdClassici_1", [] { return static_cast<QWidget*>(Finestre::Istanza<frmPrecursoriScalverno10eLotto>()); }, true},
+        {"cmdClassici_2", [] { return static_cast<QWidget*>(Finestre::Istanza<frmPrecursoriScalvernoSuper>()); }, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.pulsante);
+        Prova::Premi(principale, "cmdPrecursori");
+        ASSERT_TRUE(scelta->isVisible());
+        Prova::Premi(scelta, c.pulsante);
+        QWidget* f = c.istanza();
+        ASSERT_TRUE(f);
+        EXPECT_FALSE(scelta->isVisible());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->parentWidget(), c.diSelettore ? static_cast<QWidget*>(scelta) : nullptr);
+        Prova::Premi(principale, "cmdPrecursori");
+        Prova::Premi(scelta, c.pulsante);
+        EXPECT_EQ(c.istanza(), f);   // the same instance
+    }
+    for (const auto& c : casi) EXPECT_TRUE(c.istanza()->isVisible()) << c.pulsante;
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+}
+
+} // namespace
