@@ -19,6 +19,7 @@
 #include "ui/precursors/frmPrecursoriScalverno.h"
 #include "ui/precursors/frmPrecursoriScalverno10eLotto.h"
 #include "ui/precursors/frmPrecursoriScalvernoSuper.h"
+#include "support/FileNonScrivibili.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
@@ -219,6 +220,36 @@ TEST_F(FormazioniTest, SalvaFormazioni)
     EXPECT_EQ(amb.messaggi.Ultimo().testo, "Il file " + file.string() + " è già esistente. Sovrascrivi ?");
     EXPECT_EQ(amb.messaggi.Ultimo().titolo, "Conferma");
     EXPECT_EQ(Prova::LeggiFile(file), "3.15.47\r\n1.2\r\n");
+
+    // A file that cannot be written: the error naming it, and no confirmation.
+    const Prova::FileNonScrivibili guasti(amb.cartella.Percorso());
+    for (const auto& [guasto, risposta] : guasti.Casi()) {
+        amb.messaggi.Svuota();
+        if (risposta) amb.messaggi.Rispondi(risposta);
+        amb.dialoghi.fileDaSalvare = {guasto.string()};
+        Prova::Premi(f, "cmdSalva");
+        ASSERT_FALSE(amb.messaggi.Vuoto());
+        EXPECT_EQ(amb.messaggi.Ultimo().testo, "Errore durante la scrittura del file " + guasto.string() + " !");
+    }
+    EXPECT_TRUE(guasti.Intatti());
+}
+
+// More formations than a validation accepts: every one of them is saved.
+TEST_F(FormazioniTest, SalvaOltreIlLimite)
+{
+    auto* f = Apri<frmPrecursoriScalverno>();
+    QString testo;
+    for (int i = 0; i <= 32767; ++i) testo += "2 1\n";
+    Valida(f, testo);
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Numero di formazioni troppo elevato (Max 32.000) !");
+    const auto file = amb.cartella.Percorso() / "Tante.txt";
+    amb.dialoghi.fileDaSalvare = {file.string()};
+    Prova::Premi(f, "cmdSalva");
+    std::string atteso;
+    for (int i = 0; i <= 32767; ++i) atteso += "1.2\r\n";
+    EXPECT_EQ(Prova::LeggiFile(file), atteso);
+    Prova::Premi(f, "cmdCalcola");
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Nessuna formazione inserita e validata!");
 }
 
 TEST_F(FormazioniTest, IncollaECancella)
