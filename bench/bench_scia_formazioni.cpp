@@ -8,10 +8,9 @@
 // on Bari) and W4-k1 (W4 with k 1) measure the engine alone.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "core/archive/Archivi.h"
 #include "core/precursors/SciaFormazioni.h"
+#include "riferimenti/CartellaTemporanea.h"
 #include "riferimenti/MisuraConfronto.h"
 #include "riferimenti/SciaFormazioniLetterale.h"
 
@@ -19,17 +18,11 @@ namespace {
 
 using namespace Precursori;
 
-const std::filesystem::path Cartella = std::filesystem::path(STELLVORO_DATI) / "Archivi";
-
+// The shipped archives, opened as the program opens them in a folder of their own.
 struct Archivi2 {
-    Archivi::ArchivioLotto lotto;
-    Archivi::ArchivioSuperEnalotto super;
-    Archivi2()
-    {
-        lotto.ApriEstrazioni(Cartella / Archivi::FileEstrazioni);
-        lotto.ApriAnni(Cartella / Archivi::FileAnni);
-        super.Apri(Cartella / Archivi::FileSuperEnalotto);
-    }
+    Riferimento::CartellaTemporanea cartella{STELLVORO_DATI, "scia-formazioni"};
+    const Archivi::ArchivioLotto& lotto = Archivi::ArchivioEstrazioni();
+    const Archivi::ArchivioSuperEnalotto& super = Archivi::ArchivioSuper();
 };
 
 OpzioniSciaFormazioni W4(const Archivi2& a, FonteScia fonte, std::int32_t estrazioni, int k)
