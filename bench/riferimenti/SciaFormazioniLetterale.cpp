@@ -7,6 +7,7 @@
 
 #include "core/base/Formato.h"
 #include "core/precursors/EstrazioniScia.h"
+#include "riferimenti/SciaLetterale.h"
 
 namespace Riferimento {
 
@@ -16,15 +17,7 @@ using namespace Precursori;
 
 constexpr double Testo = std::numeric_limits<double>::quiet_NaN();
 
-CellaScia C(std::string t, double v, bool g, int colore)
-{
-    CellaScia c;
-    c.Testo = std::move(t);
-    c.Valore = v;
-    c.Grassetto = g;
-    c.Colore = colore;
-    return c;
-}
+CellaScia Cella(std::string t, double v, bool g, int colore) { return CellaScia{std::move(t), v, g, colore}; }
 
 std::string Dx(long v, int n) { return Formato::Chiocciole(std::to_string(v), n); }
 
@@ -125,12 +118,12 @@ RisultatoSciaFormazioni SciaFormazioniLetterale(const Archivi::ArchivioLotto& lo
         for (int e = 0; e <= tabella.UltimoIndiceFormazione[static_cast<std::size_t>(f)]; ++e)
             testo += (e ? "." : "") + Dx(tabella.Numeri(f)[e], 2);
         RigaScia riga;
-        riga.Celle = {C(testo, Testo, true, ColoreBlu),
-                      C(o.Fonte == FonteScia::SuperEnalotto ? Formato::Chiocciole(" " + std::to_string(pres), 4)
+        riga.Celle = {Cella(testo, Testo, true, ColoreBlu),
+                      Cella(o.Fonte == FonteScia::SuperEnalotto ? Formato::Chiocciole(" " + std::to_string(pres), 4)
                                                             : Dx(pres, 4),
                         pres, true, ColoreVerde),
-                      C(ElencoPrecursori, Testo, false, -1),
-                      C(testoPerc, Formato::NumeroDelTesto(testoPerc), true, ColoreRosso)};
+                      Cella(ElencoPrecursori, Testo, false, -1),
+                      Cella(testoPerc, Formato::NumeroDelTesto(testoPerc), true, ColoreRosso)};
         riga.Etichetta = std::to_string(f);
         ris.Rilevazione.push_back(std::move(riga));
     }
@@ -202,16 +195,24 @@ RisultatoSciaFormazioni SciaFormazioniLetterale(const Archivi::ArchivioLotto& lo
         if (TotaleEstrazioni != 0)
             ic = Formato::Chiocciole(Formato::Decimale(static_cast<double>(Frequenza) / TotaleEstrazioni * Ritardo, 1, 1), 4);
         RigaScia riga;
-        riga.Celle = {C(testo, Testo, true, ColoreBlu),
-                      C(ElencoPrecursoriPresenti[static_cast<std::size_t>(f)], Testo, false, -1),
-                      C(Dx(RitardoMassimo, 5), RitardoMassimo, true, -1),
-                      C(Dx(Ritardo, 5), Ritardo, true, NumeroSuccessivi < Ritardo ? ColoreVerde : ColoreRosso),
-                      C(Dx(Frequenza, 4), Frequenza, true, -1),
-                      C(ic, Formato::NumeroDelTesto(ic), false, -1)};
+        riga.Celle = {Cella(testo, Testo, true, ColoreBlu),
+                      Cella(ElencoPrecursoriPresenti[static_cast<std::size_t>(f)], Testo, false, -1),
+                      Cella(Dx(RitardoMassimo, 5), RitardoMassimo, true, -1),
+                      Cella(Dx(Ritardo, 5), Ritardo, true, NumeroSuccessivi < Ritardo ? ColoreVerde : ColoreRosso),
+                      Cella(Dx(Frequenza, 4), Frequenza, true, -1),
+                      Cella(ic, Formato::NumeroDelTesto(ic), false, -1)};
         riga.Etichetta = std::to_string(f);
         ris.Verifica.push_back(std::move(riga));
     }
     return esito;
+}
+
+std::string DifferenzaSciaFormazioni(const RisultatoSciaFormazioni& a, const RisultatoSciaFormazioni& b)
+{
+    if (a.Fermata != b.Fermata) return a.Fermata ? "fermata" : "non fermata";
+    if (auto d = DifferenzaScia(a.Scia, b.Scia); !d.empty()) return d;
+    if (a.PresenzeFormazioni != b.PresenzeFormazioni) return "presenze delle formazioni";
+    return {};
 }
 
 } // namespace Riferimento

@@ -7,6 +7,8 @@
 // delays by a pass over the archive per listed formation. The draws are read from the
 // run's draw table; the verification window starts at record 1 at the earliest and a
 // one-draw period shows "N.D." as I.C.
+#include <string>
+
 #include "core/precursors/SciaFormazioni.h"
 
 namespace Riferimento {
@@ -15,5 +17,10 @@ Precursori::RisultatoSciaFormazioni SciaFormazioniLetterale(const Archivi::Archi
                                                             const Archivi::ArchivioSuperEnalotto& super,
                                                             const Precursori::TabellaFormazioni& tabella,
                                                             const Precursori::OpzioniSciaFormazioni& o);
+
+// Where two runs over formations differ (DifferenzaScia, then the stop and the presences of
+// every formation); empty when they agree.
+std::string DifferenzaSciaFormazioni(const Precursori::RisultatoSciaFormazioni& a,
+                                     const Precursori::RisultatoSciaFormazioni& b);
 
 } // namespace Riferimento

@@ -282,6 +282,26 @@ std::string RiepilogoValidazione(const ConteggioDimensioni& perDimensione, std::
     return testo;
 }
 
+void SessioneFormazioni::Applica(EsitoValidazione esito)
+{
+    if (esito.Fine == FineValidazione::TestoVuoto) return;
+    Formazioni = std::move(esito.Formazioni);
+    Tabella = std::move(esito.Tabella);
+    FormazioniPerDimensione = esito.FormazioniPerDimensione;
+}
+
+void SessioneFormazioni::TestoCambiato()
+{
+    Formazioni.clear();
+    Tabella.reset();
+}
+
+void SessioneFormazioni::ImpostaTutteLeTerzine()
+{
+    Tabella = TutteLeTerzine();
+    FormazioniPerDimensione = Tabella->FormazioniPerDimensione;
+}
+
 std::string ByteFileFormazioni(const std::vector<std::string>& formazioni)
 {
     return Ansi::Testo(formazioni);

@@ -82,6 +82,24 @@ struct EsitoValidazione {
 // the first one staying in its place.
 EsitoValidazione ValidaFormazioni(std::string_view testo, bool verificaDoppie);
 
+// What a window's formation entry holds between its commands: the formation texts
+// (`lstFormazioni`), the formation table and the per-size counts.
+struct SessioneFormazioni {
+    std::vector<std::string> Formazioni;
+    std::optional<TabellaFormazioni> Tabella;
+    ConteggioDimensioni FormazioniPerDimensione{};
+
+    // A validation ended: only one that ended with its summary leaves a table, so a run
+    // never uses the table of an earlier validation; an empty text changes nothing.
+    void Applica(EsitoValidazione esito);
+    // The text changed: the formations and the table are released, the per-size counts stay.
+    void TestoCambiato();
+    // The run over every terzina puts them in the table.
+    void ImpostaTutteLeTerzine();
+    // Validated formations to run on: a list and a table with formations.
+    bool Validate() const { return !Formazioni.empty() && Tabella && Tabella->Quante() > 0; }
+};
+
 // The summary shown after a complete validation, its lines ended by CR LF.
 std::string RiepilogoValidazione(const ConteggioDimensioni& perDimensione, std::int32_t totale,
                                  std::int32_t righeScartate, std::int32_t doppie);

@@ -105,16 +105,6 @@ struct Elencata {
     RigaScia riga;
 };
 
-CellaScia Cella(std::string testo, double valore, bool grassetto, int colore)
-{
-    CellaScia c;
-    c.Testo = std::move(testo);
-    c.Valore = valore;
-    c.Grassetto = grassetto;
-    c.Colore = colore;
-    return c;
-}
-
 } // namespace
 
 std::vector<std::int32_t> ClassificaPresenti(const std::vector<std::pair<std::int32_t, int>>& presenti)
@@ -278,13 +268,14 @@ RisultatoSciaFormazioni CalcolaSciaFormazioni(const Archivi::ArchivioLotto& lott
         for (int x : elenchi[i]) elenco += (elenco.empty() ? "" : " - ") + Formato::Chiocciole(std::to_string(x), 2);
         const std::string testoIC = TestoIC(ic);
         RigaScia r;
-        r.Celle = {Cella(TestoFormazione(tabella, f, false), std::numeric_limits<double>::quiet_NaN(), true, ColoreBlu),
-                   Cella(elenco, std::numeric_limits<double>::quiet_NaN(), false, -1),
-                   Cella(Formato::Chiocciole(std::to_string(storico), 5), storico, true, -1),
-                   Cella(Formato::Chiocciole(std::to_string(ritardo), 5), ritardo, true,
-                         S < ritardo ? ColoreVerde : ColoreRosso),
-                   Cella(Formato::Chiocciole(std::to_string(frequenza), 4), frequenza, true, -1),
-                   Cella(testoIC, FiguraMostrata(testoIC), false, -1)};
+        constexpr double Testuale = std::numeric_limits<double>::quiet_NaN();
+        r.Celle = {CellaScia{TestoFormazione(tabella, f, false), Testuale, true, ColoreBlu},
+                   CellaScia{elenco, Testuale, false, -1},
+                   CellaScia{Formato::Chiocciole(std::to_string(storico), 5), double(storico), true, -1},
+                   CellaScia{Formato::Chiocciole(std::to_string(ritardo), 5), double(ritardo), true,
+                             S < ritardo ? ColoreVerde : ColoreRosso},
+                   CellaScia{Formato::Chiocciole(std::to_string(frequenza), 4), double(frequenza), true, -1},
+                   CellaScia{testoIC, FiguraMostrata(testoIC), false, -1}};
         r.Etichetta = std::to_string(f);
         ris.Verifica.push_back(std::move(r));
     }

@@ -22,6 +22,7 @@
 #include "core/precursors/Scia.h"
 
 class CasellaRuota;
+class FormazioniPrecursori;
 class ListaNumerica;
 class QLineEdit;
 template <class Riga>
@@ -59,9 +60,8 @@ protected:
     frmPrecursoriComune(Precursori::FonteScia fonte, const QString& nome, const QString& titolo,
                         const std::string& chiavePosizione, QWidget* owner);
 
-    // The run over formations, when "Inserimento manuale" is ticked: the formations
-    // window of the variants takes it over; here nothing happens yet.
-    virtual void CalcolaSciaFormazioni() {}
+    // The run over formations, when "Inserimento manuale" is ticked (FormazioniPrecursori).
+    void CalcolaSciaFormazioni();
 
     Ui::frmPrecursoriComune* Form() const { return ui.get(); }
     ModelloRighe<Precursori::RigaScia>* ModelloRilevazione() const { return rilevazione_; }
@@ -85,6 +85,9 @@ private:
     std::int32_t UltimaEstrazione() const;
     // Looks the picker's date up and moves the picker to the draw found; 0 when refused.
     std::int32_t CercaData(class QDateEdit* picker, bool precedente);
+    // The period and the verification draw from the three pickers, with the Nazionale
+    // notice of the Lotto window; false when a date was refused.
+    bool CercaPeriodo(std::int32_t& inizio, std::int32_t& fine, std::int32_t& verifica);
     // The leading number of a field's text (0 when empty).
     static int Valore(const QLineEdit* casella);
 
@@ -94,4 +97,6 @@ private:
     ModelloRighe<Precursori::RigaScia>* rilevazione_ = nullptr;
     ModelloRighe<Precursori::RigaScia>* verifica_ = nullptr;
     Precursori::RisultatoScia sessione_;
+    FormazioniPrecursori* formazioni_ = nullptr;
+    friend class FormazioniPrecursori;
 };

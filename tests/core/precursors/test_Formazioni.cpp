@@ -247,6 +247,39 @@ TEST(TabellaFormazioni, TutteLeTerzineInOrdine)
         ASSERT_TRUE(std::lexicographical_compare(t.Numeri(f - 1), t.Numeri(f - 1) + 3, t.Numeri(f), t.Numeri(f) + 3));
 }
 
+// The state after each way a validation ends, then after a change of the text.
+TEST(SessioneFormazioni, StatoDopoOgniFine)
+{
+    SessioneFormazioni s;
+    s.Applica(ValidaFormazioni("1 2\r\n4 5 6", false));
+    ASSERT_TRUE(s.Validate());
+    EXPECT_EQ(s.FormazioniPerDimensione[3], 1);
+
+    s.Applica(ValidaFormazioni("", false));   // empty text: nothing changes
+    EXPECT_TRUE(s.Validate());
+
+    s.Applica(ValidaFormazioni("1 2\r\n3 4\r\n5 5", false));   // stopped at its third row
+    EXPECT_EQ(s.Formazioni, (std::vector<std::string>{"1.2", "3.4"}));
+    EXPECT_FALSE(s.Tabella);
+    EXPECT_FALSE(s.Validate());
+    EXPECT_EQ(s.FormazioniPerDimensione[2], 0);
+
+    s.Applica(ValidaFormazioni(Ripeti("1 2", MassimoFormazioni + 1), false));   // too many: no table left over
+    EXPECT_EQ(s.Formazioni.size(), std::size_t(MassimoFormazioni) + 1);
+    EXPECT_FALSE(s.Validate());
+
+    s.Applica(ValidaFormazioni("7 8", false));
+    s.TestoCambiato();
+    EXPECT_TRUE(s.Formazioni.empty());
+    EXPECT_FALSE(s.Tabella);
+    EXPECT_EQ(s.FormazioniPerDimensione[2], 1);   // the counts stay
+
+    s.ImpostaTutteLeTerzine();
+    EXPECT_EQ(s.Tabella->Quante(), NumeroTerzine);
+    EXPECT_EQ(s.FormazioniPerDimensione[3], NumeroTerzine);
+    EXPECT_EQ(s.FormazioniPerDimensione[2], 0);
+}
+
 TEST(Formazioni, NomiEFile)
 {
     const auto nomi = CaricaNomiFormazioni();

@@ -16,33 +16,9 @@ using namespace Precursori;
 
 namespace {
 
-// Where two runs differ (rows, cells, styles, tags, labels, headings); empty when equal.
 std::string Differenza(const RisultatoSciaFormazioni& a, const RisultatoSciaFormazioni& b)
 {
-    if (a.Fermata != b.Fermata) return "fermata";
-    auto righe = [](const std::vector<RigaScia>& x, const std::vector<RigaScia>& y, const std::string& lista) -> std::string {
-        if (x.size() != y.size()) return lista + ": " + std::to_string(x.size()) + " righe invece di " + std::to_string(y.size());
-        for (std::size_t i = 0; i < x.size(); ++i) {
-            if (x[i].Etichetta != y[i].Etichetta) return lista + " riga " + std::to_string(i) + " etichetta";
-            if (x[i].Celle.size() != y[i].Celle.size()) return lista + " riga " + std::to_string(i) + " celle";
-            for (std::size_t c = 0; c < x[i].Celle.size(); ++c) {
-                const auto &p = x[i].Celle[c], &q = y[i].Celle[c];
-                const bool valori = (p.Valore == q.Valore) || (p.Valore != p.Valore && q.Valore != q.Valore);
-                if (p.Testo != q.Testo || !valori || p.Grassetto != q.Grassetto || p.Colore != q.Colore)
-                    return lista + " riga " + std::to_string(i) + " colonna " + std::to_string(c) + ": \"" + p.Testo +
-                           "\" invece di \"" + q.Testo + "\"";
-            }
-        }
-        return {};
-    };
-    if (auto d = righe(a.Scia.Rilevazione, b.Scia.Rilevazione, "rilevazione"); !d.empty()) return d;
-    if (auto d = righe(a.Scia.Verifica, b.Scia.Verifica, "verifica"); !d.empty()) return d;
-    if (a.Scia.DescrizioneStatistica != b.Scia.DescrizioneStatistica) return "descrizione statistica";
-    if (a.Scia.DescrizioneVerifica != b.Scia.DescrizioneVerifica) return "descrizione verifica";
-    if (a.Scia.IntestazioneRilevazione != b.Scia.IntestazioneRilevazione) return "intestazione";
-    if (a.Scia.ColonnaOrdineRilevazione != b.Scia.ColonnaOrdineRilevazione) return "colonna d'ordine";
-    if (a.PresenzeFormazioni != b.PresenzeFormazioni) return "presenze";
-    return {};
+    return Riferimento::DifferenzaSciaFormazioni(a, b);
 }
 
 std::vector<std::string> Testi(const std::vector<CellaScia>& celle)
