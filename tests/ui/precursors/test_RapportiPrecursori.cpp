@@ -184,6 +184,40 @@ TEST_F(RapportiPrecursoriTest, FileDelLottoSuBari)
     EXPECT_EQ(Lista(f, 0)->Righe(), 90);   // the window unchanged
 }
 
+TEST_F(RapportiPrecursoriTest, FormazioniDigitate)
+{
+    auto* f = Giochi()[0].apri();
+    Controllo<QCheckBox>(f, "chkInserimentoManuale")->setChecked(true);
+    Prova::Scrivi(f, "txtGruppi", "1 2\n3 4 5\n10 20 30 40\n5 15 25 35 45 55\n7\n"
+                                  "61 62 63 64 65 66 67 68 69 70 71 72 73 74 75 76 77 78 79 80\n"
+                                  "11-22-33-44-55-66-77-88\n8 18 28\n1 2");
+    Prova::Premi(f, "cmdInserisci");
+    amb.messaggi.Rispondi(vbYes);   // the ambata is left out
+    Prova::Premi(f, "cmdCalcola");
+    ASSERT_EQ(Lista(f, 0)->Righe(), 8);
+    ASSERT_EQ(Lista(f, 1)->Righe(), 1);
+
+    Salva(f, File("Formazioni.txt"));
+    const auto righe = Righe(File("Formazioni.txt"));
+    ASSERT_EQ(righe.size(), 20u);
+    EXPECT_EQ(righe[10], Linea(100, {{5, "Formazione"}, {43, "Presenze"}, {52, "Precursori rilevati"}, {90, " %"}}));
+    EXPECT_EQ(righe[12], "    61.62.63.64.65.66.67.68.69.70.71.72.   76975.76 47 - 74 - 20 - 16 - 89                34,36%    ");
+
+    amb.dialoghi.copie = {1};
+    Prova::Premi(f, "cmdStampa");
+    ASSERT_EQ(amb.stampa.documenti.size(), 1u);
+    const auto& p = amb.stampa.documenti[0].pagine[0].righe;
+    ASSERT_EQ(p.size(), 9u + 1 + 6 + 8 + 1);   // the 20-number formation takes two lines
+    ASSERT_EQ(p[7].pezzi.size(), 1u);
+    EXPECT_EQ(p[7].pezzi[0].testo, Linea(96, {{2, "Formazione"}, {35, "Precursori presenti"}, {68, "Rit.sto"},
+                                              {76, "Rit.att"}, {84, "Pres."}, {93, "I.C."}}));
+    EXPECT_EQ(p[9].pezzi[0].testo,
+              Linea(96, {{2, "11.22.33.44.55.66.77.88"}, {35, "81 - 51 - 30"}, {68, "  173"}, {76, "    9"}, {84, " 161"}, {92, " 0,6"}}));
+    const auto testo = amb.stampa.documenti[0].Testo(0);
+    EXPECT_EQ(testo[16], "    61.62.63.64.65.66.67.68.69.70.71.72.73.74.75.76.77.78.79.80");
+    EXPECT_EQ(testo[17], Linea(96, {{43, " 769"}, {52, " 47 - 74 - 20 - 16 - 89"}, {90, " 34,36%"}}).substr(0, 96));
+}
+
 TEST_F(RapportiPrecursoriTest, SovrascriviSoloConSi)
 {
     auto* f = Calcolata(Giochi()[1]);
