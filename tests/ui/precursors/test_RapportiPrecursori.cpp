@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "core/base/Ansi.h"
-#include "core/base/Formato.h"
 #include "core/base/Messaggi.h"
 #include "core/base/Stampa.h"
 #include "ui/kit/Finestre.h"
@@ -32,17 +31,18 @@ struct Gioco {
     const char* file;          // the proposed name
     const char* rigaFile;      // line 4 of the file
     const char* rigaStampa;    // line 3 of the printout
+    int colonna;               // where it starts, centred
 };
 
 const std::vector<Gioco>& Giochi()
 {
     static const std::vector<Gioco> g = {
         {"Lotto", [] { return static_cast<frmPrecursoriComune*>(Finestre::Mostra<frmPrecursoriScalverno>(nullptr)); },
-         "Precursori_Bari.txt", "Ruota di Bari", "Ruota di Bari"},
+         "Precursori_Bari.txt", "Ruota di Bari", "Ruota di Bari", 34},
         {"10eLotto", [] { return static_cast<frmPrecursoriComune*>(Finestre::Mostra<frmPrecursoriScalverno10eLotto>(nullptr)); },
-         "Precursori_10eLotto.txt", "10eLotto", "10eLotto"},
+         "Precursori_10eLotto.txt", "10eLotto", "10eLotto", 36},
         {"SuperEnalotto", [] { return static_cast<frmPrecursoriComune*>(Finestre::Mostra<frmPrecursoriScalvernoSuper>(nullptr)); },
-         "Precursori_SuperEnalotto.txt", "Superenalotto", "SuperEnalotto"},
+         "Precursori_SuperEnalotto.txt", "Superenalotto", "SuperEnalotto", 34},
     };
     return g;
 }
@@ -254,9 +254,7 @@ TEST_F(RapportiPrecursoriTest, RigheDelGioco)
         const auto& doc = amb.stampa.documenti.back();
         EXPECT_EQ(doc.font, "Courier New");
         EXPECT_EQ(doc.punti, 10);
-        const std::string riga(g.rigaStampa);
-        EXPECT_EQ(doc.Testo(0)[2], std::string(static_cast<std::size_t>(Formato::ColonnaCentrata(static_cast<int>(riga.size())) - 1), ' ') + riga)
-            << g.nome;
+        EXPECT_EQ(doc.Testo(0)[2], std::string(static_cast<std::size_t>(g.colonna - 1), ' ') + g.rigaStampa) << g.nome;
         Chiudi(f);
     }
 }
