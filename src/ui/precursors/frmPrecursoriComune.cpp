@@ -19,6 +19,7 @@
 #include "core/archive/SuperEnalotto.h"
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
+#include "core/precursors/Formazioni.h"
 #include "ui/kit/CasellaRuota.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
@@ -26,6 +27,7 @@
 #include "ui/kit/ModelloLista.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui/platform/CMouse.h"
+#include "ui/precursors/FormazioniPrecursori.h"
 #include "ui_frmPrecursoriComune.h"
 
 using Messaggi::MsgBox;
@@ -61,12 +63,6 @@ void Direzione(ModelloLista* m, int colonna, Qt::SortOrder verso, bool ordinata)
     m->sort(colonna, verso);
     if (!ordinata) m->NonOrdinare();
 }
-
-const char* const NomiDimensioni[21] = {"",        "Ambate",        "Ambi",       "Terzine",     "Quartine",
-                                        "Cinquine", "Sestine",       "Settine",    "Ottine",      "Novine",
-                                        "Decine",   "Undicine",      "Dodicine",   "Tredicine",   "Quattordicine",
-                                        "Quindicine", "Sedicine",    "Diciassettine", "Diciottine", "Diciannovine",
-                                        "Ventine"};
 
 } // namespace
 
@@ -108,6 +104,7 @@ frmPrecursoriComune::frmPrecursoriComune(FonteScia fonte, const QString& nome, c
     resize(sizeHint().expandedTo(QSize(Finestre::PixelDaTwips(17100), Finestre::PixelDaTwips(10500))));
     PreparaListe();
     Collega();
+    formazioni_ = new FormazioniPrecursori(*this);
     Finestre::RicordaPosizione(this, chiavePosizione);
     Form_Load();
 }
@@ -145,6 +142,8 @@ void frmPrecursoriComune::Collega()
         for (int i = 1; i <= 11; ++i)
             connect(chkRuota[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i] { chkRuota_Click(i); });
     connect(ui->cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcola_Click(); });
+    connect(ui->cmdStampa, &QPushButton::clicked, this, [this] { cmdStampa_Click(); });
+    connect(ui->cmdPrintToFile, &QPushButton::clicked, this, [this] { cmdPrintToFile_Click(); });
     connect(ui->cboSceltaelaborazione, &QComboBox::currentIndexChanged, this, [this] { cboSceltaelaborazione_Click(); });
     connect(ui->chkInserimentoManuale, &QCheckBox::toggled, this, [this] { chkInserimentoManuale_Click(); });
     for (QDateEdit* d : {ui->DTPickerDa, ui->DTPickerA}) connect(d, &QDateEdit::dateChanged, this, [this] { AzzeraRisultati(); });
@@ -169,7 +168,7 @@ bool frmPrecursoriComune::eventFilter(QObject* oggetto, QEvent* e)
 
 void frmPrecursoriComune::CaricaNomiFormazioni()
 {
-    for (std::size_t k = 1; k <= 20; ++k) NomiFormazioni[k] = NomiDimensioni[k];
+    NomiFormazioni = Precursori::CaricaNomiFormazioni();
 }
 
 void frmPrecursoriComune::Form_Load()
@@ -281,6 +280,28 @@ void frmPrecursoriComune::MostraRighe(ModelloRighe<RigaScia>* modello, std::vect
     modello->Imposta(std::move(righe));
 }
 
+bool frmPrecursoriComune::CercaPeriodo(std::int32_t& inizio, std::int32_t& fine, std::int32_t& verifica)
+{
+    inizio = CercaData(ui->DTPickerDa, false);
+    if (!inizio) return false;
+    if (fonte_ == FonteScia::Lotto && RuotaScelta == 11) {
+        const std::int32_t primaNazionale = modSettaggi::PrimaEstrazioneRuota[11];
+        if (inizio < primaNazionale) {
+            MsgBox("Data inizio non valida per la ruota Nazionale\r\nVerrà adeguata la data al 4/5/2005", Messaggi::vbExclamation,
+                   "Errore");
+            QSignalBlocker b(ui->DTPickerDa);
+            ui->DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(primaNazionale, Archivio())));
+            inizio = primaNazionale;
+        }
+    }
+    fine = CercaData(ui->DTPickerA, true);
+    if (!fine) return false;
+    verifica = CercaData(ui->DTPickerVerifica, true);
+    return verifica != 0;
+}
+
+void frmPrecursoriComune::CalcolaSciaFormazioni() { formazioni_->CalcolaSciaFormazioni(); }
+
 void frmPrecursoriComune::cmdCalcola_Click()
 {
     // 1. manual formations: their own run
@@ -297,22 +318,8 @@ void frmPrecursoriComune::cmdCalcola_Click()
     verifica_->ImpostaTitolo(0, ambo ? "Ambo" : "Ambata");
     verifica_->ImpostaTitolo(5, "%");
     // 3. period and verification draw
-    std::int32_t inizio = CercaData(ui->DTPickerDa, false);
-    if (!inizio) return;
-    if (fonte_ == FonteScia::Lotto && RuotaScelta == 11) {
-        const std::int32_t primaNazionale = modSettaggi::PrimaEstrazioneRuota[11];
-        if (inizio < primaNazionale) {
-            MsgBox("Data inizio non valida per la ruota Nazionale\r\nVerrà adeguata la data al 4/5/2005", Messaggi::vbExclamation,
-                   "Errore");
-            QSignalBlocker b(ui->DTPickerDa);
-            ui->DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(primaNazionale, Archivio())));
-            inizio = primaNazionale;
-        }
-    }
-    const std::int32_t fine = CercaData(ui->DTPickerA, true);
-    if (!fine) return;
-    const std::int32_t verifica = CercaData(ui->DTPickerVerifica, true);
-    if (!verifica) return;
+    std::int32_t inizio = 0, fine = 0, verifica = 0;
+    if (!CercaPeriodo(inizio, fine, verifica)) return;
     // 4. checks
     struct Controllo {
         QLineEdit* casella;

@@ -22,12 +22,16 @@
 #include "core/precursors/Scia.h"
 
 class CasellaRuota;
+class FormazioniPrecursori;
 class ListaNumerica;
 class QLineEdit;
 template <class Riga>
 class ModelloRighe;
 namespace Ui {
 class frmPrecursoriComune;
+}
+namespace Precursori {
+struct FotografiaScia;
 }
 
 class frmPrecursoriComune : public QWidget {
@@ -40,6 +44,8 @@ public:
     const Precursori::RisultatoScia& Sessione() const { return sessione_; }
 
     void cmdCalcola_Click();
+    void cmdStampa_Click();
+    void cmdPrintToFile_Click();
     void chkRuota_Click(int Index);
     void cboSceltaelaborazione_Click();
     void chkInserimentoManuale_Click();
@@ -54,9 +60,8 @@ protected:
     frmPrecursoriComune(Precursori::FonteScia fonte, const QString& nome, const QString& titolo,
                         const std::string& chiavePosizione, QWidget* owner);
 
-    // The run over formations, when "Inserimento manuale" is ticked: the formations
-    // window of the variants takes it over; here nothing happens yet.
-    virtual void CalcolaSciaFormazioni() {}
+    // The run over formations, when "Inserimento manuale" is ticked (FormazioniPrecursori).
+    void CalcolaSciaFormazioni();
 
     Ui::frmPrecursoriComune* Form() const { return ui.get(); }
     ModelloRighe<Precursori::RigaScia>* ModelloRilevazione() const { return rilevazione_; }
@@ -73,10 +78,16 @@ private:
     void PreparaListe();
     void Collega();
     void CaricaNomiFormazioni();
+    // What the reports read: both lists as shown, the descriptions, the layout, the game.
+    bool RisultatiVuoti() const;
+    Precursori::FotografiaScia Fotografia() const;
     int Archivio() const;
     std::int32_t UltimaEstrazione() const;
     // Looks the picker's date up and moves the picker to the draw found; 0 when refused.
     std::int32_t CercaData(class QDateEdit* picker, bool precedente);
+    // The period and the verification draw from the three pickers, with the Nazionale
+    // notice of the Lotto window; false when a date was refused.
+    bool CercaPeriodo(std::int32_t& inizio, std::int32_t& fine, std::int32_t& verifica);
     // The leading number of a field's text (0 when empty).
     static int Valore(const QLineEdit* casella);
 
@@ -86,4 +97,6 @@ private:
     ModelloRighe<Precursori::RigaScia>* rilevazione_ = nullptr;
     ModelloRighe<Precursori::RigaScia>* verifica_ = nullptr;
     Precursori::RisultatoScia sessione_;
+    FormazioniPrecursori* formazioni_ = nullptr;
+    friend class FormazioniPrecursori;
 };

@@ -445,10 +445,12 @@ TEST_F(PrecursoriTest, InserimentoManualeEAmbi)
     EXPECT_TRUE(Controllo(f, "frameMinimi")->isHidden());
     Prova::Premi(f, "chkInserimentoManuale");
     EXPECT_EQ(Testo(f, "cboSceltaelaborazione"), "Analizza ambate");
-    // With manual insertion the command hands over to the formations run: nothing here yet.
+    // With manual insertion the command hands over to the formations run, which wants
+    // validated formations.
     Prova::Premi(f, "cmdCalcola");
     EXPECT_EQ(Lista(f, 0)->Righe(), 0);
-    EXPECT_TRUE(amb.messaggi.Vuoto());
+    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Nessuna formazione inserita e validata!");
 }
 
 TEST_F(PrecursoriTest, LunghezzaDeiCampi)

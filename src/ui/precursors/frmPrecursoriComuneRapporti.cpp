@@ -1,0 +1,64 @@
+// The two report commands of the precursor windows: the precursor list to a text file and
+// both lists to the printer. They take what the window shows at that moment (headings,
+// rows in the order shown, the descriptions, the manual box) and hand the domain's report
+// to the kit; nothing in the window changes.
+#include <QCheckBox>
+#include <QLabel>
+#include <algorithm>
+
+#include "core/app/Lotto.h"
+#include "core/precursors/RapportoScia.h"
+#include "ui/kit/ModelloLista.h"
+#include "ui/kit/SalvaRisultati.h"
+#include "ui/kit/StampaDocumento.h"
+#include "ui/precursors/frmPrecursoriComune.h"
+#include "ui_frmPrecursoriComune.h"
+
+namespace {
+
+Precursori::ListaMostrata Mostrata(const ModelloLista& m)
+{
+    Precursori::ListaMostrata l;
+    const int colonne = m.columnCount();
+    for (int c = 0; c < colonne; ++c) l.Intestazioni.push_back(m.headerData(c, Qt::Horizontal).toString().toStdString());
+    l.Righe.reserve(static_cast<std::size_t>(m.Righe()));
+    for (int i = 0; i < m.Righe(); ++i) {
+        const int riga = m.RigaDati(i);
+        std::vector<std::string> celle;
+        for (int c = 0; c < colonne; ++c) celle.push_back(m.TestoCella(riga, c).toStdString());
+        l.Righe.push_back(std::move(celle));
+    }
+    return l;
+}
+
+} // namespace
+
+bool frmPrecursoriComune::RisultatiVuoti() const { return rilevazione_->Righe() == 0 || verifica_->Righe() == 0; }
+
+Precursori::FotografiaScia frmPrecursoriComune::Fotografia() const
+{
+    Precursori::FotografiaScia f;
+    f.Rilevazione = Mostrata(*rilevazione_);
+    f.Verifica = Mostrata(*verifica_);
+    f.DescrizioneVerifica = ui->lblDescrizioneVerifica->text().toStdString();
+    f.DescrizioneStatistica = ui->lblDescrizioneStatistica->text().toStdString();
+    f.Formazioni = ui->chkInserimentoManuale->isChecked();
+    const auto ruota = static_cast<std::size_t>(std::clamp(RuotaScelta, 1, 11));
+    f.Gioco = Precursori::GiocoRapportoScia(fonte_, fonte_ == Precursori::FonteScia::Lotto ? Lotto::NomiRuote[ruota] : "");
+    return f;
+}
+
+void frmPrecursoriComune::cmdPrintToFile_Click()
+{
+    if (RisultatiVuoti()) return;
+    const auto f = Fotografia();
+    SalvaRisultati::Richiesta r;
+    r.nome = f.Gioco.NomeFile;
+    SalvaRisultati::Salva(this, std::move(r), Precursori::RigheFileScia(f));
+}
+
+void frmPrecursoriComune::cmdStampa_Click()
+{
+    if (RisultatiVuoti()) return;
+    StampaDocumento::Stampa(this, Precursori::DocumentoScia(Fotografia()));
+}
