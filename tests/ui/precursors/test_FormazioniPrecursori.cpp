@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -291,6 +292,8 @@ TEST_F(FormazioniTest, FermataDuranteLaCorsa)
 {
     auto* f = Apri<frmPrecursoriScalverno10eLotto>();
     Controllo<QCheckBox>(f, "chkTerzineIntegrali")->setChecked(true);
+    // A long period, so that the run lasts well beyond its first pause.
+    Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(1950, 1, 1));
     bool controllato = false;
     Prova::AllaPausa(1, [&] {
         controllato = true;
