@@ -37,6 +37,7 @@
 #include "ui/archive/frmAggiornamentiSuper.h"
 #include "ui/archive/frmEsportazione.h"
 #include "ui/archive/frm10Estrazioni10eLotto.h"
+#include "ui/consult/frmConsultaEstrazioni.h"
 #include "ui/archive/frm10EstrazioniSuperEnaLotto.h"
 #include "ui/archive/frmInputEstrazioni.h"
 #include "ui/archive/frmInputEstrazioniSuperEnalotto.h"
@@ -131,6 +132,7 @@ void frmMain::CollegaMenu()
     apri(ui->mnuEstrazioniStampaSuper, [this] { Finestre::Mostra<frmStampaEstrazioniSuperEnalotto>(this); });
     apri(ui->mnuEstrazioniConsulta10elotto, [this] { Finestre::Mostra<frm10Estrazioni10eLotto>(this); });
     apri(ui->mnuEstrazioniConsultaSuper, [this] { Finestre::Mostra<frm10EstrazioniSuperEnaLotto>(this); });
+    apri(ui->mnuEstrazioniConsulta, [this] { Finestre::Nuova<frmConsultaEstrazioni>(this); });
     // Clearing a browser's selection switches off the analysis window's highlight,
     // creating that window (hidden) when it is not loaded.
     frm10EstrazioniComune::SelezioneAnnullata = [](QWidget*) {
@@ -143,7 +145,7 @@ void frmMain::CollegaMenu()
                        static_cast<QObject*>(ui->cmdPrecursori), static_cast<QObject*>(ui->cmdNuovaProcedura),
                        static_cast<QObject*>(ui->Command1), static_cast<QObject*>(ui->cmdProcedura)})
         static_cast<QWidget*>(o)->setEnabled(false);
-    for (QAction* a : {ui->mnuEstrazioniConsulta, ui->mnuUtilitySommaCinquine, ui->mnuUtilityPuntiIncogniti,
+    for (QAction* a : {ui->mnuUtilitySommaCinquine, ui->mnuUtilityPuntiIncogniti,
                        ui->mnuRicercaQuaterna, ui->mnuAmbateAmbiTerniMulti})
         a->setEnabled(false);
     for (QLabel* l : {ui->Label2_1, ui->Label2_2}) l->setEnabled(false);
