@@ -41,6 +41,7 @@ struct IngressiConsultazione {
     std::string NumeroEstrazioni = "90";
     std::string Cicli = "5";
     bool ConsideraAttuale = false;  // chkConsideraAttuale
+    std::string DataPicker;         // DTPicker1's date, "dd/MM/yyyy"
 };
 
 struct StatoConsultazione {

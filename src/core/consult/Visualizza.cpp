@@ -35,12 +35,11 @@ void RiempiGriglia(Griglia& g, const Archivi::RecordEstrazione& r, bool ordina)
     for (int w = 1; w <= 11; ++w) RiempiRiga(g, w - 1, r, w, ordina);
 }
 
-// The views and the analysis over the grid just filled. Each does nothing yet: the numbers
-// view is the only one this version shows.
+// The delay and frequency views over the grid just filled. Each does nothing yet: the
+// numbers view is the only one this version shows.
 void VisualizzaRitardiSortita(Griglia&, const Archivi::ArchivioLotto&, const StatoConsultazione&, std::int32_t) {}
 bool CalcolaPeriodo(const Archivi::ArchivioLotto&, StatoConsultazione&) { return false; }
 void VisualizzaFrequenze(Griglia&, const Archivi::ArchivioLotto&, const StatoConsultazione&) {}
-void VisualizzaAnalisi(Griglia&, const Archivi::ArchivioLotto&, const StatoConsultazione&) {}
 
 // The sum or distance finder over the eleven rows: slot by slot, pair by pair.
 void TrovaCoppie(Griglia& g, const std::array<std::int64_t, 6>& bersagli, std::array<std::int64_t, 6>& contatori,
@@ -151,7 +150,26 @@ Ridisegno Visualizza(const Archivi::ArchivioLotto& archivio, StatoConsultazione&
         passo = 14;
         if (s.TipoVisualizzazione == 2 && CalcolaPeriodo(archivio, s)) VisualizzaFrequenze(r.griglia, archivio, s);
         passo = 15;
-        if (s.CodiceAnalisi != 0) VisualizzaAnalisi(r.griglia, archivio, s);
+        if (s.CodiceAnalisi != 0) {
+            const IngressiConsultazione& in = s.Ingressi;
+            ContestoAnalisi c;
+            c.codice = s.CodiceAnalisi;
+            c.ruota = s.RuotaSelezionata;
+            c.famiglia = in.NFamiglia;
+            c.somma = in.Somma;
+            c.distanza = in.Distanza;
+            c.ritardo = in.Ritardo;
+            c.fuori90 = in.F90;
+            c.isotopi = in.Isotopi;
+            c.isotopiDistanza = in.IsotopiDistanza;
+            c.numeriAmbiIsotopi = in.NumeriAmbiIsotopi;
+            c.mostraRiepilogo = s.MostraRiepilogo;
+            c.estrazione = s.EstrazioneCorrente;
+            c.data = r.DataPicker ? r.DataPicker->Testo() : in.DataPicker;
+            c.dateRighe = r.DateRighe;
+            c.archivio = &archivio;
+            r.Analisi = VisualizzaAnalisi(r.griglia, c);
+        }
         // Step 16, the sums-and-distances table, belongs to the window.
         passo = 17;
         ApplicaRicerche(r.griglia, s.Trova, s.Ingressi.TrovaF90);

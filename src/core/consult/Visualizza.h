@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/base/Calendario.h"
+#include "core/consult/Analisi.h"
 #include "core/consult/Griglia.h"
 #include "core/consult/StatoConsultazione.h"
 
@@ -40,6 +41,9 @@ struct Ridisegno {
     std::string Totale;                         // " 10914"
     // The rows of ListViewNumeri, given when the number finder is on: ("  1", "   8").
     std::optional<std::vector<std::array<std::string, 2>>> RigheNumeri;
+    // The analysis's summary, when an analysis ran (its own error text included: the redraw
+    // goes on after it).
+    std::optional<RisultatoAnalisi> Analisi;
     // "Errore 63 : Numero di record non valido in riga 2 - Procedura ConsultaEstrazioni_Visualizza"
     // when the redraw stopped; the fields after the failing step are then as they were left.
     std::string Errore;
