@@ -1,6 +1,7 @@
 #include "ui/consult/frmConsultaEstrazioni.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,14 +15,20 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QListWidget>
 #include <QSlider>
+#include <QTimer>
 #include <algorithm>
+#include <functional>
 
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
+#include "core/consult/Analisi.h"
 #include "core/consult/Visualizza.h"
+#include "ui/kit/ConvalidaCasella.h"
+#include "ui/kit/frmAnalisi.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/kit/ListaNumerica.h"
@@ -113,6 +120,67 @@ QDateEdit* Picker(QWidget* genitore, const QString& nome)
     d->setCalendarPopup(true);
     return d;
 }
+
+// The analysis buttons that set their code directly: the digit analyses (their digits
+// enabled) and the plain ones (no digit).
+struct BottoneAnalisi {
+    const char* nome;
+    long codice;
+    const char* descrizione;
+    int primaCifra, ultimaCifra;   // -1: no digit
+};
+const BottoneAnalisi TabellaAnalisi[] = {
+    {"cmdDecine", Consulta::Decina, "Decina", 0, 8},
+    {"cmdCadenze", Consulta::Cadenza, "Cadenza", 0, 9},
+    {"cmdFigure", Consulta::Figura, "Figura", 1, 9},
+    {"cmdQuindicina", Consulta::Quindicina, "Quindicina", 1, 6},
+    {"cmdComplementari", Consulta::Complementari, "Ambi complementari", -1, -1},
+    {"cmdSimmetrici", Consulta::Simmetrici, "Ambi simmetrici", -1, -1},
+    {"cmdGemelli", Consulta::Gemelli, "Gemelli", -1, -1},
+    {"cmdVertibili", Consulta::Vertibili, "Ambi vertibili", -1, -1},
+    {"cmdRadicali", Consulta::Radicali, "Ambi radicali", -1, -1},
+    {"cmdNumeriRipetuti", Consulta::NumeriRipetuti, "Numeri ripetuti", -1, -1},
+    {"cmdAmbiRipetuti", Consulta::AmbiRipetuti, "Ambi ripetuti", -1, -1},
+    {"cmdUsciti", Consulta::Usciti, "Usciti su 90", -1, -1},
+    {"cmdNonUsciti", Consulta::NonUsciti, "Non usciti su 90", -1, -1},
+    {"cmdUscitiScorsa", Consulta::UscitiScorsa, "Usciti scorsa est.", -1, -1},
+    {"cmdNonUscitiScorsa", Consulta::NonUscitiScorsa, "Non usciti scorsa est.", -1, -1},
+    {"cmd1x2", Consulta::UnoXDue, "1 - X - 2", -1, -1},
+    {"cmdPariDispari", Consulta::PariDispari, "Pari - Dispari", -1, -1},
+    {"cmdSommeUguali", Consulta::SommeUguali, "Somme uguali isotope", -1, -1},
+    {"cmdDistanzeUguali", Consulta::DistanzeUguali, "Distanze uguali isotope", -1, -1},
+    {"cmdTerzine", Consulta::TerzineSimmetriche, "Terzine simmetriche", -1, -1},
+};
+
+// The background of lblNFamiglia while a digit analysis waits for its digit.
+const QColor AttesaCifra(255, 224, 192);
+
+// A box that selects its first characters when it gains the focus (after the digits-only
+// filter's own selection).
+// Its LostFocus handler, when given, runs whenever the focus leaves it.
+class SelezioneIniziale final : public QObject {
+public:
+    SelezioneIniziale(QLineEdit* c, int n, std::function<void()> uscita = {})
+        : QObject(c), n_(n), uscita_(std::move(uscita))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut && uscita_) uscita_();
+        if (e->type() == QEvent::FocusIn) {
+            auto* c = static_cast<QLineEdit*>(o);
+            const int n = n_;
+            QTimer::singleShot(0, c, [c, n] { QTimer::singleShot(0, c, [c, n] { c->setSelection(0, n); }); });
+        }
+        return false;
+    }
+
+private:
+    int n_;
+    std::function<void()> uscita_;
+};
 
 // A control set by code runs no handler.
 template <class F>
@@ -366,8 +434,15 @@ void frmConsultaEstrazioni::CreaAnalisi()
     a->addWidget(Bottone(analisi, "cmdRitardi", "Ultimo ritardo =>",
                          "Numeri usciti dopo un ritardo almeno pari al valore indicato"), riga, 0, 1, 2);
     a->addWidget(Casella(analisi, "txtRitardo", "100"), riga++, 2);
-    for (const char* n : {"txtSomma", "txtDistanza", "txtRitardo"})
-        modSettaggi::FiltraCifre(findChild<QLineEdit*>(n));
+    txtSomma = findChild<QLineEdit*>("txtSomma");
+    txtDistanza = findChild<QLineEdit*>("txtDistanza");
+    txtRitardo = findChild<QLineEdit*>("txtRitardo");
+    for (QLineEdit* c : {txtSomma, txtDistanza, txtRitardo}) {
+        modSettaggi::FiltraCifre(c);
+        std::function<void()> uscita;
+        if (c == txtRitardo) uscita = [this] { txtRitardo_LostFocus(); };
+        c->installEventFilter(new SelezioneIniziale(c, 5, uscita));
+    }
     const char* otto[] = {"cmdUsciti", "cmdNonUsciti", "cmdUscitiScorsa", "cmdNonUscitiScorsa",
                           "cmd1x2",    "cmdPariDispari", "cmdRitardi", "txtRitardo"};
     for (std::size_t i = 0; i < 8; ++i) tutteLeRuote_[i] = findChild<QWidget*>(otto[i]);
@@ -558,6 +633,31 @@ void frmConsultaEstrazioni::Collega()
     connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Change(); });
     connect(cboSalto, &QComboBox::currentIndexChanged, this, [this] { cboSalto_Click(); });
     connect(findChild<QPushButton*>("cmdCancella"), &QPushButton::clicked, fraSomma, &QWidget::hide);
+    CollegaAnalisi();
+}
+
+void frmConsultaEstrazioni::CollegaAnalisi()
+{
+    for (const BottoneAnalisi& b : TabellaAnalisi) {
+        const QString nome = b.nome;
+        connect(findChild<QPushButton*>(nome), &QPushButton::clicked, this, [this, nome] { cmdAnalisi_Click(nome); });
+    }
+    for (int i = 0; i <= 9; ++i)
+        connect(cmdNumero_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdNumero_Click(i); });
+    auto premi = [this](const char* nome, void (frmConsultaEstrazioni::*f)()) {
+        connect(findChild<QPushButton*>(nome), &QPushButton::clicked, this, [this, f] { (this->*f)(); });
+    };
+    premi("cmdSomma", &frmConsultaEstrazioni::cmdSomma_Click);
+    premi("cmdDistanza", &frmConsultaEstrazioni::cmdDistanza_Click);
+    premi("cmdRitardi", &frmConsultaEstrazioni::cmdRitardi_Click);
+    premi("cmdReset", &frmConsultaEstrazioni::cmdReset_Click);
+    auto spunta = [this](const char* nome, auto f) { connect(findChild<QCheckBox*>(nome), &QCheckBox::clicked, this, f); };
+    spunta("chkF90", [this] { findChild<QPushButton*>("cmdSomma")->click(); });
+    spunta("chkIsotopi", [this] { findChild<QPushButton*>("cmdSomma")->click(); });
+    spunta("chlIsotopiDistanza", [this] { findChild<QPushButton*>("cmdDistanza")->click(); });
+    spunta("chkNumeriAmbiIsotopi", [this] { chkNumeriAmbiIsotopi_Click(); });
+    ConvalidaCasella::Installa(txtSomma, [this] { return txtSomma_Validate(); }, 3);
+    ConvalidaCasella::Installa(txtDistanza, [this] { return txtDistanza_Validate(); }, 3);
 }
 
 // ------------------------------------------------------------------ opening and closing
@@ -599,9 +699,7 @@ void frmConsultaEstrazioni::Form_Load()
     cboSalto_Click();
     // 13.
     modSettaggi::ApplicaColori(this);
-    QPalette p = lblNFamiglia->palette();
-    p.setColor(QPalette::Window, palette().color(QPalette::Button));
-    lblNFamiglia->setPalette(p);
+    SvuotaFamiglia(false);
     // 14.
     cmdResize->setIcon(Immagini::Icona("restringi"));
     findChild<QPushButton*>("cmdReset")->setToolTip("Annulla la selezione impostata");
@@ -610,9 +708,10 @@ void frmConsultaEstrazioni::Form_Load()
 
 void frmConsultaEstrazioni::closeEvent(QCloseEvent* e)
 {
+    // The reset, without closing the summary window.
     DisabilitaCifre();
     lblDescrFamiglia->setText("Nessuna selezione");
-    lblNFamiglia->setText({});
+    SvuotaFamiglia(false);
     stato_.CodiceAnalisi = 0;
     Visualizza();
     // The position is written by RicordaPosizione (not when minimised); the summary choice always.
@@ -655,6 +754,7 @@ void frmConsultaEstrazioni::cmdRuota_Click(int Index)
     lblNazionale->setText(tutte ? "Nazionale" : "");
     for (auto* l : lblData_) l->setVisible(!tutte);
     for (auto* c : tutteLeRuote_) c->setEnabled(tutte);
+    if (!tutte) ChiudiAnalisi();
     stato_.RuotaSelezionata = Index;
     Visualizza();
 }
@@ -741,6 +841,7 @@ void frmConsultaEstrazioni::mnuVisualizzaRiepilogo_Click()
 {
     stato_.MostraRiepilogo = !stato_.MostraRiepilogo;
     mnuVisualizzaRiepilogo->setChecked(stato_.MostraRiepilogo);
+    ChiudiAnalisi();
     Visualizza();
 }
 
@@ -759,6 +860,14 @@ void frmConsultaEstrazioni::Visualizza()
     in.Ordina = chkOrdin->isChecked();
     in.TrovaF90 = chkTrovaF90->isChecked();
     in.NFamiglia = S(lblNFamiglia->text());
+    in.Somma = S(txtSomma->text());
+    in.Distanza = S(txtDistanza->text());
+    in.Ritardo = S(txtRitardo->text());
+    in.F90 = findChild<QCheckBox*>("chkF90")->isChecked();
+    in.Isotopi = findChild<QCheckBox*>("chkIsotopi")->isChecked();
+    in.IsotopiDistanza = findChild<QCheckBox*>("chlIsotopiDistanza")->isChecked();
+    in.NumeriAmbiIsotopi = findChild<QCheckBox*>("chkNumeriAmbiIsotopi")->isChecked();
+    in.DataPicker = modSettaggi::TestoData(DTPicker1->date());
     const Consulta::Ridisegno r = Consulta::Visualizza(Archivi::ArchivioEstrazioni(), stato_);
     MostraRidisegno(r);
     VisualizzazioneInCorso = false;
@@ -766,6 +875,7 @@ void frmConsultaEstrazioni::Visualizza()
         Messaggi::MsgBox(r.Errore);
         return;
     }
+    if (r.Analisi) MostraRiepilogoAnalisi(*r.Analisi);
     ++ridisegni_;
     // Step 16, the sums-and-distances table, comes with that table.
 }
@@ -939,4 +1049,144 @@ void frmConsultaEstrazioni::cmdAzzeraDistanze_Click()
 {
     stato_.Trova.ContatoriDistanze.fill(0);
     MostraContatori();
+}
+
+// ------------------------------------------------------------------ analyses
+
+void frmConsultaEstrazioni::SvuotaFamiglia(bool attesaCifra)
+{
+    lblNFamiglia->setText({});
+    QPalette p = lblNFamiglia->palette();
+    p.setColor(QPalette::Window, attesaCifra ? AttesaCifra : QApplication::palette().color(QPalette::Button));
+    lblNFamiglia->setPalette(p);
+}
+
+void frmConsultaEstrazioni::cmdAnalisi_Click(const QString& nome)
+{
+    const auto* b = std::find_if(std::begin(TabellaAnalisi), std::end(TabellaAnalisi),
+                                 [&](const BottoneAnalisi& v) { return nome == v.nome; });
+    if (b == std::end(TabellaAnalisi)) return;
+    const bool cifre = b->primaCifra >= 0;
+    for (int i = 0; i <= 9; ++i) cmdNumero_[static_cast<std::size_t>(i)]->setEnabled(cifre && i >= b->primaCifra && i <= b->ultimaCifra);
+    lblDescrFamiglia->setText(b->descrizione);
+    SvuotaFamiglia(cifre);
+    if (cifre) {
+        // The grid shows no analysis while the digit is awaited.
+        stato_.CodiceAnalisi = 0;
+        Visualizza();
+        stato_.CodiceAnalisi = b->codice;
+    } else {
+        stato_.CodiceAnalisi = b->codice;
+        Visualizza();
+    }
+}
+
+void frmConsultaEstrazioni::cmdNumero_Click(int Index)
+{
+    lblNFamiglia->setText(" " + QString::number(Index));
+    Visualizza();
+}
+
+void frmConsultaEstrazioni::cmdSomma_Click()
+{
+    DisabilitaCifre();
+    SvuotaFamiglia(false);
+    stato_.CodiceAnalisi = Consulta::Somma;
+    const std::int64_t v = Consulta::Val(S(txtSomma->text()));
+    if (v < 2 || v > 180) {
+        Messaggi::MsgBox("inserisci un valore tra 2 e 180 !", Messaggi::vbExclamation);
+        return;
+    }
+    lblDescrFamiglia->setText("Somma " + QString::number(v));
+    Visualizza();
+}
+
+void frmConsultaEstrazioni::cmdDistanza_Click()
+{
+    DisabilitaCifre();
+    SvuotaFamiglia(false);
+    stato_.CodiceAnalisi = Consulta::Distanza;
+    const std::int64_t v = Consulta::Val(S(txtDistanza->text()));
+    if (v < 1 || v > 89) {
+        Messaggi::MsgBox("inserisci un valore tra 1 e 89 !", Messaggi::vbExclamation);
+        return;
+    }
+    lblDescrFamiglia->setText("Distanza " + QString::number(v));
+    Visualizza();
+}
+
+void frmConsultaEstrazioni::cmdRitardi_Click()
+{
+    DisabilitaCifre();
+    lblDescrFamiglia->setText("Ultimo ritardo => a " + txtRitardo->text());
+    SvuotaFamiglia(false);
+    stato_.CodiceAnalisi = Consulta::UltimoRitardo;
+    Visualizza();
+}
+
+void frmConsultaEstrazioni::cmdReset_Click()
+{
+    DisabilitaCifre();
+    lblDescrFamiglia->setText("Nessuna selezione");
+    SvuotaFamiglia(false);
+    stato_.CodiceAnalisi = 0;
+    ChiudiAnalisi();
+    Visualizza();
+}
+
+void frmConsultaEstrazioni::chkNumeriAmbiIsotopi_Click()
+{
+    if (stato_.CodiceAnalisi == Consulta::NumeriRipetuti) cmdAnalisi_Click("cmdNumeriRipetuti");
+    else if (stato_.CodiceAnalisi == Consulta::AmbiRipetuti) cmdAnalisi_Click("cmdAmbiRipetuti");
+}
+
+bool frmConsultaEstrazioni::txtSomma_Validate()
+{
+    const std::int64_t v = Consulta::Val(S(txtSomma->text()));
+    if (v >= 2 && v <= 180) return true;
+    Messaggi::MsgBox("inserisci un numero tra 2 e 180 !", Messaggi::vbExclamation);
+    return false;
+}
+
+bool frmConsultaEstrazioni::txtDistanza_Validate()
+{
+    const std::int64_t v = Consulta::Val(S(txtDistanza->text()));
+    if (v >= 1 && v <= 89) return true;
+    Messaggi::MsgBox("inserisci un numero tra 1 e 89 !", Messaggi::vbExclamation);
+    return false;
+}
+
+void frmConsultaEstrazioni::txtRitardo_LostFocus()
+{
+    lblDescrFamiglia->setText("Ultimo ritardo => a " + txtRitardo->text());
+}
+
+void frmConsultaEstrazioni::ChiudiAnalisi()
+{
+    if (auto* f = Finestre::Istanza<frmAnalisi>()) {
+        Finestre::Dimentica(f);
+        f->close();
+    }
+}
+
+void frmConsultaEstrazioni::MostraRiepilogoAnalisi(const Consulta::RisultatoAnalisi& a)
+{
+    if (a.riepilogo || a.conTitolo) {
+        // The one summary window of the program, which no consultation window owns.
+        frmAnalisi* f = Finestre::Carica<frmAnalisi>(Lotto::FinestraPrincipale);
+        if (a.conTitolo) f->setWindowTitle(Q(a.titolo));
+        if (a.riepilogo) {
+            f->lstAnalisi()->clear();
+            for (const std::string& r : a.righe) f->lstAnalisi()->addItem(Q(r));
+            if (a.mostra && !f->isVisible()) {
+                // Shown without taking the keyboard from this window (a platform that
+                // activates every window shown gives the activation back at once).
+                const bool attiva = isActiveWindow();
+                f->setAttribute(Qt::WA_ShowWithoutActivating, true);
+                f->show();
+                if (attiva) activateWindow();
+            }
+        }
+    }
+    if (!a.errore.empty()) Messaggi::MsgBox(a.errore);
 }

@@ -16,6 +16,7 @@ class frmConsultaEstrazioni;
 }
 namespace Consulta {
 struct Ridisegno;
+struct RisultatoAnalisi;
 }
 class QAction;
 class QCheckBox;
@@ -71,6 +72,17 @@ public:
     void cmdOkDistanze_Click();
     void cmdEliminaDistanze_Click();
     void cmdAzzeraDistanze_Click();
+    // Analyses: the buttons of one table, the digits, the three value analyses and reset.
+    void cmdAnalisi_Click(const QString& nome);
+    void cmdNumero_Click(int Index);
+    void cmdSomma_Click();
+    void cmdDistanza_Click();
+    void cmdRitardi_Click();
+    void cmdReset_Click();
+    void chkNumeriAmbiIsotopi_Click();
+    bool txtSomma_Validate();
+    bool txtDistanza_Validate();
+    void txtRitardo_LostFocus();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -96,6 +108,10 @@ private:
     void MostraListaNumeri();
     void ConfermaCoppie(bool distanze);
     void ImpostaDate(const QDate& d);
+    void CollegaAnalisi();
+    void SvuotaFamiglia(bool attesaCifra);
+    void MostraRiepilogoAnalisi(const Consulta::RisultatoAnalisi& a);
+    static void ChiudiAnalisi();
 
     std::unique_ptr<Ui::frmConsultaEstrazioni> ui;
     Consulta::StatoConsultazione stato_;
@@ -124,6 +140,7 @@ private:
     QDateEdit *DTPicker1 = nullptr, *DTPicker2 = nullptr;
     QCheckBox *chkOrdin = nullptr, *chkTrovaF90 = nullptr;
     QPushButton* cmdResize = nullptr;
+    QLineEdit *txtSomma = nullptr, *txtDistanza = nullptr, *txtRitardo = nullptr;
     ListaNumerica* ListViewNumeri = nullptr;
     ModelloTesti* righeNumeri_ = nullptr;
     // The eight controls that make sense only with all wheels shown.
