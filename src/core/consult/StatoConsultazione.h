@@ -55,8 +55,8 @@ struct StatoConsultazione {
     IndiciMese Mesi;
     std::array<std::int32_t, 10> EstrazioniMostrate{};
     StatoTrova Trova;
-    std::int32_t InizioPeriodo = 0;
-    std::int32_t FinePeriodo = 0;
+    std::int64_t InizioPeriodo = 0;   // may lie before record 1 when refused
+    std::int64_t FinePeriodo = 0;
     double SortitaMedia = 0;
     IngressiConsultazione Ingressi;
 };

@@ -5,6 +5,7 @@
 
 #include "core/archive/Archivi.h"
 #include "core/base/Formato.h"
+#include "core/consult/Viste.h"
 
 namespace Consulta {
 
@@ -34,12 +35,6 @@ void RiempiGriglia(Griglia& g, const Archivi::RecordEstrazione& r, bool ordina)
 {
     for (int w = 1; w <= 11; ++w) RiempiRiga(g, w - 1, r, w, ordina);
 }
-
-// The delay and frequency views over the grid just filled. Each does nothing yet: the
-// numbers view is the only one this version shows.
-void VisualizzaRitardiSortita(Griglia&, const Archivi::ArchivioLotto&, const StatoConsultazione&, std::int32_t) {}
-bool CalcolaPeriodo(const Archivi::ArchivioLotto&, StatoConsultazione&) { return false; }
-void VisualizzaFrequenze(Griglia&, const Archivi::ArchivioLotto&, const StatoConsultazione&) {}
 
 // The sum or distance finder over the eleven rows: slot by slot, pair by pair.
 void TrovaCoppie(Griglia& g, const std::array<std::int64_t, 6>& bersagli, std::array<std::int64_t, 6>& contatori,
@@ -148,7 +143,11 @@ Ridisegno Visualizza(const Archivi::ArchivioLotto& archivio, StatoConsultazione&
         passo = 13;
         if (s.TipoVisualizzazione == 1) VisualizzaRitardiSortita(r.griglia, archivio, s, s.EstrazioneCorrente);
         passo = 14;
-        if (s.TipoVisualizzazione == 2 && CalcolaPeriodo(archivio, s)) VisualizzaFrequenze(r.griglia, archivio, s);
+        if (s.TipoVisualizzazione == 2 &&
+            CalcolaPeriodo(s, r.DataPicker ? r.DataPicker->Testo() : s.Ingressi.DataPicker)) {
+            r.SortitaMedia = TestoSortitaMedia(s.SortitaMedia);
+            VisualizzaFrequenze(r.griglia, archivio, s);
+        }
         passo = 15;
         if (s.CodiceAnalisi != 0) {
             const IngressiConsultazione& in = s.Ingressi;

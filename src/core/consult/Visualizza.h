@@ -39,6 +39,7 @@ struct Ridisegno {
     std::int32_t Slider = 0;
     std::string Giorno;                         // "venerdì"
     std::string Totale;                         // " 10914"
+    std::optional<std::string> SortitaMedia;    // "Sortita media: 5,0", when the period computed
     // The rows of ListViewNumeri, given when the number finder is on: ("  1", "   8").
     std::optional<std::vector<std::array<std::string, 2>>> RigheNumeri;
     // The analysis's summary, when an analysis ran (its own error text included: the redraw

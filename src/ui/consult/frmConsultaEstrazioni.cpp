@@ -26,7 +26,9 @@
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
 #include "core/consult/Analisi.h"
+#include "core/consult/Viste.h"
 #include "core/consult/Visualizza.h"
+#include "ui/platform/CMouse.h"
 #include "ui/kit/ConvalidaCasella.h"
 #include "ui/kit/frmAnalisi.h"
 #include "ui/kit/Finestre.h"
@@ -632,8 +634,22 @@ void frmConsultaEstrazioni::Collega()
     connect(chkOrdin, &QCheckBox::clicked, this, [this] { chkOrdin_Click(); });
     connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Change(); });
     connect(cboSalto, &QComboBox::currentIndexChanged, this, [this] { cboSalto_Click(); });
-    connect(findChild<QPushButton*>("cmdCancella"), &QPushButton::clicked, fraSomma, &QWidget::hide);
+    premi("cmdCancella", &frmConsultaEstrazioni::cmdCancella_Click);
     CollegaAnalisi();
+    for (int i = 0; i < 3; ++i)
+        connect(findChild<QRadioButton*>(QString("optTipoVis_%1").arg(i)), &QRadioButton::clicked, this,
+                [this, i] { optTipoVis_Click(i); });
+    for (int i = 0; i < 4; ++i)
+        connect(findChild<QRadioButton*>(QString("optPeriodo_%1").arg(i)), &QRadioButton::clicked, this,
+                [this, i] { optPeriodo_Click(i); });
+    connect(findChild<QCheckBox*>("chkConsideraAttuale"), &QCheckBox::clicked, this, [this] { chkConsideraAttuale_Click(); });
+    connect(findChild<QLineEdit*>("txtNumeroEstrazioni"), &QLineEdit::textChanged, this,
+            [this] { txtNumeroEstrazioni_Change(); });
+    connect(findChild<QLineEdit*>("txtCicli"), &QLineEdit::textChanged, this, [this] { txtCicli_Change(); });
+    // The row heads answer a click.
+    for (QLabel* l : imgRuota_) l->installEventFilter(this);
+    for (QLabel* l : lblData_) l->installEventFilter(this);
+    lblNazionale->installEventFilter(this);
 }
 
 void frmConsultaEstrazioni::CollegaAnalisi()
@@ -753,7 +769,8 @@ void frmConsultaEstrazioni::cmdRuota_Click(int Index)
     const bool tutte = Index == 0;
     lblNazionale->setText(tutte ? "Nazionale" : "");
     for (auto* l : lblData_) l->setVisible(!tutte);
-    for (auto* c : tutteLeRuote_) c->setEnabled(tutte);
+    // The all-wheels analyses work on drawn numbers: only in the numbers view.
+    for (auto* c : tutteLeRuote_) c->setEnabled(tutte && stato_.TipoVisualizzazione == 0);
     if (!tutte) ChiudiAnalisi();
     stato_.RuotaSelezionata = Index;
     Visualizza();
@@ -856,6 +873,24 @@ void frmConsultaEstrazioni::Visualizza()
 {
     if (VisualizzazioneInCorso) return;
     VisualizzazioneInCorso = true;
+    LeggiIngressi();
+    // The frequency view reads the whole period: the busy pointer meanwhile.
+    CMouse mouse;
+    if (stato_.TipoVisualizzazione == 2) mouse.SetPointer(CMouse::vbHourglass);
+    const Consulta::Ridisegno r = Consulta::Visualizza(Archivi::ArchivioEstrazioni(), stato_);
+    MostraRidisegno(r);
+    VisualizzazioneInCorso = false;
+    if (!r.Errore.empty()) {
+        Messaggi::MsgBox(r.Errore);
+        return;
+    }
+    if (r.Analisi) MostraRiepilogoAnalisi(*r.Analisi);
+    ++ridisegni_;
+    // Step 16, the sums-and-distances table, comes with that table.
+}
+
+void frmConsultaEstrazioni::LeggiIngressi()
+{
     Consulta::IngressiConsultazione& in = stato_.Ingressi;
     in.Ordina = chkOrdin->isChecked();
     in.TrovaF90 = chkTrovaF90->isChecked();
@@ -868,16 +903,12 @@ void frmConsultaEstrazioni::Visualizza()
     in.IsotopiDistanza = findChild<QCheckBox*>("chlIsotopiDistanza")->isChecked();
     in.NumeriAmbiIsotopi = findChild<QCheckBox*>("chkNumeriAmbiIsotopi")->isChecked();
     in.DataPicker = modSettaggi::TestoData(DTPicker1->date());
-    const Consulta::Ridisegno r = Consulta::Visualizza(Archivi::ArchivioEstrazioni(), stato_);
-    MostraRidisegno(r);
-    VisualizzazioneInCorso = false;
-    if (!r.Errore.empty()) {
-        Messaggi::MsgBox(r.Errore);
-        return;
-    }
-    if (r.Analisi) MostraRiepilogoAnalisi(*r.Analisi);
-    ++ridisegni_;
-    // Step 16, the sums-and-distances table, comes with that table.
+    in.ConsideraAttuale = findChild<QCheckBox*>("chkConsideraAttuale")->isChecked();
+    in.NumeroEstrazioni = S(findChild<QLineEdit*>("txtNumeroEstrazioni")->text());
+    in.Cicli = S(findChild<QLineEdit*>("txtCicli")->text());
+    in.Periodo = -1;
+    for (int i = 0; i < 4; ++i)
+        if (findChild<QRadioButton*>(QString("optPeriodo_%1").arg(i))->isChecked()) in.Periodo = i;
 }
 
 void frmConsultaEstrazioni::MostraRidisegno(const Consulta::Ridisegno& r)
@@ -902,6 +933,7 @@ void frmConsultaEstrazioni::MostraRidisegno(const Consulta::Ridisegno& r)
     Muto(Slider1, [&] { Slider1->setValue(r.Slider); });
     lblGiornoEstraz->setText(Q(r.Giorno));
     lblTotaleEstrazioni->setText(Q(r.Totale));
+    if (r.SortitaMedia) findChild<QLabel*>("lblSorMedia")->setText(Q(*r.SortitaMedia));
     if (r.RigheNumeri) {
         std::vector<ModelloTesti::Riga> righe;
         for (const auto& riga : *r.RigheNumeri) righe.push_back({riga[0], riga[1]});
@@ -1189,4 +1221,113 @@ void frmConsultaEstrazioni::MostraRiepilogoAnalisi(const Consulta::RisultatoAnal
         }
     }
     if (!a.errore.empty()) Messaggi::MsgBox(a.errore);
+}
+
+// ------------------------------------------------------------------ views and row sum
+
+void frmConsultaEstrazioni::ImpostaTipoVisualizzazione(int Tipo)
+{
+    const bool frequenze = Tipo == 2;
+    for (const char* n : {"optPeriodo_0", "optPeriodo_1", "optPeriodo_2", "optPeriodo_3", "txtNumeroEstrazioni",
+                          "txtCicli", "chkConsideraAttuale", "fraPeriodo"})
+        findChild<QWidget*>(n)->setEnabled(frequenze);
+    findChild<QLabel*>("lblSorMedia")->setVisible(frequenze);
+    stato_.TipoVisualizzazione = Tipo;
+    if (Tipo < 0 || Tipo > 2) return;
+    static const char* const titoli[] = {"Numeri estratti", "Ritardi alla sortita", "Frequenze nel periodo"};
+    findChild<QLabel*>("lblVisualizzazione")->setText(titoli[Tipo]);
+    for (int i = 0; i < 3; ++i) {
+        QLabel* l = findChild<QLabel*>(QString("Label7_%1").arg(i));
+        QFont f = l->font();
+        f.setBold(i == Tipo);
+        l->setFont(f);
+    }
+    // The finders are switched off before the reset redraws in the new view: a delay or a
+    // frequency is never counted as a number found.
+    stato_.Trova.Spegni();
+    findChild<QPushButton*>("cmdReset")->click();
+    const bool numeri = Tipo == 0;
+    static const char* const analisi[] = {
+        "cmdCadenze", "cmdDecine", "cmdFigure", "cmdQuindicina", "cmdComplementari", "cmdSimmetrici", "cmdRadicali",
+        "cmdGemelli", "cmdVertibili", "cmdTerzine", "cmdNumeriRipetuti", "cmdAmbiRipetuti", "chkNumeriAmbiIsotopi",
+        "cmdSomma", "txtSomma", "chkF90", "chkIsotopi", "cmdSommeUguali", "cmdDistanza", "txtDistanza",
+        "chlIsotopiDistanza", "cmdDistanzeUguali"};
+    for (const char* n : analisi) findChild<QWidget*>(n)->setEnabled(numeri);
+    for (auto* b : cmdNumero_) b->setEnabled(numeri);
+    for (auto* c : tutteLeRuote_) c->setEnabled(numeri && stato_.RuotaSelezionata == 0);
+    for (const char* n : {"mnuMostraNumeri", "mnuMostraSomme", "mnuMostraDistanze"}) findChild<QAction*>(n)->setEnabled(numeri);
+    if (!numeri)
+        for (QGroupBox* f : {fraRiepilogoNumeri, fraTrovaNumeri, fraSomme, fraRiepilogoSomme, fraDistanze,
+                             fraRiepilogoDistanze})
+            f->setVisible(false);
+}
+
+void frmConsultaEstrazioni::optTipoVis_Click(int Index)
+{
+    ImpostaTipoVisualizzazione(Index);
+    Visualizza();
+}
+
+bool frmConsultaEstrazioni::CalcolaPeriodo()
+{
+    LeggiIngressi();
+    return Consulta::CalcolaPeriodo(stato_, stato_.Ingressi.DataPicker);
+}
+
+void frmConsultaEstrazioni::optPeriodo_Click(int)
+{
+    if (CalcolaPeriodo()) Visualizza();
+}
+
+void frmConsultaEstrazioni::chkConsideraAttuale_Click()
+{
+    if (CalcolaPeriodo()) Visualizza();
+}
+
+void frmConsultaEstrazioni::txtNumeroEstrazioni_Change()
+{
+    if (Consulta::Val(S(findChild<QLineEdit*>("txtNumeroEstrazioni")->text())) > 0) Visualizza();
+}
+
+void frmConsultaEstrazioni::txtCicli_Change()
+{
+    if (Consulta::Val(S(findChild<QLineEdit*>("txtCicli")->text())) > 0) Visualizza();
+}
+
+void frmConsultaEstrazioni::MostraSommaRiga(int riga, QWidget* testa)
+{
+    findChild<QLabel*>("lblSomma")->setText(QString::number(Consulta::SommaRiga(griglia_, riga)));
+    // Beside the row's last cell, level with its head.
+    QLineEdit* ultima = txtEstratto_[static_cast<std::size_t>(riga * 5 + 5)];
+    fraSomma->adjustSize();
+    fraSomma->move(ultima->geometry().right() + 6,
+                   testa->geometry().center().y() - fraSomma->height() / 2);
+    fraSomma->raise();
+    fraSomma->setVisible(true);
+}
+
+void frmConsultaEstrazioni::imgRuota_Click(int Index) { MostraSommaRiga(Index, imgRuota_[static_cast<std::size_t>(Index)]); }
+void frmConsultaEstrazioni::lblData_Click(int Index) { MostraSommaRiga(Index, lblData_[static_cast<std::size_t>(Index)]); }
+void frmConsultaEstrazioni::lblNazionale_Click() { MostraSommaRiga(10, lblNazionale); }
+void frmConsultaEstrazioni::cmdCancella_Click() { fraSomma->setVisible(false); }
+
+bool frmConsultaEstrazioni::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease) {
+        if (o == lblNazionale) {
+            lblNazionale_Click();
+            return true;
+        }
+        for (int i = 0; i < 10; ++i) {
+            if (o == imgRuota_[static_cast<std::size_t>(i)]) {
+                imgRuota_Click(i);
+                return true;
+            }
+            if (o == lblData_[static_cast<std::size_t>(i)]) {
+                lblData_Click(i);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(o, e);
 }

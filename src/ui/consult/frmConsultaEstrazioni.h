@@ -83,6 +83,16 @@ public:
     bool txtSomma_Validate();
     bool txtDistanza_Validate();
     void txtRitardo_LostFocus();
+    // Views, their period and the row sum.
+    void optTipoVis_Click(int Index);
+    void optPeriodo_Click(int Index);
+    void chkConsideraAttuale_Click();
+    void txtNumeroEstrazioni_Change();
+    void txtCicli_Change();
+    void imgRuota_Click(int Index);
+    void lblData_Click(int Index);
+    void lblNazionale_Click();
+    void cmdCancella_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -112,6 +122,11 @@ private:
     void SvuotaFamiglia(bool attesaCifra);
     void MostraRiepilogoAnalisi(const Consulta::RisultatoAnalisi& a);
     static void ChiudiAnalisi();
+    void ImpostaTipoVisualizzazione(int Tipo);
+    bool CalcolaPeriodo();
+    void LeggiIngressi();
+    void MostraSommaRiga(int riga, QWidget* testa);
+    bool eventFilter(QObject* o, QEvent* e) override;
 
     std::unique_ptr<Ui::frmConsultaEstrazioni> ui;
     Consulta::StatoConsultazione stato_;
