@@ -1119,31 +1119,35 @@ void frmConsultaEstrazioni::cmdNumero_Click(int Index)
     Visualizza();
 }
 
-void frmConsultaEstrazioni::cmdSomma_Click()
-{
-    DisabilitaCifre();
-    SvuotaFamiglia(false);
-    stato_.CodiceAnalisi = Consulta::Somma;
-    const std::int64_t v = Consulta::Val(S(txtSomma->text()));
-    if (v < 2 || v > 180) {
-        Messaggi::MsgBox("inserisci un valore tra 2 e 180 !", Messaggi::vbExclamation);
-        return;
-    }
-    lblDescrFamiglia->setText("Somma " + QString::number(v));
-    Visualizza();
-}
+// The two value analyses: their box, code, range and texts.
+struct frmConsultaEstrazioni::CasellaValore {
+    const char* casella;
+    long codice;
+    std::int64_t minimo, massimo;
+    const char* limiti;        // "2 e 180 !"
+    const char* descrizione;   // "Somma "
+};
 
-void frmConsultaEstrazioni::cmdDistanza_Click()
+namespace {
+const frmConsultaEstrazioni::CasellaValore ValoreSomma{"txtSomma", Consulta::Somma, 2, 180, "2 e 180 !", "Somma "};
+const frmConsultaEstrazioni::CasellaValore ValoreDistanza{"txtDistanza", Consulta::Distanza, 1, 89, "1 e 89 !",
+                                                         "Distanza "};
+} // namespace
+
+void frmConsultaEstrazioni::cmdSomma_Click() { AnalisiConValore(ValoreSomma); }
+void frmConsultaEstrazioni::cmdDistanza_Click() { AnalisiConValore(ValoreDistanza); }
+
+void frmConsultaEstrazioni::AnalisiConValore(const CasellaValore& v)
 {
     DisabilitaCifre();
     SvuotaFamiglia(false);
-    stato_.CodiceAnalisi = Consulta::Distanza;
-    const std::int64_t v = Consulta::Val(S(txtDistanza->text()));
-    if (v < 1 || v > 89) {
-        Messaggi::MsgBox("inserisci un valore tra 1 e 89 !", Messaggi::vbExclamation);
+    stato_.CodiceAnalisi = v.codice;
+    const std::int64_t n = Consulta::Val(S(findChild<QLineEdit*>(v.casella)->text()));
+    if (n < v.minimo || n > v.massimo) {
+        Messaggi::MsgBox(std::string("inserisci un valore tra ") + v.limiti, Messaggi::vbExclamation);
         return;
     }
-    lblDescrFamiglia->setText("Distanza " + QString::number(v));
+    lblDescrFamiglia->setText(v.descrizione + QString::number(n));
     Visualizza();
 }
 
@@ -1172,21 +1176,16 @@ void frmConsultaEstrazioni::chkNumeriAmbiIsotopi_Click()
     else if (stato_.CodiceAnalisi == Consulta::AmbiRipetuti) cmdAnalisi_Click("cmdAmbiRipetuti");
 }
 
-bool frmConsultaEstrazioni::txtSomma_Validate()
+bool frmConsultaEstrazioni::ConvalidaValore(const CasellaValore& v)
 {
-    const std::int64_t v = Consulta::Val(S(txtSomma->text()));
-    if (v >= 2 && v <= 180) return true;
-    Messaggi::MsgBox("inserisci un numero tra 2 e 180 !", Messaggi::vbExclamation);
+    const std::int64_t n = Consulta::Val(S(findChild<QLineEdit*>(v.casella)->text()));
+    if (n >= v.minimo && n <= v.massimo) return true;
+    Messaggi::MsgBox(std::string("inserisci un numero tra ") + v.limiti, Messaggi::vbExclamation);
     return false;
 }
 
-bool frmConsultaEstrazioni::txtDistanza_Validate()
-{
-    const std::int64_t v = Consulta::Val(S(txtDistanza->text()));
-    if (v >= 1 && v <= 89) return true;
-    Messaggi::MsgBox("inserisci un numero tra 1 e 89 !", Messaggi::vbExclamation);
-    return false;
-}
+bool frmConsultaEstrazioni::txtSomma_Validate() { return ConvalidaValore(ValoreSomma); }
+bool frmConsultaEstrazioni::txtDistanza_Validate() { return ConvalidaValore(ValoreDistanza); }
 
 void frmConsultaEstrazioni::txtRitardo_LostFocus()
 {

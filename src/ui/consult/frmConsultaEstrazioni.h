@@ -72,6 +72,8 @@ public:
     void cmdOkDistanze_Click();
     void cmdEliminaDistanze_Click();
     void cmdAzzeraDistanze_Click();
+    // The box, code, range and texts of a value analysis (sum, distance).
+    struct CasellaValore;
     // Analyses: the buttons of one table, the digits, the three value analyses and reset.
     void cmdAnalisi_Click(const QString& nome);
     void cmdNumero_Click(int Index);
@@ -122,6 +124,8 @@ private:
     void SvuotaFamiglia(bool attesaCifra);
     void MostraRiepilogoAnalisi(const Consulta::RisultatoAnalisi& a);
     static void ChiudiAnalisi();
+    void AnalisiConValore(const CasellaValore& v);
+    bool ConvalidaValore(const CasellaValore& v);
     void ImpostaTipoVisualizzazione(int Tipo);
     bool CalcolaPeriodo();
     void LeggiIngressi();

@@ -11,6 +11,7 @@
 #include "core/consult/IndiceMese.h"
 #include "core/consult/Ritardi.h"
 #include "core/consult/Visualizza.h"
+#include "ArchivioSpedito.h"
 #include "support/ArchivioDiProva.h"
 
 namespace {
@@ -35,19 +36,8 @@ std::set<int> Colorate(const Griglia& g)
     return s;
 }
 
-class AnalisiSpedite : public ::testing::Test {
+class AnalisiSpedite : public Prova::ArchivioSpedito {
 protected:
-    static void SetUpTestSuite()
-    {
-        cartella = new Prova::CartellaProgramma;
-        cartella->ArchiviSpediti();
-        ASSERT_EQ(cartella->Apri(), "");
-    }
-    static void TearDownTestSuite()
-    {
-        Archivi::ChiudiArchivi();
-        delete cartella;
-    }
     // The redraw of a draw with an analysis active; the inputs changed by `prepara`.
     static Consulta::Ridisegno Analizza(long codice, const std::function<void(Consulta::IngressiConsultazione&)>& prepara = {},
                                         std::int32_t estrazione = 10914, int ruota = 0)
@@ -62,7 +52,6 @@ protected:
         EXPECT_EQ(r.Errore, "");
         return r;
     }
-    static inline Prova::CartellaProgramma* cartella = nullptr;
 };
 
 std::function<void(Consulta::IngressiConsultazione&)> Cifra(const char* c)

@@ -8,6 +8,7 @@
 #include "core/archive/Archivi.h"
 #include "core/consult/Viste.h"
 #include "core/consult/Visualizza.h"
+#include "ArchivioSpedito.h"
 #include "support/ArchivioDiProva.h"
 #include "support/MessaggiDiProva.h"
 
@@ -33,19 +34,8 @@ std::set<int> Con(const Griglia& g, Consulta::ColoreBGR sfondo)
     return s;
 }
 
-class VisteSpedite : public ::testing::Test {
+class VisteSpedite : public Prova::ArchivioSpedito {
 protected:
-    static void SetUpTestSuite()
-    {
-        cartella = new Prova::CartellaProgramma;
-        cartella->ArchiviSpediti();
-        ASSERT_EQ(cartella->Apri(), "");
-    }
-    static void TearDownTestSuite()
-    {
-        Archivi::ChiudiArchivi();
-        delete cartella;
-    }
     static Consulta::Ridisegno Vista(int tipo, std::int32_t estrazione = 10914, int ruota = 0,
                                      const std::function<void(Consulta::IngressiConsultazione&)>& prepara = {},
                                      Consulta::StatoConsultazione* stato = nullptr)
@@ -61,7 +51,6 @@ protected:
         EXPECT_EQ(r.Errore, "");
         return r;
     }
-    static inline Prova::CartellaProgramma* cartella = nullptr;
     Prova::MessaggiDiProva messaggi;
 };
 

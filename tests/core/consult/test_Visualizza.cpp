@@ -6,6 +6,7 @@
 #include "core/archive/Archivi.h"
 #include "core/consult/IndiceMese.h"
 #include "core/consult/Visualizza.h"
+#include "ArchivioSpedito.h"
 #include "support/ArchivioDiProva.h"
 
 namespace {
@@ -21,23 +22,7 @@ std::string Riga(const Griglia& g, int riga)
 
 // ------------------------------------------------------------------ month index
 
-class IndiceMeseSpedito : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        cartella = new Prova::CartellaProgramma;
-        cartella->ArchiviSpediti();
-        ASSERT_EQ(cartella->Apri(), "");
-        indici = Consulta::CalcolaIndiceMese(Archivi::ArchivioEstrazioni());
-    }
-    static void TearDownTestSuite()
-    {
-        Archivi::ChiudiArchivi();
-        delete cartella;
-    }
-    static inline Prova::CartellaProgramma* cartella = nullptr;
-    static inline Consulta::IndiciMese indici;
-};
+class IndiceMeseSpedito : public Prova::ArchivioSpedito {};
 
 TEST_F(IndiceMeseSpedito, EtichetteDelleEstrazioni)
 {
@@ -46,6 +31,7 @@ TEST_F(IndiceMeseSpedito, EtichetteDelleEstrazioni)
         {1, "1"}, {10902, "U"}, {10903, "1"}, {10913, "11"}, {10914, "12"}, {7440, "U"}, {7441, "1"},
         {0, ""}, {10915, ""},   // outside the tables: nothing is read
     };
+    const auto indici = Consulta::CalcolaIndiceMese(Archivi::ArchivioEstrazioni());
     for (const Caso& c : casi) EXPECT_EQ(indici.Etichetta(c.estrazione), c.atteso) << c.estrazione;
 }
 

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "core/base/ModGestioneIni.h"
+#include "ConsultaDiProva.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 #include "ui/consult/frmConsultaEstrazioni.h"
@@ -209,20 +210,7 @@ TEST_F(AnalisiFinestraTest, UnoXDueNonContaISegniComeNumeri)
     EXPECT_EQ(w->txtEstratto(1)->text(), "2");
 }
 
-// The colour met most often inside a grid cell of a picture of the window.
-QColor Dominante(frmConsultaEstrazioni* w, const QImage& foto, int i)
-{
-    QLineEdit* e = w->txtEstratto(i);
-    const QRect r(e->mapTo(w, QPoint(0, 0)), e->size());
-    QHash<QRgb, int> conta;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) ++conta[foto.pixel(x, y)];
-    QRgb migliore = 0;
-    int massimo = -1;
-    for (auto it = conta.begin(); it != conta.end(); ++it)
-        if (it.value() > massimo) massimo = it.value(), migliore = it.key();
-    return QColor(migliore);
-}
+using Prova::ColoreDominante;
 
 TEST_F(AnalisiFinestraTest, ImmaginiDelleAnalisi)
 {
@@ -230,15 +218,15 @@ TEST_F(AnalisiFinestraTest, ImmaginiDelleAnalisi)
     Prova::Premi(w, "cmdNumeriRipetuti");
     Prova::Anteprima(w, "consulta_ripetuti");
     QImage foto = w->grab().toImage();
-    for (int i : {1, 46}) EXPECT_EQ(Dominante(w, foto, i), QColor(0, 0, 0)) << i;
-    for (int i : {3, 21}) EXPECT_EQ(Dominante(w, foto, i), QColor(255, 0, 0)) << i;
-    for (int i : {4, 20, 40}) EXPECT_EQ(Dominante(w, foto, i), QColor(0, 0, 255)) << i;
+    for (int i : {1, 46}) EXPECT_EQ(ColoreDominante(w, foto, i), QColor(0, 0, 0)) << i;
+    for (int i : {3, 21}) EXPECT_EQ(ColoreDominante(w, foto, i), QColor(255, 0, 0)) << i;
+    for (int i : {4, 20, 40}) EXPECT_EQ(ColoreDominante(w, foto, i), QColor(0, 0, 255)) << i;
     Prova::Premi(w, "cmdPariDispari");
     Prova::Anteprima(w, "consulta_paridispari");
     foto = w->grab().toImage();
-    EXPECT_EQ(Dominante(w, foto, 4), QColor(255, 0, 0));
-    EXPECT_EQ(Dominante(w, foto, 3), QColor(0, 0, 255));
-    EXPECT_EQ(Dominante(w, foto, 51), SfondoNormale);
+    EXPECT_EQ(ColoreDominante(w, foto, 4), QColor(255, 0, 0));
+    EXPECT_EQ(ColoreDominante(w, foto, 3), QColor(0, 0, 255));
+    EXPECT_EQ(ColoreDominante(w, foto, 51), SfondoNormale);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include "ConsultaDiProva.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 #include "ui/consult/frmConsultaEstrazioni.h"
@@ -33,12 +34,7 @@ protected:
         return Finestre::Nuova<frmConsultaEstrazioni>(nullptr);
     }
     static QString Testo(QWidget* w, const QString& nome) { return Prova::Testo(w, nome); }
-    static QString Riga(frmConsultaEstrazioni* w, int r)
-    {
-        QStringList l;
-        for (int p = 1; p <= 5; ++p) l << w->txtEstratto(r * 5 + p)->text();
-        return l.join(' ');
-    }
+    static QString Riga(frmConsultaEstrazioni* w, int r) { return Prova::RigaGriglia(w, r); }
     static bool Abilitato(QWidget* w, const QString& nome)
     {
         if (auto* a = w->findChild<QAction*>(nome)) return a->isEnabled();
@@ -166,19 +162,7 @@ TEST_F(VisteFinestraTest, SommaDellaRiga)
     EXPECT_TRUE(Visibile(w, "fraSomma"));
 }
 
-QColor Dominante(frmConsultaEstrazioni* w, const QImage& foto, int i)
-{
-    QLineEdit* e = w->txtEstratto(i);
-    const QRect r(e->mapTo(w, QPoint(0, 0)), e->size());
-    QHash<QRgb, int> conta;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) ++conta[foto.pixel(x, y)];
-    QRgb migliore = 0;
-    int massimo = -1;
-    for (auto it = conta.begin(); it != conta.end(); ++it)
-        if (it.value() > massimo) massimo = it.value(), migliore = it.key();
-    return QColor(migliore);
-}
+using Prova::ColoreDominante;
 
 TEST_F(VisteFinestraTest, ImmaginiDelleViste)
 {
@@ -186,13 +170,13 @@ TEST_F(VisteFinestraTest, ImmaginiDelleViste)
     Controllo<QRadioButton>(w, "optTipoVis_1")->click();
     Prova::Anteprima(w, "consulta_ritardi");
     const QImage foto = w->grab().toImage();
-    EXPECT_EQ(Dominante(w, foto, 15), QColor(255, 0, 0));
-    EXPECT_EQ(Dominante(w, foto, 2), QColor(0, 0, 255));
+    EXPECT_EQ(ColoreDominante(w, foto, 15), QColor(255, 0, 0));
+    EXPECT_EQ(ColoreDominante(w, foto, 2), QColor(0, 0, 255));
     Controllo<QRadioButton>(w, "optTipoVis_2")->click();
     Prova::Anteprima(w, "consulta_frequenze");
     const QImage f2 = w->grab().toImage();
-    EXPECT_EQ(Dominante(w, f2, 17), QColor(255, 0, 0));
-    EXPECT_EQ(Dominante(w, f2, 15), QColor(0, 0, 255));
+    EXPECT_EQ(ColoreDominante(w, f2, 17), QColor(255, 0, 0));
+    EXPECT_EQ(ColoreDominante(w, f2, 15), QColor(0, 0, 255));
 }
 
 } // namespace

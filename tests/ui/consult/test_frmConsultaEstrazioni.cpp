@@ -18,6 +18,7 @@
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
 #include "core/base/ModGestioneIni.h"
+#include "ConsultaDiProva.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 #include "ui/app/frmMain.h"
@@ -47,12 +48,7 @@ protected:
         return Finestre::Nuova<frmConsultaEstrazioni>(nullptr);
     }
     static QString Testo(QWidget* w, const QString& nome) { return Prova::Testo(w, nome); }
-    static QString Riga(frmConsultaEstrazioni* w, int r)
-    {
-        QStringList l;
-        for (int p = 1; p <= 5; ++p) l << w->txtEstratto(r * 5 + p)->text();
-        return l.join(' ');
-    }
+    static QString Riga(frmConsultaEstrazioni* w, int r) { return Prova::RigaGriglia(w, r); }
     static QColor Sfondo(frmConsultaEstrazioni* w, int i) { return w->txtEstratto(i)->palette().color(QPalette::Base); }
     static QColor Colore(frmConsultaEstrazioni* w, int i) { return w->txtEstratto(i)->palette().color(QPalette::Text); }
     static std::vector<std::pair<QString, QString>> Numeri(frmConsultaEstrazioni* w)
@@ -447,18 +443,7 @@ TEST_F(ConsultaTest, TrovaSomme)
             EXPECT_EQ(Testo(w, "txtRiepilogoSomma_3"), "0");
             Prova::Anteprima(w, "consulta_somme");
             const QImage foto = w->grab().toImage();
-            auto dominante = [&](int i) {
-                QLineEdit* e = w->txtEstratto(i);
-                const QRect r(e->mapTo(w, QPoint(0, 0)), e->size());
-                QHash<QRgb, int> conta;
-                for (int y = r.top(); y <= r.bottom(); ++y)
-                    for (int x = r.left(); x <= r.right(); ++x) ++conta[foto.pixel(x, y)];
-                QRgb migliore = 0;
-                int massimo = -1;
-                for (auto it = conta.begin(); it != conta.end(); ++it)
-                    if (it.value() > massimo) massimo = it.value(), migliore = it.key();
-                return QColor(migliore);
-            };
+            auto dominante = [&](int i) { return Prova::ColoreDominante(w, foto, i); };
             EXPECT_EQ(dominante(2), Nero);
             EXPECT_EQ(dominante(11), QColor(192, 0, 0));
             EXPECT_EQ(dominante(3), QColor(0, 0, 255));
