@@ -421,7 +421,7 @@ void frmConsultaEstrazioni::CreaAnalisi()
         if (colonna == 0) ++riga;
     }
     a->addWidget(Spunta(analisi, "chkNumeriAmbiIsotopi", "isotopi"), riga++, 0, 1, 2);
-    a->addWidget(Bottone(analisi, "cmdSomma", "Somma --->", "Coppie di numeri di una riga con la somma indicata"),
+    a->addWidget(Bottone(analisi, "cmdSomma", "Somma --->", "Coppie di numeri della griglia con la somma indicata"),
                  riga, 0, 1, 2);
     a->addWidget(Casella(analisi, "txtSomma", "90"), riga, 2);
     ++riga;
@@ -429,7 +429,7 @@ void frmConsultaEstrazioni::CreaAnalisi()
     a->addWidget(Spunta(analisi, "chkIsotopi", "Isotopi"), riga++, 2, 1, 2);
     a->addWidget(Bottone(analisi, "cmdSommeUguali", "Somme uguali isotope"), riga++, 0, 1, 4);
     a->addWidget(Bottone(analisi, "cmdDistanza", "Distanza -->",
-                         "Coppie di numeri di una riga con la distanza indicata"), riga, 0, 1, 2);
+                         "Coppie di numeri della griglia con la distanza indicata"), riga, 0, 1, 2);
     a->addWidget(Casella(analisi, "txtDistanza", "45"), riga, 2);
     a->addWidget(Spunta(analisi, "chlIsotopiDistanza", "Isotopi"), riga++, 3);
     a->addWidget(Bottone(analisi, "cmdDistanzeUguali", "Distanze uguali isotope"), riga++, 0, 1, 4);
