@@ -113,6 +113,28 @@ TEST_F(VisteSpedite, FrequenzeNelPeriodo)
         EXPECT_EQ(*r.SortitaMedia, c.media) << c.nome;
         if (c.bari) EXPECT_EQ(Riga(r.griglia, 0), c.bari) << c.nome;
     }
+    r = Vista(2, 10914, 0, [](auto& in) { in.ConsideraAttuale = true; });
+    EXPECT_EQ(Con(r.griglia, Rosso), (std::set<int>{31}));
+
+    // Record 90 with N 90: records 1..90; N 91 starts before record 1.
+    Consulta::StatoConsultazione novanta;
+    const std::string data90 = Lotto::DataEstrazione(90);
+    r = Vista(2, 90, 0, [&](auto& in) { in.DataPicker = data90; }, &novanta);
+    EXPECT_EQ(novanta.InizioPeriodo, 1);
+    EXPECT_EQ(novanta.FinePeriodo, 90);
+    ASSERT_TRUE(r.SortitaMedia);
+    EXPECT_EQ(*r.SortitaMedia, "Sortita media: 5,0");
+    r = Vista(2, 90, 0, [&](auto& in) { in.DataPicker = data90; in.NumeroEstrazioni = "91"; });
+    EXPECT_FALSE(r.SortitaMedia);
+
+    // From 1 January of the year of the draw before 02/01/2026: the whole of 2025.
+    Consulta::StatoConsultazione anno;
+    r = Vista(2, 10781, 0, [](auto& in) { in.Periodo = 2; in.ConsideraAttuale = true; }, &anno);
+    EXPECT_EQ(Lotto::DataEstrazione(static_cast<std::int32_t>(anno.InizioPeriodo)), "02/01/2025");
+    EXPECT_EQ(Lotto::DataEstrazione(static_cast<std::int32_t>(anno.FinePeriodo)), "30/12/2025");
+    ASSERT_TRUE(r.SortitaMedia);
+    EXPECT_EQ(*r.SortitaMedia, "Sortita media: 11,6");
+
     r = Vista(2, 10914, 0, [](auto& in) { in.NumeroEstrazioni = "10914"; });
     EXPECT_EQ(Riga(r.griglia, 9), "629 631 627 614 639");
     EXPECT_EQ(Con(r.griglia, Rosso), (std::set<int>{50}));
