@@ -189,6 +189,7 @@ TEST_F(ConsultaTest, IlMenuApreUnaFinestraPerRichiestaInCascata)
     main->close();
     Prova::ElaboraEventi();
     EXPECT_TRUE(consultazioni().empty());
+    EXPECT_TRUE(amb.messaggi.Tutti().empty());   // closed through their steps, before the archives
     frmMain::ImpostaCartellaProgramma({});
 }
 
