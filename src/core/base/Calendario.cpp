@@ -32,6 +32,13 @@ long Data::Seriale() const
     return era * 146097 + doe - 719468;
 }
 
+Data Data::AggiungiAnni(int anni) const
+{
+    Data d{giorno, mese, anno + anni};
+    if (d.mese == 2 && d.giorno == 29 && !Bisestile(d.anno)) d.giorno = 28;
+    return d;
+}
+
 Data Data::DaSeriale(long s)
 {
     const long z = s + 719468;

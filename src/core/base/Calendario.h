@@ -19,6 +19,9 @@ struct Data {
     // Weekday with Sunday = 1 .. Saturday = 7.
     int GiornoSettimana() const;
     Data Aggiungi(int giorni) const { return DaSeriale(Seriale() + giorni); }
+    // The same day and month `anni` years later (earlier when negative); 29/02 becomes 28/02
+    // in a year without it.
+    Data AggiungiAnni(int anni) const;
 
     std::string Testo() const;    // "dd/MM/yyyy"
     std::string Compatta() const; // "DDMMYYYY"

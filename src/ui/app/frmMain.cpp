@@ -38,6 +38,7 @@
 #include "ui/archive/frmAggiornamentiSuper.h"
 #include "ui/archive/frmEsportazione.h"
 #include "ui/archive/frm10Estrazioni10eLotto.h"
+#include "ui/consult/frmConsultaEstrazioni.h"
 #include "ui/archive/frm10EstrazioniSuperEnaLotto.h"
 #include "ui/searches/frmPuntiIncogniti.h"
 #include "ui/searches/frmNumeriSimpatici.h"
@@ -148,17 +149,12 @@ void frmMain::CollegaMenu()
     connect(ui->cmdProcedura, &QPushButton::clicked, this, [this] { Finestre::Mostra<frmPuntiIncogniti>(this); });
     apri(ui->mnuRicercaQuaterna, [this] { Finestre::Mostra<frmNumeriSimpatici>(this); });
     apri(ui->mnuUtilitySommaCinquine, [this] { Finestre::Mostra<frmUtility>(this); });
+    apri(ui->mnuEstrazioniConsulta, [this] { Finestre::Nuova<frmConsultaEstrazioni>(this); });
     // Clearing a browser's selection switches off the analysis window's highlight,
     // creating that window (hidden) when it is not loaded.
     frm10EstrazioniComune::SelezioneAnnullata = [](QWidget*) {
         Finestre::Carica<frmAnalisi>(Lotto::FinestraPrincipale)->ImpostaEvidenziazione(false);
     };
-
-    // Windows of procedures that this version does not have yet: their entries are shown
-    // but cannot be chosen.
-    for (QAction* a : {ui->mnuEstrazioniConsulta})
-        a->setEnabled(false);
-    for (QLabel* l : {ui->Label2_1, ui->Label2_2}) l->setEnabled(false);
 }
 
 // ------------------------------------------------------------------ start-up

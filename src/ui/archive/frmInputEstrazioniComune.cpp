@@ -19,6 +19,7 @@
 #include "core/base/Formato.h"
 #include "core/app/Lotto.h"
 #include "core/base/Messaggi.h"
+#include "ui/kit/ConvalidaCasella.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/platform/Servizi.h"
@@ -136,6 +137,7 @@ void frmInputEstrazioniComune::Form_Load(std::vector<QLineEdit*> caselle)
         c->setProperty("Indice", i);
         c->setReadOnly(true);
         c->installEventFilter(this);
+        ConvalidaCasella::Installa(c, [this, i] { return txtEstratto_Validate(i); }, 20);
     }
     for (QLineEdit* d : {ui->txtGiorno, ui->txtMese, ui->txtAnno}) d->setReadOnly(true);
     ui->Text1->setReadOnly(true);
@@ -359,28 +361,17 @@ bool frmInputEstrazioniComune::eventFilter(QObject* o, QEvent* e)
             QTimer::singleShot(0, c, [c] {
                 if (!c->isReadOnly()) c->setSelection(0, 2);
             });
-        } else if (e->type() == QEvent::FocusOut) {
-            // Leaving for another window or a menu is not leaving the box; a click on
-            // a button lets the button act (the store checks every number itself).
-            const auto motivo = static_cast<QFocusEvent*>(e)->reason();
-            const bool pulsante = motivo == Qt::MouseFocusReason && qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-            if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && !pulsante)
-                txtEstratto_Validate(indice);
         }
+        // Leaving the box validates it (ConvalidaCasella); a click on a button lets the
+        // button act: the store checks every number itself.
     }
     return QWidget::eventFilter(o, e);
 }
 
-void frmInputEstrazioniComune::txtEstratto_Validate(int Index)
+bool frmInputEstrazioniComune::txtEstratto_Validate(int Index)
 {
     QLineEdit* c = Casella(Index);
-    if (ConvalidaInCorso_ || c->isReadOnly() || ValoreCasella(c->text().toStdString()) <= 90) return;
-    ConvalidaInCorso_ = true;
+    if (c->isReadOnly() || ValoreCasella(c->text().toStdString()) <= 90) return true;
     MsgBox(MsgNumeroTra1e90, vbExclamation);
-    ConvalidaInCorso_ = false;
-    // The focus goes back to the box with its text selected.
-    QTimer::singleShot(0, c, [c] {
-        c->setFocus();
-        c->setSelection(0, 20);
-    });
+    return false;
 }

@@ -77,12 +77,12 @@ private:
     void LeggiControlli();
     void Aggiorna();
     void ModoConsulta();
-    void txtEstratto_Validate(int Index);
+    // Leaving a number box: a value above 90 is refused with its message.
+    bool txtEstratto_Validate(int Index);
 
     std::unique_ptr<Ui::frmInputEstrazioniComune> ui;   // ui->lblTotaleEstrazioni: null without the count
     InserimentoEstrazioni::Scheda& scheda_;
     std::vector<QLineEdit*> txtEstratto_;   // [0] unused
     QPushButton* cmdMemorizza_ = nullptr;   // ui->cmdMemorizza, as the close handling reads it
     bool MostraInCorso_ = false;
-    bool ConvalidaInCorso_ = false;
 };

@@ -139,6 +139,31 @@ QIcon Icona(const QString& nome)
         g.setBrush(QColor(90, 90, 110));
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c) g.drawRect(18 + c * 10, 28 + r * 10, 7, 7);
+    } else if (nome == "restringi" || nome == "allarga") {
+        // two arrows towards the middle (narrower) or towards the sides (wider)
+        g.setPen(QPen(QColor(40, 90, 160), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const bool dentro = nome == "restringi";
+        for (int lato : {-1, 1}) {
+            const int base = 32 + lato * 26, punta = 32 + lato * 6;
+            const int da = dentro ? base : punta, a = dentro ? punta : base;
+            g.drawLine(da, 32, a, 32);
+            const int dietro = a + (a > da ? -10 : 10);
+            g.drawPolyline(QPolygon({QPoint(dietro, 22), QPoint(a, 32), QPoint(dietro, 42)}));
+        }
+        g.setPen(QPen(QColor(60, 60, 60), 3));
+        g.drawLine(32, 8, 32, 56);
+    } else if (nome == "decine" || nome == "cadenze" || nome == "figure" || nome == "quindicine") {
+        // the family's first numbers on a tile
+        const char* testo = nome == "decine" ? "1-10" : nome == "cadenze" ? "x1" : nome == "figure" ? "Fig" : "1-15";
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(70, 110, 170));
+        g.drawRoundedRect(2, 10, 60, 44, 8, 8);
+        QFont f("Arial");
+        f.setBold(true);
+        f.setPixelSize(24);
+        g.setFont(f);
+        g.setPen(Qt::white);
+        g.drawText(p.rect(), Qt::AlignCenter, testo);
     }
     return QIcon(p);
 }

@@ -12,7 +12,8 @@ namespace Immagini {
 QPixmap Ruota(int indice, bool gialla, int lato = 36);
 
 // Icons of the picture buttons: "costruttore", "ambo", "precursori", "scarica",
-// "stampa", "aiuto", "ok", "annulla", "esci", "stop", "salva", "apri", "calcola".
+// "stampa", "aiuto", "ok", "annulla", "esci", "stop", "salva", "apri", "calcola", "restringi",
+// "allarga", "decine", "cadenze", "figure", "quindicine".
 QIcon Icona(const QString& nome);
 
 } // namespace Immagini

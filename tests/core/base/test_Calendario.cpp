@@ -44,3 +44,15 @@ TEST(Calendario, NomiItaliani)
     EXPECT_EQ(Calendario::NomeGiorno(1), "domenica");
     EXPECT_EQ(Calendario::NomeGiorno(7), "sabato");
 }
+
+TEST(Calendario, AnniInteri)
+{
+    struct Caso { Calendario::Data da; int anni; Calendario::Data atteso; };
+    const Caso casi[] = {
+        {{21, 8, 2026}, -1, {21, 8, 2025}},
+        {{29, 2, 2024}, -1, {28, 2, 2023}},
+        {{29, 2, 2024}, 4, {29, 2, 2028}},
+        {{31, 12, 1999}, 1, {31, 12, 2000}},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(c.da.AggiungiAnni(c.anni), c.atteso) << c.da.Testo();
+}
