@@ -227,6 +227,12 @@ bool StampaQt::StampaImmagine(QWidget* finestra)
     return painter.end();
 }
 
+int StampaQt::LarghezzaFoglioTwips()
+{
+    const QPrinter& p = StampanteCondivisa();
+    return static_cast<int>(p.pageLayout().fullRect(QPageLayout::Point).width() * 20.0);
+}
+
 bool ScriviPdf(const ::Stampa::Documento& doc, const QString& percorso)
 {
     QPrinter p(QPrinter::HighResolution);
