@@ -23,12 +23,14 @@
 #include "ConsultaDiProva.h"
 #include "core/app/Lotto.h"
 #include "core/base/ModGestioneIni.h"
+#include "support/FileNonScrivibili.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 #include "ui/consult/frmConsultaEstrazioni.h"
 #include "ui/consult/frmGraficoSomme.h"
 #include "ui/consult/frmSommeDistanze.h"
 #include "ui/kit/Finestre.h"
+#include "ui/kit/SalvaRisultati.h"
 
 namespace {
 
@@ -437,6 +439,47 @@ TEST_F(SommeDistanzeTest, StampaDellaConsultazione)
     EXPECT_EQ(l.date.first(), Prova::Testo(w, "lblData_0"));
     EXPECT_EQ(l.date.last(), "21/08/2026");
     EXPECT_TRUE(l.colori);
+}
+
+TEST_F(SommeDistanzeTest, GuastiDellaStampanteEFileNonScrivibili)
+{
+    auto* w = Apri();
+    auto* t = ApriTabella(w);
+    Prova::Premi(t, "lblEtichetta_0");
+    auto* g = Finestre::Istanza<frmGraficoSomme>();
+    ASSERT_TRUE(g);
+    amb.stampa.guasta = true;
+    const std::string guasto = Stampa::MessaggioErroreStampa;
+    amb.dialoghi.copie.push_back(1);
+    struct Caso { QWidget* finestra; const char* nome; };
+    for (const Caso& c : {Caso{t, "tabella"}, Caso{g, "grafico"}, Caso{w, "consultazione"}}) {
+        amb.messaggi.Svuota();
+        Prova::Premi(c.finestra, "cmdStampa");
+        ASSERT_FALSE(amb.messaggi.Vuoto()) << c.nome;
+        EXPECT_EQ(amb.messaggi.Ultimo().testo, guasto) << c.nome;
+    }
+    // A file that cannot be written: the message naming it, nothing else.
+    Prova::FileNonScrivibili nonScrivibili(amb.cartella.Percorso());
+    for (const auto& c : nonScrivibili.Casi()) {
+        amb.messaggi.Svuota();
+        amb.dialoghi.fileDaSalvare.push_back(c.file.string());
+        if (c.risposta) amb.messaggi.Rispondi(c.risposta);
+        Prova::Premi(t, "cmdPrintToFile");
+        if (c.risposta == Messaggi::vbNo) continue;
+        EXPECT_EQ(amb.messaggi.Ultimo().testo, SalvaRisultati::MessaggioErrore(c.file.string())) << c.file;
+    }
+    EXPECT_TRUE(nonScrivibili.Intatti());
+}
+
+TEST_F(SommeDistanzeTest, DistruttaConIlProprietarioSenzaChiusura)
+{
+    auto* w = Apri();
+    ApriTabella(w);
+    ModGestioneIni::Scrivi("Settings", "AnalisiSommeDistanze", "");
+    delete w;   // no closing of its own: the table's closing steps run all the same
+    EXPECT_FALSE(Lotto::SommeDistanzeAperta);
+    EXPECT_FALSE(Finestre::Istanza<frmSommeDistanze>());
+    EXPECT_EQ(ModGestioneIni::Leggi("Settings", "AnalisiSommeDistanze", ""), "1");
 }
 
 } // namespace
