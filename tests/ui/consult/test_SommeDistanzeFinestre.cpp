@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QFile>
-#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,18 +85,11 @@ protected:
         }
         return v;
     }
-    // The colour met most often inside a control, in a picture of its window.
-    static QColor Dominante(QWidget* finestra, const QImage& foto, QWidget* c)
+    // The chart of a button of the table.
+    static frmGraficoSomme* ApriGrafico(frmSommeDistanze* t, const QString& bottone)
     {
-        const QRect r(c->mapTo(finestra, QPoint(0, 0)), c->size());
-        QHash<QRgb, int> conta;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) ++conta[foto.pixel(x, y)];
-        QRgb migliore = 0;
-        int massimo = -1;
-        for (auto it = conta.begin(); it != conta.end(); ++it)
-            if (it.value() > massimo) massimo = it.value(), migliore = it.key();
-        return QColor(migliore);
+        Prova::Premi(t, bottone);
+        return Finestre::Istanza<frmGraficoSomme>();
     }
     Prova::AmbienteFinestre amb;
 };
@@ -143,8 +135,8 @@ TEST_F(SommeDistanzeTest, ApertaDalMenuRiempitaEMarcataPerColonne)
     Prova::ElaboraEventi();
     const QImage foto = t->grab().toImage();
     Prova::Anteprima(t, "somme-distanze-colonne");
-    EXPECT_EQ(Dominante(t, foto, Somma(t, 1, 8)), Nero);
-    EXPECT_EQ(Dominante(t, foto, Somma(t, 1, 1)), SfondoSomma);
+    EXPECT_EQ(Prova::ColoreDominante(t, foto, Somma(t, 1, 8)), Nero);
+    EXPECT_EQ(Prova::ColoreDominante(t, foto, Somma(t, 1, 1)), SfondoSomma);
 
     // Rows mode from the next filling on; closing writes the choice, reopening restores it.
     Controllo<QCheckBox>(t, "chkColonne")->setChecked(false);
@@ -298,8 +290,7 @@ TEST_F(SommeDistanzeTest, Grafico)
 {
     auto* w = Apri();
     auto* t = ApriTabella(w);
-    Prova::Premi(t, "lblEtichetta_5");
-    auto* g = Finestre::Istanza<frmGraficoSomme>();
+    auto* g = ApriGrafico(t, "lblEtichetta_5");
     ASSERT_TRUE(g);
     EXPECT_EQ(g->windowTitle(), " Grafico Somme e distanze");
     EXPECT_EQ(g->parentWidget(), t);
@@ -355,8 +346,7 @@ TEST_F(SommeDistanzeTest, Grafico)
 
     // One-wheel table of Bari.
     Prova::Premi(w, "cmdRuota_1");
-    Prova::Premi(t, "lblEtichetta_0");
-    g = Finestre::Istanza<frmGraficoSomme>();
+    g = ApriGrafico(t, "lblEtichetta_0");
     ASSERT_TRUE(g);
     EXPECT_EQ(Prova::Testo(g, "lblDescrizione"), "Bari - Ambo 1 - 2");
     EXPECT_EQ(Categorie().size(), 10);
@@ -445,8 +435,7 @@ TEST_F(SommeDistanzeTest, GuastiDellaStampanteEFileNonScrivibili)
 {
     auto* w = Apri();
     auto* t = ApriTabella(w);
-    Prova::Premi(t, "lblEtichetta_0");
-    auto* g = Finestre::Istanza<frmGraficoSomme>();
+    auto* g = ApriGrafico(t, "lblEtichetta_0");
     ASSERT_TRUE(g);
     amb.stampa.guasta = true;
     const std::string guasto = Stampa::MessaggioErroreStampa;
