@@ -230,7 +230,8 @@ bool StampaQt::StampaImmagine(QWidget* finestra)
 int StampaQt::LarghezzaFoglioTwips()
 {
     const QPrinter& p = StampanteCondivisa();
-    return static_cast<int>(p.pageLayout().fullRect(QPageLayout::Point).width() * 20.0);
+    // 1440 twips to the inch.
+    return qRound(p.pageLayout().fullRect(QPageLayout::Millimeter).width() / 25.4 * 1440.0);
 }
 
 bool ScriviPdf(const ::Stampa::Documento& doc, const QString& percorso)
