@@ -216,6 +216,7 @@ TEST_F(SommeDistanzeTest, UnaRuotaEVisteDiverse)
     // The delay view at the newest draw: the table shows the delays.
     Controllo<QSlider>(w, "Slider1")->setValue(Lotto::NumeroEstrazioni());
     Controllo<QRadioButton>(w, "optTipoVis_1")->click();
+    EXPECT_TRUE(Controllo<QAction>(w, "mnuVisualizzaSommeDistanze")->isEnabled());
     EXPECT_TRUE(Riga(t, 1).startsWith("26/26 29/23 28/24 ")) << qPrintable(Riga(t, 1));
     EXPECT_EQ(Somma(t, 3, 3)->text() + "/" + Dist(t, 3, 3)->text(), "16/-");
 }
@@ -415,6 +416,13 @@ TEST_F(SommeDistanzeTest, StampaDellaConsultazione)
     ASSERT_EQ(amb.stampa.figure.size(), 2U);
     EXPECT_EQ(amb.stampa.figure[0], amb.stampa.figure[1]);
     EXPECT_GT(amb.stampa.figure[0].width(), 200);
+    // Repeated numbers: the printed cells keep the window's marks.
+    Prova::Premi(w, "cmdNumeriRipetuti");
+    Prova::Premi(w, "cmdStampa");
+    EXPECT_EQ(l.descrizione, Prova::Testo(w, "lblDescrFamiglia") + " " + Prova::Testo(w, "lblNFamiglia"));
+    EXPECT_TRUE(l.colori);
+    if (!qEnvironmentVariable("STELLVORO_ANTEPRIME").isEmpty())
+        amb.stampa.figure.back().save(qEnvironmentVariable("STELLVORO_ANTEPRIME") + "/stampa-ripetuti.png");
 
     // No analysis; one wheel (Roma).
     Prova::Premi(w, "cmdReset");
