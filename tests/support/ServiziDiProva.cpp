@@ -65,6 +65,9 @@ bool StampaDiProva::StampaImmagine(QWidget* finestra)
 {
     if (guasta) return false;
     immagini.push_back(finestra->objectName().toStdString());
+    larghezzeImmagini.push_back(finestra->width());
+    figure.push_back(finestra->grab().toImage());
+    if (allaStampaImmagine) allaStampaImmagine(finestra);
     return true;
 }
 

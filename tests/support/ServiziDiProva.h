@@ -2,7 +2,9 @@
 // Scripted doubles of the desktop services, and one fixture that installs them all
 // with a temporary program folder for window tests.
 #include <atomic>
+#include <QImage>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,9 +45,15 @@ public:
     ~StampaDiProva() override { Piattaforma::ImpostaStampante(nullptr); }
     bool Stampa(const ::Stampa::Documento& doc) override;
     bool StampaImmagine(QWidget* finestra) override;
+    int LarghezzaFoglioTwips() override { return larghezzaFoglioTwips; }
 
     std::vector<::Stampa::Documento> documenti;   // one per print job
     std::vector<std::string> immagini;            // objectName of each window printed as an image
+    std::vector<int> larghezzeImmagini;           // its width in pixels as it was printed
+    std::vector<QImage> figure;                   // its picture as it was printed
+    // Called with each window printed as an image, while it still exists.
+    std::function<void(QWidget*)> allaStampaImmagine;
+    int larghezzaFoglioTwips = 11906;             // A4
     bool guasta = false;                          // every job fails
 };
 

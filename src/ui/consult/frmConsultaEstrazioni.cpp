@@ -123,6 +123,7 @@ void frmConsultaEstrazioni::closeEvent(QCloseEvent* e)
     Visualizza();
     // The position is written by RicordaPosizione (not when minimised); the summary choice always.
     ModGestioneIni::Scrivi("Options", "Riepilogo", stato_.MostraRiepilogo ? "True" : "False");
+    ChiudiSommeDistanze();
     QWidget::closeEvent(e);
 }
 
@@ -277,7 +278,8 @@ void frmConsultaEstrazioni::Visualizza()
     }
     if (r.Analisi) MostraRiepilogoAnalisi(*r.Analisi);
     ++ridisegni_;
-    // Step 16, the sums-and-distances table, comes with that table.
+    // The sums-and-distances table, when open, refilled from this grid (its chart closed).
+    if (Lotto::SommeDistanzeAperta) VisualizzaSommeDistanze(false);
 }
 
 void frmConsultaEstrazioni::LeggiIngressi()

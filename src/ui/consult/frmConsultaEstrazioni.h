@@ -95,6 +95,9 @@ public:
     void lblData_Click(int Index);
     void lblNazionale_Click();
     void cmdCancella_Click();
+    // The printout, and the sums-and-distances table.
+    void cmdStampa_Click();
+    void mnuVisualizzaSommeDistanze_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -131,6 +134,8 @@ private:
     void LeggiIngressi();
     void MostraSommaRiga(int riga, QWidget* testa);
     bool eventFilter(QObject* o, QEvent* e) override;
+    void VisualizzaSommeDistanze(bool apri);
+    void ChiudiSommeDistanze();
 
     std::unique_ptr<Ui::frmConsultaEstrazioni> ui;
     Consulta::StatoConsultazione stato_;

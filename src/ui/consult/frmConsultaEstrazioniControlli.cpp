@@ -143,6 +143,8 @@ void frmConsultaEstrazioni::CreaMenu()
     mnuVisualizzaRiepilogo = voce(visualizza, "mnuVisualizzaRiepilogo", "Finestra di riepilogo");
     mnuVisualizzaRiepilogo->setCheckable(true);
     connect(mnuVisualizzaRiepilogo, &QAction::triggered, this, [this] { mnuVisualizzaRiepilogo_Click(); });
+    connect(voce(visualizza, "mnuVisualizzaSommeDistanze", "Somme e distanze"), &QAction::triggered, this,
+            [this] { mnuVisualizzaSommeDistanze_Click(); });
 }
 
 void frmConsultaEstrazioni::CreaGriglia()
@@ -540,6 +542,7 @@ void frmConsultaEstrazioni::Collega()
     connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Change(); });
     connect(cboSalto, &QComboBox::currentIndexChanged, this, [this] { cboSalto_Click(); });
     premi("cmdCancella", &frmConsultaEstrazioni::cmdCancella_Click);
+    premi("cmdStampa", &frmConsultaEstrazioni::cmdStampa_Click);
     CollegaAnalisi();
     for (int i = 0; i < 3; ++i)
         connect(findChild<QRadioButton*>(QString("optTipoVis_%1").arg(i)), &QRadioButton::clicked, this,

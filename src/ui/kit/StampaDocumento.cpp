@@ -1,5 +1,7 @@
 #include "ui/kit/StampaDocumento.h"
 
+#include <QLayout>
+#include <QWidget>
 #include <algorithm>
 
 #include "core/base/Messaggi.h"
@@ -19,10 +21,18 @@ bool Invia(const ::Stampa::Documento& doc, int copie)
 
 bool InviaImmagine(QWidget* finestra)
 {
+    // A window never shown (a print layout) is laid out at its own size first.
+    if (!finestra->isVisible()) {
+        finestra->ensurePolished();
+        if (!finestra->testAttribute(Qt::WA_Resized)) finestra->adjustSize();
+        if (QLayout* l = finestra->layout()) l->activate();
+    }
     if (Piattaforma::Stampante().StampaImmagine(finestra)) return true;
     Messaggi::MsgBox(::Stampa::MessaggioErroreStampa, Messaggi::vbCritical, "Errore");
     return false;
 }
+
+int LarghezzaFoglioTwips() { return Piattaforma::Stampante().LarghezzaFoglioTwips(); }
 
 bool Stampa(QWidget* owner, const ::Stampa::Documento& doc)
 {

@@ -18,8 +18,11 @@ std::optional<int> ScegliStampante(QWidget* owner);
 // When the printer fails the job is abandoned and the failure is said once; false then.
 bool Invia(const ::Stampa::Documento& doc, int copie = 1);
 
-// Prints the window's image as one job; the failure is said as for a document. False then.
+// Prints the window's image as one job (a window never shown is laid out first); the failure
+// is said as for a document. False then.
 bool InviaImmagine(QWidget* finestra);
+// The width of the sheet InviaImmagine prints on, in twips.
+int LarghezzaFoglioTwips();
 
 // The printer dialog, then the document: false when cancelled or failed.
 bool Stampa(QWidget* owner, const ::Stampa::Documento& doc);

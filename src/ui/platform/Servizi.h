@@ -44,6 +44,8 @@ public:
     virtual bool Stampa(const ::Stampa::Documento& doc) = 0;
     // Prints the window as it looks on the screen, on one sheet. False when printing failed.
     virtual bool StampaImmagine(QWidget* finestra) = 0;
+    // The width of the sheet StampaImmagine prints on, in twips.
+    virtual int LarghezzaFoglioTwips() = 0;
 };
 
 // Web and mail addresses handed to the desktop; the connection state.

@@ -227,6 +227,13 @@ bool StampaQt::StampaImmagine(QWidget* finestra)
     return painter.end();
 }
 
+int StampaQt::LarghezzaFoglioTwips()
+{
+    const QPrinter& p = StampanteCondivisa();
+    // 1440 twips to the inch.
+    return qRound(p.pageLayout().fullRect(QPageLayout::Millimeter).width() / 25.4 * 1440.0);
+}
+
 bool ScriviPdf(const ::Stampa::Documento& doc, const QString& percorso)
 {
     QPrinter p(QPrinter::HighResolution);

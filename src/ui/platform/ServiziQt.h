@@ -21,6 +21,7 @@ class StampaQt final : public ServizioStampa {
 public:
     bool Stampa(const ::Stampa::Documento& doc) override;
     bool StampaImmagine(QWidget* finestra) override;
+    int LarghezzaFoglioTwips() override;
 };
 
 // The printer the dialogs and the printing share for the whole run.

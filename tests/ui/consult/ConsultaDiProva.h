@@ -19,11 +19,10 @@ inline QString RigaGriglia(frmConsultaEstrazioni* w, int r)
     return l.join(' ');
 }
 
-// The colour met most often inside grid cell i of a picture of the whole window.
-inline QColor ColoreDominante(frmConsultaEstrazioni* w, const QImage& foto, int i)
+// The colour met most often inside a control, in a picture of its whole window.
+inline QColor ColoreDominante(QWidget* finestra, const QImage& foto, QWidget* c)
 {
-    QLineEdit* e = w->txtEstratto(i);
-    const QRect r(e->mapTo(w, QPoint(0, 0)), e->size());
+    const QRect r(c->mapTo(finestra, QPoint(0, 0)), c->size());
     QHash<QRgb, int> conta;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) ++conta[foto.pixel(x, y)];
@@ -32,6 +31,12 @@ inline QColor ColoreDominante(frmConsultaEstrazioni* w, const QImage& foto, int 
     for (auto it = conta.begin(); it != conta.end(); ++it)
         if (it.value() > massimo) massimo = it.value(), migliore = it.key();
     return QColor(migliore);
+}
+
+// The colour met most often inside grid cell i of a picture of the whole window.
+inline QColor ColoreDominante(frmConsultaEstrazioni* w, const QImage& foto, int i)
+{
+    return ColoreDominante(w, foto, w->txtEstratto(i));
 }
 
 } // namespace Prova

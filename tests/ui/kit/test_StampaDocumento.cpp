@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLabel>
+#include <QPageSize>
+#include <QPrinter>
+#include <QVBoxLayout>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -9,6 +13,7 @@
 #include "core/base/Stampa.h"
 #include "ui/kit/StampaDocumento.h"
 #include "ui/platform/Servizi.h"
+#include "ui/platform/ServiziQt.h"
 #include "support/ServiziDiProva.h"
 
 namespace {
@@ -85,6 +90,29 @@ TEST_F(StampaDocumentoTest, StampanteGuastaLoDiceUnaVolta)
     EXPECT_EQ(amb.messaggi.Ultimo().titolo, "Errore");
     EXPECT_EQ(amb.messaggi.Ultimo().Icona(), Messaggi::vbCritical);
     EXPECT_TRUE(amb.stampa.documenti.empty());
+}
+
+TEST_F(StampaDocumentoTest, ImmagineDiUnaFinestraMaiMostrataELarghezzaDelFoglio)
+{
+    // A layout never shown is printed laid out at its own size.
+    QWidget layout;
+    auto* l = new QVBoxLayout(&layout);
+    auto* testo = new QLabel("Stampa estrazione", &layout);
+    l->addWidget(testo);
+    l->addWidget(new QLabel("seconda riga", &layout));
+    int larghezzaEtichetta = 0;
+    amb.stampa.allaStampaImmagine = [&](QWidget* f) { larghezzaEtichetta = f->findChild<QLabel*>()->width(); };
+    EXPECT_TRUE(StampaDocumento::InviaImmagine(&layout));
+    EXPECT_FALSE(layout.isVisible());
+    ASSERT_EQ(amb.stampa.larghezzeImmagini.size(), 1u);
+    EXPECT_EQ(amb.stampa.larghezzeImmagini[0], layout.sizeHint().width());
+    EXPECT_GE(larghezzaEtichetta, testo->sizeHint().width());
+    EXPECT_EQ(amb.stampa.figure[0].width(), layout.width());
+    // The sheet's width: the scripted one, and the real printer's on A4.
+    amb.stampa.larghezzaFoglioTwips = 12000;
+    EXPECT_EQ(StampaDocumento::LarghezzaFoglioTwips(), 12000);
+    Piattaforma::StampanteCondivisa().setPageSize(QPageSize(QPageSize::A4));
+    EXPECT_EQ(Piattaforma::StampaQt().LarghezzaFoglioTwips(), 11906);
 }
 
 TEST_F(StampaDocumentoTest, SuCarta)

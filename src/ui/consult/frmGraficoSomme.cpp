@@ -1,0 +1,186 @@
+#include "ui/consult/frmGraficoSomme.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
+
+#include "ui/consult/ConsultaComune.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/Immagini.h"
+#include "ui/kit/StampaDocumento.h"
+#include "ui/kit/modSettaggiFinestre.h"
+
+using namespace ConsultaComune;
+namespace SD = Consulta::SommeDistanze;
+
+namespace {
+
+constexpr const char* ChiavePosizione = "GraficoSommeDistanze";
+const QColor ColoreSomme(255, 0, 0);
+const QColor ColoreDistanze(0, 255, 0);
+
+QLabel* Segno(QWidget* genitore, const QString& nome, const QColor& colore)
+{
+    auto* l = new QLabel(genitore);
+    l->setObjectName(nome);
+    l->setFixedSize(14, 14);
+    l->setAutoFillBackground(true);
+    l->setProperty(modSettaggi::ColoriPropri, true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, colore);
+    l->setPalette(p);
+    return l;
+}
+
+} // namespace
+
+frmGraficoSomme::frmGraficoSomme(QWidget* owner) : QWidget(owner)
+{
+    setObjectName("frmGraficoSomme");
+    setWindowFlag(Qt::Window, true);
+    setWindowTitle(" Grafico Somme e distanze");
+    auto* principale = new QVBoxLayout(this);
+    lblDescrizione = new QLabel(this);
+    lblDescrizione->setObjectName("lblDescrizione");
+    QFont grassetto = font();
+    grassetto.setBold(true);
+    lblDescrizione->setFont(grassetto);
+    lblDescrizione->setAlignment(Qt::AlignCenter);
+    principale->addWidget(lblDescrizione);
+    MSChart1 = new QChartView(this);
+    MSChart1->setObjectName("MSChart1");
+    MSChart1->setRenderHint(QPainter::Antialiasing);
+    MSChart1->setMinimumSize(560, 320);
+    principale->addWidget(MSChart1, 1);
+
+    auto* fondo = new QHBoxLayout;
+    fondo->addWidget(Segno(this, "Label1_0", ColoreSomme));
+    auto* somme = new QLabel("Somme", this);
+    somme->setObjectName("Label2_0");
+    fondo->addWidget(somme);
+    fondo->addWidget(Segno(this, "Label1_1", ColoreDistanze));
+    auto* distanze = new QLabel("Distanze", this);
+    distanze->setObjectName("Label2_1");
+    fondo->addWidget(distanze);
+    fondo->addStretch();
+    cmdTipoGrafico = new QPushButton("Grafico a barre", this);
+    cmdTipoGrafico->setObjectName("cmdTipoGrafico");
+    fondo->addWidget(cmdTipoGrafico);
+    auto* stampa = new QPushButton(this);
+    stampa->setObjectName("cmdStampa");
+    stampa->setIcon(Immagini::Icona("stampa"));
+    stampa->setIconSize(QSize(20, 20));
+    fondo->addWidget(stampa);
+    principale->addLayout(fondo);
+    connect(cmdTipoGrafico, &QPushButton::clicked, this, [this] { cmdTipoGrafico_Click(); });
+    connect(stampa, &QPushButton::clicked, this, [this] { cmdStampa_Click(); });
+
+    // Loading.
+    modSettaggi::ApplicaColori(this);
+    Finestre::RicordaPosizione(this, ChiavePosizione);
+    cmdTipoGrafico->setToolTip("Grafico a barre/Grafico a linee");
+    Disegna();
+}
+
+frmGraficoSomme::~frmGraficoSomme()
+{
+    // Destroyed with the table without being closed: its position all the same.
+    if (!chiusa_ && !isMinimized()) Finestre::SalvaPosizione(this, ChiavePosizione);
+}
+
+void frmGraficoSomme::closeEvent(QCloseEvent* e)
+{
+    chiusa_ = true;
+    QWidget::closeEvent(e);
+}
+
+void frmGraficoSomme::Riempi(const SD::Grafico& g)
+{
+    grafico_ = g;
+    lblDescrizione->setText(Q(g.titolo));
+    Disegna();
+}
+
+// A new chart of the two series, as bars or as lines; a "-" cell is drawn as 0.
+void frmGraficoSomme::Disegna()
+{
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    QStringList etichette;
+    for (const auto& e : grafico_.etichette) etichette << Q(e);
+    auto* asseX = new QBarCategoryAxis;
+    asseX->append(etichette);
+    auto* asseY = new QValueAxis;
+    asseY->setLabelFormat("%d");
+    double massimo = 0;
+    auto valori = [&](const std::vector<std::string>& testi) {
+        QList<qreal> v;
+        for (const auto& t : testi) {
+            v << SD::ValoreGrafico(t);
+            massimo = std::max(massimo, v.back());
+        }
+        return v;
+    };
+    const QList<qreal> somme = valori(grafico_.somme), distanze = valori(grafico_.distanze);
+    chart->addAxis(asseX, Qt::AlignBottom);
+    chart->addAxis(asseY, Qt::AlignLeft);
+    if (!linee_) {
+        auto* serie = new QBarSeries;
+        for (auto [nome, v, colore] : {std::tuple{"Somme", &somme, ColoreSomme}, std::tuple{"Distanze", &distanze, ColoreDistanze}}) {
+            auto* set = new QBarSet(nome);
+            set->append(*v);
+            set->setColor(colore);
+            set->setBorderColor(colore);
+            serie->append(set);
+        }
+        chart->addSeries(serie);
+        serie->attachAxis(asseX);
+        serie->attachAxis(asseY);
+    } else {
+        for (auto [nome, v, colore] : {std::tuple{"Somme", &somme, ColoreSomme}, std::tuple{"Distanze", &distanze, ColoreDistanze}}) {
+            auto* serie = new QLineSeries;
+            serie->setName(nome);
+            for (qsizetype i = 0; i < v->size(); ++i) serie->append(static_cast<qreal>(i), v->at(i));
+            QPen penna(colore);
+            penna.setWidth(2);
+            serie->setPen(penna);
+            chart->addSeries(serie);
+            serie->attachAxis(asseX);
+            serie->attachAxis(asseY);
+        }
+    }
+    asseY->setRange(0, std::max(10.0, massimo));
+    asseY->applyNiceNumbers();
+    QChart* vecchio = MSChart1->chart();
+    MSChart1->setChart(chart);
+    delete vecchio;
+}
+
+void frmGraficoSomme::cmdTipoGrafico_Click()
+{
+    linee_ = !linee_;
+    cmdTipoGrafico->setText(linee_ ? "Grafico a linee" : "Grafico a barre");
+    Disegna();
+}
+
+void frmGraficoSomme::cmdStampa_Click()
+{
+    // As wide as the sheet while printed, then as before.
+    const int larghezza = width();
+    resize(Finestre::PixelDaTwips(StampaDocumento::LarghezzaFoglioTwips()), height());
+    layout()->activate();   // the chart stretched with the window before its picture is taken
+    StampaDocumento::InviaImmagine(this);
+    resize(larghezza, height());
+    layout()->activate();
+}

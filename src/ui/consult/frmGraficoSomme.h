@@ -1,0 +1,37 @@
+#pragma once
+// The chart of one column or one row of the sums-and-distances table: sums in red and
+// distances in green, as bars or as lines, over the labels it is given.
+#include <QWidget>
+
+#include "core/consult/SommeDistanze.h"
+
+class QChartView;
+class QLabel;
+class QPushButton;
+
+class frmGraficoSomme : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmGraficoSomme(QWidget* owner);
+    ~frmGraficoSomme() override;
+
+    // Replaces the title, the labels and the two series.
+    void Riempi(const Consulta::SommeDistanze::Grafico& g);
+    bool ALinee() const { return linee_; }
+
+    void cmdTipoGrafico_Click();
+    void cmdStampa_Click();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Disegna();
+
+    Consulta::SommeDistanze::Grafico grafico_;
+    bool linee_ = false;
+    bool chiusa_ = false;
+    QChartView* MSChart1 = nullptr;
+    QLabel* lblDescrizione = nullptr;
+    QPushButton* cmdTipoGrafico = nullptr;
+};

@@ -1,0 +1,246 @@
+#include "ui/consult/frmSommeDistanze.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/app/Lotto.h"
+#include "core/base/ModGestioneIni.h"
+#include "core/consult/StatoConsultazione.h"
+#include "ui/consult/ConsultaComune.h"
+#include "ui/consult/frmGraficoSomme.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/Immagini.h"
+#include "ui/kit/SalvaRisultati.h"
+#include "ui/kit/StampaDocumento.h"
+#include "ui/kit/modSettaggiFinestre.h"
+#include "ui/platform/Servizi.h"
+
+using namespace ConsultaComune;
+namespace SD = Consulta::SommeDistanze;
+
+namespace {
+
+constexpr int ContestoGuida = 1030;
+constexpr const char* ChiavePosizione = "SommeDistanze";
+constexpr const char* SuggerimentoGrafico = "Un click per visualizzare il grafico";
+
+const QColor SfondoSomma(255, 255, 192);
+const QColor SfondoDistanza(192, 255, 255);
+const QColor Nero(0, 0, 0);
+const QColor Giallo(255, 255, 0);
+
+QLabel* Etichetta(QWidget* genitore, const QString& nome, const QString& testo = {})
+{
+    auto* l = new QLabel(testo, genitore);
+    l->setObjectName(nome);
+    return l;
+}
+
+QPushButton* Bottone(QWidget* genitore, const QString& nome, const QString& testo)
+{
+    auto* b = new QPushButton(testo, genitore);
+    b->setObjectName(nome);
+    return b;
+}
+
+void Aspetto(QLabel* l, const QColor& sfondo, const QColor& testo, bool grassetto)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, sfondo);
+    p.setColor(QPalette::WindowText, testo);
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(grassetto);
+    l->setFont(f);
+}
+
+} // namespace
+
+frmSommeDistanze::frmSommeDistanze(QWidget* owner) : QWidget(owner)
+{
+    setObjectName("frmSommeDistanze");
+    setWindowFlag(Qt::Window, true);
+    setWindowTitle("  Somme e distanze");
+    CreaControlli();
+    Form_Load();
+}
+
+frmSommeDistanze::~frmSommeDistanze()
+{
+    // Destroyed with its owner without being closed: its closing steps all the same.
+    if (!scaricata_) {
+        Form_Unload();
+        if (!isMinimized()) Finestre::SalvaPosizione(this, ChiavePosizione);
+    }
+}
+
+void frmSommeDistanze::CreaControlli()
+{
+    auto* principale = new QVBoxLayout(this);
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(1);
+    g->setVerticalSpacing(1);
+    g->addWidget(Etichetta(this, "Label5", "Coppia -->"), 0, 0);
+    for (int k = 0; k < SD::Colonne; ++k) {
+        auto* b = Bottone(this, QString("lblEtichetta_%1").arg(k), Q(SD::TitoloColonna(k)));
+        b->setFlat(true);
+        g->addWidget(b, 0, 1 + 2 * k, 1, 2);
+        lblEtichetta_[static_cast<std::size_t>(k)] = b;
+        connect(b, &QPushButton::clicked, this, [this, k] { lblEtichetta_Click(k); });
+        g->addWidget(Etichetta(this, QString("Label2_%1").arg(k), "So"), 1, 1 + 2 * k, Qt::AlignCenter);
+        g->addWidget(Etichetta(this, QString("Label3_%1").arg(k), "Di"), 1, 2 + 2 * k, Qt::AlignCenter);
+    }
+    for (int r = 1; r <= SD::Righe; ++r) {
+        auto* b = Bottone(this, QString("lblRuota_%1").arg(r), {});
+        b->setFlat(true);
+        b->setMinimumWidth(80);
+        g->addWidget(b, 1 + r, 0);
+        lblRuota_[static_cast<std::size_t>(r)] = b;
+        connect(b, &QPushButton::clicked, this, [this, r] { lblRuota_Click(r); });
+        for (int k = 1; k <= SD::Colonne; ++k) {
+            const int i = (r - 1) * 10 + k;
+            for (bool somma : {true, false}) {
+                auto* l = Etichetta(this, QString(somma ? "lblSomma_%1" : "Label1_%1").arg(i));
+                l->setAutoFillBackground(true);
+                l->setAlignment(Qt::AlignCenter);
+                l->setMinimumSize(26, 20);
+                l->setProperty(modSettaggi::ColoriPropri, true);
+                g->addWidget(l, 1 + r, somma ? 2 * k - 1 : 2 * k);
+                (somma ? lblSomma_ : Label1_)[static_cast<std::size_t>(i)] = l;
+            }
+        }
+    }
+    principale->addLayout(g);
+
+    auto* fondo = new QHBoxLayout;
+    lblDescrizioneRuota = Etichetta(this, "lblDescrizioneRuota");
+    QFont grassetto = font();
+    grassetto.setBold(true);
+    lblDescrizioneRuota->setFont(grassetto);
+    fondo->addWidget(lblDescrizioneRuota);
+    fondo->addStretch();
+    fondo->addWidget(Etichetta(this, "Label4", "Verifica valori uguali in ---->"));
+    chkRighe = new QCheckBox("Righe", this);
+    chkRighe->setObjectName("chkRighe");
+    chkRighe->setToolTip("Evidenzia valori uguali nelle righe");
+    chkColonne = new QCheckBox("Colonne", this);
+    chkColonne->setObjectName("chkColonne");
+    chkColonne->setToolTip("Evidenzia valori uguali nelle colonne");
+    fondo->addWidget(chkRighe);
+    fondo->addWidget(chkColonne);
+    // Their tool tips are the look service's.
+    auto bottone = [&](const char* nome, const char* icona, void (frmSommeDistanze::*f)()) {
+        auto* b = Bottone(this, nome, {});
+        b->setIcon(Immagini::Icona(icona));
+        b->setIconSize(QSize(20, 20));
+        fondo->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, f] { (this->*f)(); });
+    };
+    bottone("cmdStampa", "stampa", &frmSommeDistanze::cmdStampa_Click);
+    bottone("cmdPrintToFile", "salva", &frmSommeDistanze::cmdPrintToFile_Click);
+    bottone("cmdHelp", "aiuto", &frmSommeDistanze::cmdHelp_Click);
+    principale->addLayout(fondo);
+}
+
+// ------------------------------------------------------------------ loading and unloading
+
+void frmSommeDistanze::Form_Load()
+{
+    Finestre::RicordaPosizione(this, ChiavePosizione);
+    Lotto::SommeDistanzeAperta = true;
+    modSettaggi::ApplicaColori(this);
+    for (int i = 1; i <= SD::Righe * SD::Colonne; ++i)
+        for (QLabel* l : {lblSomma_[static_cast<std::size_t>(i)], Label1_[static_cast<std::size_t>(i)]}) {
+            l->clear();
+            l->setToolTip({});
+        }
+    const long analisi = Consulta::Val(ModGestioneIni::Leggi("Settings", "AnalisiSommeDistanze", "1")) > 0;
+    (analisi ? chkColonne : chkRighe)->setChecked(true);
+    for (int r = 1; r <= SD::Righe; ++r) lblRuota_[static_cast<std::size_t>(r)]->setToolTip(SuggerimentoGrafico);
+    for (QPushButton* b : lblEtichetta_) b->setToolTip(SuggerimentoGrafico);
+}
+
+void frmSommeDistanze::Form_Unload()
+{
+    scaricata_ = true;
+    Lotto::SommeDistanzeAperta = false;
+    ModGestioneIni::Scrivi("Settings", "AnalisiSommeDistanze", chkColonne->isChecked() ? "1" : "0");
+    // The chart drawn from this table goes with it, through its own closing.
+    if (auto* grafico = Finestre::Istanza<frmGraficoSomme>()) grafico->close();
+}
+
+void frmSommeDistanze::closeEvent(QCloseEvent* e)
+{
+    Form_Unload();
+    QWidget::closeEvent(e);
+}
+
+// ------------------------------------------------------------------ filling
+
+void frmSommeDistanze::MostraCella(QLabel* l, const SD::Cella& c, bool somma)
+{
+    l->setText(Q(c.testo));
+    l->setToolTip(Q(c.suggerimento));
+    if (c.marcata)
+        Aspetto(l, Nero, Giallo, true);
+    else
+        Aspetto(l, somma ? SfondoSomma : SfondoDistanza, Nero, false);
+}
+
+void frmSommeDistanze::Riempi(const Consulta::Griglia& griglia, const SD::Origine& origine)
+{
+    tabella_ = SD::Calcola(griglia, origine, chkColonne->isChecked());
+    const SD::Tabella& t = *tabella_;
+    lblDescrizioneRuota->setText(Q(t.descrizione));
+    for (int r = 1; r <= SD::Righe; ++r) {
+        const auto ir = static_cast<std::size_t>(r - 1);
+        lblRuota_[static_cast<std::size_t>(r)]->setText(Q(t.nomi[ir]));
+        for (int k = 1; k <= SD::Colonne; ++k) {
+            const auto i = static_cast<std::size_t>((r - 1) * 10 + k);
+            const auto ik = static_cast<std::size_t>(k - 1);
+            MostraCella(lblSomma_[i], t.somme[ir][ik], true);
+            MostraCella(Label1_[i], t.distanze[ir][ik], false);
+        }
+    }
+    // A chart never outlives the table it was drawn from.
+    if (auto* grafico = Finestre::Istanza<frmGraficoSomme>()) grafico->close();
+}
+
+// ------------------------------------------------------------------ commands
+
+void frmSommeDistanze::cmdHelp_Click() { Piattaforma::Guida().MostraArgomento(this, ContestoGuida); }
+
+void frmSommeDistanze::cmdPrintToFile_Click()
+{
+    if (!tabella_) return;
+    SalvaRisultati::Richiesta r;
+    r.nome = SD::NomeFile(*tabella_);
+    SalvaRisultati::Salva(this, std::move(r), SD::RigheRapporto(*tabella_));
+}
+
+void frmSommeDistanze::cmdStampa_Click()
+{
+    if (!tabella_) return;
+    const QDateTime adesso = QDateTime::currentDateTime();
+    StampaDocumento::Stampa(this, SD::Documento(*tabella_, S(adesso.toString("dd/MM/yyyy")),
+                                                S(adesso.toString("HH:mm:ss"))));
+}
+
+void frmSommeDistanze::lblEtichetta_Click(int Index)
+{
+    if (!tabella_) return;
+    Finestre::Mostra<frmGraficoSomme>(this)->Riempi(SD::GraficoColonna(*tabella_, Index));
+}
+
+void frmSommeDistanze::lblRuota_Click(int Index)
+{
+    if (!tabella_) return;
+    const auto g = SD::GraficoRiga(*tabella_, Index);
+    if (g) Finestre::Mostra<frmGraficoSomme>(this)->Riempi(*g);
+}
