@@ -121,6 +121,8 @@ struct OpzioniFamiglia {
 };
 // How a window of the family reads them, given by the window that opens it.
 using FonteOpzioni = std::function<OpzioniFamiglia()>;
+// The options a source gives now; none ticked and no period without a source.
+inline OpzioniFamiglia Opzioni(const FonteOpzioni& fonte) { return fonte ? fonte() : OpzioniFamiglia{}; }
 
 // The wheel chosen in the ambo enucleato window changed: the windows that show it follow.
 Ascoltatori& AvvisiRuota();

@@ -69,13 +69,13 @@ void frmStatisticaAmbiMatematici::cmdStatistica_Click(int Index)
 
 RapportiAmbo::Gruppo frmStatisticaAmbiMatematici::DatiRapporto() const
 {
-    const auto o = fonte_ ? fonte_() : mAmboEnucleato::OpzioniFamiglia{};
+    const auto o = mAmboEnucleato::Opzioni(fonte_);
     return {o.Dal, o.Al, ui->txtResult->text().toStdString(), SalvaEStampaAmbo::Testi(*righe_)};
 }
 
 void frmStatisticaAmbiMatematici::cmdPrintToFile_Click()
 {
-    const auto o = fonte_ ? fonte_() : mAmboEnucleato::OpzioniFamiglia{};
+    const auto o = mAmboEnucleato::Opzioni(fonte_);
     SalvaEStampaAmbo::Salva(this, *righe_, RapportiAmbo::NomeGruppo(o.Caselle),
                             [this] { return RapportiAmbo::RapportoGruppo(DatiRapporto()); });
 }

@@ -146,7 +146,7 @@ RapportiAmbo::Statistica frmStatisticaGenerale::DatiRapporto() const
 {
     // The wheels from the family's boxes as they stand, without touching the wheels of the
     // last draw check.
-    const auto o = fonte_ ? fonte_() : mAmboEnucleato::OpzioniFamiglia{};
+    const auto o = mAmboEnucleato::Opzioni(fonte_);
     return {ui->cboTipoRicerca->currentText().toStdString(), mAmboEnucleato::RuoteDaCaselle(o.Caselle), o.Dal, o.Al,
             SalvaEStampaAmbo::Testi(*righe_)};
 }

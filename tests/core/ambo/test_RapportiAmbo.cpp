@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ArchivioSpedito.h"
+#include "RapportiAttesi.h"
 #include "core/ambo/CoppieDiSomma.h"
 #include "core/ambo/DettaglioSommaRitardi.h"
 #include "core/ambo/RapportiAmbo.h"
@@ -160,22 +161,7 @@ TEST(RapportiAmbo, RigheATabella)
 TEST_F(RapportiSpediti, VerificaDiBariEDiNapoli)
 {
     RapportiAmbo::Verifica v{"21/08/2026", "02/01/2016", "21/08/2026", Ruote({1}), false, Verifica({1})};
-    const Righe bari{
-        "          ",
-        "Ambo enucleato - Verifica estrazione del 21/08/2026",
-        "Ruote   : BA ",
-        "          ",
-        "Ambo : BA   81-63, Data : 21/08/2026, Somma rit.: 26  ",
-        "Ambo : BA   81-87, Data : 21/08/2026, Somma rit.: 29  ",
-        "Ambo : BA   81-20, Data : 21/08/2026, Somma rit.: 28  ",
-        "Ambo : BA   81-64, Data : 21/08/2026, Somma rit.: 42  <-- Max assoluto",
-        "Ambo : BA   63-87, Data : 21/08/2026, Somma rit.: 3  ",
-        "Ambo : BA   63-20, Data : 21/08/2026, Somma rit.: 2  <-- Min assoluto",
-        "Ambo : BA   63-64, Data : 21/08/2026, Somma rit.: 16  ",
-        "Ambo : BA   87-20, Data : 21/08/2026, Somma rit.: 5  ",
-        "Ambo : BA   87-64, Data : 21/08/2026, Somma rit.: 19  ",
-        "Ambo : BA   20-64, Data : 21/08/2026, Somma rit.: 18  ",
-    };
+    const Righe& bari = ProvaAmbo::VerificaDiBari;
     EXPECT_EQ(RapportoVerifica(v), bari);
 
     // Sorted by the sum, ascending: the group row first, then the sums in order.

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "AmboDiProva.h"
+#include "core/ambo/RapportiAttesi.h"
 #include "core/base/Ansi.h"
 #include "core/base/Messaggi.h"
 #include "ui/ambo/frmCombinazioniSomma.h"
@@ -65,22 +66,6 @@ protected:
     frmAmboEnucleato* ambo = nullptr;
 };
 
-const Linee VerificaDiBari{
-    Vuota,
-    "Ambo enucleato - Verifica estrazione del 21/08/2026",
-    "Ruote   : BA ",
-    Vuota,
-    "Ambo : BA   81-63, Data : 21/08/2026, Somma rit.: 26  ",
-    "Ambo : BA   81-87, Data : 21/08/2026, Somma rit.: 29  ",
-    "Ambo : BA   81-20, Data : 21/08/2026, Somma rit.: 28  ",
-    "Ambo : BA   81-64, Data : 21/08/2026, Somma rit.: 42  <-- Max assoluto",
-    "Ambo : BA   63-87, Data : 21/08/2026, Somma rit.: 3  ",
-    "Ambo : BA   63-20, Data : 21/08/2026, Somma rit.: 2  <-- Min assoluto",
-    "Ambo : BA   63-64, Data : 21/08/2026, Somma rit.: 16  ",
-    "Ambo : BA   87-20, Data : 21/08/2026, Somma rit.: 5  ",
-    "Ambo : BA   87-64, Data : 21/08/2026, Somma rit.: 19  ",
-    "Ambo : BA   20-64, Data : 21/08/2026, Somma rit.: 18  ",
-};
 
 TEST_F(RapportiTest, ListeVuoteNessunDialogoNessunFileNessunMessaggio)
 {
@@ -247,6 +232,15 @@ TEST_F(RapportiTest, LaStampaDellaVerificaSulleDieciRuote)
     Prova::Premi(ambo, "cmdStampa_1");
     EXPECT_EQ(amb.stampa.documenti.size(), 1u);
     EXPECT_TRUE(amb.messaggi.Vuoto());
+
+    // A printer that gives up: the job is abandoned and the failure said once.
+    amb.stampa.guasta = true;
+    amb.dialoghi.copie = {1};
+    Prova::Premi(ambo, "cmdStampa_1");
+    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, ::Stampa::MessaggioErroreStampa);
+    EXPECT_EQ(amb.messaggi.Ultimo().titolo, "Errore");
+    amb.stampa.guasta = false;
 
     // On paper: three sheets, each opening with its heading.
     const auto doc = Stampa(ambo);
