@@ -34,7 +34,7 @@ bool EMatematico(int x, int y);
 
 // True while "Verifica solo ambi matematici" is ticked.
 inline bool SoloAmbiMatematici = false;
-// Wheels 1..11 of the last draw check (or of the last general statistics report).
+// Wheels 1..11 of the last draw check; only the check writes them.
 inline std::array<bool, 12> RuoteSelezionate{};
 
 // ---- the statistics of the last runs
