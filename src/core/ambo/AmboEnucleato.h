@@ -34,7 +34,7 @@ bool EMatematico(int x, int y);
 
 // True while "Verifica solo ambi matematici" is ticked.
 inline bool SoloAmbiMatematici = false;
-// Wheels 1..11 of the last draw check (or of the last general statistics report).
+// Wheels 1..11 of the last draw check; only the check writes them.
 inline std::array<bool, 12> RuoteSelezionate{};
 
 // ---- the statistics of the last runs
@@ -121,6 +121,8 @@ struct OpzioniFamiglia {
 };
 // How a window of the family reads them, given by the window that opens it.
 using FonteOpzioni = std::function<OpzioniFamiglia()>;
+// The options a source gives now; none ticked and no period without a source.
+inline OpzioniFamiglia Opzioni(const FonteOpzioni& fonte) { return fonte ? fonte() : OpzioniFamiglia{}; }
 
 // The wheel chosen in the ambo enucleato window changed: the windows that show it follow.
 Ascoltatori& AvvisiRuota();

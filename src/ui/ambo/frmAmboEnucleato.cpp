@@ -17,8 +17,10 @@
 #include "core/app/modSettaggi.h"
 #include "core/archive/Archivi.h"
 #include "core/base/Formato.h"
+#include "core/ambo/StampeAmbo.h"
 #include "core/ambo/StatisticaSomme.h"
 #include "ui/ambo/OrdineListe.h"
+#include "ui/ambo/SalvaEStampaAmbo.h"
 #include "ui/ambo/frmStatisticaAmbiMatematici.h"
 #include "ui/ambo/frmStatisticaGenerale.h"
 #include "ui/kit/CasellaRuota.h"
@@ -89,6 +91,8 @@ frmAmboEnucleato::frmAmboEnucleato(QWidget* owner) : QWidget(owner), ui(std::mak
     connect(ui->cmdStatistica_0, &QPushButton::clicked, this, [this] { cmdStatistica_Click(0); });
     connect(ui->cmdStatistica_1, &QPushButton::clicked, this, [this] { cmdStatistica_Click(1); });
     connect(ui->Command1, &QPushButton::clicked, this, &frmAmboEnucleato::Command1_Click);
+    connect(ui->cmdPrintToFile_1, &QPushButton::clicked, this, &frmAmboEnucleato::cmdPrintToFile_Click);
+    connect(ui->cmdStampa_1, &QPushButton::clicked, this, &frmAmboEnucleato::cmdStampa_Click);
     Form_Load();
 }
 
@@ -384,4 +388,25 @@ void frmAmboEnucleato::Command1_Click()
 {
     gruppo_ = Finestre::Mostra<frmStatisticaAmbiMatematici>(this);
     gruppo_->ImpostaFonte([this] { return OpzioniFamiglia(); });
+}
+
+// ------------------------------------------------------------------ report and printout
+
+RapportiAmbo::Verifica frmAmboEnucleato::DatiRapporto() const
+{
+    // The wheels of the last check: only the check writes them.
+    return {modSettaggi::TestoData(uiEstrazione->DTPickerEstrazione->date()), modSettaggi::TestoData(uiOpzioni->DTPickerDa->date()),
+            modSettaggi::TestoData(uiOpzioni->DTPickerA->date()), mAmboEnucleato::RuoteSelezionate,
+            uiOpzioni->cboTipoRicerca->currentIndex() != 0, SalvaEStampaAmbo::Testi(*righe_)};
+}
+
+void frmAmboEnucleato::cmdPrintToFile_Click()
+{
+    SalvaEStampaAmbo::Salva(this, *righe_, RapportiAmbo::NomeVerifica(modSettaggi::TestoData(uiEstrazione->DTPickerEstrazione->date())),
+                            [this] { return RapportiAmbo::RapportoVerifica(DatiRapporto()); });
+}
+
+void frmAmboEnucleato::cmdStampa_Click()
+{
+    SalvaEStampaAmbo::Stampa(this, *righe_, [this] { return StampeAmbo::StampaVerifica(DatiRapporto()); });
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/ambo/AmboEnucleato.h"
+#include "core/ambo/RapportiAmbo.h"
 #include "core/ambo/VerificaEstrazione.h"
 #include "ui/kit/ModelloLista.h"
 
@@ -60,6 +61,9 @@ public:
     // statistics window when it is open.
     void cmdStatistica_Click(int Index);
     void Command1_Click();
+    // The draw check list saved as text, or printed.
+    void cmdPrintToFile_Click();
+    void cmdStampa_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -73,6 +77,8 @@ private:
     // Shows record r: the pickers follow it, the statistics are reset.
     void VaiAEstrazione(std::int32_t r);
     static void ImpostaData(QDateEdit* picker, const std::string& ddMMyyyy);
+    // What the report and the printout of the check write: the list as shown, its wheels.
+    RapportiAmbo::Verifica DatiRapporto() const;
 
     std::unique_ptr<Ui::frmAmboEnucleato> ui;
     Ui::PannelloEstrazioneAmbo* uiEstrazione = nullptr;   // the draw shown, its steps

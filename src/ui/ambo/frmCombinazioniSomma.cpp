@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "core/ambo/StampeAmbo.h"
 #include "ui/ambo/OrdineListe.h"
+#include "ui/ambo/SalvaEStampaAmbo.h"
 #include "ui/ambo/frmDettaglioRitardi.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
@@ -34,8 +36,9 @@ std::vector<ColonnaRiga<Riga>> Colonne(const char* primo, std::string (Riga::*co
 
 } // namespace
 
-frmCombinazioniSomma::frmCombinazioniSomma(QWidget* owner, const char* nome, const char* titolo, const char* ok)
-    : QWidget(owner), ui(std::make_unique<Ui::frmCombinazioniSomma>())
+frmCombinazioniSomma::frmCombinazioniSomma(QWidget* owner, const char* nome, const char* titolo, const char* ok,
+                                           Rapporto rapporto, Documento documento)
+    : QWidget(owner), ui(std::make_unique<Ui::frmCombinazioniSomma>()), rapporto_(rapporto), documento_(documento)
 {
     ui->setupUi(this);
     setObjectName(nome);
@@ -45,6 +48,8 @@ frmCombinazioniSomma::frmCombinazioniSomma(QWidget* owner, const char* nome, con
     ui->cmdPrintToFile_1->setIcon(Immagini::Icona("salva"));
     ui->cmdStampa_1->setIcon(Immagini::Icona("stampa"));
     connect(ui->cmdOk, &QPushButton::clicked, this, &frmCombinazioniSomma::cmdOk_Click);
+    connect(ui->cmdPrintToFile_1, &QPushButton::clicked, this, &frmCombinazioniSomma::cmdPrintToFile_Click);
+    connect(ui->cmdStampa_1, &QPushButton::clicked, this, &frmCombinazioniSomma::cmdStampa_Click);
     // Every header click reverses the order; a fill leaves "I.C." descending, so the first
     // click after it sorts ascending.
     ui->ListView1->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
@@ -53,6 +58,23 @@ frmCombinazioniSomma::frmCombinazioniSomma(QWidget* owner, const char* nome, con
 frmCombinazioniSomma::~frmCombinazioniSomma() = default;
 
 ListaNumerica* frmCombinazioniSomma::Lista() const { return ui->ListView1; }
+
+RapportiAmbo::Combinazioni frmCombinazioniSomma::DatiRapporto() const
+{
+    const ModelloLista& m = *Lista()->Modello();
+    return {ui->lblDescrizione->text().toStdString(), m.headerData(0, Qt::Horizontal).toString().toStdString(),
+            SalvaEStampaAmbo::Testi(m)};
+}
+
+void frmCombinazioniSomma::cmdPrintToFile_Click()
+{
+    SalvaEStampaAmbo::Salva(this, *Lista()->Modello(), RapportiAmbo::NomeCombinazioni, [this] { return rapporto_(DatiRapporto()); });
+}
+
+void frmCombinazioniSomma::cmdStampa_Click()
+{
+    SalvaEStampaAmbo::Stampa(this, *Lista()->Modello(), [this] { return documento_(DatiRapporto()); });
+}
 
 void frmCombinazioniSomma::MostraDidascalie(const mAmboEnucleato::DidascalieSomma& d)
 {
@@ -69,7 +91,7 @@ void frmCombinazioniSomma::OrdinaPerIC(ModelloLista* modello)
 
 // ------------------------------------------------------------------ couples
 
-frmCoppie::frmCoppie(QWidget* owner) : frmCombinazioniSomma(owner, "frmCoppie", "Coppie", "Chiudi")
+frmCoppie::frmCoppie(QWidget* owner) : frmCombinazioniSomma(owner, "frmCoppie", "Coppie", "Chiudi", RapportiAmbo::RapportoCoppie, StampeAmbo::StampaCoppie)
 {
     righe_ = new ModelloRighe<mAmboEnucleato::RigaCoppia>(Colonne("Ambo", &mAmboEnucleato::RigaCoppia::Ambo), this);
     Lista()->ImpostaModello(righe_);
@@ -118,7 +140,7 @@ void frmCoppie::Command1_Click()
 
 // ------------------------------------------------------------------ terzine
 
-frmTerzine::frmTerzine(QWidget* owner) : frmCombinazioniSomma(owner, "frmTerzine", "Terzine", "Ok")
+frmTerzine::frmTerzine(QWidget* owner) : frmCombinazioniSomma(owner, "frmTerzine", "Terzine", "Ok", RapportiAmbo::RapportoTerzine, StampeAmbo::StampaTerzine)
 {
     // No sum label and no detail here.
     delete ui->lblSommaCercata;

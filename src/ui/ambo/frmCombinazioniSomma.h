@@ -8,6 +8,8 @@
 #include "core/ambo/AmboEnucleato.h"
 #include "core/ambo/CoppieDiSomma.h"
 #include "core/ambo/DettaglioSommaRitardi.h"
+#include "core/ambo/RapportiAmbo.h"
+#include "core/base/Stampa.h"
 #include "ui/kit/ModelloLista.h"
 
 class ListaNumerica;
@@ -21,15 +23,26 @@ class frmCombinazioniSomma : public QWidget {
 public:
     ~frmCombinazioniSomma() override;
     void cmdOk_Click() { close(); }
+    // The list saved as text ("Analisi_AmboEnucleato"), or printed.
+    void cmdPrintToFile_Click();
+    void cmdStampa_Click();
 
 protected:
-    frmCombinazioniSomma(QWidget* owner, const char* nome, const char* titolo, const char* ok);
+    using Rapporto = std::vector<std::string> (*)(const RapportiAmbo::Combinazioni&);
+    using Documento = Stampa::Documento (*)(const RapportiAmbo::Combinazioni&);
+    frmCombinazioniSomma(QWidget* owner, const char* nome, const char* titolo, const char* ok, Rapporto rapporto,
+                         Documento documento);
     // The captions, and the list in "I.C." order, descending: the next header click sorts ascending.
     void MostraDidascalie(const mAmboEnucleato::DidascalieSomma& d);
     void OrdinaPerIC(ModelloLista* modello);
     ListaNumerica* Lista() const;
 
     std::unique_ptr<Ui::frmCombinazioniSomma> ui;
+
+private:
+    RapportiAmbo::Combinazioni DatiRapporto() const;
+    Rapporto rapporto_;
+    Documento documento_;
 };
 
 class frmCoppie : public frmCombinazioniSomma {

@@ -7,7 +7,9 @@
 
 #include "core/app/Lotto.h"
 #include "core/app/modSettaggi.h"
+#include "core/ambo/StampeAmbo.h"
 #include "ui/ambo/OrdineListe.h"
+#include "ui/ambo/SalvaEStampaAmbo.h"
 #include "ui/kit/Immagini.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/modSettaggiFinestre.h"
@@ -46,6 +48,8 @@ frmDettaglioRitardi::frmDettaglioRitardi(QWidget* owner) : QWidget(owner), ui(st
     modSettaggi::FiltraCifre(ui->txtSommaRitardi);
     connect(ui->cmdRicerca, &QPushButton::clicked, this, &frmDettaglioRitardi::cmdRicerca_Click);
     connect(ui->cmdOk, &QPushButton::clicked, this, &frmDettaglioRitardi::cmdOk_Click);
+    connect(ui->cmdPrintToFile_1, &QPushButton::clicked, this, &frmDettaglioRitardi::cmdPrintToFile_Click);
+    connect(ui->cmdStampa_1, &QPushButton::clicked, this, &frmDettaglioRitardi::cmdStampa_Click);
     modSettaggi::ApplicaColori(this);
     AggiornaRuota();
     // A wheel chosen in the family's window is the wheel of this one from then on.
@@ -106,4 +110,22 @@ void frmDettaglioRitardi::cmdRicerca_Click()
     ritardi_->Imposta(std::move(d.Ritardi));
     spezzature_->Imposta(std::move(d.Spezzature));
     ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
+}
+
+RapportiAmbo::Dettaglio frmDettaglioRitardi::DatiRapporto() const
+{
+    return {ui->txtSommaRitardi->text().toStdString(), ui->lblRuota->text().toStdString(), SalvaEStampaAmbo::Testi(*spezzature_),
+            SalvaEStampaAmbo::Testi(*ritardi_)};
+}
+
+void frmDettaglioRitardi::cmdPrintToFile_Click()
+{
+    SalvaEStampaAmbo::Salva(this, *ritardi_,
+                            RapportiAmbo::NomeDettaglio(ui->txtSommaRitardi->text().toStdString(), ui->lblRuota->text().toStdString()),
+                            [this] { return RapportiAmbo::RapportoDettaglio(DatiRapporto()); });
+}
+
+void frmDettaglioRitardi::cmdStampa_Click()
+{
+    SalvaEStampaAmbo::Stampa(this, *ritardi_, [this] { return StampeAmbo::StampaDettaglio(DatiRapporto()); });
 }

@@ -9,6 +9,7 @@
 
 #include "core/ambo/AmboEnucleato.h"
 #include "core/ambo/DettaglioSommaRitardi.h"
+#include "core/ambo/RapportiAmbo.h"
 #include "ui/kit/ModelloLista.h"
 
 namespace Ui {
@@ -29,10 +30,14 @@ public:
     void Svuota();
     void cmdRicerca_Click();
     void cmdOk_Click() { close(); }
+    // The splits and the delays saved as text, or printed (nothing without delays).
+    void cmdPrintToFile_Click();
+    void cmdStampa_Click();
 
 private:
     // The window's wheel: the last box 1..11 ticked in the family's window (0 for none).
     void AggiornaRuota();
+    RapportiAmbo::Dettaglio DatiRapporto() const;
 
     std::unique_ptr<Ui::frmDettaglioRitardi> ui;
     ModelloRighe<mAmboEnucleato::RigaRitardoSomma>* ritardi_ = nullptr;

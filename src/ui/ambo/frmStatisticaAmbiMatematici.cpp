@@ -6,7 +6,9 @@
 
 #include "core/app/Lotto.h"
 #include "core/app/modSettaggi.h"
+#include "core/ambo/StampeAmbo.h"
 #include "ui/ambo/OrdineListe.h"
+#include "ui/ambo/SalvaEStampaAmbo.h"
 #include "ui/kit/Immagini.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/modSettaggiFinestre.h"
@@ -31,6 +33,8 @@ frmStatisticaAmbiMatematici::frmStatisticaAmbiMatematici(QWidget* owner)
     ui->ListView1->ImpostaRegolaOrdine(OrdineAmbo::InvertitoDalCrescente());
     connect(ui->cmdStatistica_0, &QPushButton::clicked, this, [this] { cmdStatistica_Click(0); });
     connect(ui->cmdStatistica_1, &QPushButton::clicked, this, [this] { cmdStatistica_Click(1); });
+    connect(ui->cmdPrintToFile_1, &QPushButton::clicked, this, &frmStatisticaAmbiMatematici::cmdPrintToFile_Click);
+    connect(ui->cmdStampa_1, &QPushButton::clicked, this, &frmStatisticaAmbiMatematici::cmdStampa_Click);
     modSettaggi::ApplicaColori(this);
 }
 
@@ -61,4 +65,22 @@ void frmStatisticaAmbiMatematici::cmdStatistica_Click(int Index)
     ui->txtResult->setText(QString::fromStdString(g.Riepilogo));
     righe_->Imposta(std::move(g.Righe));
     ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
+}
+
+RapportiAmbo::Gruppo frmStatisticaAmbiMatematici::DatiRapporto() const
+{
+    const auto o = mAmboEnucleato::Opzioni(fonte_);
+    return {o.Dal, o.Al, ui->txtResult->text().toStdString(), SalvaEStampaAmbo::Testi(*righe_)};
+}
+
+void frmStatisticaAmbiMatematici::cmdPrintToFile_Click()
+{
+    const auto o = mAmboEnucleato::Opzioni(fonte_);
+    SalvaEStampaAmbo::Salva(this, *righe_, RapportiAmbo::NomeGruppo(o.Caselle),
+                            [this] { return RapportiAmbo::RapportoGruppo(DatiRapporto()); });
+}
+
+void frmStatisticaAmbiMatematici::cmdStampa_Click()
+{
+    SalvaEStampaAmbo::Stampa(this, *righe_, [this] { return StampeAmbo::StampaGruppo(DatiRapporto()); });
 }

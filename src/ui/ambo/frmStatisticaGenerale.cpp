@@ -11,8 +11,11 @@
 #include <limits>
 
 #include "core/ambo/CoppieDiSomma.h"
+#include "core/ambo/StampeAmbo.h"
+#include "core/ambo/VerificaEstrazione.h"
 #include "core/app/Lotto.h"
 #include "ui/ambo/OrdineListe.h"
+#include "ui/ambo/SalvaEStampaAmbo.h"
 #include "ui/ambo/frmCombinazioniSomma.h"
 #include "ui/ambo/frmDettaglioRitardi.h"
 #include "ui/kit/Finestre.h"
@@ -76,6 +79,8 @@ frmStatisticaGenerale::frmStatisticaGenerale(QWidget* owner) : QWidget(owner), u
     });
     connect(ui->cmdStatistica, &QPushButton::clicked, this, &frmStatisticaGenerale::cmdStatistica_Click);
     connect(ui->ListView2, &ListaNumerica::RigaCliccata, this, &frmStatisticaGenerale::ListView2_ItemClick);
+    connect(ui->cmdPrintToFile_1, &QPushButton::clicked, this, &frmStatisticaGenerale::cmdPrintToFile_Click);
+    connect(ui->cmdStampa_1, &QPushButton::clicked, this, &frmStatisticaGenerale::cmdStampa_Click);
     modSettaggi::FiltraCifre(ui->txtPresenze);
     modSettaggi::FiltraCifre(ui->txtQuante);
 
@@ -135,4 +140,24 @@ void frmStatisticaGenerale::ListView2_ItemClick(int riga)
     auto* coppie = Finestre::Mostra<frmCoppie>(this);
     coppie->ImpostaFonte(fonte_);
     coppie->Mostra(mAmboEnucleato::CoppieDiSomma(g.NumeroRuota, g.ValoreSomma, mAmboEnucleato::SoloAmbiMatematici, dataFine));
+}
+
+RapportiAmbo::Statistica frmStatisticaGenerale::DatiRapporto() const
+{
+    // The wheels from the family's boxes as they stand, without touching the wheels of the
+    // last draw check.
+    const auto o = mAmboEnucleato::Opzioni(fonte_);
+    return {ui->cboTipoRicerca->currentText().toStdString(), mAmboEnucleato::RuoteDaCaselle(o.Caselle), o.Dal, o.Al,
+            SalvaEStampaAmbo::Testi(*righe_)};
+}
+
+void frmStatisticaGenerale::cmdPrintToFile_Click()
+{
+    SalvaEStampaAmbo::Salva(this, *righe_, RapportiAmbo::NomeStatistica(ui->cboTipoRicerca->currentText().toStdString()),
+                            [this] { return RapportiAmbo::RapportoStatistica(DatiRapporto()); });
+}
+
+void frmStatisticaGenerale::cmdStampa_Click()
+{
+    SalvaEStampaAmbo::Stampa(this, *righe_, [this] { return StampeAmbo::StampaStatistica(DatiRapporto()); });
 }

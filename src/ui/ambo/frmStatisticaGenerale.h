@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ambo/RapportiAmbo.h"
 #include "core/ambo/StatisticaSomme.h"
 #include "ui/kit/ModelloLista.h"
 
@@ -34,6 +35,9 @@ public:
     void cboTipoRicerca_Click();
     void cmdStatistica_Click();
     void ListView2_ItemClick(int riga);
+    // The sums listed, saved as text or printed, with the wheels the family's boxes choose now.
+    void cmdPrintToFile_Click();
+    void cmdStampa_Click();
 
 signals:
     // "Verifica": the run of that type (0 couples, 1 terzine), over the options of the opener.
@@ -43,6 +47,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    RapportiAmbo::Statistica DatiRapporto() const;
+
     std::unique_ptr<Ui::frmStatisticaGenerale> ui;
     ModelloRighe<mAmboEnucleato::RigaStatistica>* righe_ = nullptr;
     mAmboEnucleato::FonteOpzioni fonte_;

@@ -67,7 +67,7 @@ bool Salvataggio::Scegli(QWidget* owner)
     std::string scelta = dialogo->file;
     const auto percorso = std::filesystem::path(scelta);
     // A name typed without an extension takes the chosen filter's.
-    if (!percorso.has_extension()) scelta += EstensioneFiltro(richiesta_.filtro, dialogo->filtro);
+    if (richiesta_.estensioneDalFiltro && !percorso.has_extension()) scelta += EstensioneFiltro(richiesta_.filtro, dialogo->filtro);
     if (percorso.has_parent_path()) ModGestioneIni::Scrivi("Settings", ChiaveCartella, percorso.parent_path().string());
     if (richiesta_.accetta && !richiesta_.accetta(scelta)) return false;
     if (Lotto::FileExists(scelta)) {

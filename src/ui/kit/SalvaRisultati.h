@@ -5,8 +5,8 @@
 // failed write leaves an existing file as it was.
 // The dialog opens in the folder of the last file chosen for a save (setting
 // "CartellaSalvataggi" of section "Settings"), the program folder the first time or when
-// that folder is gone; a name typed without an extension takes the chosen filter's
-// ("Prova" with "*.Txt" is "Prova.Txt").
+// that folder is gone; a name typed without an extension takes the chosen filter's ("Prova"
+// with "*.Txt" is "Prova.Txt"), unless the request keeps names as typed.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,6 +28,8 @@ struct Richiesta {
     std::string filtro = "File di testo (*.Txt)|*.Txt";
     std::string nome;                           // proposed in the dialog
     SeEsiste seEsiste = SeEsiste::ChiediSovrascrivi;
+    // A name without an extension takes the chosen filter's; false keeps the name as typed.
+    bool estensioneDalFiltro = true;
     // Asked after the dialog and before any question: false refuses the file (the
     // caller has said why) and ends the command.
     std::function<bool(const std::string& file)> accetta;

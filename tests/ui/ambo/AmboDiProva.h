@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTreeView>
 
 #include "core/ambo/AmboEnucleato.h"
@@ -63,6 +64,12 @@ inline QStringList Riga(QWidget* f, const char* lista, int riga)
     QStringList l;
     for (int c = 0; c < m->columnCount(); ++c) l << m->index(riga, c).data().toString();
     return l;
+}
+// A click on the first cell of a row, as the user's.
+inline void Clic(QWidget* f, const char* lista, int riga)
+{
+    auto* v = Prova::Controllo<QTreeView>(f, lista);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(riga, 0)).center());
 }
 inline int Righe(QWidget* f, const char* lista) { return Prova::Controllo<QTreeView>(f, lista)->model()->rowCount(); }
 inline QString Titolo(QWidget* f, const char* lista, int colonna)

@@ -34,11 +34,6 @@ protected:
         ScegliData(ambo, "DTPickerA", "21/08/2026");
         return s;
     }
-    static void Clic(QWidget* f, const char* lista, int riga)
-    {
-        auto* v = Controllo<QTreeView>(f, lista);
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(riga, 0)).center());
-    }
     // Columns "Somma rit." to "Freq. media" of a row.
     static QStringList Cifre(QWidget* f, int riga) { return Riga(f, "ListView2", riga).mid(1, 5); }
     frmAmboEnucleato* ambo = nullptr;
