@@ -20,10 +20,9 @@ void ElementiFormazione::Riserva(std::size_t elementi, std::size_t numeri)
     numeri_.reserve(numeri);
 }
 
-const std::vector<RecordFormazione>& FormazioniPredefinite()
+std::vector<RecordFormazione> CreaFormazioniPredefinite()
 {
-    static const std::vector<RecordFormazione> predefinite = [] {
-        std::vector<RecordFormazione> f(3);
+    std::vector<RecordFormazione> f(3);
         f[0].Nome = "Tabellone Quarzini";
         f[0].Elementi.Riserva(90, 90);
         for (std::uint8_t n = 1; n <= 90; ++n) f[0].Elementi.Aggiungi(std::span<const std::uint8_t>(&n, 1));
@@ -39,7 +38,11 @@ const std::vector<RecordFormazione>& FormazioniPredefinite()
         f[2].Elementi.Riserva(static_cast<std::size_t>(terzine.Quante()), 3 * static_cast<std::size_t>(terzine.Quante()));
         for (std::int32_t t = 0; t < terzine.Quante(); ++t) f[2].Elementi.Aggiungi({terzine.Numeri(t), 3});
         return f;
-    }();
+}
+
+const std::vector<RecordFormazione>& FormazioniPredefinite()
+{
+    static const std::vector<RecordFormazione> predefinite = CreaFormazioniPredefinite();
     return predefinite;
 }
 

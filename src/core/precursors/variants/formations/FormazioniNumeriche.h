@@ -51,6 +51,8 @@ struct RecordFormazione {
 // integrali" (1-2, 1-3 .. 1-90, 2-3 .. 89-90) and "Terzine integrali" (1-2-3, 1-2-4 ..
 // 88-89-90).
 const std::vector<RecordFormazione>& FormazioniPredefinite();
+// The same built anew (what the first opening of the window costs).
+std::vector<RecordFormazione> CreaFormazioniPredefinite();
 
 enum class EsitoFormazioni {
     Completo,
