@@ -460,3 +460,44 @@ TEST_F(FormazioniNumericheTest, LaChiusuraScriveNumeriEPosizione)
 }
 
 } // namespace
+
+namespace {
+
+// ------------------------------------------------------------------ the run
+
+class RicercaFormazioniTest : public FormazioniNumericheTest {
+protected:
+    frmPrecursoriScalvernoGruppi* Bari2025(const std::vector<int>& spuntate = {0, 1})
+    {
+        auto* f = Apri();
+        Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(2025, 1, 1));
+        Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2025, 12, 31));
+        for (int r : spuntate) Lista(f, 2)->ImpostaSpunta(r, true);
+        return f;
+    }
+};
+
+TEST_F(RicercaFormazioniTest, AmbateBari2025)
+{
+    auto* f = Bari2025();
+    Prova::Premi(f, "cmdCalcola");
+    EXPECT_TRUE(amb.messaggi.Vuoto()) << (amb.messaggi.Vuoto() ? "" : amb.messaggi.Ultimo().testo);
+    EXPECT_EQ(Data(f, "DTPickerDa"), "02/01/2025");
+    EXPECT_EQ(Data(f, "DTPickerA"), "30/12/2025");
+    EXPECT_EQ(Testo(f, "lblDescrizioneStatistica"), "Rilevazione precursori dal 02/01/2025 al 30/12/2025 nei 6 colpi precedenti");
+    const auto p = Mostrate(f, 0);
+    ASSERT_EQ(p.size(), 450u);
+    EXPECT_EQ(p[0], (std::vector<std::string>{"   72", "  22", "Tabellone Quarzini", "59", "   16 (16)", " 72,7 %", "   16"}));
+    EXPECT_EQ(Testo(f, "lblDescrizioneVerifica"), "Verifica presenze formazioni numeriche dal 13/08/2026 al 21/08/2026");
+    const auto v = Mostrate(f, 1);
+    ASSERT_EQ(v.size(), 84u);
+    EXPECT_EQ(v[0], (std::vector<std::string>{"  2", "Tabellone Quarzini", "19", "63 (75,0 %)"}));
+    const auto b = Mostrate(f, 3);
+    ASSERT_EQ(b.size(), 75u);
+    EXPECT_EQ(b[0], (std::vector<std::string>{"  34", " 4"}));
+    EXPECT_EQ(b[1], (std::vector<std::string>{"  55", " 4"}));
+    EXPECT_TRUE(Controllo(f, "cmdStampa")->isEnabled());
+    EXPECT_TRUE(Prova::NessunaRicercaInCorso());
+}
+
+} // namespace
