@@ -279,6 +279,11 @@ TEST_F(FormazioniNumericheTest, FormazioneSenzaElementiNelFilePredefinitoNonBloc
     EXPECT_EQ(Messaggi(), std::vector<std::string>{"La formazione A non contiene elementi validi!"});
     EXPECT_EQ(Mostrate(f, 2), Predefinite);
     EXPECT_EQ(ModGestioneIni::Leggi("Options", "FileFormazioni", "x"), "");
+    // The rows listed are whole formations: a run over one works.
+    Lista(f, 2)->ImpostaSpunta(0, true);
+    Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(2025, 1, 1));
+    Prova::Premi(f, "cmdCalcola");
+    EXPECT_FALSE(Mostrate(f, 0).empty());
     // The menu chooses another file.
     amb.cartella.Formazioni();
     const auto altro = File("Altre.txt", Prova::LeggiFile(amb.cartella.Percorso() / "Formazioni.txt"));
@@ -448,6 +453,14 @@ TEST_F(FormazioniNumericheTest, RuotaMemorizzata)
     }
 }
 
+TEST_F(FormazioniNumericheTest, PosizioneNonNumericaLasciaQuellaPredefinita)
+{
+    auto* f = Apri("[Forms]\r\nPrecursoriLeft=abc\r\nPrecursoriTop=1x\r\n");
+    ASSERT_TRUE(f);
+    EXPECT_NEAR(Finestre::TwipsDaPixel(f->geometry().x()), 1000, 15);
+    EXPECT_NEAR(Finestre::TwipsDaPixel(f->geometry().y()), 1000, 15);
+}
+
 TEST_F(FormazioniNumericheTest, LaChiusuraScriveNumeriEPosizione)
 {
     auto* f = Apri("[Restrizioni]\r\nNumeriScalverno=" + std::string(40, '1') + "\r\n");
@@ -500,6 +513,16 @@ TEST_F(RicercaFormazioniTest, AmbateBari2025)
     EXPECT_EQ(b[1], (std::vector<std::string>{"  55", " 4"}));
     EXPECT_TRUE(Controllo(f, "cmdStampa")->isEnabled());
     EXPECT_TRUE(Prova::NessunaRicercaInCorso());
+    // The cell viewer shows the target column of the clicked row.
+    auto* presenti = Controllo<ListaNumerica>(f, "ListView_1");
+    const QModelIndex i = presenti->model()->index(0, 1);
+    presenti->setCurrentIndex(i);
+    emit presenti->clicked(i);
+    EXPECT_FALSE(Controllo(f, "fraVediFormazioni")->isHidden());
+    EXPECT_EQ(Testo(f, "txtFormazioni"), "63 (75,0 %)");
+    Prova::Premi(f, "cmdEscVediiFormazioni");
+    EXPECT_TRUE(Controllo(f, "fraVediFormazioni")->isHidden());
+    EXPECT_EQ(Testo(f, "txtFormazioni"), "");
 }
 
 TEST_F(RicercaFormazioniTest, NazionalePrimaDel2005)
