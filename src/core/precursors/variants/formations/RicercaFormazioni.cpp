@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "core/archive/Archivi.h"
 #include "core/base/Formato.h"
+#include "core/base/Parallelo.h"
 
 namespace Precursori {
 
@@ -110,42 +113,57 @@ struct Candidato {
     }
 };
 
-// The counts of one target over its occurrences' look-backs, reused target after target.
+// The elements present in each draw the look-backs read (records Inizio .. Fine - 1), built
+// once per run and read by every target.
+class ListePresenti {
+public:
+    ListePresenti(const Estrazioni& e, Catalogo& c, const ParametriFormazioni& p) : inizio_(p.Inizio)
+    {
+        inizi_.assign(1, 0);
+        for (std::int32_t r = p.Inizio; r < p.Fine; ++r) {
+            if (const auto* n = e.Numeri(r)) c.Presenti(n, presenti_);
+            inizi_.push_back(static_cast<std::uint32_t>(presenti_.size()));
+        }
+    }
+    std::int32_t Inizio() const { return inizio_; }
+    // The present elements of record r (Inizio <= r < Fine).
+    std::span<const std::int32_t> Di(std::int64_t r) const
+    {
+        const auto i = static_cast<std::size_t>(r - inizio_);
+        return {presenti_.data() + inizi_[i], presenti_.data() + inizi_[i + 1]};
+    }
+
+private:
+    std::int32_t inizio_;
+    std::vector<std::int32_t> presenti_;
+    std::vector<std::uint32_t> inizi_;
+};
+
+// The counts of one target over its occurrences' look-backs, reused target after target
+// (one set per thread).
 class Contatori {
 public:
-    Contatori(const Catalogo& c, const ParametriFormazioni& p) : c_(c), p_(p)
+    Contatori(const Catalogo& c, const ParametriFormazioni& p, const ListePresenti& liste) : c_(c), p_(p), liste_(liste)
     {
         const auto n = static_cast<std::size_t>(c.Elementi());
         presenze_.assign(n, 0);
         avvistamenti_.assign(n, 0);
         segno_.assign(n, 0);
     }
-    // The lists of present elements of the records Inizio .. Fine - 1.
-    void Prepara(const Estrazioni& e, Catalogo& c)
-    {
-        inizio_ = p_.Inizio;
-        inizi_.assign(1, 0);
-        for (std::int32_t r = p_.Inizio; r < p_.Fine; ++r) {
-            if (const auto* n = e.Numeri(r)) c.Presenti(n, presenti_);
-            inizi_.push_back(static_cast<std::uint32_t>(presenti_.size()));
-        }
-    }
     void Conta(const std::vector<std::int32_t>& occorrenze)
     {
         for (std::int32_t r : occorrenze) {
             ++epoca_;
-            const std::int64_t basso = std::max<std::int64_t>({1, inizio_, std::int64_t{r} - p_.Precedenti});
-            for (std::int64_t d = r - 1; d >= basso; --d) {
-                const auto i = static_cast<std::size_t>(d - inizio_);
-                for (std::uint32_t k = inizi_[i]; k < inizi_[i + 1]; ++k) {
-                    const auto id = static_cast<std::size_t>(presenti_[k]);
-                    if (avvistamenti_[id]++ == 0) toccati_.push_back(presenti_[k]);
-                    if (segno_[id] != epoca_) {
-                        segno_[id] = epoca_;
-                        ++presenze_[id];
+            const std::int64_t basso = std::max<std::int64_t>({1, liste_.Inizio(), std::int64_t{r} - p_.Precedenti});
+            for (std::int64_t d = r - 1; d >= basso; --d)
+                for (std::int32_t id : liste_.Di(d)) {
+                    const auto i = static_cast<std::size_t>(id);
+                    if (avvistamenti_[i]++ == 0) toccati_.push_back(id);
+                    if (segno_[i] != epoca_) {
+                        segno_[i] = epoca_;
+                        ++presenze_[i];
                     }
                 }
-            }
         }
     }
     // The best candidates of the target, best first; the counters are left clean.
@@ -195,13 +213,64 @@ public:
 private:
     const Catalogo& c_;
     const ParametriFormazioni& p_;
-    std::int32_t inizio_ = 1;
-    std::vector<std::int32_t> presenti_;
-    std::vector<std::uint32_t> inizi_;
+    const ListePresenti& liste_;
     std::vector<std::int32_t> presenze_, avvistamenti_, toccati_;
     std::vector<std::uint32_t> segno_;
     std::uint32_t epoca_ = 0;
 };
+
+// The counters of the threads: each target takes a free set and gives it back.
+class Riserva {
+public:
+    Riserva(const Catalogo& c, const ParametriFormazioni& p, const ListePresenti& l) : c_(c), p_(p), l_(l) {}
+    std::unique_ptr<Contatori> Prendi()
+    {
+        {
+            std::lock_guard<std::mutex> g(m_);
+            if (!liberi_.empty()) {
+                auto x = std::move(liberi_.back());
+                liberi_.pop_back();
+                return x;
+            }
+        }
+        return std::make_unique<Contatori>(c_, p_, l_);
+    }
+    void Rendi(std::unique_ptr<Contatori> x)
+    {
+        std::lock_guard<std::mutex> g(m_);
+        liberi_.push_back(std::move(x));
+    }
+
+private:
+    const Catalogo& c_;
+    const ParametriFormazioni& p_;
+    const ListePresenti& l_;
+    std::mutex m_;
+    std::vector<std::unique_ptr<Contatori>> liberi_;
+};
+
+// The best candidates of every target (its occurrences), on every core, merged in target
+// order; after a stop only the targets finished before it.
+std::vector<std::vector<Candidato>> MiglioriPerBersaglio(const std::vector<std::vector<std::int32_t>>& bersagli, Riserva& riserva,
+                                                        const Avanzamento& avanti)
+{
+    std::vector<std::vector<Candidato>> migliori(bersagli.size());
+    const auto totale = static_cast<std::int64_t>(bersagli.size());
+    const std::size_t presi = Parallelo::PerOgniInOrdine(
+        bersagli.size(), Parallelo::Thread(0),
+        [&](std::size_t i, Parallelo::Segnale& s) {
+            if (!s.Continua()) return false;
+            auto c = riserva.Prendi();
+            c->Conta(bersagli[i]);
+            migliori[i] = c->Migliori();
+            riserva.Rendi(std::move(c));
+            s.Fatti(1);
+            return true;
+        },
+        [](std::size_t) {}, [&](std::int64_t fatto) { return !avanti || avanti(fatto, totale); });
+    migliori.resize(presi);
+    return migliori;
+}
 
 std::string TestoNumeri(std::span<const std::uint8_t> numeri)
 {
@@ -253,68 +322,62 @@ RisultatoFormazioni CercaPrecursoriFormazioni(const Archivi::ArchivioLotto& arch
 {
     RisultatoFormazioni r;
     r.TitoloBersaglio = p.Ambo ? " Ambo " : "Ambata";
-    Cadenza cadenza(avanti);
     const Estrazioni e(archivio, p.Ruota, p.Inizio);
     Catalogo catalogo(formazioni, p.Formazioni, p.SogliaPresenza);
-    Contatori contatori(catalogo, p);
-    contatori.Prepara(e, catalogo);
+    const ListePresenti liste(e, catalogo, p);
+    Riserva riserva(catalogo, p, liste);
     const std::string descrizione = "Rilevazione precursori dal " + p.DataDa + " al " + p.DataA + " nei " + p.TestoPrecedenti +
                                     " colpi precedenti";
-    // The occurrences of each number, or of each pair, in the period.
+    // The occurrences of each number in the period.
     std::array<std::vector<std::int32_t>, 91> occorrenze;
     for (std::int32_t rec = p.Inizio; rec <= p.Fine; ++rec)
         if (const auto* n = e.Numeri(rec))
             for (int i = 0; i < 5; ++i)
                 if (n[i] >= 1 && n[i] <= 90) occorrenze[n[i]].push_back(rec);
 
+    // The targets: a ticked number, or a pair of ticked numbers, out at least twice.
+    struct Bersaglio {
+        std::string etichetta, chiave;
+        double valore;
+    };
+    std::vector<Bersaglio> bersagli;
+    std::vector<std::vector<std::int32_t>> uscite;
     if (!p.Ambo) {
-        std::vector<std::pair<int, std::vector<Candidato>>> migliori;
-        std::int64_t fatti = 0;
-        for (int n = 1; n <= 90; ++n) {
-            if (!p.Numeri[static_cast<std::size_t>(n)] || occorrenze[static_cast<std::size_t>(n)].size() < 2) continue;
-            if (!cadenza(fatti++, 90)) {
-                // A stop before every count is complete lists nothing.
-                r.Fermata = true;
-                break;
+        for (int n = 1; n <= 90; ++n)
+            if (p.Numeri[static_cast<std::size_t>(n)] && occorrenze[static_cast<std::size_t>(n)].size() >= 2) {
+                bersagli.push_back({Formato::Chiocciole(std::to_string(n), 5), std::to_string(n), double(n)});
+                uscite.push_back(occorrenze[static_cast<std::size_t>(n)]);
             }
-            contatori.Conta(occorrenze[static_cast<std::size_t>(n)]);
-            migliori.emplace_back(n, contatori.Migliori());
-        }
-        if (!r.Fermata) {
-            r.DescrizioneStatistica = descrizione;
-            for (const auto& [n, candidati] : migliori) {
-                const auto presenze = static_cast<std::int32_t>(occorrenze[static_cast<std::size_t>(n)].size());
-                for (const Candidato& c : candidati)
-                    r.Precursori.push_back(RigaPrecursore(formazioni, Formato::Chiocciole(std::to_string(n), 5), std::to_string(n),
-                                                          n, presenze, c));
-            }
-        }
     } else {
-        std::vector<RigaScia> risultati;
         std::vector<std::int32_t> comuni;
-        std::int64_t passo = 0;
-        for (int a = 1; a <= 89 && !r.Fermata; ++a)
+        for (int a = 1; a <= 89; ++a)
             for (int b = a + 1; b <= 90; ++b) {
-                if (!cadenza(passo++, 4005)) {
-                    r.Fermata = true;
-                    break;
-                }
                 if (!p.Numeri[static_cast<std::size_t>(a)] || !p.Numeri[static_cast<std::size_t>(b)]) continue;
                 const auto& oa = occorrenze[static_cast<std::size_t>(a)];
                 const auto& ob = occorrenze[static_cast<std::size_t>(b)];
                 comuni.clear();
                 std::set_intersection(oa.begin(), oa.end(), ob.begin(), ob.end(), std::back_inserter(comuni));
                 if (comuni.size() < 2) continue;
-                contatori.Conta(comuni);
-                const std::string etichetta = EtichettaAmbo(a, b);
-                for (const Candidato& c : contatori.Migliori())
-                    risultati.push_back(RigaPrecursore(formazioni, etichetta, std::to_string(a) + "-" + std::to_string(b), Testo_,
-                                                       static_cast<std::int32_t>(comuni.size()), c));
+                bersagli.push_back({EtichettaAmbo(a, b), std::to_string(a) + "-" + std::to_string(b), Testo_});
+                uscite.push_back(comuni);
             }
-        if (!r.Fermata) r.DescrizioneStatistica = descrizione;
-        // The last pair first; within a pair from the lowest kept to the best.
-        r.Precursori.assign(risultati.rbegin(), risultati.rend());
     }
+    const auto migliori = MiglioriPerBersaglio(uscite, riserva, avanti);
+    r.Fermata = migliori.size() < uscite.size();
+    std::vector<RigaScia> righe;
+    // Ambata: a stop before every count is complete lists nothing. Ambo: the pairs finished
+    // before the stop.
+    if (!r.Fermata || p.Ambo)
+        for (std::size_t i = 0; i < migliori.size(); ++i)
+            for (const Candidato& c : migliori[i])
+                righe.push_back(RigaPrecursore(formazioni, bersagli[i].etichetta, bersagli[i].chiave, bersagli[i].valore,
+                                               static_cast<std::int32_t>(uscite[i].size()), c));
+    if (!r.Fermata) r.DescrizioneStatistica = descrizione;
+    if (p.Ambo)
+        // The last pair first; within a pair from the lowest kept to the best.
+        r.Precursori.assign(righe.rbegin(), righe.rend());
+    else
+        r.Precursori = std::move(righe);
     VerificaFormazioni(archivio, formazioni, p, r);
     return r;
 }

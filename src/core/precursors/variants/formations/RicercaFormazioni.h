@@ -9,6 +9,7 @@
 // number, or a pair of ticked numbers) then walks the look-back of its own occurrences over
 // those lists: presences counted once per occurrence through an epoch mark, sightings at
 // every look-back draw, in two arrays the size of the elements, reused target after target.
+// The targets are independent: they are spread over the cores and merged in their order.
 // Only the best results of a target are kept, selected on the counts (presences, sightings,
 // element index, formation index, all descending) instead of sorting text keys.
 #include <array>
