@@ -221,6 +221,19 @@ TEST_F(RicercaPiccola, UscitaSulPrimoColpoDelPeriodo)
     EXPECT_EQ(Riferimento::DifferenzaFormazioni(r, Riferimento::FormazioniLetterale(a, f, p)), "");
 }
 
+TEST_F(RicercaPiccola, FineDelPeriodoPrimaDellInizio)
+{
+    const std::vector<RecordFormazione> f = {Formazione("Uno", {{10}})};
+    const auto& a = Archivio({{10, 1, 2, 3, 4}, {7, 5, 6, 8, 9}, {10, 11, 12, 13, 14}, {7, 15, 16, 17, 18}});
+    auto p = Tutto(a, {0});
+    p.Inizio = 3;
+    p.Fine = 2;
+    const auto r = CercaPrecursoriFormazioni(a, f, p, {});
+    EXPECT_TRUE(r.Precursori.empty());
+    EXPECT_FALSE(r.Fermata);
+    EXPECT_EQ(Riferimento::DifferenzaFormazioni(r, Riferimento::FormazioniLetterale(a, f, p)), "");
+}
+
 TEST_F(RicercaPiccola, TerzineIntegraliSogliaMetaDelMassimo)
 {
     // A formation of more than 4005 elements ranks from half its best presence count.
