@@ -513,6 +513,7 @@ TEST_F(RicercaFormazioniTest, AmbateBari2025)
     EXPECT_EQ(b[1], (std::vector<std::string>{"  55", " 4"}));
     EXPECT_TRUE(Controllo(f, "cmdStampa")->isEnabled());
     EXPECT_TRUE(Prova::NessunaRicercaInCorso());
+    Prova::Anteprima(f, "frmPrecursoriScalvernoGruppi");
     // The cell viewer shows the target column of the clicked row.
     auto* presenti = Controllo<ListaNumerica>(f, "ListView_1");
     const QModelIndex i = presenti->model()->index(0, 1);

@@ -289,7 +289,7 @@ void frmPrecursoriScalvernoGruppi::PreparaListe()
     formazioni_->sort(1, Qt::AscendingOrder);
     precursori_ = new ModelloRighe<RigaScia>({ColonnaScia("Ambata", 0, 900), ColonnaScia("Presenze", 1),
                                               ColonnaScia("Formazione numerica", 2, -1, false), ColonnaScia("Elemento", 3, -1, false),
-                                              ColonnaScia("Ricorrenze", 4), ColonnaScia("% presenze", 5), ColonnaScia("Pres. pure", 6)},
+                                              ColonnaScia("Ricorrenze", 4), ColonnaScia("% presenze", 5), ColonnaScia("Pres. pure", 6).Larghezza(0)},
                                              this);
     presenti_ = new ModelloRighe<RigaScia>({ColonnaScia("Presenze", 0), ColonnaScia("Formazione numerica", 1, -1, false),
                                             ColonnaScia("Elemento", 2, -1, false), ColonnaScia("Ambata", 3, -1, false)},
@@ -303,7 +303,6 @@ void frmPrecursoriScalvernoGruppi::PreparaListe()
         l->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
         l->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
-    ListView[0]->setColumnWidth(6, 0);
 }
 
 void frmPrecursoriScalvernoGruppi::Collega()
