@@ -32,6 +32,7 @@ struct Periodo {
 Periodo PreparaPeriodo(const InsiemiScia& insiemi, std::int32_t inizio, std::int32_t fine, int P)
 {
     Periodo p;
+    if (fine < inizio) return p;   // a period that ends before it starts holds no draw
     const std::int32_t primo = insiemi.Estrazioni().Primo();
     const std::size_t da = static_cast<std::size_t>(inizio - primo) / 64;
     const std::size_t a = static_cast<std::size_t>(fine - primo) / 64;

@@ -237,9 +237,7 @@ void frmPrecursoriComune::AzzeraRisultati()
     verifica_->Svuota();
     ui->lblDescrizioneStatistica->clear();
     ui->lblDescrizioneVerifica->clear();
-    sessione_.Rilevazione.clear();
-    sessione_.Verifica.clear();
-    sessione_.Bersagli.clear();
+    sessione_ = {};
 }
 
 int frmPrecursoriComune::Valore(const QLineEdit* casella)

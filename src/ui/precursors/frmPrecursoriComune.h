@@ -37,7 +37,7 @@ public:
     ~frmPrecursoriComune() override;
 
     Precursori::FonteScia Fonte() const { return fonte_; }
-    // The last run's result (empty rows after a clearing of the lists).
+    // The last run's result; empty once the lists are cleared.
     const Precursori::RisultatoScia& Sessione() const { return sessione_; }
 
     void cmdCalcola_Click();

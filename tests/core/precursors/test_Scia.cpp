@@ -181,6 +181,12 @@ const RigaScia* RigaDi(const std::vector<RigaScia>& righe, const std::string& et
     return nullptr;
 }
 
+// The date of the i-th draw (from 0) of a small archive: every other day from 02/01/2025.
+std::string DataDi(std::size_t i)
+{
+    return Calendario::Data::DaSeriale(Calendario::Data{2, 1, 2025}.Seriale() + 2 * static_cast<long>(i)).Testo();
+}
+
 // 20 numbers that no case uses as a target, different at each call.
 int Riempitivo()
 {
@@ -339,15 +345,12 @@ TEST_P(SciaSuArchivioPiccolo, ComeIlRiferimento)
 {
     const Caso& c = GetParam();
     std::vector<Prova::Estrazione> estrazioni;
-    Calendario::Data giorno{2, 1, 2025};
     for (const auto& bari : c.bari) {
-        char data[11];
-        std::snprintf(data, sizeof data, "%02d/%02d/%04d", giorno.giorno, giorno.mese, giorno.anno);
+        const std::string data = DataDi(estrazioni.size());
         if (bari.empty())
             estrazioni.push_back(Prova::EstrazioneSulleRuote(data, {}));
         else
             estrazioni.push_back(Prova::EstrazioneSulleRuote(data, {{1, bari}, {2, bari}}));
-        giorno = Calendario::Data::DaSeriale(giorno.Seriale() + 2);
     }
     Prova::CartellaProgramma cartella;
     cartella.ArchiviSpediti().Lotto(estrazioni);
@@ -371,14 +374,10 @@ INSTANTIATE_TEST_SUITE_P(Casi, SciaSuArchivioPiccolo, ::testing::ValuesIn(Casi()
 TEST(SciaSuArchivioPiccolo, RuotaCheIniziaDopoIlPeriodo)
 {
     std::vector<Prova::Estrazione> estrazioni;
-    Calendario::Data giorno{2, 1, 2025};
     for (int i = 0; i < 12; ++i) {
-        char data[11];
-        std::snprintf(data, sizeof data, "%02d/%02d/%04d", giorno.giorno, giorno.mese, giorno.anno);
         std::vector<std::pair<int, std::vector<int>>> ruote{{1, {1, 2, 3, 4, 5}}};
         if (i >= 4) ruote.push_back({3, i % 2 ? std::vector<int>{7, 8, 9, 10, 11} : std::vector<int>{12, 13, 14, 15, 16}});
-        estrazioni.push_back(Prova::EstrazioneSulleRuote(data, ruote));
-        giorno = Calendario::Data::DaSeriale(giorno.Seriale() + 2);
+        estrazioni.push_back(Prova::EstrazioneSulleRuote(DataDi(static_cast<std::size_t>(i)), ruote));
     }
     Prova::CartellaProgramma cartella;
     cartella.ArchiviSpediti().Lotto(estrazioni);
@@ -393,6 +392,58 @@ TEST(SciaSuArchivioPiccolo, RuotaCheIniziaDopoIlPeriodo)
     const auto* riga = RigaDi(r.Verifica, "12");
     ASSERT_TRUE(riga);
     EXPECT_EQ(riga->Celle[2].Testo, "    4");   // records 1..4 without numbers, then 5
+}
+
+} // namespace
+
+namespace {
+
+// SuperEnalotto draws that lack a number: never an occurrence or a precursor, outside the
+// verification window and the pair delays, while the single-number delays count the numbers
+// before the first one missing.
+TEST(SciaSuArchivioPiccolo, SuperEnalottoConEstrazioniIncomplete)
+{
+    std::vector<Archivi::RecordSuperEnalotto> r;
+    const std::vector<std::vector<int>> sei = {
+        {1, 2, 3, 4, 5, 6},     {1, 2, 7, 8, 9, 10},  {11, 12, 1, 2, 13, 14}, {1, 0, 0, 0, 0, 0},
+        {1, 2, 15, 16, 17, 18}, {2, 1, 19, 20, 21, 22}, {1, 2, 0, 23, 24, 25}, {1, 2, 26, 27, 28, 29},
+        {30, 31, 32, 33, 34, 35}, {1, 2, 36, 37, 38, 39}, {40, 41, 42, 43, 44, 45}, {3, 0, 0, 0, 0, 0}};
+    for (std::size_t i = 0; i < sei.size(); ++i) r.push_back(Prova::CreaRecordSuper(DataDi(i), sei[i], 0, 0, static_cast<int>(i + 1)));
+    Prova::CartellaProgramma cartella;
+    cartella.ArchiviSpediti().Super(r);
+    ASSERT_EQ(cartella.Apri(), "");
+    for (bool ambo : {false, true}) {
+        SCOPED_TRACE(ambo ? "Ambo" : "Ambata");
+        OpzioniScia o;
+        o.Fonte = FonteScia::SuperEnalotto;
+        o.Inizio = 1;
+        o.Fine = 10;
+        o.Verifica = 12;
+        o.Successivi = 3;
+        o.Precedenti = 2;
+        o.TestoPrecedenti = "2";
+        o.Ambo = ambo;
+        o.Selezionati.fill(true);
+        const auto ris = CalcolaEConfronta(o);
+        const auto* riga = RigaDi(ris.Rilevazione, ambo ? "1-2" : "1");
+        ASSERT_TRUE(riga);
+        EXPECT_EQ(riga->Celle[1].Testo, "   7");   // records 4 and 7 do not count
+    }
+}
+
+// Presences of 1000 and more sort by value, not as text.
+TEST_F(SciaSpedito, PresenzeOltreMilleOrdinatePerValore)
+{
+    auto o = AllAvvio(FonteScia::DieciELotto);
+    o.Inizio = 1;
+    const auto r = Calcola(o);
+    ASSERT_EQ(r.Rilevazione.size(), 90u);
+    const auto ordine = OrdineDecrescente(r.Rilevazione, 1);
+    for (std::size_t i = 1; i < ordine.size(); ++i)
+        EXPECT_GE(r.Rilevazione[static_cast<std::size_t>(ordine[i - 1])].Celle[1].Valore,
+                  r.Rilevazione[static_cast<std::size_t>(ordine[i])].Celle[1].Valore);
+    EXPECT_EQ(r.Rilevazione[static_cast<std::size_t>(ordine[0])].Celle[1].Testo.size(), 5u);   // " 2400"-like
+    EXPECT_EQ(r.Bersagli, std::vector<int>(ordine.begin(), ordine.begin() + 20));
 }
 
 } // namespace

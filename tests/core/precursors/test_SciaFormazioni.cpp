@@ -168,6 +168,16 @@ TEST_F(SciaArchivioSpedito, PeriodoDiUnaEstrazioneSenzaIC)
     EXPECT_EQ(Differenza(r, Letterale(TutteLeTerzine(), o)), "");
 }
 
+TEST_F(SciaArchivioSpedito, PeriodoRovesciatoSenzaRighe)
+{
+    auto o = Avvio(FonteScia::Lotto, 1);
+    std::swap(o.Inizio, o.Fine);
+    const auto r = Calcola(TutteLeTerzine(), o);
+    EXPECT_TRUE(r.Scia.Rilevazione.empty());
+    EXPECT_FALSE(r.Fermata);
+    EXPECT_EQ(Differenza(r, Letterale(TutteLeTerzine(), o)), "");
+}
+
 TEST_F(SciaArchivioSpedito, FermataSenzaRighe)
 {
     auto o = Avvio(FonteScia::Lotto, 2);

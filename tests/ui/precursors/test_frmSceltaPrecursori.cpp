@@ -49,6 +49,7 @@ TEST_F(SceltaPrecursoriTest, IPulsantiDellaFinestraPrincipale)
     EXPECT_TRUE(scelta->isVisible());
     EXPECT_EQ(scelta->parentWidget(), principale);
     EXPECT_TRUE(scelta->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_LE((scelta->geometry().center() - principale->frameGeometry().center()).manhattanLength(), 4);
     Prova::Premi(principale, "Command1");
     auto* super = Finestre::Istanza<frmPrecursoriScalvernoSuper>();
     ASSERT_TRUE(super);
