@@ -9,6 +9,7 @@
 #include "core/base/Ansi.h"
 #include "core/precursors/variants/formations/RicercaFormazioni.h"
 #include "riferimenti/FormazioniLetterale.h"
+#include "support/ArchiviSpediti.h"
 #include "support/ArchivioDiProva.h"
 
 namespace {
@@ -64,21 +65,9 @@ void UgualeAlRiferimento(const Archivi::ArchivioLotto& a, const std::vector<Reco
     EXPECT_FALSE(motore.Precursori.empty());
 }
 
-class RicercaArchivioSpedito : public ::testing::Test {
+class RicercaArchivioSpedito : public Prova::SuArchiviSpediti {
 protected:
-    static void SetUpTestSuite()
-    {
-        cartella = new Prova::CartellaProgramma();
-        cartella->ArchiviSpediti();
-        ASSERT_EQ(cartella->Apri(), "");
-    }
-    static void TearDownTestSuite()
-    {
-        delete cartella;
-        cartella = nullptr;
-    }
     static const Archivi::ArchivioLotto& A() { return Archivi::ArchivioEstrazioni(); }
-    static inline Prova::CartellaProgramma* cartella = nullptr;
 };
 
 TEST_F(RicercaArchivioSpedito, AmbateBari2025)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ArchiviSpediti.h"
 #include "support/ArchivioDiProva.h"
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
@@ -32,19 +33,8 @@ const std::vector<std::string> FormazioniFinestra = {
     "1.2", "3.4.5", "10.20.30.40", "5.15.25.35.45.55", "7",
     "61.62.63.64.65.66.67.68.69.70.71.72.73.74.75.76.77.78.79.80", "11.22.33.44.55.66.77.88", "8.18.28", "1.2"};
 
-class SciaArchivioSpedito : public ::testing::Test {
+class SciaArchivioSpedito : public Prova::SuArchiviSpediti {
 protected:
-    static void SetUpTestSuite()
-    {
-        cartella = new Prova::CartellaProgramma();
-        cartella->ArchiviSpediti();
-        ASSERT_EQ(cartella->Apri(), "");
-    }
-    static void TearDownTestSuite()
-    {
-        delete cartella;
-        cartella = nullptr;
-    }
 
     // The period the window opens on: the verification at the last draw, the end six draws
     // before it, the start on the same day fifteen years earlier.
@@ -75,7 +65,6 @@ protected:
         return Riferimento::SciaFormazioniLetterale(Archivi::ArchivioEstrazioni(), Archivi::ArchivioSuper(), t, o);
     }
 
-    static inline Prova::CartellaProgramma* cartella = nullptr;
 };
 
 TEST_F(SciaArchivioSpedito, TutteLeTerzineSuBari)
