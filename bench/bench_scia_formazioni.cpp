@@ -43,47 +43,26 @@ void Conta(benchmark::State& state, const RisultatoSciaFormazioni& r)
     state.counters["verifica"] = static_cast<double>(r.Scia.Verifica.size());
 }
 
-void Confronta(benchmark::State& state, const OpzioniSciaFormazioni& o, const Archivi2& a)
+// One case: ours beside the reference, or ours alone.
+void SciaFormazioni(benchmark::State& state, FonteScia fonte, std::int32_t estrazioni, int k, bool confronta)
 {
-    const auto r = Riferimento::MisuraConfronto(
-        state, [&] { return CalcolaSciaFormazioni(a.lotto, a.super, TutteLeTerzine(), o); },
-        [&] { return Riferimento::SciaFormazioniLetterale(a.lotto, a.super, TutteLeTerzine(), o); },
-        Riferimento::DifferenzaSciaFormazioni);
+    const Archivi2 a;
+    const OpzioniSciaFormazioni o = W4(a, fonte, estrazioni, k);
+    auto nostro = [&] { return CalcolaSciaFormazioni(a.lotto, a.super, TutteLeTerzine(), o); };
+    const auto r = confronta ? Riferimento::MisuraConfronto(
+                                   state, nostro,
+                                   [&] { return Riferimento::SciaFormazioniLetterale(a.lotto, a.super, TutteLeTerzine(), o); },
+                                   Riferimento::DifferenzaSciaFormazioni)
+                             : Riferimento::MisuraDaSolo(state, nostro);
     if (r) Conta(state, *r);
 }
-
-void DaSolo(benchmark::State& state, const OpzioniSciaFormazioni& o, const Archivi2& a)
-{
-    const auto r = Riferimento::MisuraDaSolo(state, [&] { return CalcolaSciaFormazioni(a.lotto, a.super, TutteLeTerzine(), o); });
-    if (r) Conta(state, *r);
-}
-
-void SciaFormazioniW4CI(benchmark::State& state)
-{
-    const Archivi2 a;
-    Confronta(state, W4(a, FonteScia::DieciELotto, 1040, 2), a);
-}
-BENCHMARK(SciaFormazioniW4CI)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
-
-void SciaFormazioniW4(benchmark::State& state)
-{
-    const Archivi2 a;
-    Confronta(state, W4(a, FonteScia::DieciELotto, 2493, 2), a);
-}
-BENCHMARK(SciaFormazioniW4)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
-
-void SciaFormazioniW4L(benchmark::State& state)
-{
-    const Archivi2 a;
-    DaSolo(state, W4(a, FonteScia::Lotto, 2493, 2), a);
-}
-BENCHMARK(SciaFormazioniW4L)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
-
-void SciaFormazioniW4k1(benchmark::State& state)
-{
-    const Archivi2 a;
-    DaSolo(state, W4(a, FonteScia::DieciELotto, 2493, 1), a);
-}
-BENCHMARK(SciaFormazioniW4k1)->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SciaFormazioni, W4CI, FonteScia::DieciELotto, 1040, 2, true)
+    ->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SciaFormazioni, W4, FonteScia::DieciELotto, 2493, 2, true)
+    ->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SciaFormazioni, W4L, FonteScia::Lotto, 2493, 2, false)
+    ->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SciaFormazioni, W4k1, FonteScia::DieciELotto, 2493, 1, false)
+    ->Apply(Riferimento::UnaMisura)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -153,6 +154,24 @@ TEST_F(FormazioniTest, TutteLeTerzine)
     EXPECT_EQ(Modello(f, 0)->Righe() + Modello(f, 1)->Righe(), 0);
 }
 
+// The SuperEnalotto verification list shows its rows by I.C., the Lotto one in ranking order.
+TEST_F(FormazioniTest, OrdineDellaVerifica)
+{
+    auto* super = Apri<frmPrecursoriScalvernoSuper>();
+    Controllo<QCheckBox>(super, "chkTerzineIntegrali")->setChecked(true);
+    Prova::Premi(super, "cmdCalcola");
+    ASSERT_EQ(Modello(super, 1)->Righe(), 20);
+    EXPECT_EQ(Riga(super, 0, 0)[1].front(), ' ');   // the presences with their sign blank
+    for (int r = 1; r < 20; ++r) {
+        auto* m = Modello(super, 1);
+        EXPECT_GE(m->Dato(m->RigaDati(r - 1)).Celle[5].Valore, m->Dato(m->RigaDati(r)).Celle[5].Valore) << r;
+    }
+    auto* m = Modello(super, 1);
+    bool inOrdine = true;   // ranking order: the row order of the run
+    for (int r = 0; r < 20; ++r) inOrdine = inOrdine && m->RigaDati(r) == r;
+    EXPECT_FALSE(inOrdine);
+}
+
 TEST_F(FormazioniTest, SenzaFormazioniValidate)
 {
     auto* f = Apri<frmPrecursoriScalverno>();
@@ -291,6 +310,8 @@ TEST_F(FormazioniTest, FermataDuranteLaCorsa)
 {
     auto* f = Apri<frmPrecursoriScalverno10eLotto>();
     Controllo<QCheckBox>(f, "chkTerzineIntegrali")->setChecked(true);
+    // A long period, so that the run lasts well beyond its first pause.
+    Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(1950, 1, 1));
     bool controllato = false;
     Prova::AllaPausa(1, [&] {
         controllato = true;
