@@ -26,16 +26,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/NumerazioneAmbi.h"
 #include "core/builder/engines/Motore.h"
 
 namespace Costruttore {
 
-inline constexpr int NumeroAmbi = 4005;
-
-// Ambo a-b (1 <= a < b <= 90) in the order 1-2, 1-3, .., 1-90, 2-3, .., 89-90, from 0.
-constexpr int IndiceAmbo(int a, int b) { return (a - 1) * (180 - a) / 2 + (b - a - 1); }
-// The two numbers of ambo k.
-std::pair<int, int> AmboDiIndice(int k);
+// The program's one pair numbering.
+using Ambi::AmboDiIndice;
+using Ambi::IndiceAmbo;
+using Ambi::NumeroAmbi;
 
 struct OccorrenzaAmbo {
     std::int32_t Record = 0;
