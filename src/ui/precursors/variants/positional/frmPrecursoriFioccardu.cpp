@@ -29,6 +29,7 @@
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui/platform/CMouse.h"
 #include "ui/precursors/ColonnaScia.h"
+#include "ui/precursors/ControlliPrecursori.h"
 #include "ui/precursors/GrigliaNumeri.h"
 
 using Messaggi::MsgBox;
@@ -38,41 +39,13 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-template <class T>
-T* Nuovo(QWidget* parent, const QString& nome)
-{
-    auto* w = new T(parent);
-    w->setObjectName(nome);
-    return w;
-}
+using namespace ControlliPrecursori;
 
-QLabel* Etichetta(const QString& testo, QWidget* parent) { return new QLabel(testo, parent); }
-
-QLineEdit* Casella(QWidget* parent, const QString& nome, const QString& testo, int lunghezza)
+QDateEdit* DataDalPrimo(QWidget* parent, const QString& nome)
 {
-    auto* t = Nuovo<QLineEdit>(parent, nome);
-    t->setText(testo);
-    t->setMaxLength(lunghezza);
-    t->setAlignment(Qt::AlignCenter);
-    t->setMaximumWidth(Finestre::PixelDaTwips(600));
-    return t;
-}
-
-QDateEdit* Data(QWidget* parent, const QString& nome)
-{
-    auto* d = Nuovo<QDateEdit>(parent, nome);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat("dd/MM/yyyy");
+    auto* d = Data(parent, nome);
     d->setMinimumDate(QDate(1871, 1, 7));
     return d;
-}
-
-QHBoxLayout* Riga(std::initializer_list<QWidget*> w)
-{
-    auto* h = new QHBoxLayout;
-    for (QWidget* x : w) h->addWidget(x);
-    h->addStretch(1);
-    return h;
 }
 
 // A date the program writes: it clears nothing.
@@ -136,7 +109,7 @@ void frmPrecursoriFioccardu::CreaControlli()
     vp->addLayout(Riga({Etichetta("Ricerca di", parametri), txtPrecursori, Etichetta("precursori nei", parametri), txtPrecedenti,
                         Etichetta("colpi precedenti", parametri)}));
     txtSuccessivi = Casella(parametri, "txtSuccessivi", "6", 3);
-    DTPickerVerifica = Data(parametri, "DTPickerVerifica");
+    DTPickerVerifica = DataDalPrimo(parametri, "DTPickerVerifica");
     vp->addLayout(Riga({Etichetta("Verifica degli ultimi", parametri), txtSuccessivi, Etichetta("colpi al", parametri), DTPickerVerifica}));
 
     auto* periodo = Nuovo<QGroupBox>(parametri, "fraSceltaPeriodo");
@@ -145,8 +118,8 @@ void frmPrecursoriFioccardu::CreaControlli()
     optPeriodo[0]->setText("Dal");
     optPeriodo[1]->setText("Ultimi");
     optPeriodo[0]->setChecked(true);
-    DTPickerDa = Data(periodo, "DTPickerDa");
-    DTPickerA = Data(periodo, "DTPickerA");
+    DTPickerDa = DataDalPrimo(periodo, "DTPickerDa");
+    DTPickerA = DataDalPrimo(periodo, "DTPickerA");
     txtAnni = Casella(periodo, "txtAnni", "15", 2);
     txtAnni->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{optPeriodo[0], DTPickerDa, Etichetta("al", periodo), DTPickerA, optPeriodo[1], txtAnni,
@@ -285,21 +258,11 @@ bool frmPrecursoriFioccardu::eventFilter(QObject* oggetto, QEvent* e)
 void frmPrecursoriFioccardu::Form_Load()
 {
     // 1. the wheel tiles
-    for (int i = 0; i <= 11; ++i)
-        chkRuota[static_cast<std::size_t>(i)]->ImpostaImmagini(Immagini::Ruota(i, false), Immagini::Ruota(i, true),
-                                                               Immagini::Ruota(i, false));
+    ImmaginiRuote(chkRuota, 0);
     // 2.-3. the place and the lists' order: constructor. 4. wheel and period of the search
-    // settings; exactly one wheel box ends ticked, the last "Y" of the saved text, Bari when
-    // there is none, or when the text names no single wheel.
+    // settings, one wheel box ticked.
     modSettaggi::CaricaParametriRicercaRuota(this, Lotto::ArchivioPrecursori, true);
-    const std::string ruota = ModGestioneIni::Leggi("Settings", "Ruota", "YNNNNNNNNNN");
-    Ruota = 1;
-    for (int i = 1; i <= 11 && i <= static_cast<int>(ruota.size()) && ruota != "YYYYYYYYYYN"; ++i)
-        if (ruota[static_cast<std::size_t>(i - 1)] == 'Y') Ruota = i;
-    for (int i = 0; i <= 11; ++i) {
-        QSignalBlocker b(chkRuota[static_cast<std::size_t>(i)]);
-        chkRuota[static_cast<std::size_t>(i)]->setChecked(i == Ruota);
-    }
+    Ruota = RuotaSalvata(chkRuota);
     // 5.-6.
     modSettaggi::ApplicaColori(this);
     pnlNumeri->ImpostaColoreForm(Q(ModGestioneIni::Leggi("Settings", "ColoreForm", "12566463")));
