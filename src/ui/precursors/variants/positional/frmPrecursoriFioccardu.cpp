@@ -223,9 +223,7 @@ void frmPrecursoriFioccardu::PreparaListe()
 void frmPrecursoriFioccardu::Collega()
 {
     for (int i = 1; i <= 11; ++i)
-        connect(chkRuota[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i](bool su) {
-            if (su) chkRuota_Click(i);
-        });
+        connect(chkRuota[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i] { chkRuota_Click(i); });
     connect(pnlNumeri, &GrigliaNumeri::NumeroCambiato, this, [this] {
         if (isVisible() && cmdCalcola->isEnabled()) cmdCalcola->setFocus();
         AzzeraRisultati();
