@@ -158,6 +158,13 @@ CartellaProgramma& CartellaProgramma::Terzine()
     return *this;
 }
 
+CartellaProgramma& CartellaProgramma::Formazioni()
+{
+    std::filesystem::copy_file(std::filesystem::path(STELLVORO_DATI) / "Formazioni.txt", percorso_ / "Formazioni.txt",
+                               std::filesystem::copy_options::overwrite_existing);
+    return *this;
+}
+
 CartellaProgramma& CartellaProgramma::Impostazioni(const std::string& testo)
 {
     ScriviFile(percorso_ / "Stellvoro.ini", testo);

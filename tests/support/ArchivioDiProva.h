@@ -57,6 +57,8 @@ public:
     CartellaProgramma& ArchiviSpediti();
     // Copies the shipped terzine table (Terzine.txt) into the program folder.
     CartellaProgramma& Terzine();
+    // Copies the shipped formations file (Formazioni.txt) into the program folder.
+    CartellaProgramma& Formazioni();
     // Writes the settings file with the given text.
     CartellaProgramma& Impostazioni(const std::string& testo);
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/archive/Archivi.h"
 #include "core/base/Formato.h"
+#include "core/base/IndiceAmbi.h"
+#include "core/base/Parallelo.h"
 #include "core/builder/engines/Classifica.h"
 #include "core/precursors/InsiemiScia.h"
 
@@ -27,8 +30,75 @@ constexpr double Testuale = std::numeric_limits<double>::quiet_NaN();
 // One verified target: its row in the detection list, its precursors present.
 struct Presente {
     int riga;
-    std::vector<int> precursori;
+    std::vector<PrecursoreScia> precursori;
 };
+
+// The pair precursors of every valid draw of the table: those of two allowed positions
+// (consecutive ones only with ambi uniti), as pair numbers 1..4005.
+class AmbiPerRecord {
+public:
+    AmbiPerRecord(const EstrazioniScia& e, std::uint32_t posizioni, bool uniti) : primo_(e.Primo())
+    {
+        const int larghezza = std::min(e.Larghezza(), 32);
+        inizio_.reserve(static_cast<std::size_t>(std::max(0, e.Ultimo() - e.Primo() + 2)));
+        inizio_.push_back(0);
+        for (std::int32_t r = e.Primo(); r <= e.Ultimo(); ++r) {
+            if (e.Valida(r)) {
+                const std::uint8_t* n = e.Numeri(r);
+                for (int i = 0; i < larghezza; ++i) {
+                    if (!((posizioni >> i) & 1U) || !n[i]) continue;
+                    for (int j = i + 1; j < larghezza; ++j) {
+                        if (uniti && j != i + 1) break;
+                        if (((posizioni >> j) & 1U) && n[j]) {
+                            const int k = NumeroAmbo(n[i], n[j]);
+                            if (k) ambi_.push_back(static_cast<std::uint16_t>(k));
+                        }
+                    }
+                }
+            }
+            inizio_.push_back(static_cast<std::uint32_t>(ambi_.size()));
+        }
+    }
+
+    // Count of each pair k (element k) for the target's occurrences T: per draw q, the
+    // occurrences whose window of P records holds q, added to the pairs of q.
+    std::vector<std::int32_t> Conteggi(const InsiemeRecord& T, int P) const
+    {
+        std::vector<std::int32_t> c(static_cast<std::size_t>(Ambi::NumeroAmbi) + 1, 0);
+        const std::vector<std::int32_t> occorrenze = T.Records();
+        if (occorrenze.empty() || P <= 0) return c;
+        const std::int32_t da = std::max(primo_, occorrenze.front() - P), a = occorrenze.back() - 1;
+        if (a < da) return c;
+        std::vector<std::int32_t> differenze(static_cast<std::size_t>(a - da + 2), 0);
+        for (std::int32_t o : occorrenze) {
+            const std::int32_t inizio = std::max(da, o - P);
+            if (o - 1 < inizio) continue;
+            ++differenze[static_cast<std::size_t>(inizio - da)];
+            --differenze[static_cast<std::size_t>(o - da)];
+        }
+        std::int32_t finestre = 0;
+        for (std::int32_t q = da; q <= a; ++q) {
+            finestre += differenze[static_cast<std::size_t>(q - da)];
+            if (!finestre) continue;
+            const auto i = static_cast<std::size_t>(q - primo_);
+            for (std::uint32_t x = inizio_[i]; x < inizio_[i + 1]; ++x) c[ambi_[x]] += finestre;
+        }
+        return c;
+    }
+
+private:
+    std::int32_t primo_;
+    std::vector<std::uint32_t> inizio_;
+    std::vector<std::uint16_t> ambi_;
+};
+
+std::vector<PrecursoreScia> ConConteggi(const std::vector<int>& migliori, const std::array<std::int32_t, 91>& conteggi)
+{
+    std::vector<PrecursoreScia> v;
+    v.reserve(migliori.size());
+    for (int p : migliori) v.push_back({p, conteggi[static_cast<std::size_t>(p)]});
+    return v;
+}
 
 // Longest and current delay of the records `uscite` (ascending) counted from `inizio`
 // to the last archived draw `ultimo`: the longest run of draws without the target that
@@ -45,6 +115,36 @@ std::pair<std::int32_t, std::int32_t> Ritardi(const std::vector<std::int32_t>& u
 }
 
 } // namespace
+
+int NumeroAmbo(int a, int b)
+{
+    if (a > b) std::swap(a, b);
+    if (a < 1 || b > 90 || a == b) return 0;
+    return Ambi::IndiceAmbo(a, b) + 1;
+}
+
+std::string NomeAmbo(int k)
+{
+    if (k < 1 || k > Ambi::NumeroAmbi) return {};
+    const auto [a, b] = Ambi::AmboDiIndice(k - 1);
+    const char t[6] = {static_cast<char>('0' + a / 10), static_cast<char>('0' + a % 10), '-', static_cast<char>('0' + b / 10),
+                       static_cast<char>('0' + b % 10), 0};
+    return t;
+}
+
+std::vector<PrecursoreScia> AmbiMigliori(const std::vector<std::int32_t>& conteggi, int K)
+{
+    std::vector<PrecursoreScia> v;
+    for (std::size_t k = 1; k < conteggi.size(); ++k)
+        if (conteggi[k] > 0) v.push_back({static_cast<int>(k), conteggi[k]});
+    const auto prima = [](const PrecursoreScia& x, const PrecursoreScia& y) {
+        return x.Conteggio != y.Conteggio ? x.Conteggio > y.Conteggio : x.Precursore > y.Precursore;
+    };
+    const std::size_t n = std::min(v.size(), static_cast<std::size_t>(std::max(K, 0)));
+    std::partial_sort(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n), v.end(), prima);
+    v.resize(n);
+    return v;
+}
 
 std::string TestoAmbata(int n) { return Formato::Chiocciole(std::to_string(n), 5); }
 std::string TestoAmboRilevazione(int a, int b)
@@ -100,13 +200,20 @@ RigaScia RigaRilevazione(const std::string& bersaglio, bool numerico, double val
                          const std::vector<int>& migliori, const std::array<std::int32_t, 91>& conteggi,
                          std::string etichetta)
 {
+    return RigaRilevazione(bersaglio, numerico, valoreBersaglio, presenze, ConConteggi(migliori, conteggi), false,
+                           std::move(etichetta));
+}
+
+RigaScia RigaRilevazione(const std::string& bersaglio, bool numerico, double valoreBersaglio, std::int32_t presenze,
+                         const std::vector<PrecursoreScia>& migliori, bool ambi, std::string etichetta)
+{
     std::int64_t somma = 0;
     std::string elenco;
-    for (int p : migliori) {
-        somma += conteggi[static_cast<std::size_t>(p)];
-        elenco += Formato::Chiocciole(std::to_string(p), 3) + " -";
+    for (const PrecursoreScia& p : migliori) {
+        somma += p.Conteggio;
+        elenco += ambi ? NomeAmbo(p.Precursore) + ", " : Formato::Chiocciole(std::to_string(p.Precursore), 3) + " -";
     }
-    if (!elenco.empty()) elenco.pop_back();
+    if (!elenco.empty()) elenco.resize(elenco.size() - (ambi ? 2 : 1));
     const double quota = migliori.empty() || presenze == 0
                              ? 0.0
                              : static_cast<double>(somma) / presenze / static_cast<double>(migliori.size());
@@ -126,11 +233,19 @@ RigaScia RigaVerifica(const std::string& bersaglio, bool numerico, double valore
     std::string elenco;
     for (std::size_t i = 0; i < presenti.size(); ++i)
         elenco += (i ? separatore : "") + Formato::Chiocciole(std::to_string(presenti[i]), 2);
+    return RigaVerifica(bersaglio, numerico, valoreBersaglio, presenti.size(), elenco, ritardoStorico, ritardoAttuale, S,
+                        presenze, quota, std::move(etichetta));
+}
+
+RigaScia RigaVerifica(const std::string& bersaglio, bool numerico, double valoreBersaglio, std::size_t quanti,
+                      const std::string& elenco, std::int32_t ritardoStorico, std::int32_t ritardoAttuale, int S,
+                      std::int32_t presenze, double quota, std::string etichetta)
+{
     const std::string percentuale = TestoPercentuale1(quota);
     RigaScia r;
     r.Celle = {
         Cella(bersaglio, numerico ? valoreBersaglio : Testuale, true, ColoreBlu),
-        Cella(Formato::Chiocciole(std::to_string(presenti.size()), 3) + " (" + elenco + ")", Testuale, false, -1),
+        Cella(Formato::Chiocciole(std::to_string(quanti), 3) + " (" + elenco + ")", Testuale, false, -1),
         Cella(Formato::Chiocciole(std::to_string(ritardoStorico), 5), ritardoStorico, true, -1),
         Cella(Formato::Chiocciole(std::to_string(ritardoAttuale), 5), ritardoAttuale, true,
               ritardoAttuale > S ? ColoreVerde : ColoreRosso),
@@ -149,6 +264,7 @@ RisultatoScia CalcolaScia(const Archivi::ArchivioLotto& lotto, const Archivi::Ar
     const std::int32_t V = o.Verifica;
     // The verification window never reaches below the first record.
     const std::int32_t primoVerifica = std::max<std::int32_t>(1, V - S + 1);
+    const bool ambi = o.PrecursoriAmbi;
     ris.EstrazioneInizio = o.Inizio;
     ris.EstrazioneFine = o.Fine;
     ris.EstrazioneVerifica = V;
@@ -162,58 +278,90 @@ RisultatoScia CalcolaScia(const Archivi::ArchivioLotto& lotto, const Archivi::Ar
     const std::int32_t da = std::max<std::int32_t>(1, std::min({o.Inizio - P, primoVerifica, o.Inizio}));
     const EstrazioniScia e = EstrazioniScia::Crea(o.Fonte, lotto, super, o.Ruota, da, N);
     const InsiemiScia insiemi(e);
+    const int larghezza = std::min(e.Larghezza(), 32);
+    const std::uint32_t tutte = larghezza >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << larghezza) - 1;
+    const std::uint32_t posizioni = o.Posizioni & tutte;
 
     // ---- detection
     std::array<InsiemeRecord, 91> W, Nt;
     for (int n = 1; n <= 90; ++n) {
-        W[static_cast<std::size_t>(n)] = insiemi.FinestraAvvistamento(n, P);
+        if (!ambi)
+            W[static_cast<std::size_t>(n)] = posizioni == tutte ? insiemi.FinestraAvvistamento(n, P)
+                                                                : InsiemiScia::Finestra(insiemi.Occorrenze(n, posizioni), P);
         Nt[static_cast<std::size_t>(n)] = insiemi.Occorrenze(n).Tagliato(o.Inizio, o.Fine);
     }
+    std::unique_ptr<AmbiPerRecord> ambiRecord;
+    if (ambi) ambiRecord = std::make_unique<AmbiPerRecord>(e, posizioni, o.AmbiUniti);
+    auto classifica = [&](const InsiemeRecord& T) {
+        if (ambi) return AmbiMigliori(ambiRecord->Conteggi(T, P), K);
+        const auto c = InsiemiScia::Conteggi(T, W);
+        return ConConteggi(PrecursoriMigliori(c, K), c);
+    };
     auto sel = [&](int n) { return o.Selezionati[static_cast<std::size_t>(n)]; };
-    std::vector<std::vector<int>> migliori;        // per row
     std::vector<std::pair<int, int>> bersagli;     // per row: the number (b = 0) or the pair
     std::vector<std::int32_t> presenze;            // per row
+    std::vector<InsiemeRecord> occorrenze;         // per row
     if (!o.Ambo) {
         for (int t = 1; t <= 90; ++t) {
-            const auto& insieme = Nt[static_cast<std::size_t>(t)];
-            const std::int32_t pres = insieme.Conta();
+            const std::int32_t pres = Nt[static_cast<std::size_t>(t)].Conta();
             if (!sel(t) || pres < 2) continue;
-            const auto c = InsiemiScia::Conteggi(insieme, W);
-            migliori.push_back(PrecursoriMigliori(c, K));
-            ris.Rilevazione.push_back(RigaRilevazione(TestoAmbata(t), true, t, pres, migliori.back(), c, std::to_string(t)));
             bersagli.emplace_back(t, 0);
             presenze.push_back(pres);
+            occorrenze.push_back(Nt[static_cast<std::size_t>(t)]);
         }
     } else {
         for (int a = 1; a <= 89; ++a) {
             if (!sel(a)) continue;
             for (int b = a + 1; b <= 90; ++b) {
                 if (!sel(b)) continue;
-                const InsiemeRecord ab = Nt[static_cast<std::size_t>(a)] & Nt[static_cast<std::size_t>(b)];
+                InsiemeRecord ab = Nt[static_cast<std::size_t>(a)] & Nt[static_cast<std::size_t>(b)];
                 const std::int32_t pres = ab.Conta();
                 if (pres < 6) continue;
-                const auto c = InsiemiScia::Conteggi(ab, W);
-                migliori.push_back(PrecursoriMigliori(c, K));
-                ris.Rilevazione.push_back(RigaRilevazione(TestoAmboRilevazione(a, b), false, 0, pres, migliori.back(), c,
-                                                          std::to_string(a) + "-" + std::to_string(b)));
                 bersagli.emplace_back(a, b);
                 presenze.push_back(pres);
+                occorrenze.push_back(std::move(ab));
             }
         }
+    }
+    // The targets are independent: their rankings are spread over the cores.
+    ris.Classifiche.resize(bersagli.size());
+    Parallelo::PerOgni(
+        bersagli.size(), bersagli.size() > 16 ? 0 : 1,
+        [&](std::size_t i, Parallelo::Segnale&) { ris.Classifiche[i] = classifica(occorrenze[i]); }, {});
+    for (std::size_t i = 0; i < bersagli.size(); ++i) {
+        const auto [a, b] = bersagli[i];
+        if (b == 0)
+            ris.Rilevazione.push_back(
+                RigaRilevazione(TestoAmbata(a), true, a, presenze[i], ris.Classifiche[i], ambi, std::to_string(a)));
+        else
+            ris.Rilevazione.push_back(RigaRilevazione(TestoAmboRilevazione(a, b), false, 0, presenze[i], ris.Classifiche[i],
+                                                      ambi, std::to_string(a) + "-" + std::to_string(b)));
     }
     const auto ordine = OrdineDecrescente(ris.Rilevazione, ris.ColonnaOrdineRilevazione);
     ris.Bersagli.assign(ordine.begin(), ordine.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(20, ordine.size())));
 
-    // ---- verification
+    // ---- verification: every number, or every pair of positions, of the window's draws
     ris.DescrizioneVerifica = DescrizioneVerifica(data(primoVerifica), data(V));
-    Maschera90 visto;
-    for (std::int32_t r = primoVerifica; r <= V; ++r) visto |= e.MascheraVerifica(r);
+    std::vector<char> visto(ambi ? static_cast<std::size_t>(Ambi::NumeroAmbi) + 1 : 91, 0);
+    for (std::int32_t r = primoVerifica; r <= V; ++r) {
+        const Maschera90& m = e.MascheraVerifica(r);
+        if (m.Vuota()) continue;
+        if (!ambi) {
+            for (int n = 1; n <= 90; ++n)
+                if (m.Contiene(n)) visto[static_cast<std::size_t>(n)] = 1;
+            continue;
+        }
+        const std::uint8_t* n = e.Numeri(r);
+        for (int i = 0; i < e.Larghezza(); ++i)
+            for (int j = i + 1; j < e.Larghezza(); ++j) visto[static_cast<std::size_t>(NumeroAmbo(n[i], n[j]))] = 1;
+    }
+    visto[0] = 0;
 
     std::vector<Presente> presenti;
     for (int riga : ris.Bersagli) {
         Presente p{riga, {}};
-        for (int x : migliori[static_cast<std::size_t>(riga)])
-            if (visto.Contiene(x)) p.precursori.push_back(x);
+        for (const PrecursoreScia& x : ris.Classifiche[static_cast<std::size_t>(riga)])
+            if (visto[static_cast<std::size_t>(x.Precursore)]) p.precursori.push_back(x);
         if (!p.precursori.empty()) presenti.push_back(std::move(p));
     }
     // Most precursors present first, then the higher number (pair: first number, then second).
@@ -234,18 +382,18 @@ RisultatoScia CalcolaScia(const Archivi::ArchivioLotto& lotto, const Archivi::Ar
             if (esce) uscite.push_back(r);
         }
         const auto [storico, attuale] = Ritardi(uscite, o.Inizio, N);
-        const InsiemeRecord T = b == 0 ? Nt[static_cast<std::size_t>(a)]
-                                       : Nt[static_cast<std::size_t>(a)] & Nt[static_cast<std::size_t>(b)];
         std::int64_t somma = 0;
-        for (int x : p.precursori) somma += ContaIntersezione(T, W[static_cast<std::size_t>(x)]);
+        std::string elenco;
+        const std::string separatore = ambi ? ", " : b == 0 ? " - " : "-";
+        for (const PrecursoreScia& x : p.precursori) {
+            somma += x.Conteggio;
+            elenco += (elenco.empty() ? "" : separatore) +
+                      (ambi ? NomeAmbo(x.Precursore) : Formato::Chiocciole(std::to_string(x.Precursore), 2));
+        }
         const double quota = static_cast<double>(somma) / pres / static_cast<double>(p.precursori.size());
         const auto& riga = ris.Rilevazione[static_cast<std::size_t>(p.riga)];
-        if (b == 0)
-            ris.Verifica.push_back(RigaVerifica(TestoAmbata(a), true, a, p.precursori, " - ", storico, attuale, S, pres,
-                                                quota, riga.Etichetta));
-        else
-            ris.Verifica.push_back(RigaVerifica(TestoAmboVerifica(a, b), false, 0, p.precursori, "-", storico, attuale, S,
-                                                pres, quota, riga.Etichetta));
+        ris.Verifica.push_back(RigaVerifica(b == 0 ? TestoAmbata(a) : TestoAmboVerifica(a, b), b == 0, a, p.precursori.size(),
+                                            elenco, storico, attuale, S, pres, quota, riga.Etichetta));
     }
     return ris;
 }

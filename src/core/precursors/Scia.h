@@ -16,6 +16,16 @@
 // The counts are bitsets of records (InsiemiScia): the presences of t are |N(t)|, the
 // occurrences of t that p preceded |N(t) ∩ W(p)|, those of the pair a, b
 // |N(a) ∩ N(b) ∩ W(p)|.
+//
+// Two options generalise the precursors (their defaults give the trail above): the draw
+// positions at which a precursor may stand (W(p) is then built from the occurrences of p
+// at those positions), and pairs as precursors. A pair precursor is the unordered pair of
+// two numbers at allowed positions i < j of a window draw (with "ambi uniti" only
+// j = i + 1), counted at every window draw it stands in. Its count for a target is the
+// sum, over the draws q holding the pair, of the target's occurrences whose window holds
+// q: a difference array over the occurrences gives that number per draw, and one pass
+// over the draws adds it to their pairs. Pair precursors are numbered 1..4005 (the
+// program's pair numbering + 1); candidates are the pairs counted at least once.
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -58,6 +68,18 @@ struct OpzioniScia {
     std::array<bool, 91> Selezionati{};      // the ticked numbers
     bool OrdinePercentuale = false;          // "Ordina per % dei precursori"
     std::string TestoPrecedenti = "6";       // txtPrecedenti as typed, for the description
+    // Where a precursor may stand: bit p - 1 for the draw's position p (all by default).
+    std::uint32_t Posizioni = ~std::uint32_t{0};
+    bool PrecursoriAmbi = false;             // pairs of numbers as precursors
+    bool AmbiUniti = false;                  // pair precursors from consecutive positions only
+};
+
+// A kept precursor of a target: a number 1..90, or a pair 1..4005 with pair precursors,
+// and how many of the target's occurrences it preceded (pairs: how many times).
+struct PrecursoreScia {
+    int Precursore = 0;
+    std::int32_t Conteggio = 0;
+    bool operator==(const PrecursoreScia&) const = default;
 };
 
 struct RisultatoScia {
@@ -70,6 +92,8 @@ struct RisultatoScia {
     // The targets verified: the first 20 rows of the detection list as it shows them
     // (indexes into Rilevazione).
     std::vector<int> Bersagli;
+    // The kept precursors of each detection row, in rank order.
+    std::vector<std::vector<PrecursoreScia>> Classifiche;
     // The period and the window as the run used them.
     std::int32_t EstrazioneInizio = 0, EstrazioneFine = 0, EstrazioneVerifica = 0;
     int NumeroPrecedenti = 0;
@@ -87,6 +111,13 @@ std::vector<int> OrdineDecrescente(const std::vector<RigaScia>& righe, int colon
 // The K kept precursors of a target by their counts (element p, 1..90): most frequent
 // first, among equal counts the higher number.
 std::vector<int> PrecursoriMigliori(const std::array<std::int32_t, 91>& conteggi, int K);
+// The kept pair precursors by their counts (element k, 1..4005): the pairs counted at least
+// once, most frequent first, among equal counts the higher pair; at most K.
+std::vector<PrecursoreScia> AmbiMigliori(const std::vector<std::int32_t>& conteggi, int K);
+// The label of pair precursor k (1..4005): "05-17".
+std::string NomeAmbo(int k);
+// Pair precursor k (1..4005) of the numbers a, b in either order; 0 when not a pair.
+int NumeroAmbo(int a, int b);
 // Cell texts of the lists.
 std::string TestoAmbata(int n);                        // "   47"
 std::string TestoAmboRilevazione(int a, int b);        // "   1 - 14"
@@ -105,9 +136,16 @@ std::string DescrizioneRilevazione(const std::string& da, const std::string& a, 
 RigaScia RigaRilevazione(const std::string& bersaglio, bool numerico, double valoreBersaglio, std::int32_t presenze,
                          const std::vector<int>& migliori, const std::array<std::int32_t, 91>& conteggi,
                          std::string etichetta);
+// A detection row from its kept precursors: numbers ("  7 - 45") or pairs ("05-17, 12-45").
+RigaScia RigaRilevazione(const std::string& bersaglio, bool numerico, double valoreBersaglio, std::int32_t presenze,
+                         const std::vector<PrecursoreScia>& migliori, bool ambi, std::string etichetta);
 // A verification row.
 RigaScia RigaVerifica(const std::string& bersaglio, bool numerico, double valoreBersaglio,
                       const std::vector<int>& presenti, const std::string& separatore, std::int32_t ritardoStorico,
                       std::int32_t ritardoAttuale, int S, std::int32_t presenze, double quota, std::string etichetta);
+// A verification row whose present precursors are already written out (`quanti` of them).
+RigaScia RigaVerifica(const std::string& bersaglio, bool numerico, double valoreBersaglio, std::size_t quanti,
+                      const std::string& elenco, std::int32_t ritardoStorico, std::int32_t ritardoAttuale, int S,
+                      std::int32_t presenze, double quota, std::string etichetta);
 
 } // namespace Precursori

@@ -27,6 +27,7 @@
 #include "ui/kit/ModelloLista.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui/platform/CMouse.h"
+#include "ui/precursors/ColonnaScia.h"
 #include "ui/precursors/FormazioniPrecursori.h"
 #include "ui_frmPrecursoriComune.h"
 
@@ -38,23 +39,10 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QColor Colore(int rgb) { return rgb < 0 ? QColor() : QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
-
 // A list column: the row's cell, its figure and its look.
 ColonnaRiga<RigaScia> Colonna(const QString& titolo, int i, int larghezzaTwips = -1, bool aDestra = true)
 {
-    const auto k = static_cast<std::size_t>(i);
-    auto c = ColonnaRiga<RigaScia>(titolo, [k](const RigaScia& r) { return k < r.Celle.size() ? r.Celle[k].Testo : std::string(); })
-                 .Numero([k](const RigaScia& r) {
-                     return k < r.Celle.size() ? r.Celle[k].Valore : std::numeric_limits<double>::quiet_NaN();
-                 })
-                 .Stile([k](const RigaScia& r) {
-                     if (k >= r.Celle.size()) return StileCella{};
-                     return StileCella{Colore(r.Celle[k].Colore), r.Celle[k].Grassetto};
-                 });
-    if (larghezzaTwips > 0) c.Larghezza(Finestre::PixelDaTwips(larghezzaTwips));
-    if (aDestra) c.ADestra();
-    return c;
+    return ColonnaScia(titolo, i, larghezzaTwips, aDestra);
 }
 
 // The sort direction of a list without sorting it: the next header click flips it.

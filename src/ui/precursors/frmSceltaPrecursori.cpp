@@ -7,6 +7,7 @@
 #include "ui/precursors/frmPrecursoriScalverno.h"
 #include "ui/precursors/frmPrecursoriScalverno10eLotto.h"
 #include "ui/precursors/frmPrecursoriScalvernoSuper.h"
+#include "ui/precursors/variants/formations/frmPrecursoriScalvernoGruppi.h"
 #include "ui_frmSceltaPrecursori.h"
 
 frmSceltaPrecursori::frmSceltaPrecursori(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmSceltaPrecursori>())
@@ -19,12 +20,12 @@ frmSceltaPrecursori::frmSceltaPrecursori(QWidget* owner) : QWidget(owner), ui(st
     for (QPushButton* b : {ui->cmdClassiciFioccardu, ui->cmdClassici_0, ui->cmdClassici_1, ui->cmdClassici_2, ui->cmdFormazioniNumeriche})
         b->setFixedSize(Finestre::PixelDaTwips(4695), Finestre::PixelDaTwips(550));
     setFixedSize(Finestre::PixelDaTwips(4968), Finestre::PixelDaTwips(3096));
-    // The two variants' windows are not in this version: shown, not chosen.
+    // The positional variant's window is not in this version: shown, not chosen.
     ui->cmdClassiciFioccardu->setEnabled(false);
-    ui->cmdFormazioniNumeriche->setEnabled(false);
     connect(ui->cmdClassici_0, &QPushButton::clicked, this, [this] { cmdClassici_Click(0); });
     connect(ui->cmdClassici_1, &QPushButton::clicked, this, [this] { cmdClassici_Click(1); });
     connect(ui->cmdClassici_2, &QPushButton::clicked, this, [this] { cmdClassici_Click(2); });
+    connect(ui->cmdFormazioniNumeriche, &QPushButton::clicked, this, [this] { cmdFormazioniNumeriche_Click(); });
     modSettaggi::ApplicaColori(this);
 }
 
@@ -38,6 +39,13 @@ void frmSceltaPrecursori::cmdClassici_Click(int Index)
     case 2: Finestre::Mostra<frmPrecursoriScalvernoSuper>(this); break;
     default: return;
     }
+    hide();
+}
+
+void frmSceltaPrecursori::cmdFormazioniNumeriche_Click()
+{
+    // A window that does not open for want of a formations file is no error here.
+    frmPrecursoriScalvernoGruppi::Mostra();
     hide();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/precursors/frmPrecursoriScalverno10eLotto.h"
 #include "ui/precursors/frmPrecursoriScalvernoSuper.h"
 #include "ui/precursors/frmSceltaPrecursori.h"
+#include "ui/precursors/variants/formations/frmPrecursoriScalvernoGruppi.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
@@ -22,7 +23,8 @@ protected:
     void SetUp() override
     {
         Lotto::Azzera();
-        amb.cartella.ArchiviSpediti();
+        amb.cartella.ArchiviSpediti().Formazioni();
+        frmPrecursoriScalvernoGruppi::AzzeraCampi();
         frmMain::ImpostaCartellaProgramma(QString::fromStdString(amb.cartella.Percorso().string()));
         principale = new frmMain;
         ASSERT_TRUE(principale->AvvioRiuscito()) << (amb.messaggi.Vuoto() ? "" : amb.messaggi.Ultimo().testo);
@@ -77,7 +79,7 @@ TEST_F(SceltaPrecursoriTest, IPulsantiDelSelettore)
     EXPECT_EQ(didascalie, (QStringList{"Precursori Fioccardu", "Precursori classici (Lotto)", "Precursori classici (10eLotto)",
                                        "Precursori classici (Superenalotto)", "Formazioni numeriche"}));
     EXPECT_FALSE(Controllo(scelta, "cmdClassiciFioccardu")->isEnabled());
-    EXPECT_FALSE(Controllo(scelta, "cmdFormazioniNumeriche")->isEnabled());
+    EXPECT_TRUE(Controllo(scelta, "cmdFormazioniNumeriche")->isEnabled());
 
     struct Caso {
         const char* pulsante;
@@ -88,6 +90,7 @@ TEST_F(SceltaPrecursoriTest, IPulsantiDelSelettore)
         {"cmdClassici_0", [] { return static_cast<QWidget*>(Finestre::Istanza<frmPrecursoriScalverno>()); }, false},
         {"cmdClassici_1", [] { return static_cast<QWidget*>(Finestre::Istanza<frmPrecursoriScalverno10eLotto>()); }, true},
         {"cmdClassici_2", [] { return static_cast<QWidget*>(Finestre::Istanza<frmPrecursoriScalvernoSuper>()); }, true},
+        {"cmdFormazioniNumeriche", [] { return static_cast<QWidget*>(Finestre::Istanza<frmPrecursoriScalvernoGruppi>()); }, false},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.pulsante);
@@ -105,6 +108,19 @@ TEST_F(SceltaPrecursoriTest, IPulsantiDelSelettore)
     }
     for (const auto& c : casi) EXPECT_TRUE(c.istanza()->isVisible()) << c.pulsante;
     EXPECT_TRUE(amb.messaggi.Vuoto());
+}
+
+TEST_F(SceltaPrecursoriTest, FormazioniNumericheSenzaFileNonSiApre)
+{
+    std::filesystem::remove(amb.cartella.Percorso() / "Formazioni.txt");
+    Prova::Premi(principale, "cmdPrecursori");
+    auto* scelta = Finestre::Istanza<frmSceltaPrecursori>();
+    ASSERT_TRUE(scelta);
+    Prova::Premi(scelta, "cmdFormazioniNumeriche");   // the open dialog is cancelled
+    Prova::ElaboraEventi();
+    EXPECT_EQ(Finestre::Istanza<frmPrecursoriScalvernoGruppi>(), nullptr);
+    EXPECT_FALSE(scelta->isVisible());
+    EXPECT_EQ(amb.messaggi.Testi(), std::vector<std::string>{"File formazioni numeriche non valido!"});
 }
 
 } // namespace

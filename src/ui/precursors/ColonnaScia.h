@@ -1,0 +1,29 @@
+#pragma once
+// A column of a precursor result list over rows of cells (Precursori::RigaScia): the
+// cell's text, the figure it shows (its column sorts by it) and its look.
+#include <QColor>
+#include <QString>
+#include <limits>
+
+#include "core/precursors/Scia.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/ModelloLista.h"
+
+inline QColor ColoreScia(int rgb) { return rgb < 0 ? QColor() : QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+inline ColonnaRiga<Precursori::RigaScia> ColonnaScia(const QString& titolo, int i, int larghezzaTwips = -1, bool aDestra = true)
+{
+    using Precursori::RigaScia;
+    const auto k = static_cast<std::size_t>(i);
+    auto c = ColonnaRiga<RigaScia>(titolo, [k](const RigaScia& r) { return k < r.Celle.size() ? r.Celle[k].Testo : std::string(); })
+                 .Numero([k](const RigaScia& r) {
+                     return k < r.Celle.size() ? r.Celle[k].Valore : std::numeric_limits<double>::quiet_NaN();
+                 })
+                 .Stile([k](const RigaScia& r) {
+                     if (k >= r.Celle.size()) return StileCella{};
+                     return StileCella{ColoreScia(r.Celle[k].Colore), r.Celle[k].Grassetto};
+                 });
+    if (larghezzaTwips > 0) c.Larghezza(Finestre::PixelDaTwips(larghezzaTwips));
+    if (aDestra) c.ADestra();
+    return c;
+}

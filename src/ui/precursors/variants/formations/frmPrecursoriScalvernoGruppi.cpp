@@ -1,0 +1,562 @@
+#include "ui/precursors/variants/formations/frmPrecursoriScalvernoGruppi.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "core/app/Lotto.h"
+#include "core/base/Ansi.h"
+#include "core/base/Formato.h"
+#include "core/base/Messaggi.h"
+#include "core/base/ModGestioneIni.h"
+#include "ui/kit/CasellaRuota.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/Immagini.h"
+#include "ui/kit/ListaNumerica.h"
+#include "ui/kit/ModelloLista.h"
+#include "ui/kit/modSettaggiFinestre.h"
+#include "ui/platform/CMouse.h"
+#include "ui/platform/Servizi.h"
+#include "ui/precursors/ColonnaScia.h"
+#include "ui/precursors/GrigliaNumeri.h"
+
+using Messaggi::MsgBox;
+using Precursori::RecordFormazione;
+using Precursori::RigaScia;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The fields of the window that live as long as the program.
+struct Campi {
+    std::vector<RecordFormazione> Formazioni;
+    std::string FileFormazioniCorrente;
+    bool SenzaFilePredefinito = false;
+    bool SelezionaTutteFormazioni = false;
+};
+Campi& Stato()
+{
+    static Campi c;
+    return c;
+}
+
+constexpr const char* FileFormazioniPredefinito = "Formazioni.txt";
+
+QLabel* Etichetta(const QString& testo, QWidget* parent, const QString& nome = {})
+{
+    auto* l = new QLabel(testo, parent);
+    if (!nome.isEmpty()) l->setObjectName(nome);
+    return l;
+}
+
+template <class T>
+T* Nuovo(QWidget* parent, const QString& nome)
+{
+    auto* w = new T(parent);
+    w->setObjectName(nome);
+    return w;
+}
+
+QLineEdit* Casella(QWidget* parent, const QString& nome, const QString& testo)
+{
+    auto* t = Nuovo<QLineEdit>(parent, nome);
+    t->setText(testo);
+    t->setAlignment(Qt::AlignCenter);
+    t->setMaximumWidth(Finestre::PixelDaTwips(600));
+    return t;
+}
+
+QDateEdit* Data(QWidget* parent, const QString& nome)
+{
+    auto* d = Nuovo<QDateEdit>(parent, nome);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat("dd/MM/yyyy");
+    return d;
+}
+
+QHBoxLayout* Riga(std::initializer_list<QWidget*> w)
+{
+    auto* h = new QHBoxLayout;
+    for (QWidget* x : w) h->addWidget(x);
+    h->addStretch(1);
+    return h;
+}
+
+ColonnaRiga<RigaFormazione> ColonnaNumero(const QString& titolo, int larghezza, std::int32_t RigaFormazione::*campo)
+{
+    return ColonnaRiga<RigaFormazione>(titolo,
+                                       [larghezza, campo](const RigaFormazione& r) {
+                                           return Formato::Chiocciole(std::to_string(r.*campo), larghezza);
+                                       })
+        .Numero([campo](const RigaFormazione& r) { return double(r.*campo); })
+        .ADestra();
+}
+
+} // namespace
+
+frmPrecursoriScalvernoGruppi::frmPrecursoriScalvernoGruppi(QWidget* owner) : QWidget(owner)
+{
+    setObjectName("frmPrecursoriScalvernoGruppi");
+    setWindowTitle("   La scia inversa dei precursori (formazioni numeriche) - Ideato da Scalverno");
+    setWindowFlag(Qt::Window, true);
+    setWindowIcon(Immagini::Icona("precursori"));
+    CreaControlli();
+    PreparaListe();
+    Finestre::RicordaPosizione(this, "Precursori");
+    Form_Load();
+    Collega();
+}
+
+frmPrecursoriScalvernoGruppi::~frmPrecursoriScalvernoGruppi() = default;
+
+frmPrecursoriScalvernoGruppi* frmPrecursoriScalvernoGruppi::Mostra()
+{
+    if (auto* f = Finestre::Istanza<frmPrecursoriScalvernoGruppi>()) return Finestre::Mostra<frmPrecursoriScalvernoGruppi>(nullptr), f;
+    auto* f = Finestre::Carica<frmPrecursoriScalvernoGruppi>(nullptr);
+    if (!f->aperta_) {
+        // No formations file could be opened: the window is not shown.
+        Finestre::Dimentica(f);
+        f->deleteLater();
+        return nullptr;
+    }
+    return Finestre::Mostra<frmPrecursoriScalvernoGruppi>(nullptr);
+}
+
+void frmPrecursoriScalvernoGruppi::AzzeraCampi() { Stato() = Campi{}; }
+
+const std::vector<RecordFormazione>& frmPrecursoriScalvernoGruppi::Formazioni() const { return Stato().Formazioni; }
+const std::string& frmPrecursoriScalvernoGruppi::FileFormazioniCorrente() { return Stato().FileFormazioniCorrente; }
+
+// ------------------------------------------------------------------ controls
+
+void frmPrecursoriScalvernoGruppi::CreaControlli()
+{
+    auto* menu = new QMenuBar(this);
+    menu->setObjectName("mnuBarra");
+    mnuFileFormazioni = menu->addAction("File Formazioni numeriche...");
+    mnuFileFormazioni->setObjectName("mnuFileFormazioni");
+
+    // Parameters
+    auto* parametri = Nuovo<QGroupBox>(this, "Frame1_1");
+    parametri->setTitle("Parametri di ricerca");
+    auto* vp = new QVBoxLayout(parametri);
+    auto* r1 = new QHBoxLayout;
+    for (int i = 1; i <= 11; ++i) {
+        chkRuota[static_cast<std::size_t>(i)] = Nuovo<CasellaRuota>(parametri, QString("chkRuota_%1").arg(i));
+        r1->addWidget(chkRuota[static_cast<std::size_t>(i)]);
+    }
+    DTPickerDa = Data(parametri, "DTPickerDa");
+    DTPickerA = Data(parametri, "DTPickerA");
+    r1->addWidget(Etichetta("Dal", parametri, "Label4_2"));
+    r1->addWidget(DTPickerDa);
+    r1->addWidget(Etichetta("al", parametri, "Label7_0"));
+    r1->addWidget(DTPickerA);
+    r1->addStretch(1);
+    vp->addLayout(r1);
+
+    const QString suggerimento = "Estrazioni precedenti nelle quali cercare i precursori";
+    cboQuanti = Nuovo<QComboBox>(parametri, "cboQuanti");
+    cboQuanti->addItems({"Ambi", "Terni"});
+    cboQuanti->setToolTip(suggerimento);
+    txtPrecedenti = Casella(parametri, "txtPrecedenti", "6");
+    txtPresenzeMinime = Casella(parametri, "txtPresenzeMinime", "2");
+    vp->addLayout(Riga({Etichetta("Ricerca di", parametri), cboQuanti, Etichetta("nelle formazioni selezionate, nei", parametri),
+                        txtPrecedenti, Etichetta("colpi precedenti e considera come minimo", parametri), txtPresenzeMinime,
+                        Etichetta("ricorrenze", parametri)}));
+
+    cboRisultati = Nuovo<QComboBox>(parametri, "cboRisultati");
+    for (int i = 1; i <= 10; ++i) cboRisultati->addItem(QString::number(i));
+    cboRisultati->setToolTip(suggerimento);
+    txtSuccessivi = Casella(parametri, "txtSuccessivi", "6");
+    DTPickerVerifica = Data(parametri, "DTPickerVerifica");
+    vp->addLayout(Riga({Etichetta("Considera", parametri), cboRisultati,
+                        Etichetta("migliori risultati per ogni ambata/ambo", parametri), Etichetta("Verifica degli ultimi", parametri),
+                        txtSuccessivi, Etichetta("colpi al", parametri), DTPickerVerifica}));
+
+    cboSceltaelaborazione = Nuovo<QComboBox>(parametri, "cboSceltaelaborazione");
+    cboSceltaelaborazione->addItems({"Analizza precursori delle ambate", "Analizza precursori degli ambi"});
+    cmdCalcola = Nuovo<QPushButton>(parametri, "cmdCalcola");
+    cmdStampa = Nuovo<QPushButton>(parametri, "cmdStampa");
+    cmdPrintToFile = Nuovo<QPushButton>(parametri, "cmdPrintToFile");
+    cmdCalcola->setIcon(Immagini::Icona("calcola"));
+    cmdStampa->setIcon(Immagini::Icona("stampa"));
+    cmdPrintToFile->setIcon(Immagini::Icona("salva"));
+    cmdStampa->setEnabled(false);
+    cmdPrintToFile->setEnabled(false);
+    vp->addLayout(Riga({cboSceltaelaborazione, cmdCalcola, cmdStampa, cmdPrintToFile}));
+
+    // Formations
+    auto* gruppi = Nuovo<QGroupBox>(this, "Frame1_2");
+    gruppi->setTitle("Formazioni numeriche di precursori da considerare");
+    auto* vg = new QVBoxLayout(gruppi);
+    ListView[2] = Nuovo<ListaNumerica>(gruppi, "ListView_2");
+    ListView[2]->setToolTip("Lista formazioni numeriche");
+    vg->addWidget(ListView[2], 1);
+    txtElementi = Casella(gruppi, "txtElementi", "2");
+    auto* cmdAggiorna = Nuovo<QPushButton>(gruppi, "cmdAggiorna");
+    cmdAggiorna->setIcon(Immagini::Icona("calcola"));
+    lblFormazioniSelezionate = Etichetta("0", gruppi, "lblFormazioniSelezionate");
+    auto* cmdSelezionaTutto = Nuovo<QPushButton>(gruppi, "cmdSelezionaTutto");
+    cmdSelezionaTutto->setText("Selez./deselez.tutto");
+    vg->addLayout(Riga({Etichetta("Seleziona formazioni composte da", gruppi), txtElementi, Etichetta("numeri", gruppi), cmdAggiorna,
+                        lblFormazioniSelezionate, cmdSelezionaTutto}));
+    fraTag = Nuovo<QFrame>(gruppi, "fraTag");
+    auto* ht = new QHBoxLayout(fraTag);
+    txtTag = Nuovo<QLineEdit>(fraTag, "txtTag");
+    txtTag->setReadOnly(true);
+    lblNomeFormazione = Etichetta("", fraTag, "lblNomeFormazione");
+    lblnElemento = Etichetta("", fraTag, "lblnElemento");
+    auto* cmdProx = Nuovo<QPushButton>(fraTag, "cmdProx");
+    cmdProx->setText(">>");
+    auto* cmdChiudi = Nuovo<QPushButton>(fraTag, "cmdChiudi");
+    cmdChiudi->setIcon(Immagini::Icona("annulla"));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblNomeFormazione, txtTag, Etichetta("Elem. n.", fraTag), lblnElemento, cmdProx,
+                                                      cmdChiudi})
+        ht->addWidget(w, w == txtTag ? 1 : 0);
+    fraTag->hide();
+    vg->addWidget(fraTag);
+
+    // The cell viewer
+    fraVediFormazioni = Nuovo<QFrame>(this, "fraVediFormazioni");
+    auto* hv = new QHBoxLayout(fraVediFormazioni);
+    txtFormazioni = Nuovo<QLineEdit>(fraVediFormazioni, "txtFormazioni");
+    txtFormazioni->setReadOnly(true);
+    auto* cmdEsc = Nuovo<QPushButton>(fraVediFormazioni, "cmdEscVediiFormazioni");
+    cmdEsc->setIcon(Immagini::Icona("annulla"));
+    hv->addWidget(txtFormazioni, 1);
+    hv->addWidget(cmdEsc);
+    fraVediFormazioni->hide();
+
+    // Results
+    for (int i : {0, 1, 3}) ListView[static_cast<std::size_t>(i)] = Nuovo<ListaNumerica>(this, QString("ListView_%1").arg(i));
+    ListView[0]->setToolTip("Lista precursori");
+    ListView[1]->setToolTip("Formazioni numeriche attualmente presenti");
+    ListView[3]->setToolTip("Precursori attualmente presenti");
+    lblDescrizioneStatistica = Etichetta("", this, "lblDescrizioneStatistica");
+    lblDescrizioneVerifica = Etichetta("", this, "lblDescrizioneVerifica");
+    pnlNumeri = Nuovo<GrigliaNumeri>(this, "pnlNumeri");
+    ProgressBar1 = Nuovo<QProgressBar>(this, "ProgressBar1");
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setValue(0);
+
+    auto* g = new QGridLayout(this);
+    g->setMenuBar(menu);
+    g->addWidget(parametri, 0, 0, 1, 2);
+    g->addWidget(gruppi, 0, 2, 3, 2);
+    g->addWidget(fraVediFormazioni, 1, 0, 1, 4);
+    g->addWidget(lblDescrizioneVerifica, 1, 0, 1, 2);
+    g->addWidget(ListView[1], 2, 0, 1, 2);
+    g->addWidget(lblDescrizioneStatistica, 3, 0, 1, 2);
+    g->addWidget(ListView[0], 4, 0, 1, 2);
+    g->addWidget(ListView[3], 4, 2);
+    g->addWidget(pnlNumeri, 3, 3, 2, 1);
+    g->addWidget(ProgressBar1, 5, 0, 1, 4);
+    g->setRowStretch(2, 1);
+    g->setRowStretch(4, 2);
+    fraVediFormazioni->raise();
+    resize(sizeHint().expandedTo(QSize(Finestre::PixelDaTwips(17100), Finestre::PixelDaTwips(10500))));
+}
+
+void frmPrecursoriScalvernoGruppi::PreparaListe()
+{
+    using CF = ColonnaRiga<RigaFormazione>;
+    formazioni_ = new ModelloRighe<RigaFormazione>(
+        {CF("Formazione numerica", [](const RigaFormazione& r) { return r.Nome; }).Stile([](const RigaFormazione&) {
+             return StileCella{QColor(0, 0, 128), true};
+         }),
+         ColonnaNumero("N.", 5, &RigaFormazione::Indice), ColonnaNumero("elementi", 7, &RigaFormazione::Elementi),
+         CF("da", [](const RigaFormazione& r) { return Formato::Chiocciole(std::to_string(r.Da), 3); })
+             .Numero([](const RigaFormazione& r) { return double(r.Da); })
+             .ADestra()},
+        this);
+    formazioni_->ImpostaConSpunte(true);
+    formazioni_->sort(1, Qt::AscendingOrder);
+    precursori_ = new ModelloRighe<RigaScia>({ColonnaScia("Ambata", 0, 900), ColonnaScia("Presenze", 1),
+                                              ColonnaScia("Formazione numerica", 2, -1, false), ColonnaScia("Elemento", 3, -1, false),
+                                              ColonnaScia("Ricorrenze", 4), ColonnaScia("% presenze", 5), ColonnaScia("Pres. pure", 6)},
+                                             this);
+    presenti_ = new ModelloRighe<RigaScia>({ColonnaScia("Presenze", 0), ColonnaScia("Formazione numerica", 1, -1, false),
+                                            ColonnaScia("Elemento", 2, -1, false), ColonnaScia("Ambata", 3, -1, false)},
+                                           this);
+    ambate_ = new ModelloRighe<RigaScia>({ColonnaScia("Ambata", 0), ColonnaScia("prec.", 1)}, this);
+    ListView[2]->ImpostaModello(formazioni_);
+    ListView[0]->ImpostaModello(precursori_);
+    ListView[1]->ImpostaModello(presenti_);
+    ListView[3]->ImpostaModello(ambate_);
+    for (ListaNumerica* l : ListView) {
+        l->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
+        l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+    ListView[0]->setColumnWidth(6, 0);
+}
+
+void frmPrecursoriScalvernoGruppi::Collega()
+{
+    for (int i = 1; i <= 11; ++i)
+        connect(chkRuota[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i] { chkRuota_Click(i); });
+    connect(pnlNumeri, &GrigliaNumeri::NumeroCambiato, this, [this] {
+        if (isVisible() && cmdCalcola->isEnabled()) cmdCalcola->setFocus();
+        AzzeraRisultati();
+    });
+    for (QDateEdit* d : {DTPickerDa, DTPickerA}) connect(d, &QDateEdit::dateChanged, this, [this] { AzzeraRisultati(); });
+    for (QLineEdit* t : {txtElementi, txtPrecedenti, txtPresenzeMinime, txtSuccessivi}) modSettaggi::FiltraCifre(t);
+    // Installed after the digits filter, so that it sees every key, a refused one too.
+    for (QLineEdit* t : {txtPrecedenti, txtPresenzeMinime, txtSuccessivi}) t->installEventFilter(this);
+    connect(findChild<QPushButton*>("cmdAggiorna"), &QPushButton::clicked, this, [this] { cmdAggiorna_Click(); });
+    connect(findChild<QPushButton*>("cmdSelezionaTutto"), &QPushButton::clicked, this, [this] { cmdSelezionaTutto_Click(); });
+    connect(findChild<QPushButton*>("cmdProx"), &QPushButton::clicked, this, [this] { cmdProx_Click(); });
+    connect(findChild<QPushButton*>("cmdChiudi"), &QPushButton::clicked, this, [this] { cmdChiudi_Click(); });
+    connect(findChild<QPushButton*>("cmdEscVediiFormazioni"), &QPushButton::clicked, this, [this] { cmdEscVediiFormazioni_Click(); });
+    connect(cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcola_Click(); });
+    connect(mnuFileFormazioni, &QAction::triggered, this, [this] { mnuFileFormazioni_Click(); });
+    connect(ListView[2], &QAbstractItemView::doubleClicked, this, [this] { ListView_DblClick(2); });
+    connect(ListView[1], &QAbstractItemView::clicked, this, [this] { ListView_Click(1); });
+}
+
+bool frmPrecursoriScalvernoGruppi::eventFilter(QObject* oggetto, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty()) AzzeraRisultati();
+    return QWidget::eventFilter(oggetto, e);
+}
+
+// ------------------------------------------------------------------ load and unload
+
+void frmPrecursoriScalvernoGruppi::Form_Load()
+{
+    // 1. the wheel tiles
+    for (int i = 1; i <= 11; ++i)
+        chkRuota[static_cast<std::size_t>(i)]->ImpostaImmagini(Immagini::Ruota(i, false), Immagini::Ruota(i, true),
+                                                               Immagini::Ruota(i, false));
+    // 2. the place: RicordaPosizione (constructor). 3. result lists descending.
+    precursori_->sort(1, Qt::DescendingOrder);
+    presenti_->sort(0, Qt::DescendingOrder);
+    ambate_->sort(1, Qt::DescendingOrder);
+    // 4. wheel and period; exactly one wheel ticked, the last "Y" of the saved text, Bari
+    // when none and for the all-wheels text, which names no single wheel.
+    modSettaggi::CaricaParametriRicercaRuota(this, Lotto::ArchivioPrecursori, true);
+    const std::string ruota = ModGestioneIni::Leggi("Settings", "Ruota", "YNNNNNNNNNN");
+    RuotaSelezionata = 1;
+    for (int i = 1; i <= 11 && i <= static_cast<int>(ruota.size()) && ruota != "YYYYYYYYYYN"; ++i)
+        if (ruota[static_cast<std::size_t>(i - 1)] == 'Y') RuotaSelezionata = i;
+    for (int i = 1; i <= 11; ++i) {
+        QSignalBlocker b(chkRuota[static_cast<std::size_t>(i)]);
+        chkRuota[static_cast<std::size_t>(i)]->setChecked(i == RuotaSelezionata);
+    }
+    // 5.-6.
+    modSettaggi::ApplicaColori(this);
+    coloreFinestra_ = Q(ModGestioneIni::Leggi("Settings", "ColoreForm", "12566463"));
+    pnlNumeri->ImpostaColoreForm(coloreFinestra_);
+    // 7.
+    cboSceltaelaborazione->setCurrentIndex(0);
+    // 8.-10.
+    DTPickerVerifica->setDate(DTPickerA->date());
+    DTPickerA->setDate(modSettaggi::DataQt(
+        Lotto::DataEstrazione(Lotto::NumeroEstrazioni() - txtSuccessivi->text().toInt(), Lotto::ArchivioPrecursori)));
+    DTPickerDa->setDate(DTPickerA->date().addYears(-15));
+    // 11.
+    CaricaFormazioni();
+    // 12.
+    cboRisultati->setCurrentIndex(4);
+    cboQuanti->setCurrentIndex(0);
+    // 13.
+    pnlNumeri->CaricaSpunte(ModGestioneIni::Leggi("Restrizioni", "NumeriScalverno", std::string(90, '1')));
+    // 14. without a formations file the window does not open.
+    aperta_ = !Stato().FileFormazioniCorrente.empty();
+}
+
+void frmPrecursoriScalvernoGruppi::closeEvent(QCloseEvent* e)
+{
+    if (aperta_) Form_Unload();
+    QWidget::closeEvent(e);
+}
+
+void frmPrecursoriScalvernoGruppi::Form_Unload()
+{
+    // The position is written by Finestre::RicordaPosizione, unless minimised.
+    ModGestioneIni::Scrivi("Restrizioni", "NumeriScalverno", pnlNumeri->TestoSpunte());
+}
+
+// ------------------------------------------------------------------ the formations file
+
+void frmPrecursoriScalvernoGruppi::CaricaFormazioni()
+{
+    CMouse mouse;
+    mouse.SetPointer(CMouse::vbHourglass);
+    Campi& s = Stato();
+    std::string percorso = ModGestioneIni::Leggi("Options", "FileFormazioni", "");
+    if (percorso.empty() && !s.SenzaFilePredefinito) percorso = Lotto::PercorsoApplicazione + "/" + FileFormazioniPredefinito;
+    if (!percorso.empty() && !Lotto::FileExists(percorso)) percorso.clear();
+    bool scelto = false;
+    if (percorso.empty()) {
+        const auto scelta = Piattaforma::Dialoghi().ApriFile(this, "Apri il file formazioni numeriche", "File di testo (*.Txt)|*.txt",
+                                                             Lotto::PercorsoApplicazione);
+        if (scelta && scelta->empty()) return;
+        if (!scelta) {
+            if (!s.FileFormazioniCorrente.empty()) {
+                // The file in force stays.
+                ModGestioneIni::Scrivi("Options", "FileFormazioni", s.FileFormazioniCorrente);
+                if (formazioni_->Righe() == 0) MostraFormazioni();
+                return;
+            }
+            MsgBox("File formazioni numeriche non valido!", Messaggi::vbCritical);
+            ModGestioneIni::Scrivi("Options", "FileFormazioni", "");
+            return;
+        }
+        percorso = *scelta;
+        scelto = true;
+    }
+    std::string byte;
+    auto lettura = Ansi::LeggiFile(percorso, byte) ? Precursori::LeggiFileFormazioni(byte) : Precursori::FileFormazioniIlleggibile();
+    s.FileFormazioniCorrente = percorso;
+    if (lettura.Riuscita()) {
+        s.Formazioni = std::move(lettura.Formazioni);
+        precursori_->Svuota();
+        presenti_->Svuota();
+        MostraFormazioni();
+        if (scelto) ModGestioneIni::Scrivi("Options", "FileFormazioni", percorso);
+        return;
+    }
+    // Nothing of a file that fails replaces the formations in force (the built-ins when none).
+    for (const auto& m : lettura.Messaggi()) Messaggi::MsgBox(m.testo, m.stile, m.titolo);
+    ModGestioneIni::Scrivi("Options", "FileFormazioni", "");
+    if (s.Formazioni.empty()) s.Formazioni = Precursori::FormazioniPredefinite();
+    if (formazioni_->Righe() != static_cast<int>(s.Formazioni.size())) MostraFormazioni();
+}
+
+void frmPrecursoriScalvernoGruppi::MostraFormazioni()
+{
+    std::vector<RigaFormazione> righe;
+    const auto& f = Stato().Formazioni;
+    righe.reserve(f.size());
+    for (std::size_t i = 0; i < f.size(); ++i)
+        righe.push_back({static_cast<std::int32_t>(i + 1), f[i].Nome, f[i].Elementi.size(), f[i].Dimensione()});
+    formazioni_->Imposta(std::move(righe));
+    lblFormazioniSelezionate->setText("0");
+}
+
+void frmPrecursoriScalvernoGruppi::mnuFileFormazioni_Click()
+{
+    ModGestioneIni::Scrivi("Options", "FileFormazioni", "");
+    Stato().SenzaFilePredefinito = true;
+    CaricaFormazioni();
+}
+
+// ------------------------------------------------------------------ wheel
+
+void frmPrecursoriScalvernoGruppi::chkRuota_Click(int Index)
+{
+    modSettaggi::SalvaParametriRicercaRuota(this, Index, Lotto::ArchivioPrecursori);
+    RuotaSelezionata = Index;
+    AzzeraRisultati();
+}
+
+// ------------------------------------------------------------------ formation list
+
+void frmPrecursoriScalvernoGruppi::cmdAggiorna_Click()
+{
+    const int k = txtElementi->text().left(4).toInt();
+    const auto& f = Stato().Formazioni;
+    int spuntate = 0;
+    for (int r = 0; r < formazioni_->Righe(); ++r) {
+        const auto i = static_cast<std::size_t>(formazioni_->Dato(r).Indice - 1);
+        const bool si = i < f.size() && f[i].Dimensione() == k;
+        formazioni_->ImpostaSpunta(r, si);
+        spuntate += si ? 1 : 0;
+    }
+    lblFormazioniSelezionate->setText(QString::number(spuntate));
+}
+
+void frmPrecursoriScalvernoGruppi::cmdSelezionaTutto_Click()
+{
+    bool& tutte = Stato().SelezionaTutteFormazioni;
+    tutte = !tutte;
+    formazioni_->SpuntaTutte(tutte);
+    lblFormazioniSelezionate->setText(tutte ? QString::number(formazioni_->Righe()) : "0");
+}
+
+void frmPrecursoriScalvernoGruppi::ListView_DblClick(int Index)
+{
+    if (Index != 2 || formazioni_->Righe() == 0) return;
+    fraTag->show();
+    elementoMostrato_ = 1;
+    cmdProx_Click();
+}
+
+void frmPrecursoriScalvernoGruppi::cmdProx_Click()
+{
+    const QModelIndex corrente = ListView[2]->currentIndex();
+    if (!corrente.isValid()) return;
+    const auto i = static_cast<std::size_t>(formazioni_->Dato(formazioni_->RigaDati(corrente.row())).Indice - 1);
+    const auto& f = Stato().Formazioni;
+    if (i >= f.size() || f[i].Elementi.empty()) return;
+    if (elementoMostrato_ > f[i].Elementi.size()) elementoMostrato_ = 1;
+    lblNomeFormazione->setText(Q(f[i].Nome));
+    lblnElemento->setText(QString::number(elementoMostrato_));
+    txtTag->setText(Q(Precursori::TestoElemento(f[i].Elementi[elementoMostrato_ - 1])));
+    ++elementoMostrato_;
+}
+
+void frmPrecursoriScalvernoGruppi::cmdChiudi_Click()
+{
+    txtTag->clear();
+    fraTag->hide();
+}
+
+void frmPrecursoriScalvernoGruppi::ListView_Click(int Index)
+{
+    if (Index != 1 || presenti_->Righe() == 0) return;
+    const QModelIndex corrente = ListView[1]->currentIndex();
+    if (!corrente.isValid()) return;
+    fraVediFormazioni->show();
+    txtFormazioni->setText(presenti_->TestoCella(presenti_->RigaDati(corrente.row()), 3));
+}
+
+void frmPrecursoriScalvernoGruppi::cmdEscVediiFormazioni_Click()
+{
+    fraVediFormazioni->hide();
+    txtFormazioni->clear();
+}
+
+// ------------------------------------------------------------------ results
+
+void frmPrecursoriScalvernoGruppi::AzzeraRisultati()
+{
+    precursori_->Svuota();
+    presenti_->Svuota();
+    ambate_->Svuota();
+    lblDescrizioneStatistica->clear();
+    lblDescrizioneVerifica->clear();
+}
+
+Precursori::OpzioniFormazioni frmPrecursoriScalvernoGruppi::Opzioni() const
+{
+    Precursori::OpzioniFormazioni o;
+    o.Precedenti = txtPrecedenti->text().toStdString();
+    o.PresenzeMinime = txtPresenzeMinime->text().toStdString();
+    o.Successivi = txtSuccessivi->text().toStdString();
+    o.Quanti = cboQuanti->currentIndex();
+    o.Risultati = cboRisultati->currentIndex();
+    o.Elaborazione = cboSceltaelaborazione->currentIndex();
+    o.DataDa = modSettaggi::TestoData(DTPickerDa->date());
+    o.DataA = modSettaggi::TestoData(DTPickerA->date());
+    o.DataVerifica = modSettaggi::TestoData(DTPickerVerifica->date());
+    o.Ruota = RuotaSelezionata;
+    o.Numeri = pnlNumeri->Spuntati();
+    for (int r : formazioni_->RigheSpuntate()) o.Formazioni.push_back(formazioni_->Dato(r).Indice - 1);
+    return o;
+}
+
+void frmPrecursoriScalvernoGruppi::cmdCalcola_Click() {}

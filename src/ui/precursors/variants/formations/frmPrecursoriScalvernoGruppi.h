@@ -1,0 +1,106 @@
+#pragma once
+// The formations window of the precursor variants: the ticked numbers (GrigliaNumeri), one
+// wheel, the numeric formations whose elements are the candidate precursors (three built in
+// and those of the formations file), the search parameters and the three result lists.
+// The window shows what the domain reads and computes; the formation table and the file in
+// force live as long as the program, so that closing and reopening the window keeps them.
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/precursors/Scia.h"
+#include "core/precursors/variants/formations/FormazioniNumeriche.h"
+#include "core/precursors/variants/formations/OpzioniFormazioni.h"
+
+class CasellaRuota;
+class GrigliaNumeri;
+class ListaNumerica;
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+template <class Riga>
+class ModelloRighe;
+
+// A row of the formation list.
+struct RigaFormazione {
+    std::int32_t Indice = 0;   // 1-based, the "N." column
+    std::string Nome;
+    std::int32_t Elementi = 0;
+    int Da = 0;
+};
+
+class frmPrecursoriScalvernoGruppi : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmPrecursoriScalvernoGruppi(QWidget* owner = nullptr);
+    ~frmPrecursoriScalvernoGruppi() override;
+
+    // Shows the one window, loading it first when absent; nullptr when it could not open
+    // (no formations file was ever loaded).
+    static frmPrecursoriScalvernoGruppi* Mostra();
+    // The fields that outlive the window back to the program's start (for tests).
+    static void AzzeraCampi();
+
+    // What a run reads.
+    const std::vector<Precursori::RecordFormazione>& Formazioni() const;
+    Precursori::OpzioniFormazioni Opzioni() const;
+    static const std::string& FileFormazioniCorrente();
+
+    int RuotaSelezionata = 1;
+
+    void CaricaFormazioni();
+    void mnuFileFormazioni_Click();
+    void chkRuota_Click(int Index);
+    void cmdAggiorna_Click();
+    void cmdSelezionaTutto_Click();
+    void ListView_DblClick(int Index);
+    void cmdProx_Click();
+    void cmdChiudi_Click();
+    void ListView_Click(int Index);
+    void cmdEscVediiFormazioni_Click();
+    void cmdCalcola_Click();
+    void AzzeraRisultati();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* oggetto, QEvent* e) override;
+
+private:
+    void CreaControlli();
+    void PreparaListe();
+    void Collega();
+    void Form_Load();
+    void Form_Unload();
+    // Fills the formation list from the table, none checked.
+    void MostraFormazioni();
+
+    bool aperta_ = false;
+    std::int32_t elementoMostrato_ = 1;
+    QString coloreFinestra_;
+
+    std::array<CasellaRuota*, 12> chkRuota{};
+    GrigliaNumeri* pnlNumeri = nullptr;
+    QDateEdit *DTPickerDa = nullptr, *DTPickerA = nullptr, *DTPickerVerifica = nullptr;
+    QComboBox *cboQuanti = nullptr, *cboRisultati = nullptr, *cboSceltaelaborazione = nullptr;
+    QLineEdit *txtPrecedenti = nullptr, *txtPresenzeMinime = nullptr, *txtSuccessivi = nullptr, *txtElementi = nullptr;
+    QLineEdit *txtTag = nullptr, *txtFormazioni = nullptr;
+    QPushButton *cmdCalcola = nullptr, *cmdStampa = nullptr, *cmdPrintToFile = nullptr;
+    QLabel *lblFormazioniSelezionate = nullptr, *lblNomeFormazione = nullptr, *lblnElemento = nullptr;
+    QLabel *lblDescrizioneStatistica = nullptr, *lblDescrizioneVerifica = nullptr;
+    QFrame *fraTag = nullptr, *fraVediFormazioni = nullptr;
+    std::array<ListaNumerica*, 4> ListView{};
+    QProgressBar* ProgressBar1 = nullptr;
+    QAction* mnuFileFormazioni = nullptr;
+
+    ModelloRighe<RigaFormazione>* formazioni_ = nullptr;
+    ModelloRighe<Precursori::RigaScia>* precursori_ = nullptr;   // ListView_0
+    ModelloRighe<Precursori::RigaScia>* presenti_ = nullptr;     // ListView_1
+    ModelloRighe<Precursori::RigaScia>* ambate_ = nullptr;       // ListView_3
+};

@@ -1,0 +1,462 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "core/base/ModGestioneIni.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/ListaNumerica.h"
+#include "ui/kit/ModelloLista.h"
+#include "ui/precursors/variants/formations/frmPrecursoriScalvernoGruppi.h"
+#include "support/FinestreDiProva.h"
+#include "support/ServiziDiProva.h"
+
+namespace {
+
+using Prova::Controllo;
+using Prova::Testo;
+using Righe = std::vector<std::vector<std::string>>;
+
+std::string Data(QWidget* f, const char* nome) { return Controllo<QDateEdit>(f, nome)->date().toString("dd/MM/yyyy").toStdString(); }
+std::vector<int> Spuntati(QWidget* f, const QString& prefisso, int da, int a)
+{
+    std::vector<int> s;
+    for (int i = da; i <= a; ++i)
+        if (Controllo<QCheckBox>(f, QString("%1_%2").arg(prefisso).arg(i))->isChecked()) s.push_back(i);
+    return s;
+}
+ModelloLista* Lista(QWidget* f, int i) { return Controllo<ListaNumerica>(f, QString("ListView_%1").arg(i))->Modello(); }
+// The rows of a list as it shows them.
+Righe Mostrate(QWidget* f, int lista)
+{
+    auto* m = Lista(f, lista);
+    Righe r;
+    for (int v = 0; v < m->Righe(); ++v) {
+        std::vector<std::string> t;
+        for (int c = 0; c < m->columnCount(); ++c) t.push_back(m->TestoCella(m->RigaDati(v), c).toStdString());
+        r.push_back(t);
+    }
+    return r;
+}
+std::vector<std::string> Nomi(QWidget* f)
+{
+    std::vector<std::string> n;
+    for (const auto& r : Mostrate(f, 2)) n.push_back(r[0]);
+    return n;
+}
+std::vector<std::string> Spuntate(QWidget* f)
+{
+    std::vector<std::string> n;
+    auto* m = Lista(f, 2);
+    for (int r : m->RigheSpuntate()) n.push_back(m->TestoCella(r, 0).toStdString());
+    return n;
+}
+const Righe Predefinite = {{"Tabellone Quarzini", "    1", "     90", "  1"},
+                           {"Ambi integrali", "    2", "   4005", "  2"},
+                           {"Terzine integrali", "    3", " 117480", "  3"}};
+const std::string NonValido = "File formazioni numeriche non valido!";
+const std::string Errati = "Attenzione: ci sono valori errati o uguali per la formazione numerica ";
+
+class FormazioniNumericheTest : public ::testing::Test {
+protected:
+    void SetUp() override { frmPrecursoriScalvernoGruppi::AzzeraCampi(); }
+    void TearDown() override { frmPrecursoriScalvernoGruppi::AzzeraCampi(); }
+    // The shipped archive and formations file, then the window.
+    frmPrecursoriScalvernoGruppi* Apri(const std::string& impostazioni = "", bool formazioniSpedite = true)
+    {
+        amb.cartella.ArchiviSpediti();
+        if (formazioniSpedite) amb.cartella.Formazioni();
+        amb.cartella.Impostazioni(impostazioni);
+        EXPECT_EQ(amb.cartella.Apri(), "");
+        return frmPrecursoriScalvernoGruppi::Mostra();
+    }
+    std::filesystem::path File(const std::string& nome, const std::string& byte)
+    {
+        const auto p = amb.cartella.Percorso() / nome;
+        Prova::ScriviFile(p, byte);
+        return p;
+    }
+    void Chiudi(QWidget* f)
+    {
+        f->close();
+        Prova::ElaboraEventi();
+    }
+    std::vector<std::string> Messaggi() const { return amb.messaggi.Testi(); }
+    Prova::AmbienteFinestre amb;
+};
+
+// ------------------------------------------------------------------ opening
+
+TEST_F(FormazioniNumericheTest, AllaPrimaApertura)
+{
+    auto* f = Apri();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->objectName(), "frmPrecursoriScalvernoGruppi");
+    EXPECT_EQ(f->windowTitle(), "   La scia inversa dei precursori (formazioni numeriche) - Ideato da Scalverno");
+    EXPECT_NEAR(Finestre::TwipsDaPixel(f->geometry().x()), 1000, 15);
+    EXPECT_NEAR(Finestre::TwipsDaPixel(f->geometry().y()), 1000, 15);
+    EXPECT_EQ(Spuntati(f, "chkNumero", 1, 90).size(), 90u);
+    EXPECT_EQ(Testo(f, "lblSelezionati"), " 90");
+    const QPalette p = Controllo<QCheckBox>(f, "chkNumero_7")->palette();
+    EXPECT_EQ(p.color(QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_EQ(p.color(QPalette::Window), QColor(255, 255, 192));
+    EXPECT_EQ(Spuntati(f, "chkRuota", 1, 11), std::vector<int>{1});
+    EXPECT_EQ(f->findChild<QWidget*>("chkRuota_0"), nullptr);
+    EXPECT_EQ(Data(f, "DTPickerVerifica"), "21/08/2026");
+    EXPECT_EQ(Data(f, "DTPickerA"), "11/08/2026");
+    EXPECT_EQ(Data(f, "DTPickerDa"), "11/08/2011");
+    EXPECT_EQ(Testo(f, "cboQuanti"), "Ambi");
+    EXPECT_EQ(Testo(f, "cboRisultati"), "5");
+    EXPECT_EQ(Testo(f, "cboSceltaelaborazione"), "Analizza precursori delle ambate");
+    EXPECT_EQ(Testo(f, "txtPrecedenti"), "6");
+    EXPECT_EQ(Testo(f, "txtPresenzeMinime"), "2");
+    EXPECT_EQ(Testo(f, "txtSuccessivi"), "6");
+    EXPECT_EQ(Testo(f, "txtElementi"), "2");
+    EXPECT_TRUE(Controllo(f, "fraTag")->isHidden());
+    EXPECT_TRUE(Controllo(f, "fraVediFormazioni")->isHidden());
+    EXPECT_EQ(Controllo<QAction>(f, "mnuFileFormazioni")->text(), "File Formazioni numeriche...");
+    Righe attese = Predefinite;
+    for (const auto& r : Righe{{"Cadenze", "    4", "     10", "  9"},
+                               {"Decine", "    5", "      9", " 10"},
+                               {"Figure", "    6", "      9", " 10"},
+                               {"Ambi a distanza 45", "    7", "     45", "  2"}})
+        attese.push_back(r);
+    EXPECT_EQ(Mostrate(f, 2), attese);
+    EXPECT_TRUE(Spuntate(f).empty());
+    EXPECT_EQ(Testo(f, "lblFormazioniSelezionate"), "0");
+    const auto stile = Lista(f, 2)->index(0, 0).data(Qt::ForegroundRole).value<QColor>();
+    EXPECT_EQ(stile, QColor(0, 0, 128));
+    EXPECT_TRUE(Lista(f, 2)->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+    const std::vector<std::string> titoli0 = {"Ambata", "Presenze", "Formazione numerica", "Elemento", "Ricorrenze", "% presenze",
+                                              "Pres. pure"};
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(Lista(f, 0)->headerData(c, Qt::Horizontal).toString().toStdString(), titoli0[static_cast<std::size_t>(c)]);
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    EXPECT_EQ(ModGestioneIni::Leggi("Options", "FileFormazioni", "x"), "x");   // the default file is not written
+    // A second request shows the same window.
+    EXPECT_EQ(frmPrecursoriScalvernoGruppi::Mostra(), f);
+}
+
+// ------------------------------------------------------------------ loading
+
+struct CasoCaricamento {
+    const char* nome;
+    std::string byte;
+    Righe dopo;                       // rows after the built-ins (complete load)
+    std::vector<std::string> messaggi;
+    std::string terzine = " 117480";
+};
+
+std::vector<CasoCaricamento> CasiCaricamento()
+{
+    return {
+        {"vuoto", "", {}, {}},
+        {"righe vuote", "\r\n\r\n\r\n", {}, {}},
+        {"esempio", "[Cadenza 7]\r\n7.17.27.37.47.57.67.77.87\r\n\r\n[Ambi a distanza 45]\r\n1.46\r\n2.47\r\n",
+         {{"Cadenza 7", "    4", "      1", "  9"}, {"Ambi a distanza 45", "    5", "      2", "  2"}}, {}},
+        {"elementi prima della prima intestazione", "1.2.3\r\n4.5.6\r\n", {}, {}, " 117482"},
+        {"numero ripetuto", "[A]\r\n1.2\r\n5.5\r\n", {}, {Errati + "A - Elemento n. 2", NonValido}},
+        {"91", "[A]\r\n91\r\n", {}, {Errati + "A - Elemento n. 1", NonValido}},
+        {"zero", "[A]\r\n3\r\n0.12\r\n", {}, {Errati + "A - Elemento n. 2", NonValido}},
+        {"due punti", "[A]\r\n1..2\r\n", {}, {NonValido}},
+        {"punto finale", "[A]\r\n1.2.\r\n", {}, {NonValido}},
+        {"lettera", "[A]\r\n1.x\r\n", {}, {NonValido}},
+        {"riga di spazi", "[A]\r\n   \r\n", {}, {NonValido}},
+        {"intestazione dopo intestazione", "[A]\r\n[B]\r\n1\r\n", {}, {"La formazione A non contiene elementi validi!"}},
+        {"intestazione in fondo", "[A]\r\n1\r\n[Ultima]\r\n", {}, {"La formazione Ultima non contiene elementi validi!"}},
+        {"spazi", "[A]\r\n  12 .  34  \r\n", {{"A", "    4", "      1", "  2"}}, {}},
+        {"dimensioni diverse", "[A]\r\n1.2\r\n3.4.5\r\n", {{"A", "    4", "      2", "  2"}}, {}},
+        {"parentesi", "[Quartine\r\n1.2.3.4\r\nxy[Z]w\r\n5\r\n", {{"Quartine", "    4", "      1", "  4"}, {"y[Z", "    5", "      1", "  1"}},
+         {}},
+        {"solo LF", "[A]\n1.2\n\n[B]\n3\n", {{"A", "    4", "      1", "  2"}, {"B", "    5", "      1", "  1"}}, {}},
+    };
+}
+
+// Each file as the default file at the first opening: the rows, the messages, the setting,
+// and the window open with the three built-ins after a failure.
+TEST_F(FormazioniNumericheTest, CaricamentoDelFilePredefinito)
+{
+    for (const auto& c : CasiCaricamento()) {
+        SCOPED_TRACE(c.nome);
+        frmPrecursoriScalvernoGruppi::AzzeraCampi();
+        amb.messaggi.Svuota();
+        File("Formazioni.txt", c.byte);
+        auto* f = Apri("[Options]\r\nFileFormazioni=\r\n", false);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(Messaggi(), c.messaggi);
+        Righe attese = Predefinite;
+        attese[2][2] = c.terzine;
+        for (const auto& r : c.dopo) attese.push_back(r);
+        EXPECT_EQ(Mostrate(f, 2), attese);
+        EXPECT_EQ(f->Formazioni().size(), attese.size());
+        for (const auto& m : amb.messaggi.Tutti()) {
+            EXPECT_EQ(m.Icona(), Messaggi::vbCritical);
+            EXPECT_EQ(m.titolo, m.testo == NonValido ? "" : "Errore");
+        }
+        EXPECT_EQ(ModGestioneIni::Leggi("Options", "FileFormazioni", "x"), "");
+        EXPECT_TRUE(amb.dialoghi.chiamate.empty());
+        Chiudi(f);
+    }
+}
+
+// The same files chosen in the open dialog through the menu, after the shipped file: a
+// complete file replaces the list and is written to the setting; a failed one leaves the
+// seven rows listed and usable and empties the setting.
+TEST_F(FormazioniNumericheTest, CaricamentoDalMenu)
+{
+    auto* f = Apri();
+    ASSERT_TRUE(f);
+    const Righe spedite = Mostrate(f, 2);
+    for (const auto& c : CasiCaricamento()) {
+        SCOPED_TRACE(c.nome);
+        amb.messaggi.Svuota();
+        const auto p = File("scelto.txt", c.byte);
+        amb.dialoghi.fileDaAprire.push_back(p.string());
+        Controllo<QAction>(f, "mnuFileFormazioni")->trigger();
+        EXPECT_EQ(Messaggi(), c.messaggi);
+        ASSERT_FALSE(amb.dialoghi.chiamate.empty());
+        EXPECT_EQ(amb.dialoghi.chiamate.back().titolo, "Apri il file formazioni numeriche");
+        EXPECT_EQ(amb.dialoghi.chiamate.back().filtro, "File di testo (*.Txt)|*.txt");
+        if (c.messaggi.empty()) {
+            Righe attese = Predefinite;
+            attese[2][2] = c.terzine;
+            for (const auto& r : c.dopo) attese.push_back(r);
+            EXPECT_EQ(Mostrate(f, 2), attese);
+            EXPECT_EQ(ModGestioneIni::Leggi("Options", "FileFormazioni", ""), p.string());
+            // back to the shipped file
+            amb.dialoghi.fileDaAprire.push_back((amb.cartella.Percorso() / "Formazioni.txt").string());
+            Controllo<QAction>(f, "mnuFileFormazioni")->trigger();
+        } else {
+            EXPECT_EQ(ModGestioneIni::Leggi("Options", "FileFormazioni", "x"), "");
+            EXPECT_EQ(frmPrecursoriScalvernoGruppi::FileFormazioniCorrente(), p.string());
+        }
+        EXPECT_EQ(Mostrate(f, 2), spedite);
+        EXPECT_EQ(f->Formazioni().size(), 7u);
+        EXPECT_TRUE(f->isVisible());
+    }
+}
+
+TEST_F(FormazioniNumericheTest, FileVuotoSceltoNelDialogoScriveLImpostazione)
+{
+    File("Formazioni.txt", "[A]\r\n1\r\n");
+    const auto p = File("vuoto.txt", "\r\n\r\n");
+    amb.dialoghi.fileDaAprire.push_back(p.string());
+    auto* f = Apri("[Options]\r\nFileFormazioni=" + (amb.cartella.Percorso() / "sparito.txt").string() + "\r\n", false);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(amb.dialoghi.chiamate.size(), 1u);
+    EXPECT_EQ(Mostrate(f, 2), Predefinite);
+    EXPECT_EQ(ModGestioneIni::Leggi("Options", "FileFormazioni", ""), p.string());
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+}
+
+TEST_F(FormazioniNumericheTest, SenzaFileLaFinestraNonSiApre)
+{
+    // No default file and the dialog cancelled: the window is not shown.
+    auto* f = Apri("", false);
+    EXPECT_EQ(f, nullptr);
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{NonValido});
+    Prova::ElaboraEventi();
+    EXPECT_EQ(Finestre::Istanza<frmPrecursoriScalvernoGruppi>(), nullptr);
+    // A later request with a file opens it.
+    amb.cartella.Formazioni();
+    ASSERT_TRUE(frmPrecursoriScalvernoGruppi::Mostra());
+}
+
+TEST_F(FormazioniNumericheTest, FormazioneSenzaElementiNelFilePredefinitoNonBlocca)
+{
+    File("Formazioni.txt", "[A]\r\n[B]\r\n1.2\r\n");
+    auto* f = Apri("", false);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{"La formazione A non contiene elementi validi!"});
+    EXPECT_EQ(Mostrate(f, 2), Predefinite);
+    EXPECT_EQ(ModGestioneIni::Leggi("Options", "FileFormazioni", "x"), "");
+    // The menu chooses another file.
+    amb.cartella.Formazioni();
+    const auto altro = File("Altre.txt", Prova::LeggiFile(amb.cartella.Percorso() / "Formazioni.txt"));
+    File("Formazioni.txt", "[A]\r\n[B]\r\n1.2\r\n");
+    amb.dialoghi.fileDaAprire.push_back(altro.string());
+    Controllo<QAction>(f, "mnuFileFormazioni")->trigger();
+    EXPECT_EQ(Mostrate(f, 2).size(), 7u);
+    EXPECT_EQ(ModGestioneIni::Leggi("Options", "FileFormazioni", ""), altro.string());
+    // Reopened, the setting's file opens.
+    Chiudi(f);
+    f = frmPrecursoriScalvernoGruppi::Mostra();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(Mostrate(f, 2).size(), 7u);
+}
+
+TEST_F(FormazioniNumericheTest, MenuAnnullatoConservaIlFile)
+{
+    auto* f = Apri();
+    ASSERT_TRUE(f);
+    Prova::Premi(f, "cmdSelezionaTutto");
+    const auto prima = Mostrate(f, 2);
+    Controllo<QAction>(f, "mnuFileFormazioni")->trigger();   // the dialog answers "cancelled"
+    EXPECT_EQ(Mostrate(f, 2), prima);
+    EXPECT_EQ(Spuntate(f).size(), 7u);
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    EXPECT_EQ(ModGestioneIni::Leggi("Options", "FileFormazioni", ""), (amb.cartella.Percorso() / "Formazioni.txt").string());
+    // The menu always asks: the default file is not taken again.
+    Chiudi(f);
+    f = frmPrecursoriScalvernoGruppi::Mostra();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(amb.dialoghi.chiamate.size(), 1u);   // the setting names the file
+}
+
+// ------------------------------------------------------------------ formation list
+
+TEST_F(FormazioniNumericheTest, SelezionePerDimensione)
+{
+    auto* f = Apri();
+    ASSERT_TRUE(f);
+    struct Caso {
+        const char* testo;
+        std::vector<std::string> spuntate;
+    };
+    for (const Caso& c : {Caso{"2", {"Ambi integrali", "Ambi a distanza 45"}}, Caso{"10", {"Decine", "Figure"}},
+                          Caso{"3", {"Terzine integrali"}}, Caso{"", {}}, Caso{"0", {}}}) {
+        SCOPED_TRACE(c.testo);
+        Controllo<QLineEdit>(f, "txtElementi")->setText(c.testo);
+        Prova::Premi(f, "cmdAggiorna");
+        EXPECT_EQ(Spuntate(f), c.spuntate);
+        EXPECT_EQ(Testo(f, "lblFormazioniSelezionate").toStdString(), std::to_string(c.spuntate.size()));
+    }
+    Prova::Premi(f, "cmdSelezionaTutto");
+    EXPECT_EQ(Spuntate(f).size(), 7u);
+    EXPECT_EQ(Testo(f, "lblFormazioniSelezionate"), "7");
+    Prova::Premi(f, "cmdSelezionaTutto");
+    EXPECT_TRUE(Spuntate(f).empty());
+    EXPECT_EQ(Testo(f, "lblFormazioniSelezionate"), "0");
+    // The toggle outlives the window.
+    Prova::Premi(f, "cmdSelezionaTutto");
+    Chiudi(f);
+    f = frmPrecursoriScalvernoGruppi::Mostra();
+    Prova::Premi(f, "cmdSelezionaTutto");
+    EXPECT_TRUE(Spuntate(f).empty());
+    // A row checked by hand changes only that row; the run reads the checked rows in table order.
+    Lista(f, 2)->ImpostaSpunta(6, true);
+    Lista(f, 2)->ImpostaSpunta(1, true);
+    EXPECT_EQ(Testo(f, "lblFormazioniSelezionate"), "0");
+    EXPECT_EQ(f->Opzioni().Formazioni, (std::vector<std::int32_t>{1, 6}));
+    // Sorted by "N." twice: the other order, the ticks kept.
+    auto* lista = Controllo<ListaNumerica>(f, "ListView_2");
+    lista->header()->sectionClicked(1);
+    EXPECT_EQ(Nomi(f).front(), "Ambi a distanza 45");
+    lista->header()->sectionClicked(1);
+    EXPECT_EQ(Nomi(f).front(), "Tabellone Quarzini");
+    EXPECT_EQ(Spuntate(f), (std::vector<std::string>{"Ambi integrali", "Ambi a distanza 45"}));
+}
+
+TEST_F(FormazioniNumericheTest, VisoreDegliElementi)
+{
+    auto* f = Apri();
+    ASSERT_TRUE(f);
+    auto* lista = Controllo<ListaNumerica>(f, "ListView_2");
+    auto mostra = [&](int riga) {
+        const QModelIndex i = lista->model()->index(riga, 0);
+        lista->setCurrentIndex(i);
+        emit lista->doubleClicked(i);
+    };
+    mostra(1);
+    EXPECT_FALSE(Controllo(f, "fraTag")->isHidden());
+    EXPECT_EQ(Testo(f, "lblNomeFormazione"), "Ambi integrali");
+    EXPECT_EQ(Testo(f, "lblnElemento"), "1");
+    EXPECT_EQ(Testo(f, "txtTag"), " 1. 2");
+    for (const char* atteso : {" 1. 3", " 1. 4", " 1. 5"}) {
+        Prova::Premi(f, "cmdProx");
+        EXPECT_EQ(Testo(f, "txtTag"), atteso);
+    }
+    for (int i = 5; i <= 4005; ++i) Prova::Premi(f, "cmdProx");
+    EXPECT_EQ(Testo(f, "lblnElemento"), "4005");
+    EXPECT_EQ(Testo(f, "txtTag"), "89.90");
+    Prova::Premi(f, "cmdProx");
+    EXPECT_EQ(Testo(f, "txtTag"), " 1. 2");
+    EXPECT_EQ(Testo(f, "lblnElemento"), "1");
+    mostra(5);
+    for (int i = 1; i < 9; ++i) Prova::Premi(f, "cmdProx");
+    EXPECT_EQ(Testo(f, "lblNomeFormazione"), "Figure");
+    EXPECT_EQ(Testo(f, "txtTag"), " 9.18.27.36.45.54.63.72.81.90");
+    Prova::Premi(f, "cmdChiudi");
+    EXPECT_TRUE(Controllo(f, "fraTag")->isHidden());
+    EXPECT_EQ(Testo(f, "txtTag"), "");
+}
+
+// ------------------------------------------------------------------ clearing the results
+
+TEST_F(FormazioniNumericheTest, CosaAzzeraIRisultati)
+{
+    auto* f = Apri();
+    ASSERT_TRUE(f);
+    struct Caso {
+        const char* nome;
+        std::function<void()> azione;
+        bool azzera;
+    };
+    const std::vector<Caso> casi = {
+        {"numero 5", [&] { Controllo<QCheckBox>(f, "chkNumero_5")->click(); }, true},
+        {"Nazionale", [&] { Controllo<QCheckBox>(f, "chkRuota_11")->click(); }, true},
+        {"DTPickerDa", [&] { Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(2020, 1, 1)); }, true},
+        {"DTPickerA", [&] { Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2021, 1, 1)); }, true},
+        {"lettera in txtSuccessivi", [&] { QTest::keyClick(Controllo(f, "txtSuccessivi"), Qt::Key_A); }, true},
+        {"cifra in txtPrecedenti", [&] { QTest::keyClick(Controllo(f, "txtPrecedenti"), Qt::Key_5); }, true},
+        {"cancella in txtPresenzeMinime", [&] { QTest::keyClick(Controllo(f, "txtPresenzeMinime"), Qt::Key_Backspace); }, true},
+        {"DTPickerVerifica", [&] { Controllo<QDateEdit>(f, "DTPickerVerifica")->setDate(QDate(2022, 1, 1)); }, false},
+        {"cboQuanti", [&] { Prova::Scegli(f, "cboQuanti", "Terni"); }, false},
+        {"cboRisultati", [&] { Prova::Scegli(f, "cboRisultati", "3"); }, false},
+        {"txtElementi", [&] { QTest::keyClick(Controllo(f, "txtElementi"), Qt::Key_3); }, false},
+        {"spunta di una formazione", [&] { Lista(f, 2)->ImpostaSpunta(0, true); }, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Controllo<QLabel>(f, "lblDescrizioneStatistica")->setText("s");
+        Controllo<QLabel>(f, "lblDescrizioneVerifica")->setText("v");
+        c.azione();
+        EXPECT_EQ(Testo(f, "lblDescrizioneStatistica").isEmpty(), c.azzera);
+        EXPECT_EQ(Testo(f, "lblDescrizioneVerifica").isEmpty(), c.azzera);
+    }
+    EXPECT_EQ(Testo(f, "txtSuccessivi"), "6");   // the letter was dropped
+    EXPECT_EQ(Spuntati(f, "chkRuota", 1, 11), std::vector<int>{11});
+    EXPECT_EQ(ModGestioneIni::Leggi("Settings", "Ruota", ""), "NNNNNNNNNNY");
+    EXPECT_EQ(f->RuotaSelezionata, 11);
+    EXPECT_EQ(Testo(f, "lblSelezionati"), " 89");
+    EXPECT_EQ(Mostrate(f, 2).size(), 7u);
+}
+
+TEST_F(FormazioniNumericheTest, RuotaMemorizzata)
+{
+    struct Caso {
+        const char* ruota;
+        int casella;
+    };
+    for (const Caso& c : {Caso{"YYYYYYYYYYN", 1}, Caso{"YNNNNYNNNNN", 6}, Caso{"NNNNNNNNNNN", 1}, Caso{"NNNNNNNNNNY", 11}}) {
+        SCOPED_TRACE(c.ruota);
+        auto* f = Apri(std::string("[Settings]\r\nRuota=") + c.ruota + "\r\n");
+        ASSERT_TRUE(f);
+        EXPECT_EQ(Spuntati(f, "chkRuota", 1, 11), std::vector<int>{c.casella});
+        EXPECT_EQ(f->RuotaSelezionata, c.casella);
+        EXPECT_EQ(f->Opzioni().Ruota, c.casella);
+        Chiudi(f);
+    }
+}
+
+TEST_F(FormazioniNumericheTest, LaChiusuraScriveNumeriEPosizione)
+{
+    auto* f = Apri("[Restrizioni]\r\nNumeriScalverno=" + std::string(40, '1') + "\r\n");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(Spuntati(f, "chkNumero", 1, 90).size(), 40u);
+    EXPECT_EQ(Testo(f, "lblSelezionati"), " 40");
+    Controllo<QCheckBox>(f, "chkNumero_41")->click();
+    Chiudi(f);
+    EXPECT_EQ(ModGestioneIni::Leggi("Restrizioni", "NumeriScalverno", ""), std::string(41, '1') + std::string(49, '0'));
+    EXPECT_NEAR(ModGestioneIni::LeggiNumero("Forms", "PrecursoriLeft", 0), 1000, 15);
+    EXPECT_NEAR(ModGestioneIni::LeggiNumero("Forms", "PrecursoriTop", 0), 1000, 15);
+}
+
+} // namespace
