@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAbstractSlider>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 
 #include "core/app/Lotto.h"
 #include "ui/kit/Finestre.h"
+#include "ui/kit/ModelloLista.h"
 #include "ui/kit/frmElaborazioni.h"
 #include "ui/platform/TastoEsc.h"
 
@@ -80,6 +82,21 @@ BloccoComandi::BloccoComandi(QWidget* finestra, const QStringList& esclusi)
         w->setEnabled(false);
         disabilitati_.emplace_back(w);
     }
+    // Lists with a tick per row (what a run reads) and the menu entries (a file reloaded
+    // under the run): other item views stay usable, to be read and scrolled.
+    for (auto* lista : finestra->findChildren<QAbstractItemView*>()) {
+        auto* m = qobject_cast<ModelloLista*>(lista->model());
+        if (lista->window() != finestra || !m || !m->ConSpunte() || lista->testAttribute(Qt::WA_Disabled) ||
+            esclusi.contains(lista->objectName()))
+            continue;
+        lista->setEnabled(false);
+        disabilitati_.emplace_back(lista);
+    }
+    for (QAction* a : finestra->findChildren<QAction*>()) {
+        if (a->objectName().isEmpty() || !a->isEnabled() || esclusi.contains(a->objectName())) continue;
+        a->setEnabled(false);
+        azioni_.emplace_back(a);
+    }
     guardiaChiusura_ = std::make_unique<RifiutaChiusura>();
     finestra->installEventFilter(guardiaChiusura_.get());
 }
@@ -88,6 +105,8 @@ BloccoComandi::~BloccoComandi()
 {
     for (const auto& w : disabilitati_)
         if (w) w->setEnabled(true);
+    for (const auto& a : azioni_)
+        if (a) a->setEnabled(true);
     // The filter removes itself from the window when it is destroyed.
 }
 

@@ -25,6 +25,7 @@
 // and use other windows. What the engine reads (the draws, the options it was handed) must
 // not be changed by them until Esegui returns; the engine itself reads no Qt object and no
 // mutable global.
+#include <QAction>
 #include <QObject>
 #include <QPointer>
 #include <QProgressBar>
@@ -42,7 +43,8 @@
 #include "core/base/Avanzamento.h"
 
 // Locks a window for a run: disables its input controls (buttons, check and option boxes,
-// text, combo and number boxes, sliders) and refuses to close it; when it ends, it enables
+// text, combo and number boxes, sliders, lists with a tick per row, named menu entries) and
+// refuses to close it; when it ends, it enables
 // again exactly the controls it disabled. Controls already disabled, the controls of other
 // windows the window owns, and the controls named in `esclusi` are left alone. Nested locks
 // compose: an inner one finds the controls already disabled and leaves them to the outer
@@ -56,6 +58,7 @@ public:
 
 private:
     std::vector<QPointer<QWidget>> disabilitati_;
+    std::vector<QPointer<QAction>> azioni_;
     std::unique_ptr<QObject> guardiaChiusura_;
 };
 

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 
 #include "core/base/ModGestioneIni.h"
 #include "ui/kit/Finestre.h"
@@ -277,6 +279,11 @@ TEST_F(FormazioniNumericheTest, FormazioneSenzaElementiNelFilePredefinitoNonBloc
     EXPECT_EQ(Messaggi(), std::vector<std::string>{"La formazione A non contiene elementi validi!"});
     EXPECT_EQ(Mostrate(f, 2), Predefinite);
     EXPECT_EQ(ModGestioneIni::Leggi("Options", "FileFormazioni", "x"), "");
+    // The rows listed are whole formations: a run over one works.
+    Lista(f, 2)->ImpostaSpunta(0, true);
+    Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(2025, 1, 1));
+    Prova::Premi(f, "cmdCalcola");
+    EXPECT_FALSE(Mostrate(f, 0).empty());
     // The menu chooses another file.
     amb.cartella.Formazioni();
     const auto altro = File("Altre.txt", Prova::LeggiFile(amb.cartella.Percorso() / "Formazioni.txt"));
@@ -446,6 +453,14 @@ TEST_F(FormazioniNumericheTest, RuotaMemorizzata)
     }
 }
 
+TEST_F(FormazioniNumericheTest, PosizioneNonNumericaLasciaQuellaPredefinita)
+{
+    auto* f = Apri("[Forms]\r\nPrecursoriLeft=abc\r\nPrecursoriTop=1x\r\n");
+    ASSERT_TRUE(f);
+    EXPECT_NEAR(Finestre::TwipsDaPixel(f->geometry().x()), 1000, 15);
+    EXPECT_NEAR(Finestre::TwipsDaPixel(f->geometry().y()), 1000, 15);
+}
+
 TEST_F(FormazioniNumericheTest, LaChiusuraScriveNumeriEPosizione)
 {
     auto* f = Apri("[Restrizioni]\r\nNumeriScalverno=" + std::string(40, '1') + "\r\n");
@@ -457,6 +472,203 @@ TEST_F(FormazioniNumericheTest, LaChiusuraScriveNumeriEPosizione)
     EXPECT_EQ(ModGestioneIni::Leggi("Restrizioni", "NumeriScalverno", ""), std::string(41, '1') + std::string(49, '0'));
     EXPECT_NEAR(ModGestioneIni::LeggiNumero("Forms", "PrecursoriLeft", 0), 1000, 15);
     EXPECT_NEAR(ModGestioneIni::LeggiNumero("Forms", "PrecursoriTop", 0), 1000, 15);
+}
+
+} // namespace
+
+namespace {
+
+// ------------------------------------------------------------------ the run
+
+class RicercaFormazioniTest : public FormazioniNumericheTest {
+protected:
+    frmPrecursoriScalvernoGruppi* Bari2025(const std::vector<int>& spuntate = {0, 1})
+    {
+        auto* f = Apri();
+        Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(2025, 1, 1));
+        Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2025, 12, 31));
+        for (int r : spuntate) Lista(f, 2)->ImpostaSpunta(r, true);
+        return f;
+    }
+};
+
+TEST_F(RicercaFormazioniTest, AmbateBari2025)
+{
+    auto* f = Bari2025();
+    Prova::Premi(f, "cmdCalcola");
+    EXPECT_TRUE(amb.messaggi.Vuoto()) << (amb.messaggi.Vuoto() ? "" : amb.messaggi.Ultimo().testo);
+    EXPECT_EQ(Data(f, "DTPickerDa"), "02/01/2025");
+    EXPECT_EQ(Data(f, "DTPickerA"), "30/12/2025");
+    EXPECT_EQ(Testo(f, "lblDescrizioneStatistica"), "Rilevazione precursori dal 02/01/2025 al 30/12/2025 nei 6 colpi precedenti");
+    const auto p = Mostrate(f, 0);
+    ASSERT_EQ(p.size(), 450u);
+    EXPECT_EQ(p[0], (std::vector<std::string>{"   72", "  22", "Tabellone Quarzini", "59", "   16 (16)", " 72,7 %", "   16"}));
+    EXPECT_EQ(Testo(f, "lblDescrizioneVerifica"), "Verifica presenze formazioni numeriche dal 13/08/2026 al 21/08/2026");
+    const auto v = Mostrate(f, 1);
+    ASSERT_EQ(v.size(), 84u);
+    EXPECT_EQ(v[0], (std::vector<std::string>{"  2", "Tabellone Quarzini", "19", "63 (75,0 %)"}));
+    const auto b = Mostrate(f, 3);
+    ASSERT_EQ(b.size(), 75u);
+    EXPECT_EQ(b[0], (std::vector<std::string>{"  34", " 4"}));
+    EXPECT_EQ(b[1], (std::vector<std::string>{"  55", " 4"}));
+    EXPECT_TRUE(Controllo(f, "cmdStampa")->isEnabled());
+    EXPECT_TRUE(Prova::NessunaRicercaInCorso());
+    Prova::Anteprima(f, "frmPrecursoriScalvernoGruppi");
+    // The cell viewer shows the target column of the clicked row.
+    auto* presenti = Controllo<ListaNumerica>(f, "ListView_1");
+    const QModelIndex i = presenti->model()->index(0, 1);
+    presenti->setCurrentIndex(i);
+    emit presenti->clicked(i);
+    EXPECT_FALSE(Controllo(f, "fraVediFormazioni")->isHidden());
+    EXPECT_EQ(Testo(f, "txtFormazioni"), "63 (75,0 %)");
+    Prova::Premi(f, "cmdEscVediiFormazioni");
+    EXPECT_TRUE(Controllo(f, "fraVediFormazioni")->isHidden());
+    EXPECT_EQ(Testo(f, "txtFormazioni"), "");
+}
+
+TEST_F(RicercaFormazioniTest, NazionalePrimaDel2005)
+{
+    struct Caso {
+        const char* ruota;
+        const char* da;
+        bool messaggio;
+    };
+    for (const Caso& c : {Caso{"chkRuota_11", "04/05/2005", true}, Caso{"chkRuota_1", "", false}}) {
+        SCOPED_TRACE(c.ruota);
+        amb.messaggi.Svuota();
+        auto* f = Apri();
+        Controllo<QCheckBox>(f, c.ruota)->click();
+        Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(2000, 1, 1));
+        Lista(f, 2)->ImpostaSpunta(0, true);
+        Prova::Premi(f, "cmdCalcola");
+        if (c.messaggio) {
+            ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
+            EXPECT_EQ(amb.messaggi.Ultimo().testo, "Data inizio non valida per la ruota Nazionale\r\nVerrà adeguata la data al 4/5/2005");
+            EXPECT_EQ(amb.messaggi.Ultimo().Icona(), Messaggi::vbExclamation);
+            EXPECT_EQ(amb.messaggi.Ultimo().titolo, "Errore");
+            EXPECT_EQ(Data(f, "DTPickerDa"), c.da);
+        } else {
+            EXPECT_TRUE(amb.messaggi.Vuoto());
+            EXPECT_EQ(Data(f, "DTPickerDa").substr(6), "2000");
+        }
+        EXPECT_EQ(Testo(f, "lblDescrizioneStatistica").toStdString(),
+                  "Rilevazione precursori dal " + Data(f, "DTPickerDa") + " al 11/08/2026 nei 6 colpi precedenti");
+        EXPECT_FALSE(Mostrate(f, 0).empty());
+        Chiudi(f);
+    }
+}
+
+TEST_F(RicercaFormazioniTest, RifiutiPrimaDellaRicerca)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(QWidget*)> imposta;
+        std::string messaggio;
+        const char* fuoco;   // nullptr: the focus does not move
+        std::string titolo = "Errore";
+    };
+    const std::vector<Caso> casi = {
+        {"txtPrecedenti vuoto", [](QWidget* f) {
+             Controllo<QLineEdit>(f, "txtPrecedenti")->setText("");
+             Controllo<QLineEdit>(f, "txtSuccessivi")->setText("0");
+         },
+         "Inserire il numero di estrazioni precedenti nelle quali cercare i precursori!", "txtPrecedenti"},
+        {"txtSuccessivi 0", [](QWidget* f) { Controllo<QLineEdit>(f, "txtSuccessivi")->setText("0"); },
+         "Inserire il numero di colpi successivi da analizzare!", "txtSuccessivi"},
+        {"txtPresenzeMinime 0", [](QWidget* f) { Controllo<QLineEdit>(f, "txtPresenzeMinime")->setText("0"); },
+         "E' necessario considerare minimo una presaenza!", "txtPresenzeMinime"},
+        {"txtPrecedenti troppo grande", [](QWidget* f) { Controllo<QLineEdit>(f, "txtPrecedenti")->setText("99999999999"); },
+         "Inserire il numero di estrazioni precedenti nelle quali cercare i precursori!", "txtPrecedenti"},
+        {"txtSuccessivi troppo grande", [](QWidget* f) { Controllo<QLineEdit>(f, "txtSuccessivi")->setText("40000"); },
+         "Inserire il numero di colpi successivi da analizzare!", "txtSuccessivi"},
+        {"nessuna formazione", [](QWidget* f) { Lista(f, 2)->SpuntaTutte(false); },
+         "E' necessario selezionare almeno una formazione numerica da considerare!", nullptr},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        amb.messaggi.Svuota();
+        auto* f = Bari2025();
+        c.imposta(f);
+        Controllo<QLabel>(f, "lblDescrizioneVerifica")->setText("v");
+        Controllo(f, "cboQuanti")->setFocus();
+        Prova::Premi(f, "cmdCalcola");
+        ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
+        EXPECT_EQ(amb.messaggi.Ultimo().testo, c.messaggio);
+        EXPECT_EQ(amb.messaggi.Ultimo().Icona(), Messaggi::vbExclamation);
+        EXPECT_EQ(amb.messaggi.Ultimo().titolo, c.titolo);
+        if (c.fuoco) {
+            EXPECT_EQ(f->focusWidget()->objectName().toStdString(), c.fuoco);
+        }
+        EXPECT_TRUE(Testo(f, "lblDescrizioneVerifica").isEmpty());
+        EXPECT_TRUE(Mostrate(f, 0).empty());
+        EXPECT_FALSE(Controllo(f, "cmdStampa")->isEnabled());
+        EXPECT_TRUE(Prova::NessunaRicercaInCorso());
+        Chiudi(f);
+    }
+    // A refused date: the lookup's own message, the results cleared.
+    amb.messaggi.Svuota();
+    auto* f = Bari2025();
+    Controllo<QDateEdit>(f, "DTPickerVerifica")->setDate(QDate(2030, 1, 1));
+    Prova::Premi(f, "cmdCalcola");
+    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
+    EXPECT_NE(amb.messaggi.Ultimo().testo.find("La data non può essere superiore"), std::string::npos);
+    EXPECT_TRUE(Mostrate(f, 0).empty());
+    EXPECT_TRUE(Prova::NessunaRicercaInCorso());
+}
+
+// The rows of a list in the order they were added.
+Righe Aggiunte(QWidget* f, int lista)
+{
+    auto* m = Lista(f, lista);
+    Righe r;
+    for (int i = 0; i < m->Righe(); ++i) {
+        std::vector<std::string> t;
+        for (int c = 0; c < m->columnCount(); ++c) t.push_back(m->TestoCella(i, c).toStdString());
+        r.push_back(t);
+    }
+    return r;
+}
+
+TEST_F(RicercaFormazioniTest, FermataDurante)
+{
+    // The opening period with the three built-ins: long enough to be stopped.
+    auto* f = Apri();
+    for (int r : {0, 1, 2}) Lista(f, 2)->ImpostaSpunta(r, true);
+    bool bloccata = false, fermata = false;
+    Prova::AllaPausa(1, [&] {
+        bloccata = !Controllo(f, "cmdCalcola")->isEnabled() && !Controllo<QAction>(f, "mnuFileFormazioni")->isEnabled() &&
+                   !Controllo(f, "ListView_2")->isEnabled() && !f->close() && f->isVisible();
+        fermata = Prova::PremiStop();
+    });
+    Prova::Premi(f, "cmdCalcola");
+    EXPECT_TRUE(bloccata);
+    ASSERT_TRUE(fermata);
+    EXPECT_TRUE(Mostrate(f, 0).empty());
+    EXPECT_TRUE(Testo(f, "lblDescrizioneStatistica").isEmpty());
+    EXPECT_FALSE(Testo(f, "lblDescrizioneVerifica").isEmpty());
+    const auto presenti = Mostrate(f, 1);
+    ASSERT_FALSE(presenti.empty());
+    for (const auto& r : presenti) EXPECT_EQ(r[3], " ");
+    EXPECT_TRUE(Mostrate(f, 3).empty());
+    EXPECT_TRUE(Controllo(f, "cmdStampa")->isEnabled());
+    EXPECT_TRUE(Controllo(f, "cmdPrintToFile")->isEnabled());
+    EXPECT_TRUE(Controllo(f, "cmdCalcola")->isEnabled());
+    EXPECT_TRUE(Controllo(f, "ListView_2")->isEnabled());
+    EXPECT_TRUE(Controllo<QAction>(f, "mnuFileFormazioni")->isEnabled());
+    EXPECT_TRUE(Prova::NessunaRicercaInCorso());
+
+    // Ambo: the pairs completed before the stop, exactly their rows.
+    Prova::Scegli(f, "cboSceltaelaborazione", "Analizza precursori degli ambi");
+    Prova::Premi(f, "cmdCalcola");
+    const Righe tutte = Aggiunte(f, 0);
+    ASSERT_FALSE(tutte.empty());
+    EXPECT_EQ(Lista(f, 0)->headerData(0, Qt::Horizontal).toString(), " Ambo ");
+    ASSERT_TRUE(Prova::PremiEFerma(f, "cmdCalcola", 3));
+    const Righe parziali = Aggiunte(f, 0);
+    EXPECT_LT(parziali.size(), tutte.size());
+    EXPECT_TRUE(std::equal(parziali.begin(), parziali.end(), tutte.end() - static_cast<std::ptrdiff_t>(parziali.size())));
+    EXPECT_TRUE(Testo(f, "lblDescrizioneStatistica").isEmpty());
+    EXPECT_TRUE(Prova::NessunaRicercaInCorso());
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include "core/app/Lotto.h"
+#include "core/archive/Archivi.h"
+#include "core/precursors/variants/formations/RicercaFormazioni.h"
 #include "core/base/Ansi.h"
 #include "core/base/Formato.h"
 #include "core/base/Messaggi.h"
@@ -26,6 +28,7 @@
 #include "ui/kit/Immagini.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/ModelloLista.h"
+#include "ui/kit/RicercaInCorso.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui/platform/CMouse.h"
 #include "ui/platform/Servizi.h"
@@ -286,7 +289,7 @@ void frmPrecursoriScalvernoGruppi::PreparaListe()
     formazioni_->sort(1, Qt::AscendingOrder);
     precursori_ = new ModelloRighe<RigaScia>({ColonnaScia("Ambata", 0, 900), ColonnaScia("Presenze", 1),
                                               ColonnaScia("Formazione numerica", 2, -1, false), ColonnaScia("Elemento", 3, -1, false),
-                                              ColonnaScia("Ricorrenze", 4), ColonnaScia("% presenze", 5), ColonnaScia("Pres. pure", 6)},
+                                              ColonnaScia("Ricorrenze", 4), ColonnaScia("% presenze", 5), ColonnaScia("Pres. pure", 6).Larghezza(0)},
                                              this);
     presenti_ = new ModelloRighe<RigaScia>({ColonnaScia("Presenze", 0), ColonnaScia("Formazione numerica", 1, -1, false),
                                             ColonnaScia("Elemento", 2, -1, false), ColonnaScia("Ambata", 3, -1, false)},
@@ -300,7 +303,6 @@ void frmPrecursoriScalvernoGruppi::PreparaListe()
         l->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
         l->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
-    ListView[0]->setColumnWidth(6, 0);
 }
 
 void frmPrecursoriScalvernoGruppi::Collega()
@@ -559,4 +561,124 @@ Precursori::OpzioniFormazioni frmPrecursoriScalvernoGruppi::Opzioni() const
     return o;
 }
 
-void frmPrecursoriScalvernoGruppi::cmdCalcola_Click() {}
+namespace {
+
+// The number a box holds: -1 when empty, -2 when it passes `massimo`.
+std::int64_t Valore(const QLineEdit* casella, std::int64_t massimo)
+{
+    const QString t = casella->text().trimmed();
+    if (t.isEmpty()) return 0;
+    std::int64_t n = 0;
+    for (QChar c : t) {
+        if (!c.isDigit()) break;
+        n = n * 10 + c.digitValue();
+        if (n > massimo) return -2;
+    }
+    return n;
+}
+
+} // namespace
+
+std::int32_t frmPrecursoriScalvernoGruppi::CercaData(QDateEdit* picker, bool precedente)
+{
+    Lotto::CercaPrecedente = precedente;
+    Lotto::CercaEstrazione(modSettaggi::TestoData(picker->date()), Lotto::ArchivioPrecursori);
+    if (Lotto::ErroreData) return 0;
+    const std::int32_t r = Lotto::EstrazioneTrovata;
+    QSignalBlocker b(picker);
+    picker->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(r, Lotto::ArchivioPrecursori)));
+    return r;
+}
+
+void frmPrecursoriScalvernoGruppi::cmdCalcola_Click()
+{
+    if (Lotto::ElaborazioneInCorso) return;
+    // 2. results cleared first: a refused run leaves them empty
+    AzzeraRisultati();
+    Precursori::ParametriFormazioni p;
+    p.SogliaPresenza = cboQuanti->currentIndex() + 2;
+    p.Ruota = RuotaSelezionata;
+    // 4.-6. the period and the verification draw
+    p.Inizio = CercaData(DTPickerDa, false);
+    if (!p.Inizio) return;
+    const std::int32_t primaNazionale = modSettaggi::PrimaEstrazioneRuota[11];
+    if (RuotaSelezionata == 11 && p.Inizio < primaNazionale) {
+        MsgBox("Data inizio non valida per la ruota Nazionale\r\nVerrà adeguata la data al 4/5/2005", Messaggi::vbExclamation, "Errore");
+        QSignalBlocker b(DTPickerDa);
+        DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(primaNazionale, Lotto::ArchivioPrecursori)));
+        p.Inizio = primaNazionale;
+    }
+    p.Fine = CercaData(DTPickerA, true);
+    if (!p.Fine) return;
+    p.Verifica = CercaData(DTPickerVerifica, true);
+    if (!p.Verifica) return;
+    // 7. the numeric boxes: empty, zero or too large for the run is refused
+    struct Controllo {
+        QLineEdit* casella;
+        std::int64_t massimo;
+        const char* messaggio;
+    };
+    std::array<std::int64_t, 3> valori{};
+    const std::array<Controllo, 3> controlli = {
+        Controllo{txtPrecedenti, std::numeric_limits<std::int32_t>::max(),
+                  "Inserire il numero di estrazioni precedenti nelle quali cercare i precursori!"},
+        Controllo{txtSuccessivi, 32767, "Inserire il numero di colpi successivi da analizzare!"},
+        Controllo{txtPresenzeMinime, 32767, "E' necessario considerare minimo una presaenza!"}};
+    for (std::size_t i = 0; i < controlli.size(); ++i) {
+        valori[i] = Valore(controlli[i].casella, controlli[i].massimo);
+        if (valori[i] < 1) {
+            MsgBox(controlli[i].messaggio, Messaggi::vbExclamation, "Errore");
+            controlli[i].casella->setFocus();
+            return;
+        }
+    }
+    p.Precedenti = static_cast<std::int32_t>(valori[0]);
+    p.Successivi = static_cast<std::int32_t>(valori[1]);
+    p.PresenzeMinime = static_cast<std::int32_t>(valori[2]);
+    // 8. the formations
+    for (int r : formazioni_->RigheSpuntate()) p.Formazioni.push_back(formazioni_->Dato(r).Indice - 1);
+    if (p.Formazioni.empty()) {
+        MsgBox("E' necessario selezionare almeno una formazione numerica da considerare!", Messaggi::vbExclamation, "Errore");
+        return;
+    }
+    p.Ambo = cboSceltaelaborazione->currentIndex() == 1;
+    p.MiglioriRisultati = cboRisultati->currentIndex() + 1;
+    p.Numeri = pnlNumeri->Spuntati();
+    p.DataDa = modSettaggi::TestoData(DTPickerDa->date());
+    p.DataA = modSettaggi::TestoData(DTPickerA->date());
+    p.TestoPrecedenti = txtPrecedenti->text().toStdString();
+
+    // 9.-17. the search and the verification, off the window's thread
+    RicercaInCorso run(this, "Ricerca precursori delle formazioni numeriche...", ProgressBar1);
+    if (!run.Avviata()) return;
+    ProgressBar1->setMaximum(std::max(0, p.Fine - p.Inizio));
+    ProgressBar1->setValue(0);
+    const auto& formazioni = Stato().Formazioni;
+    const auto r = run.Esegui([&](const Avanzamento& avanti) {
+        return Precursori::CercaPrecursoriFormazioni(Archivi::ArchivioEstrazioni(), formazioni, p, avanti);
+    });
+    MostraRisultato(r);
+}
+
+void frmPrecursoriScalvernoGruppi::MostraRisultato(const Precursori::RisultatoFormazioni& r)
+{
+    const QString titolo = Q(r.TitoloBersaglio);
+    precursori_->ImpostaTitolo(0, titolo);
+    presenti_->ImpostaTitolo(3, titolo);
+    ambate_->ImpostaTitolo(0, titolo);
+    const bool ambata = r.TitoloBersaglio == "Ambata";
+    precursori_->ImpostaNumerica(0, ambata);
+    ambate_->ImpostaNumerica(0, ambata);
+    // The precursor list descending by its sort column, the present list by "Presenze".
+    precursori_->sort(precursori_->Ordinata() ? precursori_->ColonnaOrdine() : 1, Qt::DescendingOrder);
+    presenti_->sort(0, Qt::DescendingOrder);
+    precursori_->Imposta(r.Precursori);
+    presenti_->Imposta(r.Presenti);
+    ambate_->Imposta(r.Bersagli);
+    lblDescrizioneStatistica->setText(Q(r.DescrizioneStatistica));
+    lblDescrizioneVerifica->setText(Q(r.DescrizioneVerifica));
+    cmdStampa->setEnabled(true);
+    cmdPrintToFile->setEnabled(true);
+    raise();
+    activateWindow();
+}

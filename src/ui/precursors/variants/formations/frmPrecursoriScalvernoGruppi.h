@@ -13,6 +13,7 @@
 #include "core/precursors/Scia.h"
 #include "core/precursors/variants/formations/FormazioniNumeriche.h"
 #include "core/precursors/variants/formations/OpzioniFormazioni.h"
+#include "core/precursors/variants/formations/RicercaFormazioni.h"
 
 class CasellaRuota;
 class GrigliaNumeri;
@@ -80,6 +81,9 @@ private:
     void Form_Unload();
     // Fills the formation list from the table, none checked.
     void MostraFormazioni();
+    // Looks the picker's date up and moves the picker onto the draw found; 0 when refused.
+    std::int32_t CercaData(QDateEdit* picker, bool precedente);
+    void MostraRisultato(const Precursori::RisultatoFormazioni& r);
 
     bool aperta_ = false;
     std::int32_t elementoMostrato_ = 1;
