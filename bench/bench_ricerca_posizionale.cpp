@@ -11,24 +11,14 @@
 
 #include "core/archive/Archivi.h"
 #include "core/precursors/Scia.h"
+#include "riferimenti/ArchiviPrecursori.h"
 #include "riferimenti/MisuraConfronto.h"
 #include "riferimenti/PosizionaleLetterale.h"
 #include "riferimenti/SciaLetterale.h"
 
 namespace {
 
-const std::filesystem::path Cartella = std::filesystem::path(STELLVORO_DATI) / "Archivi";
-
-struct Archivi2 {
-    Archivi::ArchivioLotto lotto;
-    Archivi::ArchivioSuperEnalotto super;
-    Archivi2()
-    {
-        lotto.ApriEstrazioni(Cartella / Archivi::FileEstrazioni);
-        lotto.ApriAnni(Cartella / Archivi::FileAnni);
-        super.Apri(Cartella / Archivi::FileSuperEnalotto);
-    }
-};
+using Archivi2 = Riferimento::ArchiviPrecursori;
 
 // The record of the first draw on or after dd/MM/yyyy.
 std::int32_t DalGiorno(const Archivi::ArchivioLotto& l, int g, int m, int a)

@@ -10,23 +10,13 @@
 
 #include "core/archive/Archivi.h"
 #include "core/precursors/Scia.h"
+#include "riferimenti/ArchiviPrecursori.h"
 #include "riferimenti/MisuraConfronto.h"
 #include "riferimenti/SciaLetterale.h"
 
 namespace {
 
-const std::filesystem::path Cartella = std::filesystem::path(STELLVORO_DATI) / "Archivi";
-
-struct Archivi2 {
-    Archivi::ArchivioLotto lotto;
-    Archivi::ArchivioSuperEnalotto super;
-    Archivi2()
-    {
-        lotto.ApriEstrazioni(Cartella / Archivi::FileEstrazioni);
-        lotto.ApriAnni(Cartella / Archivi::FileAnni);
-        super.Apri(Cartella / Archivi::FileSuperEnalotto);
-    }
-};
+using Archivi2 = Riferimento::ArchiviPrecursori;
 
 void Misura(benchmark::State& state, const Archivi2& a, const Precursori::OpzioniScia& o)
 {

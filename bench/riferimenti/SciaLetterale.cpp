@@ -9,6 +9,7 @@
 #include "core/archive/Archivi.h"
 #include "core/archive/Mod10eLotto.h"
 #include "core/base/Formato.h"
+#include "riferimenti/CelleLetterali.h"
 
 namespace Riferimento {
 
@@ -60,18 +61,8 @@ struct Lettore {
     }
 };
 
-std::string Dx(const std::string& s, int n) { return Formato::Chiocciole(s, n); }
-std::string Dx(long v, int n) { return Formato::Chiocciole(std::to_string(v), n); }
-
-CellaScia C(std::string t, double v, bool g, int colore)
-{
-    CellaScia c;
-    c.Testo = std::move(t);
-    c.Valore = v;
-    c.Grassetto = g;
-    c.Colore = colore;
-    return c;
-}
+using Celle::C;
+using Celle::Dx;
 
 std::string Data(const Precursori::OpzioniScia& o, const Archivi::ArchivioLotto& l, const Archivi::ArchivioSuperEnalotto& s,
                  std::int32_t r)

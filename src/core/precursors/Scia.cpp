@@ -323,10 +323,11 @@ RisultatoScia CalcolaScia(const Archivi::ArchivioLotto& lotto, const Archivi::Ar
             }
         }
     }
-    // The targets are independent: their rankings are spread over the cores.
+    // The targets are independent: their rankings are spread over the cores where they are
+    // costly (pair precursors) or many (the pairs of ticked numbers).
     ris.Classifiche.resize(bersagli.size());
     Parallelo::PerOgni(
-        bersagli.size(), bersagli.size() > 16 ? 0 : 1,
+        bersagli.size(), (ambi && bersagli.size() > 16) || bersagli.size() > 500 ? 0 : 1,
         [&](std::size_t i, Parallelo::Segnale&) { ris.Classifiche[i] = classifica(occorrenze[i]); }, {});
     for (std::size_t i = 0; i < bersagli.size(); ++i) {
         const auto [a, b] = bersagli[i];

@@ -3,7 +3,9 @@
 // cell's text, the figure it shows (its column sorts by it) and its look.
 #include <QColor>
 #include <QString>
+#include <cmath>
 #include <limits>
+#include <vector>
 
 #include "core/precursors/Scia.h"
 #include "ui/kit/Finestre.h"
@@ -26,4 +28,13 @@ inline ColonnaRiga<Precursori::RigaScia> ColonnaScia(const QString& titolo, int 
     if (larghezzaTwips > 0) c.Larghezza(Finestre::PixelDaTwips(larghezzaTwips));
     if (aDestra) c.ADestra();
     return c;
+}
+
+// Shows rows in a list: the columns whose cells hold figures sort by them, the others by text.
+inline void MostraRigheScia(ModelloRighe<Precursori::RigaScia>* modello, std::vector<Precursori::RigaScia> righe)
+{
+    if (!righe.empty())
+        for (int c = 0; c < static_cast<int>(righe.front().Celle.size()); ++c)
+            modello->ImpostaNumerica(c, !std::isnan(righe.front().Celle[static_cast<std::size_t>(c)].Valore));
+    modello->Imposta(std::move(righe));
 }

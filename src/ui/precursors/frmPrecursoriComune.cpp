@@ -262,10 +262,7 @@ std::int32_t frmPrecursoriComune::CercaData(QDateEdit* picker, bool precedente)
 
 void frmPrecursoriComune::MostraRighe(ModelloRighe<RigaScia>* modello, std::vector<RigaScia> righe)
 {
-    if (!righe.empty())
-        for (int c = 0; c < static_cast<int>(righe.front().Celle.size()); ++c)
-            modello->ImpostaNumerica(c, !std::isnan(righe.front().Celle[static_cast<std::size_t>(c)].Valore));
-    modello->Imposta(std::move(righe));
+    MostraRigheScia(modello, std::move(righe));
 }
 
 bool frmPrecursoriComune::CercaPeriodo(std::int32_t& inizio, std::int32_t& fine, std::int32_t& verifica)

@@ -8,6 +8,7 @@
 #include "ui/precursors/frmPrecursoriScalverno10eLotto.h"
 #include "ui/precursors/frmPrecursoriScalvernoSuper.h"
 #include "ui/precursors/variants/formations/frmPrecursoriScalvernoGruppi.h"
+#include "ui/precursors/variants/positional/frmPrecursoriFioccardu.h"
 #include "ui_frmSceltaPrecursori.h"
 
 frmSceltaPrecursori::frmSceltaPrecursori(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmSceltaPrecursori>())
@@ -20,8 +21,7 @@ frmSceltaPrecursori::frmSceltaPrecursori(QWidget* owner) : QWidget(owner), ui(st
     for (QPushButton* b : {ui->cmdClassiciFioccardu, ui->cmdClassici_0, ui->cmdClassici_1, ui->cmdClassici_2, ui->cmdFormazioniNumeriche})
         b->setFixedSize(Finestre::PixelDaTwips(4695), Finestre::PixelDaTwips(550));
     setFixedSize(Finestre::PixelDaTwips(4968), Finestre::PixelDaTwips(3096));
-    // The positional variant's window is not in this version: shown, not chosen.
-    ui->cmdClassiciFioccardu->setEnabled(false);
+    connect(ui->cmdClassiciFioccardu, &QPushButton::clicked, this, [this] { cmdClassiciFioccardu_Click(); });
     connect(ui->cmdClassici_0, &QPushButton::clicked, this, [this] { cmdClassici_Click(0); });
     connect(ui->cmdClassici_1, &QPushButton::clicked, this, [this] { cmdClassici_Click(1); });
     connect(ui->cmdClassici_2, &QPushButton::clicked, this, [this] { cmdClassici_Click(2); });
@@ -46,6 +46,12 @@ void frmSceltaPrecursori::cmdFormazioniNumeriche_Click()
 {
     // A window that does not open for want of a formations file is no error here.
     frmPrecursoriScalvernoGruppi::Mostra();
+    hide();
+}
+
+void frmSceltaPrecursori::cmdClassiciFioccardu_Click()
+{
+    Finestre::Mostra<frmPrecursoriFioccardu>(nullptr);
     hide();
 }
 

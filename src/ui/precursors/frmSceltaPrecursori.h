@@ -18,6 +18,7 @@ public:
     // Index 0 Lotto, 1 10eLotto, 2 SuperEnalotto.
     void cmdClassici_Click(int Index);
     void cmdFormazioniNumeriche_Click();
+    void cmdClassiciFioccardu_Click();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -171,6 +171,20 @@ TEST_F(PosizionaleSpedito, BariAmbiConAmbiDal1946)
     EXPECT_FALSE(r.Verifica.empty());
 }
 
+TEST_F(PosizionaleSpedito, NazionalePosizioni1e5)
+{
+    OpzioniScia o;
+    o.Ruota = 11;
+    o.Inizio = 7441;   // the window moves a start before the Nazionale's first draw there
+    o.Fine = Record("31/12/2010", true);
+    o.Verifica = Record("21/08/2026", true);
+    o.OrdinePercentuale = true;
+    o.Selezionati.fill(true);
+    o.Posizioni = Posizioni({1, 5});
+    const auto r = CalcolaEConfronta(o);
+    EXPECT_EQ(r.Verifica.size(), 19u);
+}
+
 TEST_F(PosizionaleSpedito, CarichiDelBenchmark)
 {
     auto o = AllApertura();

@@ -11,6 +11,7 @@
 #include "ui/precursors/frmPrecursoriScalvernoSuper.h"
 #include "ui/precursors/frmSceltaPrecursori.h"
 #include "ui/precursors/variants/formations/frmPrecursoriScalvernoGruppi.h"
+#include "ui/precursors/variants/positional/frmPrecursoriFioccardu.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
@@ -78,7 +79,7 @@ TEST_F(SceltaPrecursoriTest, IPulsantiDelSelettore)
         if (auto* b = qobject_cast<QPushButton*>(layout->itemAt(i)->widget())) didascalie << b->text();
     EXPECT_EQ(didascalie, (QStringList{"Precursori Fioccardu", "Precursori classici (Lotto)", "Precursori classici (10eLotto)",
                                        "Precursori classici (Superenalotto)", "Formazioni numeriche"}));
-    EXPECT_FALSE(Controllo(scelta, "cmdClassiciFioccardu")->isEnabled());
+    EXPECT_TRUE(Controllo(scelta, "cmdClassiciFioccardu")->isEnabled());
     EXPECT_TRUE(Controllo(scelta, "cmdFormazioniNumeriche")->isEnabled());
 
     struct Caso {
@@ -91,6 +92,7 @@ TEST_F(SceltaPrecursoriTest, IPulsantiDelSelettore)
         {"cmdClassici_1", [] { return static_cast<QWidget*>(Finestre::Istanza<frmPrecursoriScalverno10eLotto>()); }, true},
         {"cmdClassici_2", [] { return static_cast<QWidget*>(Finestre::Istanza<frmPrecursoriScalvernoSuper>()); }, true},
         {"cmdFormazioniNumeriche", [] { return static_cast<QWidget*>(Finestre::Istanza<frmPrecursoriScalvernoGruppi>()); }, false},
+        {"cmdClassiciFioccardu", [] { return static_cast<QWidget*>(Finestre::Istanza<frmPrecursoriFioccardu>()); }, false},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.pulsante);

@@ -33,6 +33,7 @@
 #include "ui/platform/CMouse.h"
 #include "ui/platform/Servizi.h"
 #include "ui/precursors/ColonnaScia.h"
+#include "ui/precursors/ControlliPrecursori.h"
 #include "ui/precursors/GrigliaNumeri.h"
 
 using Messaggi::MsgBox;
@@ -58,45 +59,7 @@ Campi& Stato()
 
 constexpr const char* FileFormazioniPredefinito = "Formazioni.txt";
 
-QLabel* Etichetta(const QString& testo, QWidget* parent, const QString& nome = {})
-{
-    auto* l = new QLabel(testo, parent);
-    if (!nome.isEmpty()) l->setObjectName(nome);
-    return l;
-}
-
-template <class T>
-T* Nuovo(QWidget* parent, const QString& nome)
-{
-    auto* w = new T(parent);
-    w->setObjectName(nome);
-    return w;
-}
-
-QLineEdit* Casella(QWidget* parent, const QString& nome, const QString& testo)
-{
-    auto* t = Nuovo<QLineEdit>(parent, nome);
-    t->setText(testo);
-    t->setAlignment(Qt::AlignCenter);
-    t->setMaximumWidth(Finestre::PixelDaTwips(600));
-    return t;
-}
-
-QDateEdit* Data(QWidget* parent, const QString& nome)
-{
-    auto* d = Nuovo<QDateEdit>(parent, nome);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat("dd/MM/yyyy");
-    return d;
-}
-
-QHBoxLayout* Riga(std::initializer_list<QWidget*> w)
-{
-    auto* h = new QHBoxLayout;
-    for (QWidget* x : w) h->addWidget(x);
-    h->addStretch(1);
-    return h;
-}
+using namespace ControlliPrecursori;
 
 ColonnaRiga<RigaFormazione> ColonnaNumero(const QString& titolo, int larghezza, std::int32_t RigaFormazione::*campo)
 {
@@ -339,9 +302,7 @@ bool frmPrecursoriScalvernoGruppi::eventFilter(QObject* oggetto, QEvent* e)
 void frmPrecursoriScalvernoGruppi::Form_Load()
 {
     // 1. the wheel tiles
-    for (int i = 1; i <= 11; ++i)
-        chkRuota[static_cast<std::size_t>(i)]->ImpostaImmagini(Immagini::Ruota(i, false), Immagini::Ruota(i, true),
-                                                               Immagini::Ruota(i, false));
+    ImmaginiRuote(chkRuota, 1);
     // 2. the place: RicordaPosizione (constructor). 3. result lists descending.
     precursori_->sort(1, Qt::DescendingOrder);
     presenti_->sort(0, Qt::DescendingOrder);
@@ -349,14 +310,7 @@ void frmPrecursoriScalvernoGruppi::Form_Load()
     // 4. wheel and period; exactly one wheel ticked, the last "Y" of the saved text, Bari
     // when none and for the all-wheels text, which names no single wheel.
     modSettaggi::CaricaParametriRicercaRuota(this, Lotto::ArchivioPrecursori, true);
-    const std::string ruota = ModGestioneIni::Leggi("Settings", "Ruota", "YNNNNNNNNNN");
-    RuotaSelezionata = 1;
-    for (int i = 1; i <= 11 && i <= static_cast<int>(ruota.size()) && ruota != "YYYYYYYYYYN"; ++i)
-        if (ruota[static_cast<std::size_t>(i - 1)] == 'Y') RuotaSelezionata = i;
-    for (int i = 1; i <= 11; ++i) {
-        QSignalBlocker b(chkRuota[static_cast<std::size_t>(i)]);
-        chkRuota[static_cast<std::size_t>(i)]->setChecked(i == RuotaSelezionata);
-    }
+    RuotaSelezionata = RuotaSalvata(chkRuota);
     // 5.-6.
     modSettaggi::ApplicaColori(this);
     coloreFinestra_ = Q(ModGestioneIni::Leggi("Settings", "ColoreForm", "12566463"));

@@ -1,0 +1,86 @@
+#pragma once
+// The pieces the precursor variants' windows are built from in code: named controls, the
+// digits boxes, the date pickers, rows of controls, and the one wheel their loading ticks.
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <array>
+#include <initializer_list>
+#include <string>
+
+#include "core/base/ModGestioneIni.h"
+#include "ui/kit/CasellaRuota.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/Immagini.h"
+
+namespace ControlliPrecursori {
+
+template <class T>
+T* Nuovo(QWidget* parent, const QString& nome)
+{
+    auto* w = new T(parent);
+    w->setObjectName(nome);
+    return w;
+}
+
+inline QLabel* Etichetta(const QString& testo, QWidget* parent, const QString& nome = {})
+{
+    auto* l = new QLabel(testo, parent);
+    if (!nome.isEmpty()) l->setObjectName(nome);
+    return l;
+}
+
+// A centred digits box; lunghezza 0 leaves its length free.
+inline QLineEdit* Casella(QWidget* parent, const QString& nome, const QString& testo, int lunghezza = 0)
+{
+    auto* t = Nuovo<QLineEdit>(parent, nome);
+    t->setText(testo);
+    if (lunghezza > 0) t->setMaxLength(lunghezza);
+    t->setAlignment(Qt::AlignCenter);
+    t->setMaximumWidth(Finestre::PixelDaTwips(600));
+    return t;
+}
+
+inline QDateEdit* Data(QWidget* parent, const QString& nome)
+{
+    auto* d = Nuovo<QDateEdit>(parent, nome);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat("dd/MM/yyyy");
+    return d;
+}
+
+inline QHBoxLayout* Riga(std::initializer_list<QWidget*> w)
+{
+    auto* h = new QHBoxLayout;
+    for (QWidget* x : w) h->addWidget(x);
+    h->addStretch(1);
+    return h;
+}
+
+// The wheel tiles of the boxes da..11.
+inline void ImmaginiRuote(const std::array<CasellaRuota*, 12>& chkRuota, int da)
+{
+    for (int i = da; i <= 11; ++i)
+        chkRuota[static_cast<std::size_t>(i)]->ImpostaImmagini(Immagini::Ruota(i, false), Immagini::Ruota(i, true),
+                                                               Immagini::Ruota(i, false));
+}
+
+// The wheel of the saved "Ruota", ticked alone without a click: the last "Y" of its first 11
+// characters; Bari when there is none, or for the text that names no single wheel.
+inline int RuotaSalvata(const std::array<CasellaRuota*, 12>& chkRuota)
+{
+    const std::string ruota = ModGestioneIni::Leggi("Settings", "Ruota", "YNNNNNNNNNN");
+    int scelta = 1;
+    for (int i = 1; i <= 11 && i <= static_cast<int>(ruota.size()) && ruota != "YYYYYYYYYYN"; ++i)
+        if (ruota[static_cast<std::size_t>(i - 1)] == 'Y') scelta = i;
+    for (std::size_t i = 0; i < chkRuota.size(); ++i) {
+        if (!chkRuota[i]) continue;
+        QSignalBlocker b(chkRuota[i]);
+        chkRuota[i]->setChecked(static_cast<int>(i) == scelta);
+    }
+    return scelta;
+}
+
+} // namespace ControlliPrecursori

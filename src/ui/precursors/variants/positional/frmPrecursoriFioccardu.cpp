@@ -1,0 +1,437 @@
+#include "ui/precursors/variants/positional/frmPrecursoriFioccardu.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "core/app/Lotto.h"
+#include "core/app/modSettaggi.h"
+#include "core/archive/Archivi.h"
+#include "core/base/Messaggi.h"
+#include "core/base/ModGestioneIni.h"
+#include "core/precursors/variants/positional/OpzioniPosizionali.h"
+#include "ui/kit/CasellaRuota.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/Immagini.h"
+#include "ui/kit/ListaNumerica.h"
+#include "ui/kit/ModelloLista.h"
+#include "ui/kit/modSettaggiFinestre.h"
+#include "ui/platform/CMouse.h"
+#include "ui/precursors/ColonnaScia.h"
+#include "ui/precursors/ControlliPrecursori.h"
+#include "ui/precursors/GrigliaNumeri.h"
+
+using Messaggi::MsgBox;
+using Precursori::RigaScia;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+using namespace ControlliPrecursori;
+
+QDateEdit* DataDalPrimo(QWidget* parent, const QString& nome)
+{
+    auto* d = Data(parent, nome);
+    d->setMinimumDate(QDate(1871, 1, 7));
+    return d;
+}
+
+// A date the program writes: it clears nothing.
+void ScriviData(QDateEdit* d, const QDate& data)
+{
+    QSignalBlocker b(d);
+    d->setDate(data);
+}
+
+} // namespace
+
+frmPrecursoriFioccardu::frmPrecursoriFioccardu(QWidget* owner) : QWidget(owner)
+{
+    setObjectName("frmPrecursoriFioccardu");
+    setWindowTitle(Q(std::string("   La scia inversa dei precursori - Ideato da ") + "Scalverno" + " - Personalizzazione " +
+                     "Fioccardu"));
+    setWindowFlag(Qt::Window, true);
+    setWindowIcon(Immagini::Icona("precursori"));
+    CreaControlli();
+    PreparaListe();
+    Collega();
+    // 2. the place, shared with the other precursor windows
+    Finestre::RicordaPosizione(this, "Precursori");
+    Form_Load();
+}
+
+frmPrecursoriFioccardu::~frmPrecursoriFioccardu() = default;
+
+// ------------------------------------------------------------------ controls
+
+void frmPrecursoriFioccardu::CreaControlli()
+{
+    auto* parametri = Nuovo<QGroupBox>(this, "Frame1_1");
+    parametri->setTitle("Parametri di ricerca");
+    auto* vp = new QVBoxLayout(parametri);
+    auto* ruote = new QHBoxLayout;
+    for (int i = 0; i <= 11; ++i) {
+        chkRuota[static_cast<std::size_t>(i)] = Nuovo<CasellaRuota>(parametri, QString("chkRuota_%1").arg(i));
+        ruote->addWidget(chkRuota[static_cast<std::size_t>(i)]);
+    }
+    chkRuota[0]->hide();
+    ruote->addStretch(1);
+    vp->addLayout(ruote);
+
+    cboSceltaelaborazione = Nuovo<QComboBox>(parametri, "cboSceltaelaborazione");
+    cboSceltaelaborazione->addItems({"Analizza ambate", "Analizza ambi"});
+    cboSceltaTipoPrecursori = Nuovo<QComboBox>(parametri, "cboSceltaTipoPrecursori");
+    cboSceltaTipoPrecursori->addItems({"Ricerca precursori formati da NUMERI", "Ricerca precursori formati da AMBI"});
+    cmdCalcola = Nuovo<QPushButton>(parametri, "cmdCalcola");
+    cmdStampa = Nuovo<QPushButton>(parametri, "cmdStampa");
+    cmdPrintToFile = Nuovo<QPushButton>(parametri, "cmdPrintToFile");
+    cmdCalcola->setIcon(Immagini::Icona("calcola"));
+    cmdStampa->setIcon(Immagini::Icona("stampa"));
+    cmdPrintToFile->setIcon(Immagini::Icona("salva"));
+    cmdStampa->setEnabled(false);
+    cmdPrintToFile->setEnabled(false);
+    vp->addLayout(Riga({cboSceltaelaborazione, cboSceltaTipoPrecursori, cmdCalcola, cmdStampa, cmdPrintToFile}));
+
+    txtPrecursori = Casella(parametri, "txtPrecursori", "5", 1);
+    txtPrecedenti = Casella(parametri, "txtPrecedenti", "6", 3);
+    vp->addLayout(Riga({Etichetta("Ricerca di", parametri), txtPrecursori, Etichetta("precursori nei", parametri), txtPrecedenti,
+                        Etichetta("colpi precedenti", parametri)}));
+    txtSuccessivi = Casella(parametri, "txtSuccessivi", "6", 3);
+    DTPickerVerifica = DataDalPrimo(parametri, "DTPickerVerifica");
+    vp->addLayout(Riga({Etichetta("Verifica degli ultimi", parametri), txtSuccessivi, Etichetta("colpi al", parametri), DTPickerVerifica}));
+
+    auto* periodo = Nuovo<QGroupBox>(parametri, "fraSceltaPeriodo");
+    auto* hp = new QHBoxLayout(periodo);
+    for (int i = 0; i <= 1; ++i) optPeriodo[static_cast<std::size_t>(i)] = Nuovo<QRadioButton>(periodo, QString("optPeriodo_%1").arg(i));
+    optPeriodo[0]->setText("Dal");
+    optPeriodo[1]->setText("Ultimi");
+    optPeriodo[0]->setChecked(true);
+    DTPickerDa = DataDalPrimo(periodo, "DTPickerDa");
+    DTPickerA = DataDalPrimo(periodo, "DTPickerA");
+    txtAnni = Casella(periodo, "txtAnni", "15", 2);
+    txtAnni->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{optPeriodo[0], DTPickerDa, Etichetta("al", periodo), DTPickerA, optPeriodo[1], txtAnni,
+                                                      Etichetta("Anni", periodo)})
+        hp->addWidget(w);
+    hp->addStretch(1);
+    vp->addWidget(periodo);
+
+    chkPosDet = Nuovo<QCheckBox>(parametri, "chkPosDet");
+    chkPosDet->setText("Posizione --- --->");
+    auto* posizioni = Riga({chkPosDet});
+    for (int p = 1; p <= 5; ++p) {
+        chkPosizione[static_cast<std::size_t>(p)] = Nuovo<QCheckBox>(parametri, QString("chkPosizione_%1").arg(p));
+        chkPosizione[static_cast<std::size_t>(p)]->setText(QString("%1°").arg(p));
+        chkPosizione[static_cast<std::size_t>(p)]->setEnabled(false);
+        posizioni->insertWidget(p, chkPosizione[static_cast<std::size_t>(p)]);
+    }
+    vp->addLayout(posizioni);
+    chkAmbiAdiacenti = Nuovo<QCheckBox>(parametri, "chkAmbiAdiacenti");
+    chkAmbiAdiacenti->setText("Solo ambi adiacenti o uniti");
+    chkAmbiAdiacenti->setEnabled(false);
+    for (int i : {1, 0}) optOrdinamento[static_cast<std::size_t>(i)] = Nuovo<QRadioButton>(parametri, QString("optOrdinamento_%1").arg(i));
+    optOrdinamento[1]->setText("Ordina per % dei precursori");
+    optOrdinamento[0]->setText("Ordina per presenze");
+    optOrdinamento[1]->setChecked(true);
+    vp->addLayout(Riga({chkAmbiAdiacenti, optOrdinamento[1], optOrdinamento[0]}));
+    vp->addStretch(1);
+
+    pnlNumeri = Nuovo<GrigliaNumeri>(this, "pnlNumeri");
+
+    // The forecast frame (its run belongs to the forecast).
+    fraPrevisioni = Nuovo<QGroupBox>(this, "fraPrevisioni");
+    fraPrevisioni->setTitle("Previsioni");
+    fraPrevisioni->setAutoFillBackground(true);
+    auto* vf = new QVBoxLayout(fraPrevisioni);
+    lblDescrizioneNumeri = Nuovo<QLabel>(fraPrevisioni, "lblDescrizioneNumeri");
+    for (int i = 0; i <= 2; ++i) txtNum[static_cast<std::size_t>(i)] = Casella(fraPrevisioni, QString("txtNum_%1").arg(i), i == 2 ? "15" : "", 2);
+    auto* anni = new QVBoxLayout;
+    anni->addWidget(Etichetta("verifica", fraPrevisioni));
+    anni->addWidget(Etichetta("per anni", fraPrevisioni));
+    auto* numeri = Riga({lblDescrizioneNumeri, txtNum[0], txtNum[1], txtNum[2]});
+    numeri->insertLayout(4, anni);
+    vf->addLayout(numeri);
+    auto* cmdPrevisione = Nuovo<QPushButton>(fraPrevisioni, "cmdPrevisione");
+    cmdPrevisione->setText("Previsione");
+    auto* cmdChiudi = Nuovo<QPushButton>(fraPrevisioni, "cmdChiudi");
+    cmdChiudi->setText("Chiudi");
+    vf->addLayout(Riga({cmdPrevisione, cmdChiudi}));
+    ListView[2] = Nuovo<ListaNumerica>(fraPrevisioni, "ListView_2");
+    vf->addWidget(ListView[2], 1);
+    fraPrevisioni->hide();
+
+    for (int i : {0, 1}) ListView[static_cast<std::size_t>(i)] = Nuovo<ListaNumerica>(this, QString("ListView_%1").arg(i));
+    ListView[0]->setToolTip("Lista precursori");
+    ListView[1]->setToolTip("Precursori attualmente presenti");
+    lblDescrizioneStatistica = Nuovo<QLabel>(this, "lblDescrizioneStatistica");
+    lblDescrizioneVerifica = Nuovo<QLabel>(this, "lblDescrizioneVerifica");
+    ProgressBar1 = Nuovo<QProgressBar>(this, "ProgressBar1");
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setValue(0);
+
+    auto* g = new QGridLayout(this);
+    g->addWidget(parametri, 0, 0);
+    g->addWidget(pnlNumeri, 0, 1);
+    g->addWidget(fraPrevisioni, 0, 1);
+    g->addWidget(lblDescrizioneStatistica, 1, 0);
+    g->addWidget(lblDescrizioneVerifica, 1, 1);
+    g->addWidget(ListView[0], 2, 0);
+    g->addWidget(ListView[1], 2, 1);
+    g->addWidget(ProgressBar1, 3, 0, 1, 2);
+    g->setRowStretch(2, 1);
+    fraPrevisioni->raise();
+    resize(sizeHint().expandedTo(QSize(Finestre::PixelDaTwips(17100), Finestre::PixelDaTwips(10500))));
+}
+
+void frmPrecursoriFioccardu::PreparaListe()
+{
+    rilevazione_ = new ModelloRighe<RigaScia>({ColonnaScia("Ambata", 0, 1050), ColonnaScia("Presenze", 1),
+                                               ColonnaScia("Precursori rilevati", 2, -1, false), ColonnaScia(" %", 3)},
+                                              this);
+    verifica_ = new ModelloRighe<RigaScia>({ColonnaScia("Ambata", 0, 1050), ColonnaScia("Precursori presenti", 1, 2600, false),
+                                            ColonnaScia("Rit.sto", 2, 800), ColonnaScia("Rit.att", 3, 800), ColonnaScia("Pres.", 4, 800),
+                                            ColonnaScia(" %", 5, 820)},
+                                           this);
+    previsioni_ = new ModelloRighe<RigaScia>({ColonnaScia("", 0), ColonnaScia("Num", 1), ColonnaScia("Rit.sto", 2),
+                                              ColonnaScia("Rit.att", 3), ColonnaScia("Rapp. %", 4), ColonnaScia("Pres.", 5)},
+                                             this);
+    // 3. both result lists descending; the forecast list keeps the order of its rows.
+    rilevazione_->sort(3, Qt::DescendingOrder);
+    verifica_->sort(5, Qt::DescendingOrder);
+    previsioni_->NonOrdinare();
+    ListView[0]->ImpostaModello(rilevazione_);
+    ListView[1]->ImpostaModello(verifica_);
+    ListView[2]->ImpostaModello(previsioni_);
+    for (ListaNumerica* l : ListView) {
+        l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        if (l != ListView[2]) l->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
+    }
+}
+
+void frmPrecursoriFioccardu::Collega()
+{
+    for (int i = 1; i <= 11; ++i)
+        connect(chkRuota[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i](bool su) {
+            if (su) chkRuota_Click(i);
+        });
+    connect(pnlNumeri, &GrigliaNumeri::NumeroCambiato, this, [this] {
+        if (isVisible() && cmdCalcola->isEnabled()) cmdCalcola->setFocus();
+        AzzeraRisultati();
+    });
+    connect(cboSceltaTipoPrecursori, &QComboBox::currentIndexChanged, this, [this] { cboSceltaTipoPrecursori_Click(); });
+    connect(chkPosDet, &QCheckBox::toggled, this, [this] { chkPosDet_Click(); });
+    for (int i : {0, 1})
+        connect(optPeriodo[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool su) {
+            if (su) optPeriodo_Click(i);
+        });
+    for (QDateEdit* d : {DTPickerDa, DTPickerA}) connect(d, &QDateEdit::dateChanged, this, [this] { AzzeraRisultati(); });
+    for (QLineEdit* t : {txtPrecedenti, txtPrecursori, txtSuccessivi, txtAnni, txtNum[0], txtNum[1], txtNum[2]}) modSettaggi::FiltraCifre(t);
+    // Installed after the digits filter, so that it sees every key, a refused one too.
+    for (QLineEdit* t : {txtPrecedenti, txtPrecursori, txtSuccessivi}) t->installEventFilter(this);
+    for (int i = 0; i <= 2; ++i) connect(txtNum[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this, [this, i] { txtNum_Change(i); });
+    connect(ListView[0], &QAbstractItemView::doubleClicked, this, [this] { ListView_DblClick(0); });
+    connect(ListView[1], &QAbstractItemView::doubleClicked, this, [this] { ListView_DblClick(1); });
+    connect(findChild<QPushButton*>("cmdChiudi"), &QPushButton::clicked, this, [this] { cmdChiudi_Click(); });
+    connect(cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcola_Click(); });
+}
+
+bool frmPrecursoriFioccardu::eventFilter(QObject* oggetto, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty()) AzzeraRisultati();
+    return QWidget::eventFilter(oggetto, e);
+}
+
+// ------------------------------------------------------------------ load and unload
+
+void frmPrecursoriFioccardu::Form_Load()
+{
+    // 1. the wheel tiles
+    ImmaginiRuote(chkRuota, 0);
+    // 2.-3. the place and the lists' order: constructor. 4. wheel and period of the search
+    // settings, one wheel box ticked.
+    modSettaggi::CaricaParametriRicercaRuota(this, Lotto::ArchivioPrecursori, true);
+    Ruota = RuotaSalvata(chkRuota);
+    // 5.-6.
+    modSettaggi::ApplicaColori(this);
+    pnlNumeri->ImpostaColoreForm(Q(ModGestioneIni::Leggi("Settings", "ColoreForm", "12566463")));
+    // 7.
+    cboSceltaelaborazione->setCurrentIndex(0);
+    // 8.-10.
+    ScriviData(DTPickerVerifica, DTPickerA->date());
+    ScriviData(DTPickerA, modSettaggi::DataQt(Lotto::DataEstrazione(Lotto::NumeroEstrazioni(), Lotto::ArchivioPrecursori)));
+    ScriviData(DTPickerDa, DTPickerA->date().addYears(-15));
+    // 11.
+    pnlNumeri->CaricaSpunte(ModGestioneIni::Leggi("Restrizioni", "NumeriScalverno", std::string(90, '1')));
+    // 12. the pair numbering is the program's own. 13.
+    cboSceltaTipoPrecursori->setCurrentIndex(0);
+    cboSceltaTipoPrecursori_Click();
+}
+
+void frmPrecursoriFioccardu::closeEvent(QCloseEvent* e)
+{
+    Form_Unload();
+    QWidget::closeEvent(e);
+}
+
+void frmPrecursoriFioccardu::Form_Unload()
+{
+    // The position is written by Finestre::RicordaPosizione, unless minimised.
+    ModGestioneIni::Scrivi("Restrizioni", "NumeriScalverno", pnlNumeri->TestoSpunte());
+}
+
+// ------------------------------------------------------------------ options
+
+void frmPrecursoriFioccardu::chkRuota_Click(int Index)
+{
+    modSettaggi::SalvaParametriRicercaRuota(this, Index, Lotto::ArchivioPrecursori);
+    Ruota = Index;
+    AzzeraRisultati();
+}
+
+void frmPrecursoriFioccardu::cboSceltaTipoPrecursori_Click()
+{
+    if (cboSceltaTipoPrecursori->currentIndex() == 0) {
+        chkAmbiAdiacenti->setChecked(false);
+        chkAmbiAdiacenti->setEnabled(false);
+    } else {
+        chkAmbiAdiacenti->setEnabled(true);
+    }
+}
+
+void frmPrecursoriFioccardu::chkPosDet_Click()
+{
+    for (int p = 1; p <= 5; ++p) chkPosizione[static_cast<std::size_t>(p)]->setEnabled(chkPosDet->isChecked());
+}
+
+void frmPrecursoriFioccardu::optPeriodo_Click(int Index)
+{
+    DTPickerDa->setEnabled(Index == 0);
+    txtAnni->setEnabled(Index == 1);
+}
+
+void frmPrecursoriFioccardu::txtNum_Change(int) { previsioni_->Svuota(); }
+
+void frmPrecursoriFioccardu::ListView_DblClick(int Index)
+{
+    if (Index != 1 || verifica_->Righe() == 0) return;
+    const QModelIndex corrente = ListView[1]->currentIndex();
+    if (!corrente.isValid()) return;
+    previsioni_->Svuota();
+    const QStringList parti = verifica_->TestoCella(verifica_->RigaDati(corrente.row()), 0).split('-');
+    for (int i = 0; i < parti.size() && i < 2; ++i) txtNum[static_cast<std::size_t>(i)]->setText(parti[i].trimmed());
+    const bool ambata = parti.size() == 1;
+    txtNum[1]->setVisible(!ambata);
+    lblDescrizioneNumeri->setText(ambata ? "Ambata selezionata" : "Ambo selezionato");
+    fraPrevisioni->show();
+}
+
+void frmPrecursoriFioccardu::cmdChiudi_Click() { fraPrevisioni->hide(); }
+
+void frmPrecursoriFioccardu::AzzeraRisultati()
+{
+    rilevazione_->Svuota();
+    verifica_->Svuota();
+    previsioni_->Svuota();
+    txtNum[0]->clear();
+    txtNum[1]->clear();
+    lblDescrizioneStatistica->clear();
+    lblDescrizioneVerifica->clear();
+    sessione_ = {};
+}
+
+// ------------------------------------------------------------------ the run
+
+std::int32_t frmPrecursoriFioccardu::CercaData(const std::string& data, bool precedente, QDateEdit* picker)
+{
+    Lotto::CercaPrecedente = precedente;
+    Lotto::CercaEstrazione(data, Lotto::ArchivioPrecursori);
+    if (Lotto::ErroreData) return 0;
+    const std::int32_t r = Lotto::EstrazioneTrovata;
+    ScriviData(picker, modSettaggi::DataQt(Lotto::DataEstrazione(r, Lotto::ArchivioPrecursori)));
+    return r;
+}
+
+void frmPrecursoriFioccardu::cmdCalcola_Click()
+{
+    // 1.-2.
+    CMouse mouse;
+    mouse.SetPointer(CMouse::vbHourglass);
+    AzzeraRisultati();
+    // 3. the period by years: the same day and month, passed to the lookup as it is (a start
+    // before the archive's first draw is refused there).
+    std::string inizio = modSettaggi::TestoData(DTPickerDa->date());
+    if (optPeriodo[1]->isChecked()) {
+        const int anni = Precursori::ValoreCasella(txtAnni->text().toStdString());
+        if (anni == 0) {
+            MsgBox("Inserire il n. di anni desiderato", Messaggi::vbExclamation, "Errore");
+            return;
+        }
+        inizio = Precursori::AnniPrima(*Calendario::Leggi(modSettaggi::TestoData(DTPickerA->date())), anni).Testo();
+    }
+    // 4.-6. start, Nazionale, end; 8. the verification draw
+    EstrazioneInizio = CercaData(inizio, false, DTPickerDa);
+    if (!EstrazioneInizio) return;
+    const std::int32_t primaNazionale = modSettaggi::PrimaEstrazioneRuota[11];
+    if (Ruota == 11 && EstrazioneInizio < primaNazionale) {
+        MsgBox("Data inizio non valida per la ruota Nazionale\r\nVerrà adeguata la data al 4/5/2005", Messaggi::vbExclamation, "Errore");
+        ScriviData(DTPickerDa, modSettaggi::DataQt(Lotto::DataEstrazione(primaNazionale, Lotto::ArchivioPrecursori)));
+        EstrazioneInizio = primaNazionale;
+    }
+    EstrazioneFine = CercaData(modSettaggi::TestoData(DTPickerA->date()), true, DTPickerA);
+    if (!EstrazioneFine) return;
+    const std::int32_t verifica = CercaData(modSettaggi::TestoData(DTPickerVerifica->date()), true, DTPickerVerifica);
+    if (!verifica) return;
+    // 9.-18. the numeric checks and the positions
+    EstrazioniPrecedenti = Precursori::ValoreCasella(txtPrecedenti->text().toStdString());
+    Precursori::OpzioniPosizionali o;
+    o.Ruota = Ruota;
+    o.Inizio = EstrazioneInizio;
+    o.Fine = EstrazioneFine;
+    o.Verifica = verifica;
+    o.Precedenti = txtPrecedenti->text().toStdString();
+    o.Precursori = txtPrecursori->text().toStdString();
+    o.Successivi = txtSuccessivi->text().toStdString();
+    o.Elaborazione = cboSceltaelaborazione->currentIndex();
+    o.TipoPrecursori = cboSceltaTipoPrecursori->currentIndex();
+    o.PosizioneDeterminata = chkPosDet->isChecked();
+    for (int p = 1; p <= 5; ++p) o.Posizioni[static_cast<std::size_t>(p)] = chkPosizione[static_cast<std::size_t>(p)]->isChecked();
+    o.AmbiAdiacenti = chkAmbiAdiacenti->isChecked();
+    o.OrdinePercentuale = optOrdinamento[1]->isChecked();
+    o.Numeri = pnlNumeri->Spuntati();
+    const auto esito = Precursori::ValidaPosizionale(o);
+    if (esito.Rifiuto) {
+        MsgBox(esito.Rifiuto->Messaggio, Messaggi::vbExclamation, "Errore");
+        if (!esito.Rifiuto->Controllo.empty())
+            if (auto* c = findChild<QWidget*>(Q(esito.Rifiuto->Controllo))) c->setFocus();
+        return;
+    }
+    ProgressBar1->setMaximum(std::max(0, EstrazioneFine - EstrazioneInizio));
+    // The search and the verification, in one go.
+    sessione_ = Precursori::CalcolaScia(Archivi::ArchivioEstrazioni(), Archivi::ArchivioSuper(), esito.Opzioni);
+
+    lblDescrizioneStatistica->setText(Q(sessione_.DescrizioneStatistica));
+    rilevazione_->ImpostaTitolo(0, Q(sessione_.IntestazioneRilevazione));
+    rilevazione_->sort(sessione_.ColonnaOrdineRilevazione, Qt::DescendingOrder);
+    MostraRigheScia(rilevazione_, sessione_.Rilevazione);
+    const int passi = esito.Opzioni.Ambo ? 4005 : 90;
+    ProgressBar1->setMaximum(passi);
+    ProgressBar1->setValue(passi);
+    lblDescrizioneVerifica->setText(Q(sessione_.DescrizioneVerifica));
+    verifica_->ImpostaTitolo(0, Q(sessione_.IntestazioneVerifica));
+    verifica_->sort(5, Qt::DescendingOrder);
+    MostraRigheScia(verifica_, sessione_.Verifica);
+    cmdStampa->setEnabled(true);
+    cmdPrintToFile->setEnabled(true);
+}
