@@ -27,17 +27,7 @@ using Prova::Testo;
 using Tabella = std::vector<std::vector<std::string>>;
 
 ModelloLista* Lista(QWidget* f, int i) { return Controllo<ListaNumerica>(f, QString("ListView_%1").arg(i))->Modello(); }
-Tabella Mostrate(QWidget* f, int lista)
-{
-    auto* m = Lista(f, lista);
-    Tabella r;
-    for (int v = 0; v < m->Righe(); ++v) {
-        std::vector<std::string> t;
-        for (int c = 0; c < m->columnCount(); ++c) t.push_back(m->TestoCella(m->RigaDati(v), c).toStdString());
-        r.push_back(t);
-    }
-    return r;
-}
+Tabella Mostrate(QWidget* f, int lista) { return Prova::RigheMostrate(f, QString("ListView_%1").arg(lista)); }
 std::string Data(QWidget* f, const char* nome) { return Controllo<QDateEdit>(f, nome)->date().toString("dd/MM/yyyy").toStdString(); }
 std::string Linea(int larghezza, const std::vector<std::pair<int, std::string>>& campi)
 {
