@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <array>
 #include <initializer_list>
@@ -57,6 +58,22 @@ inline QHBoxLayout* Riga(std::initializer_list<QWidget*> w)
     for (QWidget* x : w) h->addWidget(x);
     h->addStretch(1);
     return h;
+}
+
+// The run's three picture buttons: Calcola, and the printout and the save, enabled by a run.
+struct Pulsanti {
+    QPushButton *Calcola, *Stampa, *PrintToFile;
+};
+inline Pulsanti PulsantiRicerca(QWidget* parent)
+{
+    Pulsanti p{Nuovo<QPushButton>(parent, "cmdCalcola"), Nuovo<QPushButton>(parent, "cmdStampa"),
+               Nuovo<QPushButton>(parent, "cmdPrintToFile")};
+    p.Calcola->setIcon(Immagini::Icona("calcola"));
+    p.Stampa->setIcon(Immagini::Icona("stampa"));
+    p.PrintToFile->setIcon(Immagini::Icona("salva"));
+    p.Stampa->setEnabled(false);
+    p.PrintToFile->setEnabled(false);
+    return p;
 }
 
 // The wheel tiles of the boxes da..11.

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "core/base/Messaggi.h"
+#include "core/base/ModGestioneIni.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/ModelloLista.h"
@@ -364,7 +365,7 @@ TEST_F(FioccarduTest, CosaAzzeraIRisultati)
         {"tasto in txtPrecedenti", [&] { QTest::keyClick(Controllo<QLineEdit>(f, "txtPrecedenti"), Qt::Key_A); }, true},
         {"tasto in txtAnni", [&] { QTest::keyClick(Controllo<QLineEdit>(f, "txtAnni"), Qt::Key_1); }, false},
         {"numero", [&] { Spunta(f, "chkNumero_7", false); }, true},
-        {"ruota", [&] { Spunta(f, "chkRuota_1"); }, false},
+        {"la ruota spuntata", [&] { QTest::mouseClick(Controllo<QCheckBox>(f, "chkRuota_1"), Qt::LeftButton); }, true},
         {"DTPickerA", [&] { ImpostaData(f, "DTPickerA", "20/08/2026"); }, true},
         {"DTPickerVerifica", [&] { ImpostaData(f, "DTPickerVerifica", "19/08/2026"); }, false},
         {"tipo", [&] { Prova::Scegli(f, "cboSceltaTipoPrecursori", "Ricerca precursori formati da AMBI"); }, false},
@@ -381,6 +382,20 @@ TEST_F(FioccarduTest, CosaAzzeraIRisultati)
         EXPECT_EQ(Mostrate(f, 0).empty(), c.azzera);
         EXPECT_EQ(Testo(f, "lblDescrizioneStatistica").isEmpty(), c.azzera);
     }
+    EXPECT_TRUE(Controllo<QCheckBox>(f, "chkRuota_1")->isChecked());
+    EXPECT_EQ(f->Ruota, 1);
+}
+
+// Closing saves the ticked numbers; the next opening ticks them again.
+TEST_F(FioccarduTest, ChiusuraSalvaINumeri)
+{
+    auto* f = Apri();
+    Prova::Premi(f, "cmdElimina");
+    Spunta(f, "chkNumero_5");
+    Spunta(f, "chkNumero_90");
+    f->close();
+    Prova::ElaboraEventi();
+    EXPECT_EQ(ModGestioneIni::Leggi("Restrizioni", "NumeriScalverno", ""), "0000100000" + std::string(79, '0') + "1");
 }
 
 } // namespace

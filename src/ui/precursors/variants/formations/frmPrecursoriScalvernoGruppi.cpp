@@ -155,14 +155,10 @@ void frmPrecursoriScalvernoGruppi::CreaControlli()
 
     cboSceltaelaborazione = Nuovo<QComboBox>(parametri, "cboSceltaelaborazione");
     cboSceltaelaborazione->addItems({"Analizza precursori delle ambate", "Analizza precursori degli ambi"});
-    cmdCalcola = Nuovo<QPushButton>(parametri, "cmdCalcola");
-    cmdStampa = Nuovo<QPushButton>(parametri, "cmdStampa");
-    cmdPrintToFile = Nuovo<QPushButton>(parametri, "cmdPrintToFile");
-    cmdCalcola->setIcon(Immagini::Icona("calcola"));
-    cmdStampa->setIcon(Immagini::Icona("stampa"));
-    cmdPrintToFile->setIcon(Immagini::Icona("salva"));
-    cmdStampa->setEnabled(false);
-    cmdPrintToFile->setEnabled(false);
+    const Pulsanti pulsanti = PulsantiRicerca(parametri);
+    cmdCalcola = pulsanti.Calcola;
+    cmdStampa = pulsanti.Stampa;
+    cmdPrintToFile = pulsanti.PrintToFile;
     vp->addLayout(Riga({cboSceltaelaborazione, cmdCalcola, cmdStampa, cmdPrintToFile}));
 
     // Formations

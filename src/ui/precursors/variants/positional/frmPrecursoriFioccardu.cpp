@@ -96,14 +96,10 @@ void frmPrecursoriFioccardu::CreaControlli()
     cboSceltaelaborazione->addItems({"Analizza ambate", "Analizza ambi"});
     cboSceltaTipoPrecursori = Nuovo<QComboBox>(parametri, "cboSceltaTipoPrecursori");
     cboSceltaTipoPrecursori->addItems({"Ricerca precursori formati da NUMERI", "Ricerca precursori formati da AMBI"});
-    cmdCalcola = Nuovo<QPushButton>(parametri, "cmdCalcola");
-    cmdStampa = Nuovo<QPushButton>(parametri, "cmdStampa");
-    cmdPrintToFile = Nuovo<QPushButton>(parametri, "cmdPrintToFile");
-    cmdCalcola->setIcon(Immagini::Icona("calcola"));
-    cmdStampa->setIcon(Immagini::Icona("stampa"));
-    cmdPrintToFile->setIcon(Immagini::Icona("salva"));
-    cmdStampa->setEnabled(false);
-    cmdPrintToFile->setEnabled(false);
+    const Pulsanti pulsanti = PulsantiRicerca(parametri);
+    cmdCalcola = pulsanti.Calcola;
+    cmdStampa = pulsanti.Stampa;
+    cmdPrintToFile = pulsanti.PrintToFile;
     vp->addLayout(Riga({cboSceltaelaborazione, cboSceltaTipoPrecursori, cmdCalcola, cmdStampa, cmdPrintToFile}));
 
     txtPrecursori = Casella(parametri, "txtPrecursori", "5", 1);
@@ -225,9 +221,7 @@ void frmPrecursoriFioccardu::PreparaListe()
 void frmPrecursoriFioccardu::Collega()
 {
     for (int i = 1; i <= 11; ++i)
-        connect(chkRuota[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i](bool su) {
-            if (su) chkRuota_Click(i);
-        });
+        connect(chkRuota[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i] { chkRuota_Click(i); });
     connect(pnlNumeri, &GrigliaNumeri::NumeroCambiato, this, [this] {
         if (isVisible() && cmdCalcola->isEnabled()) cmdCalcola->setFocus();
         AzzeraRisultati();
