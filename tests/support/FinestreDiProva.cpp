@@ -20,6 +20,8 @@
 
 #include "core/app/Lotto.h"
 #include "ui/kit/Finestre.h"
+#include "ui/kit/ListaNumerica.h"
+#include "ui/kit/ModelloLista.h"
 #include "ui/kit/RicercaInCorso.h"
 #include "ui/kit/frmElaborazioni.h"
 
@@ -162,6 +164,18 @@ void Anteprima(QWidget* finestra, const QString& nome)
     if (cartella.isEmpty()) return;
     ElaboraEventi();
     finestra->grab().save(cartella + "/" + nome + ".png");
+}
+
+std::vector<std::vector<std::string>> RigheMostrate(QWidget* finestra, const QString& lista)
+{
+    auto* m = Controllo<ListaNumerica>(finestra, lista)->Modello();
+    std::vector<std::vector<std::string>> r;
+    for (int v = 0; v < m->Righe(); ++v) {
+        std::vector<std::string> t;
+        for (int c = 0; c < m->columnCount(); ++c) t.push_back(m->TestoCella(m->RigaDati(v), c).toStdString());
+        r.push_back(t);
+    }
+    return r;
 }
 
 } // namespace Prova

@@ -8,6 +8,8 @@
 
 class QTreeView;
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Prova {
 
@@ -57,5 +59,8 @@ void ElaboraEventi();
 // A picture of the window for a look, as <nome>.png in the folder named by the
 // environment variable STELLVORO_ANTEPRIME; nothing when it is not set.
 void Anteprima(QWidget* finestra, const QString& nome);
+
+// The cell texts of the rows of a list (a ListaNumerica named `lista`) in the order shown.
+std::vector<std::vector<std::string>> RigheMostrate(QWidget* finestra, const QString& lista);
 
 } // namespace Prova

@@ -126,6 +126,13 @@ void RigheConControlloPagine(Stampa::Foglio& foglio, int contatore, const std::v
 
 Stampa::Documento DocumentoScia(const FotografiaScia& f)
 {
+    const auto& colonne = ColonneRilevazione(f.Formazioni);
+    return DocumentoScia(f, colonne, colonne);
+}
+
+Stampa::Documento DocumentoScia(const FotografiaScia& f, const std::array<int, 4>& colonneTitoli,
+                                const std::array<int, 4>& colonneRighe)
+{
     Stampa::Foglio foglio("Precursori", "Courier New", 10);
     foglio.RigaVuota();
     Centrata(foglio, TitoloRapportoScia);
@@ -138,8 +145,7 @@ Stampa::Documento DocumentoScia(const FotografiaScia& f)
     foglio.RigaVuota();
     for (const auto& r : f.Verifica.Righe) RigaVerifica(foglio, r, f.Formazioni, false);
 
-    const auto& colonne = ColonneRilevazione(f.Formazioni);
-    const auto intestazione = PezziAColonne(f.Rilevazione.Intestazioni, colonne);
+    const auto intestazione = PezziAColonne(f.Rilevazione.Intestazioni, colonneTitoli);
     foglio.RigaVuota();
     foglio.RigaVuota();
     Centrata(foglio, f.DescrizioneStatistica);
@@ -148,7 +154,7 @@ Stampa::Documento DocumentoScia(const FotografiaScia& f)
     foglio.RigaVuota();
     std::vector<std::vector<Stampa::Pezzo>> righe;
     righe.reserve(f.Rilevazione.Righe.size());
-    for (const auto& r : f.Rilevazione.Righe) righe.push_back(PezziAColonne(r, colonne));
+    for (const auto& r : f.Rilevazione.Righe) righe.push_back(PezziAColonne(r, colonneRighe));
     // 9 lines down to the empty one under the verification heading, one per verification
     // row, 6 for the block before the first precursor row.
     RigheConControlloPagine(foglio, 9 + static_cast<int>(f.Verifica.Righe.size()) + 6, intestazione, righe);

@@ -15,6 +15,7 @@
 // the present precursors, then the precursor list under its own page control (70 lines a
 // page, the list's heading again on every new page). The document lays out its own pages:
 // a sheet that holds fewer lines gets the page scaled, never broken.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ std::vector<std::string> RigheFileScia(const FotografiaScia& f);
 
 // The printout of one copy.
 Stampa::Documento DocumentoScia(const FotografiaScia& f);
+// The same with the precursor list's titles and rows at the columns given.
+Stampa::Documento DocumentoScia(const FotografiaScia& f, const std::array<int, 4>& colonneTitoli,
+                                const std::array<int, 4>& colonneRighe);
 
 // The rows of a listing under the page control of the precursor printouts: `contatore`
 // is the count of lines on the page before the first row. Before each row the count grows

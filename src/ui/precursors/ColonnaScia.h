@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/precursors/RapportoScia.h"
 #include "core/precursors/Scia.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ModelloLista.h"
@@ -37,4 +38,20 @@ inline void MostraRigheScia(ModelloRighe<Precursori::RigaScia>* modello, std::ve
         for (int c = 0; c < static_cast<int>(righe.front().Celle.size()); ++c)
             modello->ImpostaNumerica(c, !std::isnan(righe.front().Celle[static_cast<std::size_t>(c)].Valore));
     modello->Imposta(std::move(righe));
+}
+
+// A list as the reports read it: its column titles and the cell texts of its rows in the order shown.
+inline Precursori::ListaMostrata Mostrata(const ModelloLista& m)
+{
+    Precursori::ListaMostrata l;
+    const int colonne = m.columnCount();
+    for (int c = 0; c < colonne; ++c) l.Intestazioni.push_back(m.headerData(c, Qt::Horizontal).toString().toStdString());
+    l.Righe.reserve(static_cast<std::size_t>(m.Righe()));
+    for (int i = 0; i < m.Righe(); ++i) {
+        const int riga = m.RigaDati(i);
+        std::vector<std::string> celle;
+        for (int c = 0; c < colonne; ++c) celle.push_back(m.TestoCella(riga, c).toStdString());
+        l.Righe.push_back(std::move(celle));
+    }
+    return l;
 }

@@ -11,27 +11,9 @@
 #include "ui/kit/ModelloLista.h"
 #include "ui/kit/SalvaRisultati.h"
 #include "ui/kit/StampaDocumento.h"
+#include "ui/precursors/ColonnaScia.h"
 #include "ui/precursors/frmPrecursoriComune.h"
 #include "ui_frmPrecursoriComune.h"
-
-namespace {
-
-Precursori::ListaMostrata Mostrata(const ModelloLista& m)
-{
-    Precursori::ListaMostrata l;
-    const int colonne = m.columnCount();
-    for (int c = 0; c < colonne; ++c) l.Intestazioni.push_back(m.headerData(c, Qt::Horizontal).toString().toStdString());
-    l.Righe.reserve(static_cast<std::size_t>(m.Righe()));
-    for (int i = 0; i < m.Righe(); ++i) {
-        const int riga = m.RigaDati(i);
-        std::vector<std::string> celle;
-        for (int c = 0; c < colonne; ++c) celle.push_back(m.TestoCella(riga, c).toStdString());
-        l.Righe.push_back(std::move(celle));
-    }
-    return l;
-}
-
-} // namespace
 
 bool frmPrecursoriComune::RisultatiVuoti() const { return rilevazione_->Righe() == 0 || verifica_->Righe() == 0; }
 

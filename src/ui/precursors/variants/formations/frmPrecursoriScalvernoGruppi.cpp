@@ -35,6 +35,7 @@
 #include "ui/precursors/ColonnaScia.h"
 #include "ui/precursors/ControlliPrecursori.h"
 #include "ui/precursors/GrigliaNumeri.h"
+#include "ui/precursors/variants/ComandiRapporti.h"
 
 using Messaggi::MsgBox;
 using Precursori::RecordFormazione;
@@ -282,6 +283,8 @@ void frmPrecursoriScalvernoGruppi::Collega()
     connect(findChild<QPushButton*>("cmdChiudi"), &QPushButton::clicked, this, [this] { cmdChiudi_Click(); });
     connect(findChild<QPushButton*>("cmdEscVediiFormazioni"), &QPushButton::clicked, this, [this] { cmdEscVediiFormazioni_Click(); });
     connect(cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcola_Click(); });
+    connect(cmdStampa, &QPushButton::clicked, this, [this] { cmdStampa_Click(); });
+    connect(cmdPrintToFile, &QPushButton::clicked, this, [this] { cmdPrintToFile_Click(); });
     connect(mnuFileFormazioni, &QAction::triggered, this, [this] { mnuFileFormazioni_Click(); });
     connect(ListView[2], &QAbstractItemView::doubleClicked, this, [this] { ListView_DblClick(2); });
     connect(ListView[1], &QAbstractItemView::clicked, this, [this] { ListView_Click(1); });
@@ -631,4 +634,22 @@ void frmPrecursoriScalvernoGruppi::MostraRisultato(const Precursori::RisultatoFo
     cmdPrintToFile->setEnabled(true);
     raise();
     activateWindow();
+}
+
+// ------------------------------------------------------------------ reports
+
+void frmPrecursoriScalvernoGruppi::cmdPrintToFile_Click()
+{
+    ComandiRapporti::Salva(this,
+                           ComandiRapporti::Fotografia(*precursori_, *presenti_, *lblDescrizioneVerifica, *lblDescrizioneStatistica,
+                                                       RuotaSelezionata),
+                           Precursori::RapportoFormazioni);
+}
+
+void frmPrecursoriScalvernoGruppi::cmdStampa_Click()
+{
+    ComandiRapporti::Stampa(this,
+                            ComandiRapporti::Fotografia(*precursori_, *presenti_, *lblDescrizioneVerifica, *lblDescrizioneStatistica,
+                                                        RuotaSelezionata),
+                            Precursori::RapportoFormazioni);
 }

@@ -67,6 +67,8 @@ public:
     void ListView_Click(int Index);
     void cmdEscVediiFormazioni_Click();
     void cmdCalcola_Click();
+    void cmdPrintToFile_Click();
+    void cmdStampa_Click();
     void AzzeraRisultati();
 
 protected:

@@ -21,6 +21,7 @@
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
 #include "core/precursors/variants/positional/OpzioniPosizionali.h"
+#include "core/precursors/variants/positional/PrevisioneCompagni.h"
 #include "ui/kit/CasellaRuota.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
@@ -29,6 +30,7 @@
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui/platform/CMouse.h"
 #include "ui/precursors/ColonnaScia.h"
+#include "ui/precursors/variants/ComandiRapporti.h"
 #include "ui/precursors/ControlliPrecursori.h"
 #include "ui/precursors/GrigliaNumeri.h"
 
@@ -239,6 +241,9 @@ void frmPrecursoriFioccardu::Collega()
     connect(ListView[1], &QAbstractItemView::doubleClicked, this, [this] { ListView_DblClick(1); });
     connect(findChild<QPushButton*>("cmdChiudi"), &QPushButton::clicked, this, [this] { cmdChiudi_Click(); });
     connect(cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcola_Click(); });
+    connect(findChild<QPushButton*>("cmdPrevisione"), &QPushButton::clicked, this, [this] { cmdPrevisione_Click(); });
+    connect(cmdStampa, &QPushButton::clicked, this, [this] { cmdStampa_Click(); });
+    connect(cmdPrintToFile, &QPushButton::clicked, this, [this] { cmdPrintToFile_Click(); });
 }
 
 bool frmPrecursoriFioccardu::eventFilter(QObject* oggetto, QEvent* e)
@@ -332,6 +337,39 @@ void frmPrecursoriFioccardu::ListView_DblClick(int Index)
 }
 
 void frmPrecursoriFioccardu::cmdChiudi_Click() { fraPrevisioni->hide(); }
+
+void frmPrecursoriFioccardu::cmdPrevisione_Click()
+{
+    const auto fine = Calendario::Leggi(modSettaggi::TestoData(DTPickerA->date()));
+    if (!fine) return;
+    const auto e = Precursori::PrevisioneCompagni(Archivi::ArchivioEstrazioni(), Ruota, *fine, txtNum[2]->text().toStdString(),
+                                                  txtNum[0]->text().toStdString(),
+                                                  txtNum[1]->isHidden() ? std::string() : txtNum[1]->text().toStdString());
+    // The period's dates are the forecast's; writing them clears nothing.
+    if (e.DataDa) ScriviData(DTPickerDa, modSettaggi::DataQt(e.DataDa->Testo()));
+    if (!e.AvvisoNazionale.empty()) MsgBox(e.AvvisoNazionale, Messaggi::vbExclamation, "Errore");
+    if (!e.RifiutoData.empty()) MsgBox(e.RifiutoData, Messaggi::vbExclamation);
+    if (e.DataA) ScriviData(DTPickerA, modSettaggi::DataQt(e.DataA->Testo()));
+    if (!e.Errore.empty()) {
+        MsgBox(e.Errore, Messaggi::vbExclamation, "Errore");
+        if (!e.Focus.empty())
+            if (auto* c = findChild<QWidget*>(Q(e.Focus))) c->setFocus();
+        return;
+    }
+    if (e.ListaCambiata) MostraRigheScia(previsioni_, e.Righe);
+}
+
+void frmPrecursoriFioccardu::cmdPrintToFile_Click()
+{
+    ComandiRapporti::Salva(this, ComandiRapporti::Fotografia(*rilevazione_, *verifica_, *lblDescrizioneVerifica, *lblDescrizioneStatistica, Ruota),
+                           Precursori::RapportoPosizionale);
+}
+
+void frmPrecursoriFioccardu::cmdStampa_Click()
+{
+    ComandiRapporti::Stampa(this, ComandiRapporti::Fotografia(*rilevazione_, *verifica_, *lblDescrizioneVerifica, *lblDescrizioneStatistica, Ruota),
+                            Precursori::RapportoPosizionale);
+}
 
 void frmPrecursoriFioccardu::AzzeraRisultati()
 {

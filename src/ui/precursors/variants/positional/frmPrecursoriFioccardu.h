@@ -46,6 +46,9 @@ public:
     void txtNum_Change(int Index);
     void ListView_DblClick(int Index);
     void cmdChiudi_Click();
+    void cmdPrevisione_Click();
+    void cmdPrintToFile_Click();
+    void cmdStampa_Click();
     void cmdCalcola_Click();
     void AzzeraRisultati();
 
