@@ -54,12 +54,7 @@ frmConsultaEstrazioni::frmConsultaEstrazioni(QWidget* owner)
     ui->setupUi(this);
     setWindowFlag(Qt::Window, true);
     CreaMenu();
-    CreaGriglia();
-    CreaComandiSmall();
-    CreaComandi();
-    CreaAnalisi();
-    CreaViste();
-    CreaRicerche();
+    PreparaControlli();
     Collega();
     Form_Load();
     Lotto::AggiungiAscoltatore(this, [this] { ArchivioAggiornato(); });

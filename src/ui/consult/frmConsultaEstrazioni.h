@@ -105,12 +105,7 @@ protected:
 
 private:
     void CreaMenu();
-    void CreaGriglia();
-    void CreaComandiSmall();
-    void CreaComandi();
-    void CreaAnalisi();
-    void CreaViste();
-    void CreaRicerche();
+    void PreparaControlli();
     void Collega();
     void Form_Load();
     void ImpostaSlider();
