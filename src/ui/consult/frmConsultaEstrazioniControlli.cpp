@@ -113,39 +113,11 @@ void frmConsultaEstrazioni::CreaMenu()
 
 void frmConsultaEstrazioni::PreparaControlli()
 {
-    const Ui::PannelloGrigliaConsulta* g = ui->pnlGriglia->Controlli();
-    const Ui::PannelloComandiConsulta* c = ui->pnlComandi->Controlli();
-    const Ui::PannelloAnalisiConsulta* a = ui->pnlAnalisi->Controlli();
-    const Ui::PannelloRicercheConsulta* r = ui->pnlRicerche->Controlli();
-    lblNazionale = g->lblNazionale;
-    Label1 = g->Label1;
-    lblindiceMese = g->lblindiceMese;
-    lblNumeroAnnoEstraz = g->lblNumeroAnnoEstraz;
-    lblAnnoEstrazione = g->lblAnnoEstrazione;
-    lblGiornoEstraz = g->lblGiornoEstraz;
-    lblTotaleEstrazioni = g->lblTotaleEstrazioni;
-    fraComandiSmall = g->fraComandiSmall;
-    fraSomma = g->fraSomma;
-    DTPicker2 = g->DTPicker2;
-    Slider1 = c->Slider1;
-    cboSalto = c->cboSalto;
-    DTPicker1 = c->DTPicker1;
-    lblDescrFamiglia = a->lblDescrFamiglia;
-    lblNFamiglia = a->lblNFamiglia;
-    txtSomma = a->txtSomma;
-    txtDistanza = a->txtDistanza;
-    txtRitardo = a->txtRitardo;
-    fraTrovaNumeri = r->fraTrovaNumeri;
-    fraRiepilogoNumeri = r->fraRiepilogoNumeri;
-    fraSomme = r->fraSomme;
-    fraRiepilogoSomme = r->fraRiepilogoSomme;
-    fraDistanze = r->fraDistanze;
-    fraRiepilogoDistanze = r->fraRiepilogoDistanze;
-    chkTrovaF90 = r->chkTrovaF90;
-    ListViewNumeri = r->ListViewNumeri;
-    chkOrdin = ui->chkOrdin;
-    cmdResize = ui->cmdResize;
-
+    uiGriglia = ui->pnlGriglia->Controlli();
+    uiComandi = ui->pnlComandi->Controlli();
+    uiAnalisi = ui->pnlAnalisi->Controlli();
+    uiViste = ui->pnlViste->Controlli();
+    uiRicerche = ui->pnlRicerche->Controlli();
     Raccogli(this, txtEstratto_, "txtEstratto_%1", 1);
     Raccogli(this, lblData_, "lblData_%1", 0);
     Raccogli(this, imgRuota_, "imgRuota_%1", 0);
@@ -169,19 +141,20 @@ void frmConsultaEstrazioni::PreparaControlli()
         findChild<QPushButton*>(QString("cmdRuota_%1").arg(i))
             ->setText(i == 0 ? "Tutte" : Q(Consulta::TitoliRuote()[static_cast<std::size_t>(i)]));
     for (int n = 1; n <= 90; ++n) ColoreTesto(chkNumero_[static_cast<std::size_t>(n)], Blu);
-    righeNumeri_ = new ModelloTesti({{"N.", Qt::AlignRight, true}, {"Sortite", Qt::AlignRight, true}}, ListViewNumeri);
-    ListViewNumeri->ImpostaModello(righeNumeri_);
+    ListaNumerica* lista = uiRicerche->ListViewNumeri;
+    righeNumeri_ = new ModelloTesti({{"N.", Qt::AlignRight, true}, {"Sortite", Qt::AlignRight, true}}, lista);
+    lista->ImpostaModello(righeNumeri_);
 
-    for (QLineEdit* t : {txtSomma, txtDistanza, txtRitardo}) {
+    for (QLineEdit* t : {uiAnalisi->txtSomma, uiAnalisi->txtDistanza, uiAnalisi->txtRitardo}) {
         modSettaggi::FiltraCifre(t);
         std::function<void()> uscita;
-        if (t == txtRitardo) uscita = [this] { txtRitardo_LostFocus(); };
+        if (t == uiAnalisi->txtRitardo) uscita = [this] { txtRitardo_LostFocus(); };
         t->installEventFilter(new SelezioneIniziale(t, 5, uscita));
     }
-    const Ui::PannelloVisteConsulta* v = ui->pnlViste->Controlli();
-    modSettaggi::FiltraCifre(v->txtNumeroEstrazioni);
-    modSettaggi::FiltraCifre(v->txtCicli);
+    modSettaggi::FiltraCifre(uiViste->txtNumeroEstrazioni);
+    modSettaggi::FiltraCifre(uiViste->txtCicli);
     for (auto* t : txtSommaTot_) modSettaggi::FiltraCifre(t);
+    const Ui::PannelloAnalisiConsulta* a = uiAnalisi;
     tutteLeRuote_ = {a->cmdUsciti, a->cmdNonUsciti, a->cmdUscitiScorsa, a->cmdNonUscitiScorsa,
                      a->cmd1x2,    a->cmdPariDispari, a->cmdRitardi, a->txtRitardo};
 }
@@ -217,9 +190,9 @@ void frmConsultaEstrazioni::Collega()
                 [this, i] { cmdRuota_Click(i); });
     for (int n = 1; n <= 90; ++n)
         connect(chkNumero_[static_cast<std::size_t>(n)], &QCheckBox::clicked, this, [this, n] { chkNumero_Click(n); });
-    connect(chkOrdin, &QCheckBox::clicked, this, [this] { chkOrdin_Click(); });
-    connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Change(); });
-    connect(cboSalto, &QComboBox::currentIndexChanged, this, [this] { cboSalto_Click(); });
+    connect(ui->chkOrdin, &QCheckBox::clicked, this, [this] { chkOrdin_Click(); });
+    connect(uiComandi->Slider1, &QSlider::valueChanged, this, [this] { Slider1_Change(); });
+    connect(uiComandi->cboSalto, &QComboBox::currentIndexChanged, this, [this] { cboSalto_Click(); });
     premi("cmdCancella", &frmConsultaEstrazioni::cmdCancella_Click);
     premi("cmdStampa", &frmConsultaEstrazioni::cmdStampa_Click);
     CollegaAnalisi();
@@ -229,14 +202,14 @@ void frmConsultaEstrazioni::Collega()
     for (int i = 0; i < 4; ++i)
         connect(findChild<QRadioButton*>(QString("optPeriodo_%1").arg(i)), &QRadioButton::clicked, this,
                 [this, i] { optPeriodo_Click(i); });
-    connect(findChild<QCheckBox*>("chkConsideraAttuale"), &QCheckBox::clicked, this, [this] { chkConsideraAttuale_Click(); });
-    connect(findChild<QLineEdit*>("txtNumeroEstrazioni"), &QLineEdit::textChanged, this,
+    connect(uiViste->chkConsideraAttuale, &QCheckBox::clicked, this, [this] { chkConsideraAttuale_Click(); });
+    connect(uiViste->txtNumeroEstrazioni, &QLineEdit::textChanged, this,
             [this] { txtNumeroEstrazioni_Change(); });
-    connect(findChild<QLineEdit*>("txtCicli"), &QLineEdit::textChanged, this, [this] { txtCicli_Change(); });
+    connect(uiViste->txtCicli, &QLineEdit::textChanged, this, [this] { txtCicli_Change(); });
     // The row heads answer a click.
     for (QLabel* l : imgRuota_) l->installEventFilter(this);
     for (QLabel* l : lblData_) l->installEventFilter(this);
-    lblNazionale->installEventFilter(this);
+    uiGriglia->lblNazionale->installEventFilter(this);
 }
 
 void frmConsultaEstrazioni::CollegaAnalisi()
@@ -255,11 +228,11 @@ void frmConsultaEstrazioni::CollegaAnalisi()
     premi("cmdRitardi", &frmConsultaEstrazioni::cmdRitardi_Click);
     premi("cmdReset", &frmConsultaEstrazioni::cmdReset_Click);
     auto spunta = [this](const char* nome, auto f) { connect(findChild<QCheckBox*>(nome), &QCheckBox::clicked, this, f); };
-    spunta("chkF90", [this] { findChild<QPushButton*>("cmdSomma")->click(); });
-    spunta("chkIsotopi", [this] { findChild<QPushButton*>("cmdSomma")->click(); });
-    spunta("chlIsotopiDistanza", [this] { findChild<QPushButton*>("cmdDistanza")->click(); });
+    spunta("chkF90", [this] { uiAnalisi->cmdSomma->click(); });
+    spunta("chkIsotopi", [this] { uiAnalisi->cmdSomma->click(); });
+    spunta("chlIsotopiDistanza", [this] { uiAnalisi->cmdDistanza->click(); });
     spunta("chkNumeriAmbiIsotopi", [this] { chkNumeriAmbiIsotopi_Click(); });
-    ConvalidaCasella::Installa(txtSomma, [this] { return txtSomma_Validate(); }, 3);
-    ConvalidaCasella::Installa(txtDistanza, [this] { return txtDistanza_Validate(); }, 3);
+    ConvalidaCasella::Installa(uiAnalisi->txtSomma, [this] { return txtSomma_Validate(); }, 3);
+    ConvalidaCasella::Installa(uiAnalisi->txtDistanza, [this] { return txtDistanza_Validate(); }, 3);
 }
 
