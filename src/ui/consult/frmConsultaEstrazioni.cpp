@@ -54,12 +54,7 @@ frmConsultaEstrazioni::frmConsultaEstrazioni(QWidget* owner)
     ui->setupUi(this);
     setWindowFlag(Qt::Window, true);
     CreaMenu();
-    CreaGriglia();
-    CreaComandiSmall();
-    CreaComandi();
-    CreaAnalisi();
-    CreaViste();
-    CreaRicerche();
+    PreparaControlli();
     Collega();
     Form_Load();
     Lotto::AggiungiAscoltatore(this, [this] { ArchivioAggiornato(); });
@@ -102,14 +97,14 @@ void frmConsultaEstrazioni::Form_Load()
     // 11.
     Visualizza();
     // 12.
-    Muto(cboSalto, [this] { cboSalto->setCurrentIndex(0); });
+    Muto(uiComandi->cboSalto, [this] { uiComandi->cboSalto->setCurrentIndex(0); });
     cboSalto_Click();
     // 13.
     modSettaggi::ApplicaColori(this);
     SvuotaFamiglia(false);
     // 14.
-    cmdResize->setIcon(Immagini::Icona("restringi"));
-    findChild<QPushButton*>("cmdReset")->setToolTip("Annulla la selezione impostata");
+    ui->cmdResize->setIcon(Immagini::Icona("restringi"));
+    uiAnalisi->cmdReset->setToolTip("Annulla la selezione impostata");
     resize(width(), Finestre::PixelDaTwips(AltezzaIniziale));
 }
 
@@ -117,7 +112,7 @@ void frmConsultaEstrazioni::closeEvent(QCloseEvent* e)
 {
     // The reset, without closing the summary window.
     DisabilitaCifre();
-    lblDescrFamiglia->setText("Nessuna selezione");
+    uiAnalisi->lblDescrFamiglia->setText("Nessuna selezione");
     SvuotaFamiglia(false);
     stato_.CodiceAnalisi = 0;
     Visualizza();
@@ -138,28 +133,28 @@ void frmConsultaEstrazioni::cmdResize_Click()
     if (!stato_.Ristretto) {
         resize(Finestre::PixelDaTwips(LarghezzaStretta), height());
         stato_.Ristretto = true;
-        cmdResize->setIcon(Immagini::Icona("allarga"));
+        ui->cmdResize->setIcon(Immagini::Icona("allarga"));
     } else {
         resize(Finestre::PixelDaTwips(LarghezzaLarga), height());
         stato_.Ristretto = false;
-        cmdResize->setIcon(Immagini::Icona("restringi"));
+        ui->cmdResize->setIcon(Immagini::Icona("restringi"));
     }
 }
 
 void frmConsultaEstrazioni::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    fraComandiSmall->setVisible(Finestre::TwipsDaPixel(width()) < SogliaComandiSmall);
+    uiGriglia->fraComandiSmall->setVisible(Finestre::TwipsDaPixel(width()) < SogliaComandiSmall);
 }
 
 // ------------------------------------------------------------------ wheels and navigation
 
 void frmConsultaEstrazioni::cmdRuota_Click(int Index)
 {
-    Label1->setText(Q(Consulta::TitoliRuote()[static_cast<std::size_t>(Index)]));
-    fraSomma->setVisible(false);
+    uiGriglia->Label1->setText(Q(Consulta::TitoliRuote()[static_cast<std::size_t>(Index)]));
+    uiGriglia->fraSomma->setVisible(false);
     const bool tutte = Index == 0;
-    lblNazionale->setText(tutte ? "Nazionale" : "");
+    uiGriglia->lblNazionale->setText(tutte ? "Nazionale" : "");
     for (auto* l : lblData_) l->setVisible(!tutte);
     // The all-wheels analyses work on drawn numbers: only in the numbers view.
     for (auto* c : tutteLeRuote_) c->setEnabled(tutte && stato_.TipoVisualizzazione == 0);
@@ -172,8 +167,8 @@ void frmConsultaEstrazioni::ImpostaSlider()
 {
     const std::int32_t n = Lotto::NumeroEstrazioni();
     stato_.EstrazioneCorrente = n;
-    Muto(Slider1, [&] { Slider1->setMaximum(std::max(n, 1)); });
-    lblTotaleEstrazioni->setText(" " + QString::number(n));
+    Muto(uiComandi->Slider1, [&] { uiComandi->Slider1->setMaximum(std::max(n, 1)); });
+    uiGriglia->lblTotaleEstrazioni->setText(" " + QString::number(n));
 }
 
 void frmConsultaEstrazioni::ArchivioAggiornato()
@@ -182,13 +177,14 @@ void frmConsultaEstrazioni::ArchivioAggiornato()
     stato_.Mesi = Consulta::CalcolaIndiceMese(Archivi::ArchivioEstrazioni());
     const std::int32_t n = Lotto::NumeroEstrazioni();
     stato_.EstrazioneCorrente = std::clamp(stato_.EstrazioneCorrente, std::min<std::int32_t>(1, n), n);
-    Muto(Slider1, [&] { Slider1->setMaximum(std::max(n, 1)); });
+    Muto(uiComandi->Slider1, [&] { uiComandi->Slider1->setMaximum(std::max(n, 1)); });
 }
 
 void frmConsultaEstrazioni::cboSalto_Click()
 {
-    stato_.SaltoEstrazioni = static_cast<int>(std::clamp<std::int64_t>(Consulta::Val(S(cboSalto->currentText())), 0, 32767));
-    Slider1->setPageStep(stato_.SaltoEstrazioni);
+    const std::int64_t salto = Consulta::Val(S(uiComandi->cboSalto->currentText()));
+    stato_.SaltoEstrazioni = static_cast<int>(std::clamp<std::int64_t>(salto, 0, 32767));
+    uiComandi->Slider1->setPageStep(stato_.SaltoEstrazioni);
 }
 
 void frmConsultaEstrazioni::cmdPrecedente_Click()
@@ -218,12 +214,12 @@ void frmConsultaEstrazioni::cmdFastSucc_Click()
 
 void frmConsultaEstrazioni::Slider1_Change()
 {
-    stato_.EstrazioneCorrente = std::clamp(Slider1->value(), 1, std::max(Lotto::NumeroEstrazioni(), 1));
+    stato_.EstrazioneCorrente = std::clamp(uiComandi->Slider1->value(), 1, std::max(Lotto::NumeroEstrazioni(), 1));
     Visualizza();
 }
 
-void frmConsultaEstrazioni::cmdConferma_Click() { VaiAllaData(DTPicker1); }
-void frmConsultaEstrazioni::cmdConfermaSmall_Click() { VaiAllaData(DTPicker2); }
+void frmConsultaEstrazioni::cmdConferma_Click() { VaiAllaData(uiComandi->DTPicker1); }
+void frmConsultaEstrazioni::cmdConfermaSmall_Click() { VaiAllaData(uiGriglia->DTPicker2); }
 
 void frmConsultaEstrazioni::VaiAllaData(QDateEdit* picker)
 {
@@ -240,8 +236,8 @@ void frmConsultaEstrazioni::VaiAllaData(QDateEdit* picker)
 
 void frmConsultaEstrazioni::ImpostaDate(const QDate& d)
 {
-    Muto(DTPicker1, [&] { DTPicker1->setDate(d); });
-    Muto(DTPicker2, [&] { DTPicker2->setDate(d); });
+    Muto(uiComandi->DTPicker1, [&] { uiComandi->DTPicker1->setDate(d); });
+    Muto(uiGriglia->DTPicker2, [&] { uiGriglia->DTPicker2->setDate(d); });
 }
 
 void frmConsultaEstrazioni::chkOrdin_Click() { Visualizza(); }
@@ -285,20 +281,20 @@ void frmConsultaEstrazioni::Visualizza()
 void frmConsultaEstrazioni::LeggiIngressi()
 {
     Consulta::IngressiConsultazione& in = stato_.Ingressi;
-    in.Ordina = chkOrdin->isChecked();
-    in.TrovaF90 = chkTrovaF90->isChecked();
-    in.NFamiglia = S(lblNFamiglia->text());
-    in.Somma = S(txtSomma->text());
-    in.Distanza = S(txtDistanza->text());
-    in.Ritardo = S(txtRitardo->text());
-    in.F90 = findChild<QCheckBox*>("chkF90")->isChecked();
-    in.Isotopi = findChild<QCheckBox*>("chkIsotopi")->isChecked();
-    in.IsotopiDistanza = findChild<QCheckBox*>("chlIsotopiDistanza")->isChecked();
-    in.NumeriAmbiIsotopi = findChild<QCheckBox*>("chkNumeriAmbiIsotopi")->isChecked();
-    in.DataPicker = modSettaggi::TestoData(DTPicker1->date());
-    in.ConsideraAttuale = findChild<QCheckBox*>("chkConsideraAttuale")->isChecked();
-    in.NumeroEstrazioni = S(findChild<QLineEdit*>("txtNumeroEstrazioni")->text());
-    in.Cicli = S(findChild<QLineEdit*>("txtCicli")->text());
+    in.Ordina = ui->chkOrdin->isChecked();
+    in.TrovaF90 = uiRicerche->chkTrovaF90->isChecked();
+    in.NFamiglia = S(uiAnalisi->lblNFamiglia->text());
+    in.Somma = S(uiAnalisi->txtSomma->text());
+    in.Distanza = S(uiAnalisi->txtDistanza->text());
+    in.Ritardo = S(uiAnalisi->txtRitardo->text());
+    in.F90 = uiAnalisi->chkF90->isChecked();
+    in.Isotopi = uiAnalisi->chkIsotopi->isChecked();
+    in.IsotopiDistanza = uiAnalisi->chlIsotopiDistanza->isChecked();
+    in.NumeriAmbiIsotopi = uiAnalisi->chkNumeriAmbiIsotopi->isChecked();
+    in.DataPicker = modSettaggi::TestoData(uiComandi->DTPicker1->date());
+    in.ConsideraAttuale = uiViste->chkConsideraAttuale->isChecked();
+    in.NumeroEstrazioni = S(uiViste->txtNumeroEstrazioni->text());
+    in.Cicli = S(uiViste->txtCicli->text());
     in.Periodo = -1;
     for (int i = 0; i < 4; ++i)
         if (findChild<QRadioButton*>(QString("optPeriodo_%1").arg(i))->isChecked()) in.Periodo = i;
@@ -306,7 +302,7 @@ void frmConsultaEstrazioni::LeggiIngressi()
 
 void frmConsultaEstrazioni::MostraRidisegno(const Consulta::Ridisegno& r)
 {
-    lblindiceMese->setText(Q(r.IndiceMese));
+    uiGriglia->lblindiceMese->setText(Q(r.IndiceMese));
     if (!r.Errore.empty()) return;
     griglia_ = r.griglia;
     for (int i = 1; i <= Consulta::Griglia::Celle; ++i) {
@@ -321,12 +317,12 @@ void frmConsultaEstrazioni::MostraRidisegno(const Consulta::Ridisegno& r)
     if (r.DataPicker) ImpostaDate(QDate(r.DataPicker->anno, r.DataPicker->mese, r.DataPicker->giorno));
     if (stato_.RuotaSelezionata != 0)
         for (std::size_t k = 0; k < 10; ++k) lblData_[k]->setText(Q(r.DateRighe[k]));
-    lblNumeroAnnoEstraz->setText(Q(r.NumeroAnno));
-    lblAnnoEstrazione->setText(Q(r.Anno));
-    Muto(Slider1, [&] { Slider1->setValue(r.Slider); });
-    lblGiornoEstraz->setText(Q(r.Giorno));
-    lblTotaleEstrazioni->setText(Q(r.Totale));
-    if (r.SortitaMedia) findChild<QLabel*>("lblSorMedia")->setText(Q(*r.SortitaMedia));
+    uiGriglia->lblNumeroAnnoEstraz->setText(Q(r.NumeroAnno));
+    uiGriglia->lblAnnoEstrazione->setText(Q(r.Anno));
+    Muto(uiComandi->Slider1, [&] { uiComandi->Slider1->setValue(r.Slider); });
+    uiGriglia->lblGiornoEstraz->setText(Q(r.Giorno));
+    uiGriglia->lblTotaleEstrazioni->setText(Q(r.Totale));
+    if (r.SortitaMedia) uiViste->lblSorMedia->setText(Q(*r.SortitaMedia));
     if (r.RigheNumeri) {
         std::vector<ModelloTesti::Riga> righe;
         for (const auto& riga : *r.RigheNumeri) righe.push_back({riga[0], riga[1]});

@@ -13,6 +13,11 @@
 
 namespace Ui {
 class frmConsultaEstrazioni;
+class PannelloAnalisiConsulta;
+class PannelloComandiConsulta;
+class PannelloGrigliaConsulta;
+class PannelloRicercheConsulta;
+class PannelloVisteConsulta;
 }
 namespace Consulta {
 struct Ridisegno;
@@ -20,15 +25,11 @@ struct RisultatoAnalisi;
 }
 class QAction;
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
-class QSlider;
-class ListaNumerica;
 class ModelloTesti;
 
 class frmConsultaEstrazioni : public QWidget {
@@ -105,12 +106,7 @@ protected:
 
 private:
     void CreaMenu();
-    void CreaGriglia();
-    void CreaComandiSmall();
-    void CreaComandi();
-    void CreaAnalisi();
-    void CreaViste();
-    void CreaRicerche();
+    void PreparaControlli();
     void Collega();
     void Form_Load();
     void ImpostaSlider();
@@ -138,6 +134,12 @@ private:
     void ChiudiSommeDistanze();
 
     std::unique_ptr<Ui::frmConsultaEstrazioni> ui;
+    // The panels' controls.
+    Ui::PannelloGrigliaConsulta* uiGriglia = nullptr;     // heading, grid, row sum, compact commands
+    Ui::PannelloComandiConsulta* uiComandi = nullptr;     // wheels and navigation
+    Ui::PannelloAnalisiConsulta* uiAnalisi = nullptr;     // the analyses
+    Ui::PannelloVisteConsulta* uiViste = nullptr;         // view type and period
+    Ui::PannelloRicercheConsulta* uiRicerche = nullptr;   // finders and their summaries
     Consulta::StatoConsultazione stato_;
     Consulta::Griglia griglia_;
     bool VisualizzazioneInCorso = false;
@@ -152,20 +154,6 @@ private:
     std::array<QCheckBox*, 91> chkNumero_{};     // 1..90
     std::array<QLineEdit*, 6> txtSommaTot_{}, txtRiepilogoSomma_{}, txtDistanzaTot_{}, txtRiepilogoDistanza_{};
     std::array<QLabel*, 6> lblTotaleSomma_{}, lblTotaleDistanza_{};
-    QLabel *lblNazionale = nullptr, *Label1 = nullptr, *lblindiceMese = nullptr, *lblNumeroAnnoEstraz = nullptr,
-           *lblAnnoEstrazione = nullptr, *lblGiornoEstraz = nullptr, *lblTotaleEstrazioni = nullptr,
-           *lblDescrFamiglia = nullptr, *lblNFamiglia = nullptr;
-    QWidget* fraComandiSmall = nullptr;
-    QGroupBox *fraTrovaNumeri = nullptr, *fraRiepilogoNumeri = nullptr, *fraSomme = nullptr,
-              *fraRiepilogoSomme = nullptr, *fraDistanze = nullptr, *fraRiepilogoDistanze = nullptr;
-    QWidget* fraSomma = nullptr;
-    QSlider* Slider1 = nullptr;
-    QComboBox* cboSalto = nullptr;
-    QDateEdit *DTPicker1 = nullptr, *DTPicker2 = nullptr;
-    QCheckBox *chkOrdin = nullptr, *chkTrovaF90 = nullptr;
-    QPushButton* cmdResize = nullptr;
-    QLineEdit *txtSomma = nullptr, *txtDistanza = nullptr, *txtRitardo = nullptr;
-    ListaNumerica* ListViewNumeri = nullptr;
     ModelloTesti* righeNumeri_ = nullptr;
     // The eight controls that make sense only with all wheels shown.
     std::array<QWidget*, 8> tutteLeRuote_{};

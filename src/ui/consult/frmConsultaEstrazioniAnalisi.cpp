@@ -14,6 +14,7 @@
 #include "core/base/Messaggi.h"
 #include "core/consult/Analisi.h"
 #include "ui/consult/ConsultaComune.h"
+#include "ui/consult/PannelliConsulta.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/frmAnalisi.h"
 
@@ -52,7 +53,7 @@ std::span<const BottoneAnalisi> BottoniAnalisi() { return TabellaAnalisi; }
 
 namespace {
 
-// The background of lblNFamiglia while a digit analysis waits for its digit.
+// The background of uiAnalisi->lblNFamiglia while a digit analysis waits for its digit.
 const QColor AttesaCifra(255, 224, 192);
 
 } // namespace
@@ -61,10 +62,10 @@ const QColor AttesaCifra(255, 224, 192);
 
 void frmConsultaEstrazioni::SvuotaFamiglia(bool attesaCifra)
 {
-    lblNFamiglia->setText({});
-    QPalette p = lblNFamiglia->palette();
+    uiAnalisi->lblNFamiglia->setText({});
+    QPalette p = uiAnalisi->lblNFamiglia->palette();
     p.setColor(QPalette::Window, attesaCifra ? AttesaCifra : QApplication::palette().color(QPalette::Button));
-    lblNFamiglia->setPalette(p);
+    uiAnalisi->lblNFamiglia->setPalette(p);
 }
 
 void frmConsultaEstrazioni::cmdAnalisi_Click(const QString& nome)
@@ -74,7 +75,7 @@ void frmConsultaEstrazioni::cmdAnalisi_Click(const QString& nome)
     if (b == tabella.end()) return;
     const bool cifre = b->primaCifra >= 0;
     for (int i = 0; i <= 9; ++i) cmdNumero_[static_cast<std::size_t>(i)]->setEnabled(cifre && i >= b->primaCifra && i <= b->ultimaCifra);
-    lblDescrFamiglia->setText(b->descrizione);
+    uiAnalisi->lblDescrFamiglia->setText(b->descrizione);
     SvuotaFamiglia(cifre);
     if (cifre) {
         // The grid shows no analysis while the digit is awaited.
@@ -89,7 +90,7 @@ void frmConsultaEstrazioni::cmdAnalisi_Click(const QString& nome)
 
 void frmConsultaEstrazioni::cmdNumero_Click(int Index)
 {
-    lblNFamiglia->setText(" " + QString::number(Index));
+    uiAnalisi->lblNFamiglia->setText(" " + QString::number(Index));
     Visualizza();
 }
 
@@ -121,14 +122,14 @@ void frmConsultaEstrazioni::AnalisiConValore(const CasellaValore& v)
         Messaggi::MsgBox(std::string("inserisci un valore tra ") + v.limiti, Messaggi::vbExclamation);
         return;
     }
-    lblDescrFamiglia->setText(v.descrizione + QString::number(n));
+    uiAnalisi->lblDescrFamiglia->setText(v.descrizione + QString::number(n));
     Visualizza();
 }
 
 void frmConsultaEstrazioni::cmdRitardi_Click()
 {
     DisabilitaCifre();
-    lblDescrFamiglia->setText("Ultimo ritardo => a " + txtRitardo->text());
+    uiAnalisi->lblDescrFamiglia->setText("Ultimo ritardo => a " + uiAnalisi->txtRitardo->text());
     SvuotaFamiglia(false);
     stato_.CodiceAnalisi = Consulta::UltimoRitardo;
     Visualizza();
@@ -137,7 +138,7 @@ void frmConsultaEstrazioni::cmdRitardi_Click()
 void frmConsultaEstrazioni::cmdReset_Click()
 {
     DisabilitaCifre();
-    lblDescrFamiglia->setText("Nessuna selezione");
+    uiAnalisi->lblDescrFamiglia->setText("Nessuna selezione");
     SvuotaFamiglia(false);
     stato_.CodiceAnalisi = 0;
     ChiudiAnalisi();
@@ -163,7 +164,7 @@ bool frmConsultaEstrazioni::txtDistanza_Validate() { return ConvalidaValore(Valo
 
 void frmConsultaEstrazioni::txtRitardo_LostFocus()
 {
-    lblDescrFamiglia->setText("Ultimo ritardo => a " + txtRitardo->text());
+    uiAnalisi->lblDescrFamiglia->setText("Ultimo ritardo => a " + uiAnalisi->txtRitardo->text());
 }
 
 void frmConsultaEstrazioni::ChiudiAnalisi()

@@ -9,6 +9,7 @@
 
 #include "core/consult/Visualizza.h"
 #include "ui/consult/ConsultaComune.h"
+#include "ui/consult/PannelliConsulta.h"
 #include "ui/kit/ModelloLista.h"
 
 using namespace ConsultaComune;
@@ -32,27 +33,33 @@ void frmConsultaEstrazioni::MostraListaNumeri()
 
 void frmConsultaEstrazioni::mnuMostraNumeri_Click()
 {
-    fraTrovaNumeri->setVisible(true);
-    fraRiepilogoNumeri->setVisible(true);
-    for (QGroupBox* f : {fraSomme, fraRiepilogoSomme, fraDistanze, fraRiepilogoDistanze}) f->setVisible(false);
+    const auto* r = uiRicerche;
+    r->fraTrovaNumeri->setVisible(true);
+    r->fraRiepilogoNumeri->setVisible(true);
+    for (QGroupBox* f : {r->fraSomme, r->fraRiepilogoSomme, r->fraDistanze, r->fraRiepilogoDistanze})
+        f->setVisible(false);
     stato_.Trova.TrovaSomme = stato_.Trova.TrovaDistanze = false;
 }
 
 void frmConsultaEstrazioni::mnuMostraSomme_Click()
 {
-    for (QGroupBox* f : {fraTrovaNumeri, fraRiepilogoNumeri, fraDistanze, fraRiepilogoDistanze}) f->setVisible(false);
+    const auto* r = uiRicerche;
+    for (QGroupBox* f : {r->fraTrovaNumeri, r->fraRiepilogoNumeri, r->fraDistanze, r->fraRiepilogoDistanze})
+        f->setVisible(false);
     stato_.Trova.TrovaNumeri = stato_.Trova.TrovaDistanze = false;
-    fraSomme->setVisible(true);
-    fraRiepilogoSomme->setVisible(true);
+    r->fraSomme->setVisible(true);
+    r->fraRiepilogoSomme->setVisible(true);
     txtSommaTot_[0]->setFocus();
 }
 
 void frmConsultaEstrazioni::mnuMostraDistanze_Click()
 {
-    for (QGroupBox* f : {fraSomme, fraRiepilogoSomme, fraTrovaNumeri, fraRiepilogoNumeri}) f->setVisible(false);
+    const auto* r = uiRicerche;
+    for (QGroupBox* f : {r->fraSomme, r->fraRiepilogoSomme, r->fraTrovaNumeri, r->fraRiepilogoNumeri})
+        f->setVisible(false);
     stato_.Trova.TrovaSomme = stato_.Trova.TrovaNumeri = false;
-    fraDistanze->setVisible(true);
-    fraRiepilogoDistanze->setVisible(true);
+    r->fraDistanze->setVisible(true);
+    r->fraRiepilogoDistanze->setVisible(true);
     txtDistanzaTot_[0]->setFocus();
 }
 
@@ -73,9 +80,9 @@ void frmConsultaEstrazioni::cmdOk_Click()
     if (t.TrovaNumeri)
         t.TrovaSomme = t.TrovaDistanze = false;
     else
-        fraRiepilogoNumeri->setVisible(false);
+        uiRicerche->fraRiepilogoNumeri->setVisible(false);
     MostraListaNumeri();
-    fraTrovaNumeri->setVisible(false);
+    uiRicerche->fraTrovaNumeri->setVisible(false);
     Visualizza();
 }
 
@@ -120,10 +127,10 @@ void frmConsultaEstrazioni::ConfermaCoppie(bool distanze)
         t.TrovaNumeri = false;
         (distanze ? t.TrovaSomme : t.TrovaDistanze) = false;
     } else {
-        (distanze ? fraRiepilogoDistanze : fraRiepilogoSomme)->setVisible(false);
+        (distanze ? uiRicerche->fraRiepilogoDistanze : uiRicerche->fraRiepilogoSomme)->setVisible(false);
     }
     MostraContatori();
-    (distanze ? fraDistanze : fraSomme)->setVisible(false);
+    (distanze ? uiRicerche->fraDistanze : uiRicerche->fraSomme)->setVisible(false);
     Visualizza();
 }
 

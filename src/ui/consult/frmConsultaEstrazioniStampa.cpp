@@ -7,6 +7,7 @@
 #include "core/app/Lotto.h"
 #include "core/consult/SommeDistanze.h"
 #include "ui/consult/ConsultaComune.h"
+#include "ui/consult/PannelliConsulta.h"
 #include "ui/consult/frmConsultaEstrazioni.h"
 #include "ui/consult/frmShadow.h"
 #include "ui/consult/frmSommeDistanze.h"
@@ -22,8 +23,8 @@ void frmConsultaEstrazioni::cmdStampa_Click()
     frmShadow s;
     const bool tutte = lblData_[0]->isHidden();
     if (tutte) {
-        s.txtEstrazione->setText("Estrazione n. " + lblNumeroAnnoEstraz->text() + " del " +
-                                 Q(modSettaggi::TestoData(DTPicker1->date())));
+        s.txtEstrazione->setText("Estrazione n. " + uiGriglia->lblNumeroAnnoEstraz->text() + " del " +
+                                 Q(modSettaggi::TestoData(uiComandi->DTPicker1->date())));
         for (std::size_t i = 0; i < 10; ++i) {
             s.lblData[i]->setVisible(false);
             s.imgRuota[i]->setVisible(true);
@@ -41,7 +42,7 @@ void frmConsultaEstrazioni::cmdStampa_Click()
         s.lblNazionale->setVisible(false);
         for (int i = 51; i <= 55; ++i) s.txtEstratto[static_cast<std::size_t>(i)]->setVisible(false);
     }
-    s.Label1->setText(Label1->text());
+    s.Label1->setText(uiGriglia->Label1->text());
     for (std::size_t i = 1; i <= 55; ++i) {
         const QLineEdit* da = txtEstratto_[i];
         QLineEdit* a = s.txtEstratto[i];
@@ -51,7 +52,7 @@ void frmConsultaEstrazioni::cmdStampa_Click()
         p.setColor(QPalette::Text, da->palette().color(QPalette::Text));
         a->setPalette(p);
     }
-    s.txtDescrizione->setText(lblDescrFamiglia->text() + " " + lblNFamiglia->text());
+    s.txtDescrizione->setText(uiAnalisi->lblDescrFamiglia->text() + " " + uiAnalisi->lblNFamiglia->text());
     StampaDocumento::InviaImmagine(&s);
 }
 
@@ -65,7 +66,7 @@ void frmConsultaEstrazioni::VisualizzaSommeDistanze(bool apri)
     if (!t) return;
     Consulta::SommeDistanze::Origine o;
     o.ruota = stato_.RuotaSelezionata;
-    o.data = modSettaggi::TestoData(DTPicker1->date());
+    o.data = modSettaggi::TestoData(uiComandi->DTPicker1->date());
     for (std::size_t i = 0; i < 10; ++i) o.date[i] = S(lblData_[i]->text());
     t->Riempi(griglia_, o);
 }

@@ -12,6 +12,7 @@
 
 #include "core/consult/Viste.h"
 #include "ui/consult/ConsultaComune.h"
+#include "ui/consult/PannelliConsulta.h"
 #include "ui/kit/Finestre.h"
 
 using namespace ConsultaComune;
@@ -24,11 +25,11 @@ void frmConsultaEstrazioni::ImpostaTipoVisualizzazione(int Tipo)
     for (const char* n : {"optPeriodo_0", "optPeriodo_1", "optPeriodo_2", "optPeriodo_3", "txtNumeroEstrazioni",
                           "txtCicli", "chkConsideraAttuale", "fraPeriodo"})
         findChild<QWidget*>(n)->setEnabled(frequenze);
-    findChild<QLabel*>("lblSorMedia")->setVisible(frequenze);
+    uiViste->lblSorMedia->setVisible(frequenze);
     stato_.TipoVisualizzazione = Tipo;
     if (Tipo < 0 || Tipo > 2) return;
     static const char* const titoli[] = {"Numeri estratti", "Ritardi alla sortita", "Frequenze nel periodo"};
-    findChild<QLabel*>("lblVisualizzazione")->setText(titoli[Tipo]);
+    uiViste->lblVisualizzazione->setText(titoli[Tipo]);
     for (int i = 0; i < 3; ++i) {
         QLabel* l = findChild<QLabel*>(QString("Label7_%1").arg(i));
         QFont f = l->font();
@@ -38,7 +39,7 @@ void frmConsultaEstrazioni::ImpostaTipoVisualizzazione(int Tipo)
     // The finders are switched off before the reset redraws in the new view: a delay or a
     // frequency is never counted as a number found.
     stato_.Trova.Spegni();
-    findChild<QPushButton*>("cmdReset")->click();
+    uiAnalisi->cmdReset->click();
     const bool numeri = Tipo == 0;
     static const char* const analisi[] = {
         "cmdCadenze", "cmdDecine", "cmdFigure", "cmdQuindicina", "cmdComplementari", "cmdSimmetrici", "cmdRadicali",
@@ -50,8 +51,8 @@ void frmConsultaEstrazioni::ImpostaTipoVisualizzazione(int Tipo)
     for (auto* c : tutteLeRuote_) c->setEnabled(numeri && stato_.RuotaSelezionata == 0);
     for (const char* n : {"mnuMostraNumeri", "mnuMostraSomme", "mnuMostraDistanze"}) findChild<QAction*>(n)->setEnabled(numeri);
     if (!numeri)
-        for (QGroupBox* f : {fraRiepilogoNumeri, fraTrovaNumeri, fraSomme, fraRiepilogoSomme, fraDistanze,
-                             fraRiepilogoDistanze})
+        for (QGroupBox* f : {uiRicerche->fraRiepilogoNumeri, uiRicerche->fraTrovaNumeri, uiRicerche->fraSomme,
+                             uiRicerche->fraRiepilogoSomme, uiRicerche->fraDistanze, uiRicerche->fraRiepilogoDistanze})
             f->setVisible(false);
 }
 
@@ -79,35 +80,35 @@ void frmConsultaEstrazioni::chkConsideraAttuale_Click()
 
 void frmConsultaEstrazioni::txtNumeroEstrazioni_Change()
 {
-    if (Consulta::Val(S(findChild<QLineEdit*>("txtNumeroEstrazioni")->text())) > 0) Visualizza();
+    if (Consulta::Val(S(uiViste->txtNumeroEstrazioni->text())) > 0) Visualizza();
 }
 
 void frmConsultaEstrazioni::txtCicli_Change()
 {
-    if (Consulta::Val(S(findChild<QLineEdit*>("txtCicli")->text())) > 0) Visualizza();
+    if (Consulta::Val(S(uiViste->txtCicli->text())) > 0) Visualizza();
 }
 
 void frmConsultaEstrazioni::MostraSommaRiga(int riga, QWidget* testa)
 {
-    findChild<QLabel*>("lblSomma")->setText(QString::number(Consulta::SommaRiga(griglia_, riga)));
+    uiGriglia->lblSomma->setText(QString::number(Consulta::SommaRiga(griglia_, riga)));
     // Beside the row's last cell, level with its head.
     QLineEdit* ultima = txtEstratto_[static_cast<std::size_t>(riga * 5 + 5)];
-    fraSomma->adjustSize();
-    fraSomma->move(ultima->geometry().right() + 6,
-                   testa->geometry().center().y() - fraSomma->height() / 2);
-    fraSomma->raise();
-    fraSomma->setVisible(true);
+    uiGriglia->fraSomma->adjustSize();
+    uiGriglia->fraSomma->move(ultima->geometry().right() + 6,
+                   testa->geometry().center().y() - uiGriglia->fraSomma->height() / 2);
+    uiGriglia->fraSomma->raise();
+    uiGriglia->fraSomma->setVisible(true);
 }
 
 void frmConsultaEstrazioni::imgRuota_Click(int Index) { MostraSommaRiga(Index, imgRuota_[static_cast<std::size_t>(Index)]); }
 void frmConsultaEstrazioni::lblData_Click(int Index) { MostraSommaRiga(Index, lblData_[static_cast<std::size_t>(Index)]); }
-void frmConsultaEstrazioni::lblNazionale_Click() { MostraSommaRiga(10, lblNazionale); }
-void frmConsultaEstrazioni::cmdCancella_Click() { fraSomma->setVisible(false); }
+void frmConsultaEstrazioni::lblNazionale_Click() { MostraSommaRiga(10, uiGriglia->lblNazionale); }
+void frmConsultaEstrazioni::cmdCancella_Click() { uiGriglia->fraSomma->setVisible(false); }
 
 bool frmConsultaEstrazioni::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonRelease) {
-        if (o == lblNazionale) {
+        if (o == uiGriglia->lblNazionale) {
             lblNazionale_Click();
             return true;
         }

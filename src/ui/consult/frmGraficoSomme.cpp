@@ -6,12 +6,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QValueAxis>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <tuple>
 
@@ -20,6 +18,7 @@
 #include "ui/kit/Immagini.h"
 #include "ui/kit/StampaDocumento.h"
 #include "ui/kit/modSettaggiFinestre.h"
+#include "ui_frmGraficoSomme.h"
 
 using namespace ConsultaComune;
 namespace SD = Consulta::SommeDistanze;
@@ -30,66 +29,31 @@ constexpr const char* ChiavePosizione = "GraficoSommeDistanze";
 const QColor ColoreSomme(255, 0, 0);
 const QColor ColoreDistanze(0, 255, 0);
 
-QLabel* Segno(QWidget* genitore, const QString& nome, const QColor& colore)
+// The colour square before a series' name.
+void Segno(QLabel* l, const QColor& colore)
 {
-    auto* l = new QLabel(genitore);
-    l->setObjectName(nome);
-    l->setFixedSize(14, 14);
-    l->setAutoFillBackground(true);
-    l->setProperty(modSettaggi::ColoriPropri, true);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, colore);
     l->setPalette(p);
-    return l;
 }
 
 } // namespace
 
-frmGraficoSomme::frmGraficoSomme(QWidget* owner) : QWidget(owner)
+frmGraficoSomme::frmGraficoSomme(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmGraficoSomme>())
 {
-    setObjectName("frmGraficoSomme");
+    ui->setupUi(this);
     setWindowFlag(Qt::Window, true);
-    setWindowTitle(" Grafico Somme e distanze");
-    auto* principale = new QVBoxLayout(this);
-    lblDescrizione = new QLabel(this);
-    lblDescrizione->setObjectName("lblDescrizione");
-    QFont grassetto = font();
-    grassetto.setBold(true);
-    lblDescrizione->setFont(grassetto);
-    lblDescrizione->setAlignment(Qt::AlignCenter);
-    principale->addWidget(lblDescrizione);
-    MSChart1 = new QChartView(this);
-    MSChart1->setObjectName("MSChart1");
-    MSChart1->setRenderHint(QPainter::Antialiasing);
-    MSChart1->setMinimumSize(560, 320);
-    principale->addWidget(MSChart1, 1);
-
-    auto* fondo = new QHBoxLayout;
-    fondo->addWidget(Segno(this, "Label1_0", ColoreSomme));
-    auto* somme = new QLabel("Somme", this);
-    somme->setObjectName("Label2_0");
-    fondo->addWidget(somme);
-    fondo->addWidget(Segno(this, "Label1_1", ColoreDistanze));
-    auto* distanze = new QLabel("Distanze", this);
-    distanze->setObjectName("Label2_1");
-    fondo->addWidget(distanze);
-    fondo->addStretch();
-    cmdTipoGrafico = new QPushButton("Grafico a barre", this);
-    cmdTipoGrafico->setObjectName("cmdTipoGrafico");
-    fondo->addWidget(cmdTipoGrafico);
-    auto* stampa = new QPushButton(this);
-    stampa->setObjectName("cmdStampa");
-    stampa->setIcon(Immagini::Icona("stampa"));
-    stampa->setIconSize(QSize(20, 20));
-    fondo->addWidget(stampa);
-    principale->addLayout(fondo);
-    connect(cmdTipoGrafico, &QPushButton::clicked, this, [this] { cmdTipoGrafico_Click(); });
-    connect(stampa, &QPushButton::clicked, this, [this] { cmdStampa_Click(); });
+    ui->MSChart1->setRenderHint(QPainter::Antialiasing);
+    Segno(ui->Label1_0, ColoreSomme);
+    Segno(ui->Label1_1, ColoreDistanze);
+    ui->cmdStampa->setIcon(Immagini::Icona("stampa"));
+    connect(ui->cmdTipoGrafico, &QPushButton::clicked, this, [this] { cmdTipoGrafico_Click(); });
+    connect(ui->cmdStampa, &QPushButton::clicked, this, [this] { cmdStampa_Click(); });
 
     // Loading.
     modSettaggi::ApplicaColori(this);
     Finestre::RicordaPosizione(this, ChiavePosizione);
-    cmdTipoGrafico->setToolTip("Grafico a barre/Grafico a linee");
+    ui->cmdTipoGrafico->setToolTip("Grafico a barre/Grafico a linee");
     Disegna();
 }
 
@@ -108,7 +72,7 @@ void frmGraficoSomme::closeEvent(QCloseEvent* e)
 void frmGraficoSomme::Riempi(const SD::Grafico& g)
 {
     grafico_ = g;
-    lblDescrizione->setText(Q(g.titolo));
+    ui->lblDescrizione->setText(Q(g.titolo));
     Disegna();
 }
 
@@ -162,15 +126,15 @@ void frmGraficoSomme::Disegna()
     }
     asseY->setRange(0, std::max(10.0, massimo));
     asseY->applyNiceNumbers();
-    QChart* vecchio = MSChart1->chart();
-    MSChart1->setChart(chart);
+    QChart* vecchio = ui->MSChart1->chart();
+    ui->MSChart1->setChart(chart);
     delete vecchio;
 }
 
 void frmGraficoSomme::cmdTipoGrafico_Click()
 {
     linee_ = !linee_;
-    cmdTipoGrafico->setText(linee_ ? "Grafico a linee" : "Grafico a barre");
+    ui->cmdTipoGrafico->setText(linee_ ? "Grafico a linee" : "Grafico a barre");
     Disegna();
 }
 

@@ -2,12 +2,13 @@
 // The chart of one column or one row of the sums-and-distances table: sums in red and
 // distances in green, as bars or as lines, over the labels it is given.
 #include <QWidget>
+#include <memory>
 
 #include "core/consult/SommeDistanze.h"
 
-class QChartView;
-class QLabel;
-class QPushButton;
+namespace Ui {
+class frmGraficoSomme;
+}
 
 class frmGraficoSomme : public QWidget {
     Q_OBJECT
@@ -28,10 +29,8 @@ protected:
 private:
     void Disegna();
 
+    std::unique_ptr<Ui::frmGraficoSomme> ui;
     Consulta::SommeDistanze::Grafico grafico_;
     bool linee_ = false;
     bool chiusa_ = false;
-    QChartView* MSChart1 = nullptr;
-    QLabel* lblDescrizione = nullptr;
-    QPushButton* cmdTipoGrafico = nullptr;
 };

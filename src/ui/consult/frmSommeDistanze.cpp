@@ -3,11 +3,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "core/app/Lotto.h"
 #include "core/base/ModGestioneIni.h"
@@ -20,6 +17,7 @@
 #include "ui/kit/StampaDocumento.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui/platform/Servizi.h"
+#include "ui_frmSommeDistanze.h"
 
 using namespace ConsultaComune;
 namespace SD = Consulta::SommeDistanze;
@@ -35,20 +33,6 @@ const QColor SfondoDistanza(192, 255, 255);
 const QColor Nero(0, 0, 0);
 const QColor Giallo(255, 255, 0);
 
-QLabel* Etichetta(QWidget* genitore, const QString& nome, const QString& testo = {})
-{
-    auto* l = new QLabel(testo, genitore);
-    l->setObjectName(nome);
-    return l;
-}
-
-QPushButton* Bottone(QWidget* genitore, const QString& nome, const QString& testo)
-{
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(nome);
-    return b;
-}
-
 void Aspetto(QLabel* l, const QColor& sfondo, const QColor& testo, bool grassetto)
 {
     QPalette p = l->palette();
@@ -62,12 +46,11 @@ void Aspetto(QLabel* l, const QColor& sfondo, const QColor& testo, bool grassett
 
 } // namespace
 
-frmSommeDistanze::frmSommeDistanze(QWidget* owner) : QWidget(owner)
+frmSommeDistanze::frmSommeDistanze(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmSommeDistanze>())
 {
-    setObjectName("frmSommeDistanze");
+    ui->setupUi(this);
     setWindowFlag(Qt::Window, true);
-    setWindowTitle("  Somme e distanze");
-    CreaControlli();
+    PreparaControlli();
     Form_Load();
 }
 
@@ -80,72 +63,32 @@ frmSommeDistanze::~frmSommeDistanze()
     }
 }
 
-void frmSommeDistanze::CreaControlli()
+// The form lays the table out; here the column titles, the arrays the filling indexes, the
+// pictures and the wiring.
+void frmSommeDistanze::PreparaControlli()
 {
-    auto* principale = new QVBoxLayout(this);
-    auto* g = new QGridLayout;
-    g->setHorizontalSpacing(1);
-    g->setVerticalSpacing(1);
-    g->addWidget(Etichetta(this, "Label5", "Coppia -->"), 0, 0);
     for (int k = 0; k < SD::Colonne; ++k) {
-        auto* b = Bottone(this, QString("lblEtichetta_%1").arg(k), Q(SD::TitoloColonna(k)));
-        b->setFlat(true);
-        g->addWidget(b, 0, 1 + 2 * k, 1, 2);
+        auto* b = findChild<QPushButton*>(QString("lblEtichetta_%1").arg(k));
+        b->setText(Q(SD::TitoloColonna(k)));
         lblEtichetta_[static_cast<std::size_t>(k)] = b;
         connect(b, &QPushButton::clicked, this, [this, k] { lblEtichetta_Click(k); });
-        g->addWidget(Etichetta(this, QString("Label2_%1").arg(k), "So"), 1, 1 + 2 * k, Qt::AlignCenter);
-        g->addWidget(Etichetta(this, QString("Label3_%1").arg(k), "Di"), 1, 2 + 2 * k, Qt::AlignCenter);
     }
     for (int r = 1; r <= SD::Righe; ++r) {
-        auto* b = Bottone(this, QString("lblRuota_%1").arg(r), {});
-        b->setFlat(true);
-        b->setMinimumWidth(80);
-        g->addWidget(b, 1 + r, 0);
+        auto* b = findChild<QPushButton*>(QString("lblRuota_%1").arg(r));
         lblRuota_[static_cast<std::size_t>(r)] = b;
         connect(b, &QPushButton::clicked, this, [this, r] { lblRuota_Click(r); });
-        for (int k = 1; k <= SD::Colonne; ++k) {
-            const int i = (r - 1) * 10 + k;
-            for (bool somma : {true, false}) {
-                auto* l = Etichetta(this, QString(somma ? "lblSomma_%1" : "Label1_%1").arg(i));
-                l->setAutoFillBackground(true);
-                l->setAlignment(Qt::AlignCenter);
-                l->setMinimumSize(26, 20);
-                l->setProperty(modSettaggi::ColoriPropri, true);
-                g->addWidget(l, 1 + r, somma ? 2 * k - 1 : 2 * k);
-                (somma ? lblSomma_ : Label1_)[static_cast<std::size_t>(i)] = l;
-            }
-        }
     }
-    principale->addLayout(g);
-
-    auto* fondo = new QHBoxLayout;
-    lblDescrizioneRuota = Etichetta(this, "lblDescrizioneRuota");
-    QFont grassetto = font();
-    grassetto.setBold(true);
-    lblDescrizioneRuota->setFont(grassetto);
-    fondo->addWidget(lblDescrizioneRuota);
-    fondo->addStretch();
-    fondo->addWidget(Etichetta(this, "Label4", "Verifica valori uguali in ---->"));
-    chkRighe = new QCheckBox("Righe", this);
-    chkRighe->setObjectName("chkRighe");
-    chkRighe->setToolTip("Evidenzia valori uguali nelle righe");
-    chkColonne = new QCheckBox("Colonne", this);
-    chkColonne->setObjectName("chkColonne");
-    chkColonne->setToolTip("Evidenzia valori uguali nelle colonne");
-    fondo->addWidget(chkRighe);
-    fondo->addWidget(chkColonne);
-    // Their tool tips are the look service's.
-    auto bottone = [&](const char* nome, const char* icona, void (frmSommeDistanze::*f)()) {
-        auto* b = Bottone(this, nome, {});
+    for (int i = 1; i <= SD::Righe * SD::Colonne; ++i) {
+        lblSomma_[static_cast<std::size_t>(i)] = findChild<QLabel*>(QString("lblSomma_%1").arg(i));
+        Label1_[static_cast<std::size_t>(i)] = findChild<QLabel*>(QString("Label1_%1").arg(i));
+    }
+    auto bottone = [this](QPushButton* b, const char* icona, void (frmSommeDistanze::*f)()) {
         b->setIcon(Immagini::Icona(icona));
-        b->setIconSize(QSize(20, 20));
-        fondo->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, f] { (this->*f)(); });
     };
-    bottone("cmdStampa", "stampa", &frmSommeDistanze::cmdStampa_Click);
-    bottone("cmdPrintToFile", "salva", &frmSommeDistanze::cmdPrintToFile_Click);
-    bottone("cmdHelp", "aiuto", &frmSommeDistanze::cmdHelp_Click);
-    principale->addLayout(fondo);
+    bottone(ui->cmdStampa, "stampa", &frmSommeDistanze::cmdStampa_Click);
+    bottone(ui->cmdPrintToFile, "salva", &frmSommeDistanze::cmdPrintToFile_Click);
+    bottone(ui->cmdHelp, "aiuto", &frmSommeDistanze::cmdHelp_Click);
 }
 
 // ------------------------------------------------------------------ loading and unloading
@@ -161,7 +104,7 @@ void frmSommeDistanze::Form_Load()
             l->setToolTip({});
         }
     const long analisi = Consulta::Val(ModGestioneIni::Leggi("Settings", "AnalisiSommeDistanze", "1")) > 0;
-    (analisi ? chkColonne : chkRighe)->setChecked(true);
+    (analisi ? ui->chkColonne : ui->chkRighe)->setChecked(true);
     for (int r = 1; r <= SD::Righe; ++r) lblRuota_[static_cast<std::size_t>(r)]->setToolTip(SuggerimentoGrafico);
     for (QPushButton* b : lblEtichetta_) b->setToolTip(SuggerimentoGrafico);
 }
@@ -170,7 +113,7 @@ void frmSommeDistanze::Form_Unload()
 {
     scaricata_ = true;
     Lotto::SommeDistanzeAperta = false;
-    ModGestioneIni::Scrivi("Settings", "AnalisiSommeDistanze", chkColonne->isChecked() ? "1" : "0");
+    ModGestioneIni::Scrivi("Settings", "AnalisiSommeDistanze", ui->chkColonne->isChecked() ? "1" : "0");
     // The chart drawn from this table goes with it, through its own closing.
     if (auto* grafico = Finestre::Istanza<frmGraficoSomme>()) grafico->close();
 }
@@ -195,9 +138,9 @@ void frmSommeDistanze::MostraCella(QLabel* l, const SD::Cella& c, bool somma)
 
 void frmSommeDistanze::Riempi(const Consulta::Griglia& griglia, const SD::Origine& origine)
 {
-    tabella_ = SD::Calcola(griglia, origine, chkColonne->isChecked());
+    tabella_ = SD::Calcola(griglia, origine, ui->chkColonne->isChecked());
     const SD::Tabella& t = *tabella_;
-    lblDescrizioneRuota->setText(Q(t.descrizione));
+    ui->lblDescrizioneRuota->setText(Q(t.descrizione));
     for (int r = 1; r <= SD::Righe; ++r) {
         const auto ir = static_cast<std::size_t>(r - 1);
         lblRuota_[static_cast<std::size_t>(r)]->setText(Q(t.nomi[ir]));

@@ -5,11 +5,14 @@
 // One window for the program, owned by the consultation window whose command opened it.
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "core/consult/SommeDistanze.h"
 
-class QCheckBox;
+namespace Ui {
+class frmSommeDistanze;
+}
 class QLabel;
 class QPushButton;
 
@@ -36,15 +39,14 @@ protected:
 private:
     void Form_Load();
     void Form_Unload();
-    void CreaControlli();
+    void PreparaControlli();
     void MostraCella(QLabel* l, const Consulta::SommeDistanze::Cella& c, bool somma);
 
+    std::unique_ptr<Ui::frmSommeDistanze> ui;
     std::optional<Consulta::SommeDistanze::Tabella> tabella_;
     bool scaricata_ = false;
     std::array<QLabel*, 111> lblSomma_{};   // 1..110
     std::array<QLabel*, 111> Label1_{};     // 1..110
     std::array<QPushButton*, 12> lblRuota_{};   // 1..11
     std::array<QPushButton*, 10> lblEtichetta_{};
-    QLabel* lblDescrizioneRuota = nullptr;
-    QCheckBox *chkRighe = nullptr, *chkColonne = nullptr;
 };
