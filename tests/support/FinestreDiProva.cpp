@@ -220,7 +220,7 @@ QStringList DidascalieTagliate(QWidget* finestra)
     return tagliate;
 }
 
-std::string DifettiDiAspetto(QWidget* finestra, int righe)
+std::string DifettiDiAspetto(QWidget* finestra, int righe, const QStringList& scorrevoli)
 {
     ElaboraEventi();
     QStringList difetti;
@@ -231,7 +231,9 @@ std::string DifettiDiAspetto(QWidget* finestra, int righe)
                        .arg(schermo.width()).arg(schermo.height());
     else if (!schermo.contains(finestra->frameGeometry()))
         difetti << QString("finestra fuori dallo schermo a %1,%2").arg(finestra->frameGeometry().x()).arg(finestra->frameGeometry().y());
-    difetti << ColonneTagliate(finestra, righe) << DidascalieTagliate(finestra);
+    for (const QString& d : ColonneTagliate(finestra, righe))
+        if (!d.endsWith("troppo stretta per le sue colonne") || !scorrevoli.contains(d.section(':', 0, 0))) difetti << d;
+    difetti << DidascalieTagliate(finestra);
     return difetti.join("\n").toStdString();
 }
 

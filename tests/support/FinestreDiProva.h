@@ -65,7 +65,8 @@ QStringList ColonneTagliate(QWidget* finestra, int righe);
 // visible controls that stick out of the control holding them, as "<name>: <caption>".
 QStringList DidascalieTagliate(QWidget* finestra);
 // What a user would see wrong in a window: larger than the screen, lists' columns and captions
-// cut (as above); one line each, empty when none.
-std::string DifettiDiAspetto(QWidget* finestra, int righe = 20);
+// cut (as above); one line each, empty when none. The lists named in `scorrevoli` have more
+// columns than any screen holds and may scroll sideways.
+std::string DifettiDiAspetto(QWidget* finestra, int righe = 20, const QStringList& scorrevoli = {});
 
 } // namespace Prova
