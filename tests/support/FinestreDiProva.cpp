@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QAction>
 #include <QApplication>
+#include <QMap>
 #include <QScreen>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -233,7 +234,35 @@ std::string DifettiDiAspetto(QWidget* finestra, int righe, const QStringList& sc
         difetti << QString("finestra fuori dallo schermo a %1,%2").arg(finestra->frameGeometry().x()).arg(finestra->frameGeometry().y());
     for (const QString& d : ColonneTagliate(finestra, righe))
         if (!d.endsWith("troppo stretta per le sue colonne") || !scorrevoli.contains(d.section(':', 0, 0))) difetti << d;
+    const QSize minima = finestra->minimumSizeHint().expandedTo(finestra->minimumSize());
+    if (minima.width() > schermo.width() || minima.height() > schermo.height())
+        difetti << QString("non si riduce sotto %1x%2").arg(minima.width()).arg(minima.height());
     difetti << DidascalieTagliate(finestra);
+    return difetti.join("\n").toStdString();
+}
+
+std::string DifettiIngrandendo(QWidget* finestra, const QString& anteprima, QSize piu)
+{
+    ElaboraEventi();
+    QMap<QTreeView*, QSize> prima;
+    for (auto* l : finestra->findChildren<QTreeView*>())
+        if (l->isVisible()) prima[l] = l->size();
+    const QRect schermo = finestra->screen()->availableGeometry();
+    const QSize vecchia = finestra->size();
+    const QSize nuova = (finestra->size() + piu).boundedTo(schermo.size() - (finestra->frameGeometry().size() - finestra->size()));
+    finestra->resize(nuova);
+    ElaboraEventi();
+    bool larga = false, lunga = false;
+    for (auto it = prima.cbegin(); it != prima.cend(); ++it) {
+        larga = larga || it.key()->width() > it.value().width();
+        lunga = lunga || it.key()->height() > it.value().height();
+    }
+    QStringList difetti;
+    if (!prima.isEmpty() && !larga && finestra->width() > vecchia.width()) difetti << "nessuna lista si allarga";
+    if (!prima.isEmpty() && !lunga && finestra->height() > vecchia.height()) difetti << "nessuna lista si allunga";
+    if (!anteprima.isEmpty()) Anteprima(finestra, anteprima);
+    finestra->resize(vecchia);
+    ElaboraEventi();
     return difetti.join("\n").toStdString();
 }
 

@@ -68,5 +68,9 @@ QStringList DidascalieTagliate(QWidget* finestra);
 // cut (as above); one line each, empty when none. The lists named in `scorrevoli` have more
 // columns than any screen holds and may scroll sideways.
 std::string DifettiDiAspetto(QWidget* finestra, int righe = 20, const QStringList& scorrevoli = {});
+// The window made larger by `piu` (within the screen): what fails to take the room, as
+// "nessuna lista si allarga" / "nessuna lista si allunga"; empty when its lists grow both
+// ways. A picture of it as <anteprima>.png (see Anteprima) when named; then it gets its size back.
+std::string DifettiIngrandendo(QWidget* finestra, const QString& anteprima = {}, QSize piu = QSize(200, 100));
 
 } // namespace Prova

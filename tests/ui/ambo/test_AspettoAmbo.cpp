@@ -17,6 +17,7 @@ protected:
         ASSERT_NE(f, nullptr) << nome.toStdString();
         EXPECT_EQ(Prova::DifettiDiAspetto(f), "") << "in " << nome.toStdString();
         Prova::Anteprima(f, nome);
+        EXPECT_EQ(Prova::DifettiIngrandendo(f, nome + "_ingrandita"), "") << "in " << nome.toStdString();
     }
 };
 

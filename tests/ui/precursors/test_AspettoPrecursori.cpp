@@ -57,6 +57,7 @@ TEST_F(AspettoPrecursoriTest, LeTreFinestreDopoUnaRicerca)
             auto centro = [f](const char* nome) { return Controllo(f, nome)->mapTo(f, Controllo(f, nome)->rect().center()).y(); };
             EXPECT_EQ(centro("lblDescrizioneStatistica"), centro("lblDescrizioneVerifica"));
             Prova::Anteprima(f, QString("%1_%2").arg(c.nome, QString(tipo).section(' ', 1)));
+            EXPECT_EQ(Prova::DifettiIngrandendo(f, QString("%1_%2_ingrandita").arg(c.nome, QString(tipo).section(' ', 1))), "") << tipo;
             Prova::Premi(f, "cmdSeleziona");
             f->close();
             Prova::ElaboraEventi();

@@ -34,6 +34,7 @@ protected:
     {
         EXPECT_EQ(Prova::DifettiDiAspetto(f, 20, scorrevoli), "") << "in " << nome.toStdString();
         Prova::Anteprima(f, nome);
+        EXPECT_EQ(Prova::DifettiIngrandendo(f, nome + "_ingrandita"), "") << "in " << nome.toStdString();
     }
     static int Righe(QWidget* f, const char* lista) { return Controllo<QTreeView>(f, lista)->model()->rowCount(); }
     Prova::AmbienteFinestre amb;
