@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QAction>
 #include <QApplication>
+#include <QMap>
+#include <QScreen>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -176,6 +183,101 @@ std::vector<std::vector<std::string>> RigheMostrate(QWidget* finestra, const QSt
         r.push_back(t);
     }
     return r;
+}
+
+QStringList ColonneTagliate(QWidget* finestra, int righe)
+{
+    QStringList tagliate;
+    for (auto* lista : finestra->findChildren<QTreeView*>()) {
+        if (!lista->isVisible() || !lista->model()) continue;
+        if (lista->horizontalScrollBar()->maximum() > 0) tagliate << lista->objectName() + ": troppo stretta per le sue colonne";
+        for (int c = 0; c < lista->model()->columnCount(); ++c) {
+            if (lista->isColumnHidden(c) || lista->columnWidth(c) == 0) continue;
+            const QString t = TestoTagliato(lista, c, righe);
+            if (!t.isEmpty()) tagliate << QString("%1 %2: %3").arg(lista->objectName()).arg(c).arg(t);
+        }
+    }
+    return tagliate;
+}
+
+QStringList DidascalieTagliate(QWidget* finestra)
+{
+    QStringList tagliate;
+    for (auto* w : finestra->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow()) continue;
+        const QString nome = w->objectName();
+        // Inside its holder (a scrolled view's contents may run past it).
+        QWidget* p = w->parentWidget();
+        auto* area = p ? qobject_cast<QAbstractScrollArea*>(p->parentWidget()) : nullptr;
+        const bool scorre = area && area->viewport() == p;
+        if (!nome.isEmpty() && !nome.startsWith("qt_") && p && !scorre && !p->rect().contains(w->geometry()))
+            tagliate << QString("%1: fuori da %2").arg(nome, p->objectName());
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text())) continue;
+            const QString testo = QString(l->text()).remove('&');
+            int largo = 0;
+            for (const QString& riga : testo.split('\n')) largo = std::max(largo, l->fontMetrics().horizontalAdvance(riga));
+            if (largo > l->contentsRect().width() - 2 * l->margin() - l->indent() * (l->indent() > 0)) tagliate << nome + ": " + l->text();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (b->text().isEmpty() || !b->icon().isNull()) continue;
+            const QString testo = QString(b->text()).remove('&');
+            int largo = b->fontMetrics().horizontalAdvance(testo);
+            if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
+                const bool radio = qobject_cast<QRadioButton*>(b);
+                largo += b->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, b)
+                         + b->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+            } else if (qobject_cast<QPushButton*>(b)) {
+                largo += 4;   // the frame, with the text about to touch it
+            }
+            if (largo > b->width()) tagliate << nome + ": " + b->text();
+        }
+    }
+    return tagliate;
+}
+
+std::string DifettiDiAspetto(QWidget* finestra, int righe, const QStringList& scorrevoli)
+{
+    ElaboraEventi();
+    QStringList difetti;
+    const QRect schermo = finestra->screen()->availableGeometry();
+    if (finestra->frameGeometry().width() > schermo.width() || finestra->frameGeometry().height() > schermo.height())
+        difetti << QString("finestra %1x%2 su uno schermo %3x%4")
+                       .arg(finestra->frameGeometry().width()).arg(finestra->frameGeometry().height())
+                       .arg(schermo.width()).arg(schermo.height());
+    else if (!schermo.contains(finestra->frameGeometry()))
+        difetti << QString("finestra fuori dallo schermo a %1,%2").arg(finestra->frameGeometry().x()).arg(finestra->frameGeometry().y());
+    for (const QString& d : ColonneTagliate(finestra, righe))
+        if (!d.endsWith("troppo stretta per le sue colonne") || !scorrevoli.contains(d.section(':', 0, 0))) difetti << d;
+    const QSize minima = finestra->minimumSizeHint().expandedTo(finestra->minimumSize());
+    if (minima.width() > schermo.width() || minima.height() > schermo.height())
+        difetti << QString("non si riduce sotto %1x%2").arg(minima.width()).arg(minima.height());
+    difetti << DidascalieTagliate(finestra);
+    return difetti.join("\n").toStdString();
+}
+
+std::string DifettiIngrandendo(QWidget* finestra, const QString& anteprima, QSize piu)
+{
+    ElaboraEventi();
+    QMap<QTreeView*, QSize> prima;
+    for (auto* l : finestra->findChildren<QTreeView*>())
+        if (l->isVisible()) prima[l] = l->size();
+    const QRect schermo = finestra->screen()->availableGeometry();
+    const QSize vecchia = finestra->size();
+    const QSize nuova = (finestra->size() + piu).boundedTo(schermo.size() - (finestra->frameGeometry().size() - finestra->size()));
+    finestra->resize(nuova);
+    ElaboraEventi();
+    bool larga = false, lunga = false;
+    for (auto it = prima.cbegin(); it != prima.cend(); ++it) {
+        larga = larga || it.key()->width() > it.value().width();
+        lunga = lunga || it.key()->height() > it.value().height();
+    }
+    QStringList difetti;
+    if (!prima.isEmpty() && !larga && finestra->width() > vecchia.width()) difetti << "nessuna lista si allarga";
+    if (!prima.isEmpty() && !lunga && finestra->height() > vecchia.height()) difetti << "nessuna lista si allunga";
+    if (!anteprima.isEmpty()) Anteprima(finestra, anteprima);
+    finestra->resize(vecchia);
+    ElaboraEventi();
+    return difetti.join("\n").toStdString();
 }
 
 } // namespace Prova

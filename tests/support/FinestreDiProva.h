@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 class QTreeView;
 #include <stdexcept>
@@ -59,6 +60,20 @@ void ElaboraEventi();
 // A picture of the window for a look, as <nome>.png in the folder named by the
 // environment variable STELLVORO_ANTEPRIME; nothing when it is not set.
 void Anteprima(QWidget* finestra, const QString& nome);
+// The columns shown by the lists of a window whose heading or first `righe` cells their width
+// cuts, as "<list> <column>: <text>" (TestoTagliato over every visible list).
+QStringList ColonneTagliate(QWidget* finestra, int righe);
+// The visible labels, buttons and boxes of a window whose caption their width cuts, and the
+// visible controls that stick out of the control holding them, as "<name>: <caption>".
+QStringList DidascalieTagliate(QWidget* finestra);
+// What a user would see wrong in a window: larger than the screen, lists' columns and captions
+// cut (as above); one line each, empty when none. The lists named in `scorrevoli` have more
+// columns than any screen holds and may scroll sideways.
+std::string DifettiDiAspetto(QWidget* finestra, int righe = 20, const QStringList& scorrevoli = {});
+// The window made larger by `piu` (within the screen): what fails to take the room, as
+// "nessuna lista si allarga" / "nessuna lista si allunga"; empty when its lists grow both
+// ways. A picture of it as <anteprima>.png (see Anteprima) when named; then it gets its size back.
+std::string DifettiIngrandendo(QWidget* finestra, const QString& anteprima = {}, QSize piu = QSize(200, 100));
 
 // The cell texts of the rows of a list (a ListaNumerica named `lista`) in the order shown.
 std::vector<std::vector<std::string>> RigheMostrate(QWidget* finestra, const QString& lista);

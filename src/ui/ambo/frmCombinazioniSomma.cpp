@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 #include "core/ambo/StampeAmbo.h"
 #include "ui/ambo/OrdineListe.h"
@@ -133,6 +134,11 @@ void frmCoppie::Command1_Click()
     });
     const QRect qui = frameGeometry();
     Finestre::Colloca(d, Finestre::TwipsDaPixel(qui.x() + qui.width()) + 100, Finestre::TwipsDaPixel(geometry().y()));
+    // Beside this one when the screen has room; otherwise against the screen's right edge,
+    // over part of this one, rather than partly off the screen.
+    const QRect schermo = screen()->availableGeometry();
+    if (d->frameGeometry().right() > schermo.right() && d->frameGeometry().width() <= schermo.width())
+        d->move(d->pos() - QPoint(d->frameGeometry().right() - schermo.right(), 0));
     d->Svuota();
     d->ImpostaSomma(ui->lblSommaCercata->text().trimmed());
     d->cmdRicerca_Click();

@@ -88,6 +88,9 @@ frmPrecursoriComune::frmPrecursoriComune(FonteScia fonte, const QString& nome, c
         ui->lblQuantitaDa = ui->lblQuantitaA = nullptr;
         ui->txtDa = ui->txtA = nullptr;
     }
+    // The decoration above the verification list has no picture here: shown empty it pushed
+    // that list's description below the other one.
+    ui->Image1->hide();
     ui->FrameGruppi->raise();
     resize(sizeHint().expandedTo(QSize(Finestre::PixelDaTwips(17100), Finestre::PixelDaTwips(10500))));
     PreparaListe();

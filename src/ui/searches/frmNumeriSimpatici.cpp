@@ -131,6 +131,9 @@ void frmNumeriSimpatici::PreparaListe()
     modello2_ = new ModelloRighe<RigaCoppia>(std::move(c2), this);
     ui->ListView2->ImpostaModello(modello2_);
     ui->ListView2->OrdinabileDaClic(false);
+    // Room for the longest count it shows, so that the period stays put as it changes.
+    ui->lblEstrazioniConsiderate->setMinimumWidth(
+        ui->lblEstrazioniConsiderate->fontMetrics().horizontalAdvance("00000 estrazioni analizzate") + 4);
 
     // Widths of the general statistics in twips, as the window was designed.
     using CT = ColonnaRiga<RigaTutti>;
