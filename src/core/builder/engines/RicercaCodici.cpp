@@ -12,6 +12,7 @@
 // (only a damaged archive can hold one) is counted number by number instead.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
 #include "core/builder/engines/Classifica.h"
+#include "core/builder/engines/Corsie.h"
 #include "core/builder/engines/Motore.h"
 
 namespace Costruttore {
@@ -212,34 +214,160 @@ struct Preparato {
     }
 };
 
+// The wins of the codes on one draw's occurrence, one bit a code: position index by
+// position index, BytePerIndice bytes each, bit k of an index for its operation k / Righe
+// and row k % Righe + 1. They depend on the draw alone (the window after it and the
+// numbers at its position indexes), not on the spia value that occurred there.
+constexpr int BytePerIndice = (PerIndice + 7) / 8;
+
+struct VintiEstrazione {
+    bool Nulla = true;               // nothing can win in the window
+    std::vector<std::uint8_t> Bit;   // Indici x BytePerIndice
+};
+
+// Works out the wins of draws, one draw at a time.
+class CalcoloVinti {
+public:
+    CalcoloVinti(const ContestoRicerca& c, const Preparato& x)
+        : c_(c), x_(x), finestra_(x.terni), vittorie_(static_cast<std::size_t>(91) * PerIndice),
+          bitBase_(static_cast<std::size_t>(91) * BytePerIndice)
+    {
+    }
+
+    void Calcola(std::int32_t d, VintiEstrazione& v)
+    {
+        v.Nulla = !finestra_.Raccogli(c_, d, x_.ruote);
+        if (v.Nulla) return;
+        ++valutate_;
+        v.Bit.resize(static_cast<std::size_t>(Indici) * BytePerIndice);
+        const std::uint8_t* riga = c_.Estrazioni->Riga(d);
+        for (int indice = 1; indice <= Indici; ++indice) {
+            // Codes whose position indexes hold the same number win alike.
+            const auto base = static_cast<std::size_t>(riga[indice - 1]);
+            std::uint8_t* bit = &bitBase_[base * BytePerIndice];
+            if (calcolata_[base] != valutate_) {
+                Valuta(static_cast<int>(base), &vittorie_[base * PerIndice], bit);
+                calcolata_[base] = valutate_;
+            }
+            std::copy(bit, bit + BytePerIndice, &v.Bit[static_cast<std::size_t>(indice - 1) * BytePerIndice]);
+        }
+    }
+
+private:
+    void Valuta(int base, std::uint8_t* w, std::uint8_t* bit)
+    {
+        const auto& F = TabOperazioni().f;
+        for (std::size_t op = 0; op < 3; ++op) {
+            std::uint8_t* wop = w + op * Righe;
+            if (x_.attive[op]) finestra_.Vinte(F[op][static_cast<std::size_t>(base)].data(), x_.colonne, wop);
+            else std::fill(wop, wop + Righe, 0);
+        }
+        std::fill(bit, bit + BytePerIndice, 0);
+        for (int k = 0; k < PerIndice; ++k) bit[k / 8] = static_cast<std::uint8_t>(bit[k / 8] | (w[k] << (k % 8)));
+    }
+
+    const ContestoRicerca& c_;
+    const Preparato& x_;
+    Finestra finestra_;
+    std::vector<std::uint8_t> vittorie_;   // the wins of a base value, a byte a code
+    std::vector<std::uint8_t> bitBase_;    // the same, a bit a code
+    std::array<std::int32_t, 91> calcolata_{};   // the draw a base value's wins belong to
+    std::int32_t valutate_ = 0;                  // draws worked out, to stamp the base values' wins
+};
+
+// The wins of the period's draws, shared by the spia values of a run on several threads:
+// the first value that needs a draw's wins works them out and keeps them for the others.
+// A value that finds them being worked out by another, or the store full, works them out
+// for itself.
+class VintiCondivisi {
+public:
+    // Draws kept at most (about 20 KB each).
+    static constexpr int Massimo = 3072;
+
+    explicit VintiCondivisi(const ParametriRicerca& p)
+        : inizio_(p.InizioPeriodo),
+          voci_(static_cast<std::size_t>(std::max<std::int64_t>(0, static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo + 1)))
+    {
+    }
+
+    // The wins of draw d, a draw of the period.
+    const VintiEstrazione& Prendi(std::int32_t d, CalcoloVinti& calcolo, VintiEstrazione& propri)
+    {
+        Voce& v = voci_[static_cast<std::size_t>(d - inizio_)];
+        int stato = v.Stato.load(std::memory_order_acquire);
+        if (stato == Pronta) return v.Vinti;
+        if (stato == Libera && tenute_.load(std::memory_order_relaxed) < Massimo &&
+            v.Stato.compare_exchange_strong(stato, InCorso, std::memory_order_acquire)) {
+            tenute_.fetch_add(1, std::memory_order_relaxed);
+            calcolo.Calcola(d, v.Vinti);
+            v.Stato.store(Pronta, std::memory_order_release);
+            return v.Vinti;
+        }
+        calcolo.Calcola(d, propri);
+        return propri;
+    }
+
+private:
+    enum : int { Libera, InCorso, Pronta };
+    struct Voce {
+        std::atomic<int> Stato{Libera};
+        VintiEstrazione Vinti;
+    };
+    std::int32_t inizio_;
+    std::vector<Voce> voci_;
+    std::atomic<int> tenute_{0};
+};
+
+// Each byte 0..255 as eight 0/1 tallies, bit 0 first.
+const std::array<std::array<std::uint16_t, 8>, 256>& Espansi()
+{
+    static const auto t = [] {
+        std::array<std::array<std::uint16_t, 8>, 256> e{};
+        for (std::size_t b = 0; b < 256; ++b)
+            for (std::size_t j = 0; j < 8; ++j) e[b][j] = static_cast<std::uint16_t>((b >> j) & 1);
+        return e;
+    }();
+    return t;
+}
+
+// The wins of one position index (BytePerIndice bytes of bits) added to its 16-bit tallies;
+// it writes 8 x BytePerIndice tallies, the bits past PerIndice adding 0.
+STELLVORO_KERNEL void SommaVinti(std::uint16_t* __restrict s, const std::uint8_t* __restrict bit,
+                                 const std::array<std::uint16_t, 8>* __restrict espansi)
+{
+    for (int i = 0; i < BytePerIndice; ++i) {
+        const std::uint16_t* e = espansi[bit[i]].data();
+        for (int j = 0; j < 8; ++j) s[i * 8 + j] = static_cast<std::uint16_t>(s[i * 8 + j] + e[j]);
+    }
+}
+
 // Scans the period for the spia value v and scores every code on its occurrences.
 // inizio() is polled first (false: nothing done, e stays incomplete); scansione(fatto,
 // totale) at every draw; fermata() at each occurrence: when it says stop, with
 // tieniParziale the value ends there and is ranked on what was scored (e.Fermato),
 // otherwise it stays incomplete. contate(n): n more draws of the period passed.
-template <class Inizio, class Scansione, class Fermata, class Contate>
-void ValutaValore(const ContestoRicerca& c, const Preparato& x, int v, bool tieniParziale, EsitoValore& e,
-                  Inizio&& inizio, Scansione&& scansione, Fermata&& fermata, Contate&& contate)
+// vinti(d) gives the wins of the occurrence on draw d.
+template <class Inizio, class Scansione, class Fermata, class Contate, class Vinti>
+void ValutaValore(const ContestoRicerca& c, int v, bool tieniParziale, EsitoValore& e, Inizio&& inizio,
+                  Scansione&& scansione, Fermata&& fermata, Contate&& contate, Vinti&& vinti)
 {
     if (!inizio()) return;
     const ParametriRicerca& p = *c.Parametri;
     const EstrazioniCaricate& E = *c.Estrazioni;
-    // Scores by position index, operation and row.
+    // Scores by position index, operation and row: an occurrence adds at most 1 to each,
+    // so they gather in 16-bit tallies (8 more for the last index's spare bits), moved
+    // into the 32-bit scores before any could pass 65535.
     std::vector<std::int32_t> punti(static_cast<std::size_t>(Codici));
-    // The wins of one occurrence for every operation and row, per base value (codes whose
-    // position indexes hold the same number win alike).
-    std::vector<std::uint8_t> vittorie(static_cast<std::size_t>(91) * PerIndice);
-    std::array<std::int32_t, 91> calcolata{};   // the occurrence a base value's wins belong to
-    std::int32_t valutate = 0;                  // occurrences scored, to stamp the base values' wins
-    Finestra finestra(x.terni);
-    const auto& F = TabOperazioni().f;
-    auto valuta = [&](int base, std::uint8_t* w) {
-        for (std::size_t op = 0; op < 3; ++op) {
-            std::uint8_t* wop = w + op * Righe;
-            if (x.attive[op]) finestra.Vinte(F[op][static_cast<std::size_t>(base)].data(), x.colonne, wop);
-            else std::fill(wop, wop + Righe, 0);
+    std::vector<std::uint16_t> conti(static_cast<std::size_t>(Codici) + 8);
+    std::int32_t inConti = 0;   // occurrences in the tallies
+    auto scarica = [&] {
+        for (std::size_t k = 0; k < punti.size(); ++k) {
+            punti[k] += conti[k];
+            conti[k] = 0;
         }
+        inConti = 0;
     };
+    const std::array<std::uint16_t, 8>* espansi = Espansi().data();
 
     const std::int64_t totale = p.PerSortite ? p.Sortite : static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo;
     std::int64_t passate = 0;   // draws of the period passed and not yet told
@@ -270,20 +398,15 @@ void ValutaValore(const ContestoRicerca& c, const Preparato& x, int v, bool tien
             e.Fermato = true;
             break;
         }
-        if (!finestra.Raccogli(c, d, x.ruote)) continue;
-        ++valutate;
-        for (int indice = 1; indice <= Indici; ++indice) {
-            const int base = riga[indice - 1];
-            std::uint8_t* vinti = &vittorie[static_cast<std::size_t>(base) * PerIndice];
-            if (calcolata[static_cast<std::size_t>(base)] != valutate) {
-                valuta(base, vinti);
-                calcolata[static_cast<std::size_t>(base)] = valutate;
-            }
-            std::int32_t* s = &punti[static_cast<std::size_t>(indice - 1) * PerIndice];
-            for (int k = 0; k < PerIndice; ++k) s[k] += vinti[k];
-        }
+        const VintiEstrazione& w = vinti(d);
+        if (w.Nulla) continue;
+        if (inConti == 65535) scarica();
+        ++inConti;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(Indici); ++i)
+            SommaVinti(&conti[i * PerIndice], &w.Bit[i * BytePerIndice], espansi);
     }
     contate(passate);
+    scarica();
 
     // The best codes scoring above 0: the value's cut-off, set when it is listed, keeps a
     // prefix of them.
@@ -382,11 +505,15 @@ RisultatoRicerca TuttiINumeri(const ContestoRicerca& c, const Avanzamento& avanz
     const Preparato x(c);
     std::vector<EsitoValore> esiti(static_cast<std::size_t>(std::max(0, p.SpiaA - p.SpiaDa + 1)));
     const std::int64_t periodo = std::max<std::int64_t>(0, static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo + 1);
+    VintiCondivisi condivisi(p);
     const std::size_t tenuti = ValoriInParallelo(c, avanzamento, periodo, [&](int v, Parallelo::Segnale& s) {
         EsitoValore& e = esiti[static_cast<std::size_t>(v - p.SpiaDa)];
+        CalcoloVinti calcolo(c, x);
+        VintiEstrazione propri;
         ValutaValore(
-            c, x, v, false, e, [&s] { return s.Continua(); }, [](std::int64_t, std::int64_t) {},
-            [&s] { return !s.Continua(); }, [&s](std::int64_t n) { s.Fatti(n); });
+            c, v, false, e, [&s] { return s.Continua(); }, [](std::int64_t, std::int64_t) {},
+            [&s] { return !s.Continua(); }, [&s](std::int64_t n) { s.Fatti(n); },
+            [&](std::int32_t d) -> const VintiEstrazione& { return condivisi.Prendi(d, calcolo, propri); });
         return e.Completo;
     });
 
@@ -410,18 +537,24 @@ RisultatoRicerca CercaAlgoritmiCodici(const ContestoRicerca& c, const Avanzament
     Cadenza avanti(avanzamento, c.IntervalloAvanzamento);
     const std::int64_t totale = p.PerSortite ? p.Sortite : static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo;
     Elenco elenco(c, x);
+    CalcoloVinti calcolo(c, x);
+    VintiEstrazione vinti;
     bool fermato = false;
     for (int v = p.SpiaDa; v <= p.SpiaA && !fermato; ++v) {
         EsitoValore e;
         ValutaValore(
-            c, x, v, true, e,
+            c, v, true, e,
             [&] {
                 if (!avanti.Subito(0, totale)) return false;
                 AnnunciaFase(c, FaseAnalisi(v));
                 return true;
             },
             [&](std::int64_t fatto, std::int64_t t) { avanti(fatto, t); }, [&] { return avanti.Fermata(); },
-            [](std::int64_t) {});
+            [](std::int64_t) {},
+            [&](std::int32_t d) -> const VintiEstrazione& {
+                calcolo.Calcola(d, vinti);
+                return vinti;
+            });
         if (!e.Completo) return elenco.Fine(c, true, true);
         AnnunciaFase(c, FaseOrdinamento(v));
         elenco.Aggiungi(v, e);
