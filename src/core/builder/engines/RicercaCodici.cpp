@@ -16,6 +16,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
 #include "core/base/Parallelo.h"
@@ -225,6 +229,22 @@ struct VintiEstrazione {
     std::vector<std::uint8_t> Bit;   // Indici x BytePerIndice
 };
 
+// The 0/1 bytes w[0..PerIndice) as bits, bit k % 8 of byte k / 8; the spare bits 0.
+void Impacchetta(const std::uint8_t* w, std::uint8_t* bit)
+{
+    int k = 0;
+#if defined(__SSE2__)
+    for (; k + 16 <= PerIndice; k += 16) {
+        const __m128i v = _mm_slli_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(w + k)), 7);
+        const auto m = static_cast<std::uint32_t>(_mm_movemask_epi8(v));
+        bit[k / 8] = static_cast<std::uint8_t>(m);
+        bit[k / 8 + 1] = static_cast<std::uint8_t>(m >> 8);
+    }
+#endif
+    std::fill(bit + k / 8, bit + BytePerIndice, 0);
+    for (; k < PerIndice; ++k) bit[k / 8] = static_cast<std::uint8_t>(bit[k / 8] | (w[k] << (k % 8)));
+}
+
 // Works out the wins of draws, one draw at a time.
 class CalcoloVinti {
 public:
@@ -262,8 +282,7 @@ private:
             if (x_.attive[op]) finestra_.Vinte(F[op][static_cast<std::size_t>(base)].data(), x_.colonne, wop);
             else std::fill(wop, wop + Righe, 0);
         }
-        std::fill(bit, bit + BytePerIndice, 0);
-        for (int k = 0; k < PerIndice; ++k) bit[k / 8] = static_cast<std::uint8_t>(bit[k / 8] | (w[k] << (k % 8)));
+        Impacchetta(w, bit);
     }
 
     const ContestoRicerca& c_;
