@@ -14,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -295,9 +296,9 @@ private:
 };
 
 // The wins of the period's draws, shared by the spia values of a run on several threads:
-// the first value that needs a draw's wins works them out and keeps them for the others.
-// A value that finds them being worked out by another, or the store full, works them out
-// for itself.
+// the first value that needs a draw's wins works them out and keeps them for the others;
+// a value that finds them being worked out waits for them (one draw's work). Once the
+// store is full, a value works out the draws not kept for itself.
 class VintiCondivisi {
 public:
     // Draws kept at most (about 20 KB each).
@@ -313,17 +314,31 @@ public:
     const VintiEstrazione& Prendi(std::int32_t d, CalcoloVinti& calcolo, VintiEstrazione& propri)
     {
         Voce& v = voci_[static_cast<std::size_t>(d - inizio_)];
-        int stato = v.Stato.load(std::memory_order_acquire);
-        if (stato == Pronta) return v.Vinti;
-        if (stato == Libera && tenute_.load(std::memory_order_relaxed) < Massimo &&
-            v.Stato.compare_exchange_strong(stato, InCorso, std::memory_order_acquire)) {
+        for (;;) {
+            int stato = v.Stato.load(std::memory_order_acquire);
+            if (stato == Pronta) return v.Vinti;
+            if (stato == InCorso) {
+                v.Stato.wait(InCorso, std::memory_order_acquire);
+                continue;
+            }
+            if (tenute_.load(std::memory_order_relaxed) >= Massimo) {
+                calcolo.Calcola(d, propri);
+                return propri;
+            }
+            if (!v.Stato.compare_exchange_strong(stato, InCorso, std::memory_order_acquire)) continue;
             tenute_.fetch_add(1, std::memory_order_relaxed);
-            calcolo.Calcola(d, v.Vinti);
+            try {
+                calcolo.Calcola(d, v.Vinti);
+            } catch (...) {
+                // Left to the next value that needs it.
+                v.Stato.store(Libera, std::memory_order_release);
+                v.Stato.notify_all();
+                throw;
+            }
             v.Stato.store(Pronta, std::memory_order_release);
+            v.Stato.notify_all();
             return v.Vinti;
         }
-        calcolo.Calcola(d, propri);
-        return propri;
     }
 
 private:
@@ -337,26 +352,22 @@ private:
     std::atomic<int> tenute_{0};
 };
 
-// Each byte 0..255 as eight 0/1 tallies, bit 0 first.
-const std::array<std::array<std::uint16_t, 8>, 256>& Espansi()
-{
-    static const auto t = [] {
-        std::array<std::array<std::uint16_t, 8>, 256> e{};
-        for (std::size_t b = 0; b < 256; ++b)
-            for (std::size_t j = 0; j < 8; ++j) e[b][j] = static_cast<std::uint16_t>((b >> j) & 1);
-        return e;
-    }();
-    return t;
-}
+// Sixteen 16-bit tallies side by side, and the mask of a lane comparison.
+typedef std::uint16_t Sedici __attribute__((vector_size(32)));
+typedef std::int16_t SediciConfronto __attribute__((vector_size(32)));
 
 // The wins of one position index (BytePerIndice bytes of bits) added to its 16-bit tallies;
 // it writes 8 x BytePerIndice tallies, the bits past PerIndice adding 0.
-STELLVORO_KERNEL void SommaVinti(std::uint16_t* __restrict s, const std::uint8_t* __restrict bit,
-                                 const std::array<std::uint16_t, 8>* __restrict espansi)
+STELLVORO_KERNEL void SommaVinti(std::uint16_t* __restrict s, const std::uint8_t* __restrict bit)
 {
-    for (int i = 0; i < BytePerIndice; ++i) {
-        const std::uint16_t* e = espansi[bit[i]].data();
-        for (int j = 0; j < 8; ++j) s[i * 8 + j] = static_cast<std::uint16_t>(s[i * 8 + j] + e[j]);
+    const Sedici pesi = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, 32768};
+    for (int i = 0; i < BytePerIndice / 2; ++i) {
+        const auto parola = static_cast<std::uint16_t>(bit[2 * i] | bit[2 * i + 1] << 8);
+        Sedici a;
+        std::memcpy(&a, s + 16 * i, sizeof a);
+        const SediciConfronto vinto = (parola & pesi) != 0;   // -1 in the lanes of the bits set
+        a -= reinterpret_cast<const Sedici&>(vinto);
+        std::memcpy(s + 16 * i, &a, sizeof a);
     }
 }
 
@@ -386,7 +397,6 @@ void ValutaValore(const ContestoRicerca& c, int v, bool tieniParziale, EsitoValo
         }
         inConti = 0;
     };
-    const std::array<std::uint16_t, 8>* espansi = Espansi().data();
 
     const std::int64_t totale = p.PerSortite ? p.Sortite : static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo;
     std::int64_t passate = 0;   // draws of the period passed and not yet told
@@ -422,7 +432,7 @@ void ValutaValore(const ContestoRicerca& c, int v, bool tieniParziale, EsitoValo
         if (inConti == 65535) scarica();
         ++inConti;
         for (std::size_t i = 0; i < static_cast<std::size_t>(Indici); ++i)
-            SommaVinti(&conti[i * PerIndice], &w.Bit[i * BytePerIndice], espansi);
+            SommaVinti(&conti[i * PerIndice], &w.Bit[i * BytePerIndice]);
     }
     contate(passate);
     scarica();
