@@ -250,7 +250,7 @@ void Impacchetta(const std::uint8_t* w, std::uint8_t* bit)
 class CalcoloVinti {
 public:
     CalcoloVinti(const ContestoRicerca& c, const Preparato& x)
-        : c_(c), x_(x), finestra_(x.terni), vittorie_(static_cast<std::size_t>(91) * PerIndice),
+        : c_(c), x_(x), finestra_(x.terni), vittorie_(static_cast<std::size_t>(PerIndice)),
           bitBase_(static_cast<std::size_t>(91) * BytePerIndice)
     {
     }
@@ -267,7 +267,7 @@ public:
             const auto base = static_cast<std::size_t>(riga[indice - 1]);
             std::uint8_t* bit = &bitBase_[base * BytePerIndice];
             if (calcolata_[base] != valutate_) {
-                Valuta(static_cast<int>(base), &vittorie_[base * PerIndice], bit);
+                Valuta(static_cast<int>(base), bit);
                 calcolata_[base] = valutate_;
             }
             std::copy(bit, bit + BytePerIndice, &v.Bit[static_cast<std::size_t>(indice - 1) * BytePerIndice]);
@@ -275,8 +275,9 @@ public:
     }
 
 private:
-    void Valuta(int base, std::uint8_t* w, std::uint8_t* bit)
+    void Valuta(int base, std::uint8_t* bit)
     {
+        std::uint8_t* w = vittorie_.data();
         const auto& F = TabOperazioni().f;
         for (std::size_t op = 0; op < 3; ++op) {
             std::uint8_t* wop = w + op * Righe;
@@ -289,8 +290,8 @@ private:
     const ContestoRicerca& c_;
     const Preparato& x_;
     Finestra finestra_;
-    std::vector<std::uint8_t> vittorie_;   // the wins of a base value, a byte a code
-    std::vector<std::uint8_t> bitBase_;    // the same, a bit a code
+    std::vector<std::uint8_t> vittorie_;   // the wins of the base value in hand, a byte a code
+    std::vector<std::uint8_t> bitBase_;    // the wins of each base value, a bit a code
     std::array<std::int32_t, 91> calcolata_{};   // the draw a base value's wins belong to
     std::int32_t valutate_ = 0;                  // draws worked out, to stamp the base values' wins
 };
