@@ -12,8 +12,14 @@
 // (only a damaged archive can hold one) is counted number by number instead.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
@@ -21,6 +27,7 @@
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
 #include "core/builder/engines/Classifica.h"
+#include "core/builder/engines/Corsie.h"
 #include "core/builder/engines/Motore.h"
 
 namespace Costruttore {
@@ -212,33 +219,184 @@ struct Preparato {
     }
 };
 
+// The wins of the codes on one draw's occurrence, one bit a code: position index by
+// position index, BytePerIndice bytes each, bit k of an index for its operation k / Righe
+// and row k % Righe + 1. They depend on the draw alone (the window after it and the
+// numbers at its position indexes), not on the spia value that occurred there.
+constexpr int BytePerIndice = (PerIndice + 7) / 8;
+
+struct VintiEstrazione {
+    bool Nulla = true;               // nothing can win in the window
+    std::vector<std::uint8_t> Bit;   // Indici x BytePerIndice
+};
+
+// The 0/1 bytes w[0..PerIndice) as bits, bit k % 8 of byte k / 8; the spare bits 0.
+void Impacchetta(const std::uint8_t* w, std::uint8_t* bit)
+{
+    int k = 0;
+#if defined(__SSE2__)
+    for (; k + 16 <= PerIndice; k += 16) {
+        const __m128i v = _mm_slli_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(w + k)), 7);
+        const auto m = static_cast<std::uint32_t>(_mm_movemask_epi8(v));
+        bit[k / 8] = static_cast<std::uint8_t>(m);
+        bit[k / 8 + 1] = static_cast<std::uint8_t>(m >> 8);
+    }
+#endif
+    std::fill(bit + k / 8, bit + BytePerIndice, 0);
+    for (; k < PerIndice; ++k) bit[k / 8] = static_cast<std::uint8_t>(bit[k / 8] | (w[k] << (k % 8)));
+}
+
+// Works out the wins of draws, one draw at a time.
+class CalcoloVinti {
+public:
+    CalcoloVinti(const ContestoRicerca& c, const Preparato& x)
+        : c_(c), x_(x), finestra_(x.terni), vittorie_(static_cast<std::size_t>(PerIndice)),
+          bitBase_(static_cast<std::size_t>(91) * BytePerIndice)
+    {
+    }
+
+    void Calcola(std::int32_t d, VintiEstrazione& v)
+    {
+        v.Nulla = !finestra_.Raccogli(c_, d, x_.ruote);
+        if (v.Nulla) return;
+        ++valutate_;
+        v.Bit.resize(static_cast<std::size_t>(Indici) * BytePerIndice);
+        const std::uint8_t* riga = c_.Estrazioni->Riga(d);
+        for (int indice = 1; indice <= Indici; ++indice) {
+            // Codes whose position indexes hold the same number win alike.
+            const auto base = static_cast<std::size_t>(riga[indice - 1]);
+            std::uint8_t* bit = &bitBase_[base * BytePerIndice];
+            if (calcolata_[base] != valutate_) {
+                Valuta(static_cast<int>(base), bit);
+                calcolata_[base] = valutate_;
+            }
+            std::copy(bit, bit + BytePerIndice, &v.Bit[static_cast<std::size_t>(indice - 1) * BytePerIndice]);
+        }
+    }
+
+private:
+    void Valuta(int base, std::uint8_t* bit)
+    {
+        std::uint8_t* w = vittorie_.data();
+        const auto& F = TabOperazioni().f;
+        for (std::size_t op = 0; op < 3; ++op) {
+            std::uint8_t* wop = w + op * Righe;
+            if (x_.attive[op]) finestra_.Vinte(F[op][static_cast<std::size_t>(base)].data(), x_.colonne, wop);
+            else std::fill(wop, wop + Righe, 0);
+        }
+        Impacchetta(w, bit);
+    }
+
+    const ContestoRicerca& c_;
+    const Preparato& x_;
+    Finestra finestra_;
+    std::vector<std::uint8_t> vittorie_;   // the wins of the base value in hand, a byte a code
+    std::vector<std::uint8_t> bitBase_;    // the wins of each base value, a bit a code
+    std::array<std::int32_t, 91> calcolata_{};   // the draw a base value's wins belong to
+    std::int32_t valutate_ = 0;                  // draws worked out, to stamp the base values' wins
+};
+
+// The wins of the period's draws, shared by the spia values of a run on several threads:
+// the first value that needs a draw's wins works them out and keeps them for the others;
+// a value that finds them being worked out waits for them (one draw's work). Once the
+// store is full, a value works out the draws not kept for itself.
+class VintiCondivisi {
+public:
+    // Draws kept at most (about 20 KB each).
+    static constexpr int Massimo = 3072;
+
+    explicit VintiCondivisi(const ParametriRicerca& p)
+        : inizio_(p.InizioPeriodo),
+          voci_(static_cast<std::size_t>(std::max<std::int64_t>(0, static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo + 1)))
+    {
+    }
+
+    // The wins of draw d, a draw of the period.
+    const VintiEstrazione& Prendi(std::int32_t d, CalcoloVinti& calcolo, VintiEstrazione& propri)
+    {
+        Voce& v = voci_[static_cast<std::size_t>(d - inizio_)];
+        for (;;) {
+            int stato = v.Stato.load(std::memory_order_acquire);
+            if (stato == Pronta) return v.Vinti;
+            if (stato == InCorso) {
+                v.Stato.wait(InCorso, std::memory_order_acquire);
+                continue;
+            }
+            if (tenute_.load(std::memory_order_relaxed) >= Massimo) {
+                calcolo.Calcola(d, propri);
+                return propri;
+            }
+            if (!v.Stato.compare_exchange_strong(stato, InCorso, std::memory_order_acquire)) continue;
+            tenute_.fetch_add(1, std::memory_order_relaxed);
+            try {
+                calcolo.Calcola(d, v.Vinti);
+            } catch (...) {
+                // Left to the next value that needs it.
+                v.Stato.store(Libera, std::memory_order_release);
+                v.Stato.notify_all();
+                throw;
+            }
+            v.Stato.store(Pronta, std::memory_order_release);
+            v.Stato.notify_all();
+            return v.Vinti;
+        }
+    }
+
+private:
+    enum : int { Libera, InCorso, Pronta };
+    struct Voce {
+        std::atomic<int> Stato{Libera};
+        VintiEstrazione Vinti;
+    };
+    std::int32_t inizio_;
+    std::vector<Voce> voci_;
+    std::atomic<int> tenute_{0};
+};
+
+// Sixteen 16-bit tallies side by side, and the mask of a lane comparison.
+typedef std::uint16_t Sedici __attribute__((vector_size(32)));
+typedef std::int16_t SediciConfronto __attribute__((vector_size(32)));
+
+// The wins of one position index (BytePerIndice bytes of bits) added to its 16-bit tallies;
+// it writes 8 x BytePerIndice tallies, the bits past PerIndice adding 0.
+STELLVORO_KERNEL void SommaVinti(std::uint16_t* __restrict s, const std::uint8_t* __restrict bit)
+{
+    const Sedici pesi = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, 32768};
+    for (int i = 0; i < BytePerIndice / 2; ++i) {
+        const auto parola = static_cast<std::uint16_t>(bit[2 * i] | bit[2 * i + 1] << 8);
+        Sedici a;
+        std::memcpy(&a, s + 16 * i, sizeof a);
+        const SediciConfronto vinto = (parola & pesi) != 0;   // -1 in the lanes of the bits set
+        a -= reinterpret_cast<const Sedici&>(vinto);
+        std::memcpy(s + 16 * i, &a, sizeof a);
+    }
+}
+
 // Scans the period for the spia value v and scores every code on its occurrences.
 // inizio() is polled first (false: nothing done, e stays incomplete); scansione(fatto,
 // totale) at every draw; fermata() at each occurrence: when it says stop, with
 // tieniParziale the value ends there and is ranked on what was scored (e.Fermato),
 // otherwise it stays incomplete. contate(n): n more draws of the period passed.
-template <class Inizio, class Scansione, class Fermata, class Contate>
-void ValutaValore(const ContestoRicerca& c, const Preparato& x, int v, bool tieniParziale, EsitoValore& e,
-                  Inizio&& inizio, Scansione&& scansione, Fermata&& fermata, Contate&& contate)
+// vinti(d) gives the wins of the occurrence on draw d.
+template <class Inizio, class Scansione, class Fermata, class Contate, class Vinti>
+void ValutaValore(const ContestoRicerca& c, int v, bool tieniParziale, EsitoValore& e, Inizio&& inizio,
+                  Scansione&& scansione, Fermata&& fermata, Contate&& contate, Vinti&& vinti)
 {
     if (!inizio()) return;
     const ParametriRicerca& p = *c.Parametri;
     const EstrazioniCaricate& E = *c.Estrazioni;
-    // Scores by position index, operation and row.
+    // Scores by position index, operation and row: an occurrence adds at most 1 to each,
+    // so they gather in 16-bit tallies (8 more for the last index's spare bits), moved
+    // into the 32-bit scores before any could pass 65535.
     std::vector<std::int32_t> punti(static_cast<std::size_t>(Codici));
-    // The wins of one occurrence for every operation and row, per base value (codes whose
-    // position indexes hold the same number win alike).
-    std::vector<std::uint8_t> vittorie(static_cast<std::size_t>(91) * PerIndice);
-    std::array<std::int32_t, 91> calcolata{};   // the occurrence a base value's wins belong to
-    std::int32_t valutate = 0;                  // occurrences scored, to stamp the base values' wins
-    Finestra finestra(x.terni);
-    const auto& F = TabOperazioni().f;
-    auto valuta = [&](int base, std::uint8_t* w) {
-        for (std::size_t op = 0; op < 3; ++op) {
-            std::uint8_t* wop = w + op * Righe;
-            if (x.attive[op]) finestra.Vinte(F[op][static_cast<std::size_t>(base)].data(), x.colonne, wop);
-            else std::fill(wop, wop + Righe, 0);
+    std::vector<std::uint16_t> conti(static_cast<std::size_t>(Codici) + 8);
+    std::int32_t inConti = 0;   // occurrences in the tallies
+    auto scarica = [&] {
+        for (std::size_t k = 0; k < punti.size(); ++k) {
+            punti[k] += conti[k];
+            conti[k] = 0;
         }
+        inConti = 0;
     };
 
     const std::int64_t totale = p.PerSortite ? p.Sortite : static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo;
@@ -270,20 +428,15 @@ void ValutaValore(const ContestoRicerca& c, const Preparato& x, int v, bool tien
             e.Fermato = true;
             break;
         }
-        if (!finestra.Raccogli(c, d, x.ruote)) continue;
-        ++valutate;
-        for (int indice = 1; indice <= Indici; ++indice) {
-            const int base = riga[indice - 1];
-            std::uint8_t* vinti = &vittorie[static_cast<std::size_t>(base) * PerIndice];
-            if (calcolata[static_cast<std::size_t>(base)] != valutate) {
-                valuta(base, vinti);
-                calcolata[static_cast<std::size_t>(base)] = valutate;
-            }
-            std::int32_t* s = &punti[static_cast<std::size_t>(indice - 1) * PerIndice];
-            for (int k = 0; k < PerIndice; ++k) s[k] += vinti[k];
-        }
+        const VintiEstrazione& w = vinti(d);
+        if (w.Nulla) continue;
+        if (inConti == 65535) scarica();
+        ++inConti;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(Indici); ++i)
+            SommaVinti(&conti[i * PerIndice], &w.Bit[i * BytePerIndice]);
     }
     contate(passate);
+    scarica();
 
     // The best codes scoring above 0: the value's cut-off, set when it is listed, keeps a
     // prefix of them.
@@ -382,11 +535,15 @@ RisultatoRicerca TuttiINumeri(const ContestoRicerca& c, const Avanzamento& avanz
     const Preparato x(c);
     std::vector<EsitoValore> esiti(static_cast<std::size_t>(std::max(0, p.SpiaA - p.SpiaDa + 1)));
     const std::int64_t periodo = std::max<std::int64_t>(0, static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo + 1);
+    VintiCondivisi condivisi(p);
     const std::size_t tenuti = ValoriInParallelo(c, avanzamento, periodo, [&](int v, Parallelo::Segnale& s) {
         EsitoValore& e = esiti[static_cast<std::size_t>(v - p.SpiaDa)];
+        CalcoloVinti calcolo(c, x);
+        VintiEstrazione propri;
         ValutaValore(
-            c, x, v, false, e, [&s] { return s.Continua(); }, [](std::int64_t, std::int64_t) {},
-            [&s] { return !s.Continua(); }, [&s](std::int64_t n) { s.Fatti(n); });
+            c, v, false, e, [&s] { return s.Continua(); }, [](std::int64_t, std::int64_t) {},
+            [&s] { return !s.Continua(); }, [&s](std::int64_t n) { s.Fatti(n); },
+            [&](std::int32_t d) -> const VintiEstrazione& { return condivisi.Prendi(d, calcolo, propri); });
         return e.Completo;
     });
 
@@ -410,18 +567,24 @@ RisultatoRicerca CercaAlgoritmiCodici(const ContestoRicerca& c, const Avanzament
     Cadenza avanti(avanzamento, c.IntervalloAvanzamento);
     const std::int64_t totale = p.PerSortite ? p.Sortite : static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo;
     Elenco elenco(c, x);
+    CalcoloVinti calcolo(c, x);
+    VintiEstrazione vinti;
     bool fermato = false;
     for (int v = p.SpiaDa; v <= p.SpiaA && !fermato; ++v) {
         EsitoValore e;
         ValutaValore(
-            c, x, v, true, e,
+            c, v, true, e,
             [&] {
                 if (!avanti.Subito(0, totale)) return false;
                 AnnunciaFase(c, FaseAnalisi(v));
                 return true;
             },
             [&](std::int64_t fatto, std::int64_t t) { avanti(fatto, t); }, [&] { return avanti.Fermata(); },
-            [](std::int64_t) {});
+            [](std::int64_t) {},
+            [&](std::int32_t d) -> const VintiEstrazione& {
+                calcolo.Calcola(d, vinti);
+                return vinti;
+            });
         if (!e.Completo) return elenco.Fine(c, true, true);
         AnnunciaFase(c, FaseOrdinamento(v));
         elenco.Aggiungi(v, e);
