@@ -398,4 +398,29 @@ TEST_F(FioccarduTest, ChiusuraSalvaINumeri)
     EXPECT_EQ(ModGestioneIni::Leggi("Restrizioni", "NumeriScalverno", ""), "0000100000" + std::string(79, '0') + "1");
 }
 
+// The controls a user reaches with the Tab key, in their order, and the window after a run
+// (a picture with STELLVORO_ANTEPRIME).
+TEST_F(FioccarduTest, OrdineDiTabulazioneEAspetto)
+{
+    auto* f = Apri();
+    QStringList catena;
+    for (QWidget* w = f->nextInFocusChain(); w != f && catena.size() < 200; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus && !w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) catena << w->objectName();
+    QStringList attesa;
+    for (int r = 0; r <= 11; ++r) attesa << QString("chkRuota_%1").arg(r);
+    attesa << "cboSceltaelaborazione" << "cboSceltaTipoPrecursori" << "cmdCalcola" << "cmdStampa" << "cmdPrintToFile" << "txtPrecursori"
+           << "txtPrecedenti" << "txtSuccessivi" << "DTPickerVerifica" << "optPeriodo_0" << "optPeriodo_1" << "DTPickerDa" << "DTPickerA"
+           << "txtAnni" << "chkPosDet";
+    for (int p = 1; p <= 5; ++p) attesa << QString("chkPosizione_%1").arg(p);
+    attesa << "chkAmbiAdiacenti" << "optOrdinamento_1" << "optOrdinamento_0";
+    EXPECT_EQ(catena.mid(0, attesa.size()), attesa);
+    EXPECT_LT(catena.indexOf("chkNumero_90"), catena.indexOf("txtNum_0"));
+    EXPECT_LT(catena.indexOf("txtNum_2"), catena.indexOf("cmdPrevisione"));
+    EXPECT_LT(catena.indexOf("cmdChiudi"), catena.indexOf("ListView_2"));
+    EXPECT_LT(catena.indexOf("ListView_2"), catena.indexOf("ListView_0"));
+    EXPECT_LT(catena.indexOf("ListView_0"), catena.indexOf("ListView_1"));
+    Prova::Premi(f, "cmdCalcola");
+    Prova::Anteprima(f, "frmPrecursoriFioccardu");
+}
+
 } // namespace

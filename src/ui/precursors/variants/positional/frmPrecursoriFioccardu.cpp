@@ -3,9 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include "core/app/Lotto.h"
 #include "core/app/modSettaggi.h"
@@ -31,6 +28,7 @@
 #include "ui/platform/CMouse.h"
 #include "ui/precursors/ColonnaScia.h"
 #include "ui/precursors/variants/ComandiRapporti.h"
+#include "ui_frmPrecursoriFioccardu.h"
 #include "ui/precursors/ControlliPrecursori.h"
 #include "ui/precursors/GrigliaNumeri.h"
 
@@ -43,13 +41,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 using namespace ControlliPrecursori;
 
-QDateEdit* DataDalPrimo(QWidget* parent, const QString& nome)
-{
-    auto* d = Data(parent, nome);
-    d->setMinimumDate(QDate(1871, 1, 7));
-    return d;
-}
-
 // A date the program writes: it clears nothing.
 void ScriviData(QDateEdit* d, const QDate& data)
 {
@@ -59,7 +50,8 @@ void ScriviData(QDateEdit* d, const QDate& data)
 
 } // namespace
 
-frmPrecursoriFioccardu::frmPrecursoriFioccardu(QWidget* owner) : QWidget(owner)
+frmPrecursoriFioccardu::frmPrecursoriFioccardu(QWidget* owner)
+    : QWidget(owner), ui(std::make_unique<Ui::frmPrecursoriFioccardu>())
 {
     setObjectName("frmPrecursoriFioccardu");
     setWindowTitle(Q(std::string("   La scia inversa dei precursori - Ideato da ") + "Scalverno" + " - Personalizzazione " +
@@ -80,115 +72,40 @@ frmPrecursoriFioccardu::~frmPrecursoriFioccardu() = default;
 
 void frmPrecursoriFioccardu::CreaControlli()
 {
-    auto* parametri = Nuovo<QGroupBox>(this, "Frame1_1");
-    parametri->setTitle("Parametri di ricerca");
-    auto* vp = new QVBoxLayout(parametri);
-    auto* ruote = new QHBoxLayout;
-    for (int i = 0; i <= 11; ++i) {
-        chkRuota[static_cast<std::size_t>(i)] = Nuovo<CasellaRuota>(parametri, QString("chkRuota_%1").arg(i));
-        ruote->addWidget(chkRuota[static_cast<std::size_t>(i)]);
-    }
-    chkRuota[0]->hide();
-    ruote->addStretch(1);
-    vp->addLayout(ruote);
+    ui->setupUi(this);
+    for (int i = 0; i <= 11; ++i) chkRuota[static_cast<std::size_t>(i)] = findChild<CasellaRuota*>(QString("chkRuota_%1").arg(i));
+    for (int p = 1; p <= 5; ++p) chkPosizione[static_cast<std::size_t>(p)] = findChild<QCheckBox*>(QString("chkPosizione_%1").arg(p));
+    txtNum = {ui->txtNum_0, ui->txtNum_1, ui->txtNum_2};
+    optPeriodo = {ui->optPeriodo_0, ui->optPeriodo_1};
+    optOrdinamento = {ui->optOrdinamento_0, ui->optOrdinamento_1};
+    ListView = {ui->ListView_0, ui->ListView_1, ui->ListView_2};
+    pnlNumeri = ui->pnlNumeri;
+    cboSceltaelaborazione = ui->cboSceltaelaborazione;
+    cboSceltaTipoPrecursori = ui->cboSceltaTipoPrecursori;
+    txtPrecursori = ui->txtPrecursori;
+    txtPrecedenti = ui->txtPrecedenti;
+    txtSuccessivi = ui->txtSuccessivi;
+    txtAnni = ui->txtAnni;
+    DTPickerDa = ui->DTPickerDa;
+    DTPickerA = ui->DTPickerA;
+    DTPickerVerifica = ui->DTPickerVerifica;
+    chkPosDet = ui->chkPosDet;
+    chkAmbiAdiacenti = ui->chkAmbiAdiacenti;
+    cmdCalcola = ui->cmdCalcola;
+    cmdStampa = ui->cmdStampa;
+    cmdPrintToFile = ui->cmdPrintToFile;
+    lblDescrizioneStatistica = ui->lblDescrizioneStatistica;
+    lblDescrizioneVerifica = ui->lblDescrizioneVerifica;
+    lblDescrizioneNumeri = ui->lblDescrizioneNumeri;
+    fraPrevisioni = ui->fraPrevisioni;
+    ProgressBar1 = ui->ProgressBar1;
 
-    cboSceltaelaborazione = Nuovo<QComboBox>(parametri, "cboSceltaelaborazione");
-    cboSceltaelaborazione->addItems({"Analizza ambate", "Analizza ambi"});
-    cboSceltaTipoPrecursori = Nuovo<QComboBox>(parametri, "cboSceltaTipoPrecursori");
-    cboSceltaTipoPrecursori->addItems({"Ricerca precursori formati da NUMERI", "Ricerca precursori formati da AMBI"});
-    const Pulsanti pulsanti = PulsantiRicerca(parametri);
-    cmdCalcola = pulsanti.Calcola;
-    cmdStampa = pulsanti.Stampa;
-    cmdPrintToFile = pulsanti.PrintToFile;
-    vp->addLayout(Riga({cboSceltaelaborazione, cboSceltaTipoPrecursori, cmdCalcola, cmdStampa, cmdPrintToFile}));
-
-    txtPrecursori = Casella(parametri, "txtPrecursori", "5", 1);
-    txtPrecedenti = Casella(parametri, "txtPrecedenti", "6", 3);
-    vp->addLayout(Riga({Etichetta("Ricerca di", parametri), txtPrecursori, Etichetta("precursori nei", parametri), txtPrecedenti,
-                        Etichetta("colpi precedenti", parametri)}));
-    txtSuccessivi = Casella(parametri, "txtSuccessivi", "6", 3);
-    DTPickerVerifica = DataDalPrimo(parametri, "DTPickerVerifica");
-    vp->addLayout(Riga({Etichetta("Verifica degli ultimi", parametri), txtSuccessivi, Etichetta("colpi al", parametri), DTPickerVerifica}));
-
-    auto* periodo = Nuovo<QGroupBox>(parametri, "fraSceltaPeriodo");
-    auto* hp = new QHBoxLayout(periodo);
-    for (int i = 0; i <= 1; ++i) optPeriodo[static_cast<std::size_t>(i)] = Nuovo<QRadioButton>(periodo, QString("optPeriodo_%1").arg(i));
-    optPeriodo[0]->setText("Dal");
-    optPeriodo[1]->setText("Ultimi");
-    optPeriodo[0]->setChecked(true);
-    DTPickerDa = DataDalPrimo(periodo, "DTPickerDa");
-    DTPickerA = DataDalPrimo(periodo, "DTPickerA");
-    txtAnni = Casella(periodo, "txtAnni", "15", 2);
-    txtAnni->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{optPeriodo[0], DTPickerDa, Etichetta("al", periodo), DTPickerA, optPeriodo[1], txtAnni,
-                                                      Etichetta("Anni", periodo)})
-        hp->addWidget(w);
-    hp->addStretch(1);
-    vp->addWidget(periodo);
-
-    chkPosDet = Nuovo<QCheckBox>(parametri, "chkPosDet");
-    chkPosDet->setText("Posizione --- --->");
-    auto* posizioni = Riga({chkPosDet});
-    for (int p = 1; p <= 5; ++p) {
-        chkPosizione[static_cast<std::size_t>(p)] = Nuovo<QCheckBox>(parametri, QString("chkPosizione_%1").arg(p));
-        chkPosizione[static_cast<std::size_t>(p)]->setText(QString("%1°").arg(p));
-        chkPosizione[static_cast<std::size_t>(p)]->setEnabled(false);
-        posizioni->insertWidget(p, chkPosizione[static_cast<std::size_t>(p)]);
-    }
-    vp->addLayout(posizioni);
-    chkAmbiAdiacenti = Nuovo<QCheckBox>(parametri, "chkAmbiAdiacenti");
-    chkAmbiAdiacenti->setText("Solo ambi adiacenti o uniti");
-    chkAmbiAdiacenti->setEnabled(false);
-    for (int i : {1, 0}) optOrdinamento[static_cast<std::size_t>(i)] = Nuovo<QRadioButton>(parametri, QString("optOrdinamento_%1").arg(i));
-    optOrdinamento[1]->setText("Ordina per % dei precursori");
-    optOrdinamento[0]->setText("Ordina per presenze");
-    optOrdinamento[1]->setChecked(true);
-    vp->addLayout(Riga({chkAmbiAdiacenti, optOrdinamento[1], optOrdinamento[0]}));
-    vp->addStretch(1);
-
-    pnlNumeri = Nuovo<GrigliaNumeri>(this, "pnlNumeri");
-
-    // The forecast frame (its run belongs to the forecast).
-    fraPrevisioni = Nuovo<QGroupBox>(this, "fraPrevisioni");
-    fraPrevisioni->setTitle("Previsioni");
-    fraPrevisioni->setAutoFillBackground(true);
-    auto* vf = new QVBoxLayout(fraPrevisioni);
-    lblDescrizioneNumeri = Nuovo<QLabel>(fraPrevisioni, "lblDescrizioneNumeri");
-    for (int i = 0; i <= 2; ++i) txtNum[static_cast<std::size_t>(i)] = Casella(fraPrevisioni, QString("txtNum_%1").arg(i), i == 2 ? "15" : "", 2);
-    auto* anni = new QVBoxLayout;
-    anni->addWidget(Etichetta("verifica", fraPrevisioni));
-    anni->addWidget(Etichetta("per anni", fraPrevisioni));
-    auto* numeri = Riga({lblDescrizioneNumeri, txtNum[0], txtNum[1], txtNum[2]});
-    numeri->insertLayout(4, anni);
-    vf->addLayout(numeri);
-    auto* cmdPrevisione = Nuovo<QPushButton>(fraPrevisioni, "cmdPrevisione");
-    cmdPrevisione->setText("Previsione");
-    auto* cmdChiudi = Nuovo<QPushButton>(fraPrevisioni, "cmdChiudi");
-    cmdChiudi->setText("Chiudi");
-    vf->addLayout(Riga({cmdPrevisione, cmdChiudi}));
-    ListView[2] = Nuovo<ListaNumerica>(fraPrevisioni, "ListView_2");
-    vf->addWidget(ListView[2], 1);
-    fraPrevisioni->hide();
-
-    for (int i : {0, 1}) ListView[static_cast<std::size_t>(i)] = Nuovo<ListaNumerica>(this, QString("ListView_%1").arg(i));
-    ListView[0]->setToolTip("Lista precursori");
-    ListView[1]->setToolTip("Precursori attualmente presenti");
-    lblDescrizioneStatistica = Nuovo<QLabel>(this, "lblDescrizioneStatistica");
-    lblDescrizioneVerifica = Nuovo<QLabel>(this, "lblDescrizioneVerifica");
-    ProgressBar1 = Nuovo<QProgressBar>(this, "ProgressBar1");
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setValue(0);
-
-    auto* g = new QGridLayout(this);
-    g->addWidget(parametri, 0, 0);
-    g->addWidget(pnlNumeri, 0, 1);
-    g->addWidget(fraPrevisioni, 0, 1);
-    g->addWidget(lblDescrizioneStatistica, 1, 0);
-    g->addWidget(lblDescrizioneVerifica, 1, 1);
-    g->addWidget(ListView[0], 2, 0);
-    g->addWidget(ListView[1], 2, 1);
-    g->addWidget(ProgressBar1, 3, 0, 1, 2);
-    g->setRowStretch(2, 1);
+    // The picture buttons and the digits boxes' width, both in the screen's measure.
+    cmdCalcola->setIcon(Immagini::Icona("calcola"));
+    cmdStampa->setIcon(Immagini::Icona("stampa"));
+    cmdPrintToFile->setIcon(Immagini::Icona("salva"));
+    for (QLineEdit* t : {txtPrecursori, txtPrecedenti, txtSuccessivi, txtAnni, txtNum[0], txtNum[1], txtNum[2]})
+        t->setMaximumWidth(Finestre::PixelDaTwips(600));
     fraPrevisioni->raise();
     resize(sizeHint().expandedTo(QSize(Finestre::PixelDaTwips(17100), Finestre::PixelDaTwips(10500))));
 }

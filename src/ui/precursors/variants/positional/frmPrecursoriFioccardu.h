@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "core/precursors/Scia.h"
 
@@ -25,6 +26,9 @@ class QPushButton;
 class QRadioButton;
 template <class Riga>
 class ModelloRighe;
+namespace Ui {
+class frmPrecursoriFioccardu;
+}
 
 class frmPrecursoriFioccardu : public QWidget {
     Q_OBJECT
@@ -66,6 +70,7 @@ private:
     // its own message. The picker, when given, moves onto the draw found.
     std::int32_t CercaData(const std::string& data, bool precedente, QDateEdit* picker);
 
+    std::unique_ptr<Ui::frmPrecursoriFioccardu> ui;   // the form: every control and its place
     std::array<CasellaRuota*, 12> chkRuota{};
     std::array<QCheckBox*, 6> chkPosizione{};
     std::array<QLineEdit*, 3> txtNum{};
