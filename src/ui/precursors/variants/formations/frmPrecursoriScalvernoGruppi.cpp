@@ -4,9 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
@@ -36,6 +32,7 @@
 #include "ui/precursors/ControlliPrecursori.h"
 #include "ui/precursors/GrigliaNumeri.h"
 #include "ui/precursors/variants/ComandiRapporti.h"
+#include "ui_frmPrecursoriScalvernoGruppi.h"
 
 using Messaggi::MsgBox;
 using Precursori::RecordFormazione;
@@ -74,10 +71,8 @@ ColonnaRiga<RigaFormazione> ColonnaNumero(const QString& titolo, int larghezza, 
 
 } // namespace
 
-frmPrecursoriScalvernoGruppi::frmPrecursoriScalvernoGruppi(QWidget* owner) : QWidget(owner)
+frmPrecursoriScalvernoGruppi::frmPrecursoriScalvernoGruppi(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmPrecursoriScalvernoGruppi>())
 {
-    setObjectName("frmPrecursoriScalvernoGruppi");
-    setWindowTitle("   La scia inversa dei precursori (formazioni numeriche) - Ideato da Scalverno");
     setWindowFlag(Qt::Window, true);
     setWindowIcon(Immagini::Icona("precursori"));
     CreaControlli();
@@ -111,125 +106,28 @@ const std::string& frmPrecursoriScalvernoGruppi::FileFormazioniCorrente() { retu
 
 void frmPrecursoriScalvernoGruppi::CreaControlli()
 {
+    // The menu bar first, as the form's layout holds it above the controls.
     auto* menu = new QMenuBar(this);
     menu->setObjectName("mnuBarra");
     mnuFileFormazioni = menu->addAction("File Formazioni numeriche...");
     mnuFileFormazioni->setObjectName("mnuFileFormazioni");
+    ui->setupUi(this);
+    ui->gridLayout->setMenuBar(menu);
 
-    // Parameters
-    auto* parametri = Nuovo<QGroupBox>(this, "Frame1_1");
-    parametri->setTitle("Parametri di ricerca");
-    auto* vp = new QVBoxLayout(parametri);
-    auto* r1 = new QHBoxLayout;
-    for (int i = 1; i <= 11; ++i) {
-        chkRuota[static_cast<std::size_t>(i)] = Nuovo<CasellaRuota>(parametri, QString("chkRuota_%1").arg(i));
-        r1->addWidget(chkRuota[static_cast<std::size_t>(i)]);
-    }
-    DTPickerDa = Data(parametri, "DTPickerDa");
-    DTPickerA = Data(parametri, "DTPickerA");
-    r1->addWidget(Etichetta("Dal", parametri, "Label4_2"));
-    r1->addWidget(DTPickerDa);
-    r1->addWidget(Etichetta("al", parametri, "Label7_0"));
-    r1->addWidget(DTPickerA);
-    r1->addStretch(1);
-    vp->addLayout(r1);
+    chkRuota = {nullptr,          ui->chkRuota_1, ui->chkRuota_2, ui->chkRuota_3, ui->chkRuota_4,  ui->chkRuota_5,
+                ui->chkRuota_6,   ui->chkRuota_7, ui->chkRuota_8, ui->chkRuota_9, ui->chkRuota_10, ui->chkRuota_11};
+    ListView = {ui->ListView_0, ui->ListView_1, ui->ListView_2, ui->ListView_3};
+    for (QLineEdit* t : {ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi, ui->txtElementi})
+        t->setMaximumWidth(Finestre::PixelDaTwips(600));
+    ui->cmdCalcola->setIcon(Immagini::Icona("calcola"));
+    ui->cmdStampa->setIcon(Immagini::Icona("stampa"));
+    ui->cmdPrintToFile->setIcon(Immagini::Icona("salva"));
+    ui->cmdAggiorna->setIcon(Immagini::Icona("calcola"));
+    ui->cmdChiudi->setIcon(Immagini::Icona("annulla"));
+    ui->cmdEscVediiFormazioni->setIcon(Immagini::Icona("annulla"));
 
-    const QString suggerimento = "Estrazioni precedenti nelle quali cercare i precursori";
-    cboQuanti = Nuovo<QComboBox>(parametri, "cboQuanti");
-    cboQuanti->addItems({"Ambi", "Terni"});
-    cboQuanti->setToolTip(suggerimento);
-    txtPrecedenti = Casella(parametri, "txtPrecedenti", "6");
-    txtPresenzeMinime = Casella(parametri, "txtPresenzeMinime", "2");
-    vp->addLayout(Riga({Etichetta("Ricerca di", parametri), cboQuanti, Etichetta("nelle formazioni selezionate, nei", parametri),
-                        txtPrecedenti, Etichetta("colpi precedenti e considera come minimo", parametri), txtPresenzeMinime,
-                        Etichetta("ricorrenze", parametri)}));
-
-    cboRisultati = Nuovo<QComboBox>(parametri, "cboRisultati");
-    for (int i = 1; i <= 10; ++i) cboRisultati->addItem(QString::number(i));
-    cboRisultati->setToolTip(suggerimento);
-    txtSuccessivi = Casella(parametri, "txtSuccessivi", "6");
-    DTPickerVerifica = Data(parametri, "DTPickerVerifica");
-    vp->addLayout(Riga({Etichetta("Considera", parametri), cboRisultati,
-                        Etichetta("migliori risultati per ogni ambata/ambo", parametri), Etichetta("Verifica degli ultimi", parametri),
-                        txtSuccessivi, Etichetta("colpi al", parametri), DTPickerVerifica}));
-
-    cboSceltaelaborazione = Nuovo<QComboBox>(parametri, "cboSceltaelaborazione");
-    cboSceltaelaborazione->addItems({"Analizza precursori delle ambate", "Analizza precursori degli ambi"});
-    const Pulsanti pulsanti = PulsantiRicerca(parametri);
-    cmdCalcola = pulsanti.Calcola;
-    cmdStampa = pulsanti.Stampa;
-    cmdPrintToFile = pulsanti.PrintToFile;
-    vp->addLayout(Riga({cboSceltaelaborazione, cmdCalcola, cmdStampa, cmdPrintToFile}));
-
-    // Formations
-    auto* gruppi = Nuovo<QGroupBox>(this, "Frame1_2");
-    gruppi->setTitle("Formazioni numeriche di precursori da considerare");
-    auto* vg = new QVBoxLayout(gruppi);
-    ListView[2] = Nuovo<ListaNumerica>(gruppi, "ListView_2");
-    ListView[2]->setToolTip("Lista formazioni numeriche");
-    vg->addWidget(ListView[2], 1);
-    txtElementi = Casella(gruppi, "txtElementi", "2");
-    auto* cmdAggiorna = Nuovo<QPushButton>(gruppi, "cmdAggiorna");
-    cmdAggiorna->setIcon(Immagini::Icona("calcola"));
-    lblFormazioniSelezionate = Etichetta("0", gruppi, "lblFormazioniSelezionate");
-    auto* cmdSelezionaTutto = Nuovo<QPushButton>(gruppi, "cmdSelezionaTutto");
-    cmdSelezionaTutto->setText("Selez./deselez.tutto");
-    vg->addLayout(Riga({Etichetta("Seleziona formazioni composte da", gruppi), txtElementi, Etichetta("numeri", gruppi), cmdAggiorna,
-                        lblFormazioniSelezionate, cmdSelezionaTutto}));
-    fraTag = Nuovo<QFrame>(gruppi, "fraTag");
-    auto* ht = new QHBoxLayout(fraTag);
-    txtTag = Nuovo<QLineEdit>(fraTag, "txtTag");
-    txtTag->setReadOnly(true);
-    lblNomeFormazione = Etichetta("", fraTag, "lblNomeFormazione");
-    lblnElemento = Etichetta("", fraTag, "lblnElemento");
-    auto* cmdProx = Nuovo<QPushButton>(fraTag, "cmdProx");
-    cmdProx->setText(">>");
-    auto* cmdChiudi = Nuovo<QPushButton>(fraTag, "cmdChiudi");
-    cmdChiudi->setIcon(Immagini::Icona("annulla"));
-    for (QWidget* w : std::initializer_list<QWidget*>{lblNomeFormazione, txtTag, Etichetta("Elem. n.", fraTag), lblnElemento, cmdProx,
-                                                      cmdChiudi})
-        ht->addWidget(w, w == txtTag ? 1 : 0);
-    fraTag->hide();
-    vg->addWidget(fraTag);
-
-    // The cell viewer
-    fraVediFormazioni = Nuovo<QFrame>(this, "fraVediFormazioni");
-    auto* hv = new QHBoxLayout(fraVediFormazioni);
-    txtFormazioni = Nuovo<QLineEdit>(fraVediFormazioni, "txtFormazioni");
-    txtFormazioni->setReadOnly(true);
-    auto* cmdEsc = Nuovo<QPushButton>(fraVediFormazioni, "cmdEscVediiFormazioni");
-    cmdEsc->setIcon(Immagini::Icona("annulla"));
-    hv->addWidget(txtFormazioni, 1);
-    hv->addWidget(cmdEsc);
-    fraVediFormazioni->hide();
-
-    // Results
-    for (int i : {0, 1, 3}) ListView[static_cast<std::size_t>(i)] = Nuovo<ListaNumerica>(this, QString("ListView_%1").arg(i));
-    ListView[0]->setToolTip("Lista precursori");
-    ListView[1]->setToolTip("Formazioni numeriche attualmente presenti");
-    ListView[3]->setToolTip("Precursori attualmente presenti");
-    lblDescrizioneStatistica = Etichetta("", this, "lblDescrizioneStatistica");
-    lblDescrizioneVerifica = Etichetta("", this, "lblDescrizioneVerifica");
-    pnlNumeri = Nuovo<GrigliaNumeri>(this, "pnlNumeri");
-    ProgressBar1 = Nuovo<QProgressBar>(this, "ProgressBar1");
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setValue(0);
-
-    auto* g = new QGridLayout(this);
-    g->setMenuBar(menu);
-    g->addWidget(parametri, 0, 0, 1, 2);
-    g->addWidget(gruppi, 0, 2, 3, 2);
-    g->addWidget(fraVediFormazioni, 1, 0, 1, 4);
-    g->addWidget(lblDescrizioneVerifica, 1, 0, 1, 2);
-    g->addWidget(ListView[1], 2, 0, 1, 2);
-    g->addWidget(lblDescrizioneStatistica, 3, 0, 1, 2);
-    g->addWidget(ListView[0], 4, 0, 1, 2);
-    g->addWidget(ListView[3], 4, 2);
-    g->addWidget(pnlNumeri, 3, 3, 2, 1);
-    g->addWidget(ProgressBar1, 5, 0, 1, 4);
-    g->setRowStretch(2, 1);
-    g->setRowStretch(4, 2);
-    fraVediFormazioni->raise();
+    // The cell viewer lies over the verification description when shown.
+    ui->fraVediFormazioni->raise();
     resize(sizeHint().expandedTo(QSize(Finestre::PixelDaTwips(17100), Finestre::PixelDaTwips(10500))));
 }
 
@@ -269,22 +167,22 @@ void frmPrecursoriScalvernoGruppi::Collega()
 {
     for (int i = 1; i <= 11; ++i)
         connect(chkRuota[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i] { chkRuota_Click(i); });
-    connect(pnlNumeri, &GrigliaNumeri::NumeroCambiato, this, [this] {
-        if (isVisible() && cmdCalcola->isEnabled()) cmdCalcola->setFocus();
+    connect(ui->pnlNumeri, &GrigliaNumeri::NumeroCambiato, this, [this] {
+        if (isVisible() && ui->cmdCalcola->isEnabled()) ui->cmdCalcola->setFocus();
         AzzeraRisultati();
     });
-    for (QDateEdit* d : {DTPickerDa, DTPickerA}) connect(d, &QDateEdit::dateChanged, this, [this] { AzzeraRisultati(); });
-    for (QLineEdit* t : {txtElementi, txtPrecedenti, txtPresenzeMinime, txtSuccessivi}) modSettaggi::FiltraCifre(t);
+    for (QDateEdit* d : {ui->DTPickerDa, ui->DTPickerA}) connect(d, &QDateEdit::dateChanged, this, [this] { AzzeraRisultati(); });
+    for (QLineEdit* t : {ui->txtElementi, ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi}) modSettaggi::FiltraCifre(t);
     // Installed after the digits filter, so that it sees every key, a refused one too.
-    for (QLineEdit* t : {txtPrecedenti, txtPresenzeMinime, txtSuccessivi}) t->installEventFilter(this);
-    connect(findChild<QPushButton*>("cmdAggiorna"), &QPushButton::clicked, this, [this] { cmdAggiorna_Click(); });
-    connect(findChild<QPushButton*>("cmdSelezionaTutto"), &QPushButton::clicked, this, [this] { cmdSelezionaTutto_Click(); });
-    connect(findChild<QPushButton*>("cmdProx"), &QPushButton::clicked, this, [this] { cmdProx_Click(); });
-    connect(findChild<QPushButton*>("cmdChiudi"), &QPushButton::clicked, this, [this] { cmdChiudi_Click(); });
-    connect(findChild<QPushButton*>("cmdEscVediiFormazioni"), &QPushButton::clicked, this, [this] { cmdEscVediiFormazioni_Click(); });
-    connect(cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcola_Click(); });
-    connect(cmdStampa, &QPushButton::clicked, this, [this] { cmdStampa_Click(); });
-    connect(cmdPrintToFile, &QPushButton::clicked, this, [this] { cmdPrintToFile_Click(); });
+    for (QLineEdit* t : {ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi}) t->installEventFilter(this);
+    connect(ui->cmdAggiorna, &QPushButton::clicked, this, [this] { cmdAggiorna_Click(); });
+    connect(ui->cmdSelezionaTutto, &QPushButton::clicked, this, [this] { cmdSelezionaTutto_Click(); });
+    connect(ui->cmdProx, &QPushButton::clicked, this, [this] { cmdProx_Click(); });
+    connect(ui->cmdChiudi, &QPushButton::clicked, this, [this] { cmdChiudi_Click(); });
+    connect(ui->cmdEscVediiFormazioni, &QPushButton::clicked, this, [this] { cmdEscVediiFormazioni_Click(); });
+    connect(ui->cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcola_Click(); });
+    connect(ui->cmdStampa, &QPushButton::clicked, this, [this] { cmdStampa_Click(); });
+    connect(ui->cmdPrintToFile, &QPushButton::clicked, this, [this] { cmdPrintToFile_Click(); });
     connect(mnuFileFormazioni, &QAction::triggered, this, [this] { mnuFileFormazioni_Click(); });
     connect(ListView[2], &QAbstractItemView::doubleClicked, this, [this] { ListView_DblClick(2); });
     connect(ListView[1], &QAbstractItemView::clicked, this, [this] { ListView_Click(1); });
@@ -313,21 +211,21 @@ void frmPrecursoriScalvernoGruppi::Form_Load()
     // 5.-6.
     modSettaggi::ApplicaColori(this);
     coloreFinestra_ = Q(ModGestioneIni::Leggi("Settings", "ColoreForm", "12566463"));
-    pnlNumeri->ImpostaColoreForm(coloreFinestra_);
+    ui->pnlNumeri->ImpostaColoreForm(coloreFinestra_);
     // 7.
-    cboSceltaelaborazione->setCurrentIndex(0);
+    ui->cboSceltaelaborazione->setCurrentIndex(0);
     // 8.-10.
-    DTPickerVerifica->setDate(DTPickerA->date());
-    DTPickerA->setDate(modSettaggi::DataQt(
-        Lotto::DataEstrazione(Lotto::NumeroEstrazioni() - txtSuccessivi->text().toInt(), Lotto::ArchivioPrecursori)));
-    DTPickerDa->setDate(DTPickerA->date().addYears(-15));
+    ui->DTPickerVerifica->setDate(ui->DTPickerA->date());
+    ui->DTPickerA->setDate(modSettaggi::DataQt(
+        Lotto::DataEstrazione(Lotto::NumeroEstrazioni() - ui->txtSuccessivi->text().toInt(), Lotto::ArchivioPrecursori)));
+    ui->DTPickerDa->setDate(ui->DTPickerA->date().addYears(-15));
     // 11.
     CaricaFormazioni();
     // 12.
-    cboRisultati->setCurrentIndex(4);
-    cboQuanti->setCurrentIndex(0);
+    ui->cboRisultati->setCurrentIndex(4);
+    ui->cboQuanti->setCurrentIndex(0);
     // 13.
-    pnlNumeri->CaricaSpunte(ModGestioneIni::Leggi("Restrizioni", "NumeriScalverno", std::string(90, '1')));
+    ui->pnlNumeri->CaricaSpunte(ModGestioneIni::Leggi("Restrizioni", "NumeriScalverno", std::string(90, '1')));
     // 14. without a formations file the window does not open.
     aperta_ = !Stato().FileFormazioniCorrente.empty();
 }
@@ -341,7 +239,7 @@ void frmPrecursoriScalvernoGruppi::closeEvent(QCloseEvent* e)
 void frmPrecursoriScalvernoGruppi::Form_Unload()
 {
     // The position is written by Finestre::RicordaPosizione, unless minimised.
-    ModGestioneIni::Scrivi("Restrizioni", "NumeriScalverno", pnlNumeri->TestoSpunte());
+    ModGestioneIni::Scrivi("Restrizioni", "NumeriScalverno", ui->pnlNumeri->TestoSpunte());
 }
 
 // ------------------------------------------------------------------ the formations file
@@ -399,7 +297,7 @@ void frmPrecursoriScalvernoGruppi::MostraFormazioni()
     for (std::size_t i = 0; i < f.size(); ++i)
         righe.push_back({static_cast<std::int32_t>(i + 1), f[i].Nome, f[i].Elementi.size(), f[i].Dimensione()});
     formazioni_->Imposta(std::move(righe));
-    lblFormazioniSelezionate->setText("0");
+    ui->lblFormazioniSelezionate->setText("0");
 }
 
 void frmPrecursoriScalvernoGruppi::mnuFileFormazioni_Click()
@@ -422,7 +320,7 @@ void frmPrecursoriScalvernoGruppi::chkRuota_Click(int Index)
 
 void frmPrecursoriScalvernoGruppi::cmdAggiorna_Click()
 {
-    const int k = txtElementi->text().left(4).toInt();
+    const int k = ui->txtElementi->text().left(4).toInt();
     const auto& f = Stato().Formazioni;
     int spuntate = 0;
     for (int r = 0; r < formazioni_->Righe(); ++r) {
@@ -431,7 +329,7 @@ void frmPrecursoriScalvernoGruppi::cmdAggiorna_Click()
         formazioni_->ImpostaSpunta(r, si);
         spuntate += si ? 1 : 0;
     }
-    lblFormazioniSelezionate->setText(QString::number(spuntate));
+    ui->lblFormazioniSelezionate->setText(QString::number(spuntate));
 }
 
 void frmPrecursoriScalvernoGruppi::cmdSelezionaTutto_Click()
@@ -439,13 +337,13 @@ void frmPrecursoriScalvernoGruppi::cmdSelezionaTutto_Click()
     bool& tutte = Stato().SelezionaTutteFormazioni;
     tutte = !tutte;
     formazioni_->SpuntaTutte(tutte);
-    lblFormazioniSelezionate->setText(tutte ? QString::number(formazioni_->Righe()) : "0");
+    ui->lblFormazioniSelezionate->setText(tutte ? QString::number(formazioni_->Righe()) : "0");
 }
 
 void frmPrecursoriScalvernoGruppi::ListView_DblClick(int Index)
 {
     if (Index != 2 || formazioni_->Righe() == 0) return;
-    fraTag->show();
+    ui->fraTag->show();
     elementoMostrato_ = 1;
     cmdProx_Click();
 }
@@ -458,16 +356,16 @@ void frmPrecursoriScalvernoGruppi::cmdProx_Click()
     const auto& f = Stato().Formazioni;
     if (i >= f.size() || f[i].Elementi.empty()) return;
     if (elementoMostrato_ > f[i].Elementi.size()) elementoMostrato_ = 1;
-    lblNomeFormazione->setText(Q(f[i].Nome));
-    lblnElemento->setText(QString::number(elementoMostrato_));
-    txtTag->setText(Q(Precursori::TestoElemento(f[i].Elementi[elementoMostrato_ - 1])));
+    ui->lblNomeFormazione->setText(Q(f[i].Nome));
+    ui->lblnElemento->setText(QString::number(elementoMostrato_));
+    ui->txtTag->setText(Q(Precursori::TestoElemento(f[i].Elementi[elementoMostrato_ - 1])));
     ++elementoMostrato_;
 }
 
 void frmPrecursoriScalvernoGruppi::cmdChiudi_Click()
 {
-    txtTag->clear();
-    fraTag->hide();
+    ui->txtTag->clear();
+    ui->fraTag->hide();
 }
 
 void frmPrecursoriScalvernoGruppi::ListView_Click(int Index)
@@ -475,14 +373,14 @@ void frmPrecursoriScalvernoGruppi::ListView_Click(int Index)
     if (Index != 1 || presenti_->Righe() == 0) return;
     const QModelIndex corrente = ListView[1]->currentIndex();
     if (!corrente.isValid()) return;
-    fraVediFormazioni->show();
-    txtFormazioni->setText(presenti_->TestoCella(presenti_->RigaDati(corrente.row()), 3));
+    ui->fraVediFormazioni->show();
+    ui->txtFormazioni->setText(presenti_->TestoCella(presenti_->RigaDati(corrente.row()), 3));
 }
 
 void frmPrecursoriScalvernoGruppi::cmdEscVediiFormazioni_Click()
 {
-    fraVediFormazioni->hide();
-    txtFormazioni->clear();
+    ui->fraVediFormazioni->hide();
+    ui->txtFormazioni->clear();
 }
 
 // ------------------------------------------------------------------ results
@@ -492,24 +390,24 @@ void frmPrecursoriScalvernoGruppi::AzzeraRisultati()
     precursori_->Svuota();
     presenti_->Svuota();
     ambate_->Svuota();
-    lblDescrizioneStatistica->clear();
-    lblDescrizioneVerifica->clear();
+    ui->lblDescrizioneStatistica->clear();
+    ui->lblDescrizioneVerifica->clear();
 }
 
 Precursori::OpzioniFormazioni frmPrecursoriScalvernoGruppi::Opzioni() const
 {
     Precursori::OpzioniFormazioni o;
-    o.Precedenti = txtPrecedenti->text().toStdString();
-    o.PresenzeMinime = txtPresenzeMinime->text().toStdString();
-    o.Successivi = txtSuccessivi->text().toStdString();
-    o.Quanti = cboQuanti->currentIndex();
-    o.Risultati = cboRisultati->currentIndex();
-    o.Elaborazione = cboSceltaelaborazione->currentIndex();
-    o.DataDa = modSettaggi::TestoData(DTPickerDa->date());
-    o.DataA = modSettaggi::TestoData(DTPickerA->date());
-    o.DataVerifica = modSettaggi::TestoData(DTPickerVerifica->date());
+    o.Precedenti = ui->txtPrecedenti->text().toStdString();
+    o.PresenzeMinime = ui->txtPresenzeMinime->text().toStdString();
+    o.Successivi = ui->txtSuccessivi->text().toStdString();
+    o.Quanti = ui->cboQuanti->currentIndex();
+    o.Risultati = ui->cboRisultati->currentIndex();
+    o.Elaborazione = ui->cboSceltaelaborazione->currentIndex();
+    o.DataDa = modSettaggi::TestoData(ui->DTPickerDa->date());
+    o.DataA = modSettaggi::TestoData(ui->DTPickerA->date());
+    o.DataVerifica = modSettaggi::TestoData(ui->DTPickerVerifica->date());
     o.Ruota = RuotaSelezionata;
-    o.Numeri = pnlNumeri->Spuntati();
+    o.Numeri = ui->pnlNumeri->Spuntati();
     for (int r : formazioni_->RigheSpuntate()) o.Formazioni.push_back(formazioni_->Dato(r).Indice - 1);
     return o;
 }
@@ -549,21 +447,21 @@ void frmPrecursoriScalvernoGruppi::cmdCalcola_Click()
     // 2. results cleared first: a refused run leaves them empty
     AzzeraRisultati();
     Precursori::ParametriFormazioni p;
-    p.SogliaPresenza = cboQuanti->currentIndex() + 2;
+    p.SogliaPresenza = ui->cboQuanti->currentIndex() + 2;
     p.Ruota = RuotaSelezionata;
     // 4.-6. the period and the verification draw
-    p.Inizio = CercaData(DTPickerDa, false);
+    p.Inizio = CercaData(ui->DTPickerDa, false);
     if (!p.Inizio) return;
     const std::int32_t primaNazionale = modSettaggi::PrimaEstrazioneRuota[11];
     if (RuotaSelezionata == 11 && p.Inizio < primaNazionale) {
         MsgBox("Data inizio non valida per la ruota Nazionale\r\nVerrà adeguata la data al 4/5/2005", Messaggi::vbExclamation, "Errore");
-        QSignalBlocker b(DTPickerDa);
-        DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(primaNazionale, Lotto::ArchivioPrecursori)));
+        QSignalBlocker b(ui->DTPickerDa);
+        ui->DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(primaNazionale, Lotto::ArchivioPrecursori)));
         p.Inizio = primaNazionale;
     }
-    p.Fine = CercaData(DTPickerA, true);
+    p.Fine = CercaData(ui->DTPickerA, true);
     if (!p.Fine) return;
-    p.Verifica = CercaData(DTPickerVerifica, true);
+    p.Verifica = CercaData(ui->DTPickerVerifica, true);
     if (!p.Verifica) return;
     // 7. the numeric boxes: empty, zero or too large for the run is refused
     struct Controllo {
@@ -573,10 +471,10 @@ void frmPrecursoriScalvernoGruppi::cmdCalcola_Click()
     };
     std::array<std::int64_t, 3> valori{};
     const std::array<Controllo, 3> controlli = {
-        Controllo{txtPrecedenti, std::numeric_limits<std::int32_t>::max(),
+        Controllo{ui->txtPrecedenti, std::numeric_limits<std::int32_t>::max(),
                   "Inserire il numero di estrazioni precedenti nelle quali cercare i precursori!"},
-        Controllo{txtSuccessivi, 32767, "Inserire il numero di colpi successivi da analizzare!"},
-        Controllo{txtPresenzeMinime, 32767, "E' necessario considerare minimo una presaenza!"}};
+        Controllo{ui->txtSuccessivi, 32767, "Inserire il numero di colpi successivi da analizzare!"},
+        Controllo{ui->txtPresenzeMinime, 32767, "E' necessario considerare minimo una presaenza!"}};
     for (std::size_t i = 0; i < controlli.size(); ++i) {
         valori[i] = Valore(controlli[i].casella, controlli[i].massimo);
         if (valori[i] < 1) {
@@ -594,18 +492,18 @@ void frmPrecursoriScalvernoGruppi::cmdCalcola_Click()
         MsgBox("E' necessario selezionare almeno una formazione numerica da considerare!", Messaggi::vbExclamation, "Errore");
         return;
     }
-    p.Ambo = cboSceltaelaborazione->currentIndex() == 1;
-    p.MiglioriRisultati = cboRisultati->currentIndex() + 1;
-    p.Numeri = pnlNumeri->Spuntati();
-    p.DataDa = modSettaggi::TestoData(DTPickerDa->date());
-    p.DataA = modSettaggi::TestoData(DTPickerA->date());
-    p.TestoPrecedenti = txtPrecedenti->text().toStdString();
+    p.Ambo = ui->cboSceltaelaborazione->currentIndex() == 1;
+    p.MiglioriRisultati = ui->cboRisultati->currentIndex() + 1;
+    p.Numeri = ui->pnlNumeri->Spuntati();
+    p.DataDa = modSettaggi::TestoData(ui->DTPickerDa->date());
+    p.DataA = modSettaggi::TestoData(ui->DTPickerA->date());
+    p.TestoPrecedenti = ui->txtPrecedenti->text().toStdString();
 
     // 9.-17. the search and the verification, off the window's thread
-    RicercaInCorso run(this, "Ricerca precursori delle formazioni numeriche...", ProgressBar1);
+    RicercaInCorso run(this, "Ricerca precursori delle formazioni numeriche...", ui->ProgressBar1);
     if (!run.Avviata()) return;
-    ProgressBar1->setMaximum(std::max(0, p.Fine - p.Inizio));
-    ProgressBar1->setValue(0);
+    ui->ProgressBar1->setMaximum(std::max(0, p.Fine - p.Inizio));
+    ui->ProgressBar1->setValue(0);
     const auto& formazioni = Stato().Formazioni;
     const auto r = run.Esegui([&](const Avanzamento& avanti) {
         return Precursori::CercaPrecursoriFormazioni(Archivi::ArchivioEstrazioni(), formazioni, p, avanti);
@@ -628,10 +526,10 @@ void frmPrecursoriScalvernoGruppi::MostraRisultato(const Precursori::RisultatoFo
     precursori_->Imposta(r.Precursori);
     presenti_->Imposta(r.Presenti);
     ambate_->Imposta(r.Bersagli);
-    lblDescrizioneStatistica->setText(Q(r.DescrizioneStatistica));
-    lblDescrizioneVerifica->setText(Q(r.DescrizioneVerifica));
-    cmdStampa->setEnabled(true);
-    cmdPrintToFile->setEnabled(true);
+    ui->lblDescrizioneStatistica->setText(Q(r.DescrizioneStatistica));
+    ui->lblDescrizioneVerifica->setText(Q(r.DescrizioneVerifica));
+    ui->cmdStampa->setEnabled(true);
+    ui->cmdPrintToFile->setEnabled(true);
     raise();
     activateWindow();
 }
@@ -641,7 +539,7 @@ void frmPrecursoriScalvernoGruppi::MostraRisultato(const Precursori::RisultatoFo
 void frmPrecursoriScalvernoGruppi::cmdPrintToFile_Click()
 {
     ComandiRapporti::Salva(this,
-                           ComandiRapporti::Fotografia(*precursori_, *presenti_, *lblDescrizioneVerifica, *lblDescrizioneStatistica,
+                           ComandiRapporti::Fotografia(*precursori_, *presenti_, *ui->lblDescrizioneVerifica, *ui->lblDescrizioneStatistica,
                                                        RuotaSelezionata),
                            Precursori::RapportoFormazioni);
 }
@@ -649,7 +547,7 @@ void frmPrecursoriScalvernoGruppi::cmdPrintToFile_Click()
 void frmPrecursoriScalvernoGruppi::cmdStampa_Click()
 {
     ComandiRapporti::Stampa(this,
-                            ComandiRapporti::Fotografia(*precursori_, *presenti_, *lblDescrizioneVerifica, *lblDescrizioneStatistica,
+                            ComandiRapporti::Fotografia(*precursori_, *presenti_, *ui->lblDescrizioneVerifica, *ui->lblDescrizioneStatistica,
                                                         RuotaSelezionata),
                             Precursori::RapportoFormazioni);
 }

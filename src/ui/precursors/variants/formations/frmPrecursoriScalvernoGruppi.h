@@ -28,6 +28,9 @@ class QProgressBar;
 class QPushButton;
 template <class Riga>
 class ModelloRighe;
+namespace Ui {
+class frmPrecursoriScalvernoGruppi;
+}
 
 // A row of the formation list.
 struct RigaFormazione {
@@ -91,18 +94,10 @@ private:
     std::int32_t elementoMostrato_ = 1;
     QString coloreFinestra_;
 
+    std::unique_ptr<Ui::frmPrecursoriScalvernoGruppi> ui;
+    // The form's wheel boxes by wheel (1..11) and its lists by number.
     std::array<CasellaRuota*, 12> chkRuota{};
-    GrigliaNumeri* pnlNumeri = nullptr;
-    QDateEdit *DTPickerDa = nullptr, *DTPickerA = nullptr, *DTPickerVerifica = nullptr;
-    QComboBox *cboQuanti = nullptr, *cboRisultati = nullptr, *cboSceltaelaborazione = nullptr;
-    QLineEdit *txtPrecedenti = nullptr, *txtPresenzeMinime = nullptr, *txtSuccessivi = nullptr, *txtElementi = nullptr;
-    QLineEdit *txtTag = nullptr, *txtFormazioni = nullptr;
-    QPushButton *cmdCalcola = nullptr, *cmdStampa = nullptr, *cmdPrintToFile = nullptr;
-    QLabel *lblFormazioniSelezionate = nullptr, *lblNomeFormazione = nullptr, *lblnElemento = nullptr;
-    QLabel *lblDescrizioneStatistica = nullptr, *lblDescrizioneVerifica = nullptr;
-    QFrame *fraTag = nullptr, *fraVediFormazioni = nullptr;
     std::array<ListaNumerica*, 4> ListView{};
-    QProgressBar* ProgressBar1 = nullptr;
     QAction* mnuFileFormazioni = nullptr;
 
     ModelloRighe<RigaFormazione>* formazioni_ = nullptr;
