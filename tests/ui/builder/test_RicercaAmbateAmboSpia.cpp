@@ -240,7 +240,8 @@ TEST_F(RicercaAmbateAmboSpiaTest, Rifiuti)
 // of the ambi finished, the rows of the ambi reached, nothing else written.
 TEST_F(RicercaAmbateAmboSpiaTest, Stop)
 {
-    auto* f = Apri({0, 11}, {0}, QDate(2016, 8, 23));
+    // The whole archive: a run long enough for Stop to land in it on an idle machine too.
+    auto* f = Apri({0, 11}, {0}, QDate(1871, 1, 7));
     Pulsante(f, "optTipoAmbi_1")->setChecked(true);
     Prova::Scrivi(f, "txtDataFine", "01/01/2000");
     auto* barra = Controllo<QProgressBar>(f, "ProgressBar1");
@@ -261,7 +262,7 @@ TEST_F(RicercaAmbateAmboSpiaTest, Stop)
     EXPECT_TRUE(amb.messaggi.Vuoto());
     const int righe = Righe(f, "lstVListaUscite");
     ASSERT_GT(righe, 0);
-    EXPECT_LT(righe, 169185);
+    EXPECT_LT(righe, 1040012);   // the rows of the whole run
     QString ultimoAmbo;
     for (int r = 0; r < righe; ++r) ultimoAmbo = std::max(ultimoAmbo, Riga(f, "lstVListaUscite", r)[2]);
     for (int r = 0; r < Righe(f, "ListViewOrdin2"); ++r) EXPECT_LE(Riga(f, "ListViewOrdin2", r)[4], ultimoAmbo);
