@@ -35,17 +35,7 @@ void ImpostaData(QWidget* f, const char* nome, const char* data)
 void Spunta(QWidget* f, const QString& nome, bool si = true) { Controllo<QCheckBox>(f, nome)->setChecked(si); }
 ModelloLista* Lista(QWidget* f, int i) { return Controllo<ListaNumerica>(f, QString("ListView_%1").arg(i))->Modello(); }
 // The rows of a list as it shows them.
-Righe Mostrate(QWidget* f, int lista)
-{
-    auto* m = Lista(f, lista);
-    Righe r;
-    for (int v = 0; v < m->Righe(); ++v) {
-        std::vector<std::string> t;
-        for (int c = 0; c < m->columnCount(); ++c) t.push_back(m->TestoCella(m->RigaDati(v), c).toStdString());
-        r.push_back(t);
-    }
-    return r;
-}
+Righe Mostrate(QWidget* f, int lista) { return Prova::RigheMostrate(f, QString("ListView_%1").arg(lista)); }
 int Riga(QWidget* f, int lista, const std::string& bersaglio)
 {
     const auto r = Mostrate(f, lista);

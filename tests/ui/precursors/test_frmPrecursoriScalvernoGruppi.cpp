@@ -35,17 +35,7 @@ std::vector<int> Spuntati(QWidget* f, const QString& prefisso, int da, int a)
 }
 ModelloLista* Lista(QWidget* f, int i) { return Controllo<ListaNumerica>(f, QString("ListView_%1").arg(i))->Modello(); }
 // The rows of a list as it shows them.
-Righe Mostrate(QWidget* f, int lista)
-{
-    auto* m = Lista(f, lista);
-    Righe r;
-    for (int v = 0; v < m->Righe(); ++v) {
-        std::vector<std::string> t;
-        for (int c = 0; c < m->columnCount(); ++c) t.push_back(m->TestoCella(m->RigaDati(v), c).toStdString());
-        r.push_back(t);
-    }
-    return r;
-}
+Righe Mostrate(QWidget* f, int lista) { return Prova::RigheMostrate(f, QString("ListView_%1").arg(lista)); }
 std::vector<std::string> Nomi(QWidget* f)
 {
     std::vector<std::string> n;
