@@ -46,9 +46,9 @@ int FormazioniDellEstrazione(const int (&n)[6], Tipo tipo, int (&tabella)[11][3]
     return k;
 }
 
-// The hit test on the five numbers of one wheel of one later draw: the count of the five
-// numbers equal to any number of the formation reaches 1 for an ambata, 2 for an ambo and an
-// ambo in terzina, 3 for a terno. A formation holding a 0 or the same number twice (only a
+// The hit test on the five numbers of one wheel of one later draw: the count of the
+// formation's numbers among the five reaches 1 for an ambata, 2 for an ambo and an ambo in
+// terzina, 3 for a terno. A formation holding a 0 or the same number twice (only a
 // damaged archive gives one) is present nowhere.
 bool Uscita(const int (&f)[3], Tipo tipo, const RecordEstrazione& r, int ruota)
 {
@@ -61,13 +61,14 @@ bool Uscita(const int (&f)[3], Tipo tipo, const RecordEstrazione& r, int ruota)
         for (int j = 0; j < i; ++j)
             if (f[j] == f[i]) return false;
     }
+    // Each number of the formation counts once, found on the wheel or not: a damaged wheel
+    // that repeats a number does not hold an ambo of that number twice.
     int conta = 0;
-    for (int p = 1; p <= 5; ++p) {
-        const int x = r.Numero(ruota, p);
-        bool uguale = false;
-        for (int i = 0; i < quanti; ++i)
-            if (x == f[i]) uguale = true;
-        if (uguale) ++conta;
+    for (int i = 0; i < quanti; ++i) {
+        bool trovato = false;
+        for (int p = 1; p <= 5; ++p)
+            if (r.Numero(ruota, p) == f[i]) trovato = true;
+        if (trovato) ++conta;
     }
     return conta >= soglia;
 }
