@@ -151,11 +151,16 @@ void frmGraficoSomme::cmdTipoGrafico_Click()
 
 void frmGraficoSomme::cmdStampa_Click()
 {
-    // As wide as the sheet while printed, then as before.
+    // After the printer dialog, as wide as the chosen sheet while printed, then as before.
     const int larghezza = width();
-    resize(Finestre::PixelDaTwips(StampaDocumento::LarghezzaFoglioTwips()), height());
-    layout()->activate();   // the chart stretched with the window before its picture is taken
-    StampaDocumento::InviaImmagine(this);
-    resize(larghezza, height());
-    layout()->activate();
+    StampaDocumento::StampaImmagine(
+        this, this,
+        [this] {
+            resize(Finestre::PixelDaTwips(StampaDocumento::LarghezzaFoglioTwips()), height());
+            layout()->activate();   // the chart stretched with the window before its picture is taken
+        },
+        [this, larghezza] {
+            resize(larghezza, height());
+            layout()->activate();
+        });
 }
