@@ -1,5 +1,6 @@
 #include "ui/precursors/variants/positional/frmPrecursoriFioccardu.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -78,6 +79,12 @@ void frmPrecursoriFioccardu::CreaControlli()
     txtNum = {ui->txtNum_0, ui->txtNum_1, ui->txtNum_2};
     optPeriodo = {ui->optPeriodo_0, ui->optPeriodo_1};
     optOrdinamento = {ui->optOrdinamento_0, ui->optOrdinamento_1};
+    // Each option array is one choice of its own: the sort buttons' frame also holds the
+    // period's frame, whose buttons would otherwise count as theirs.
+    for (const auto& schiera : {optPeriodo, optOrdinamento}) {
+        auto* gruppo = new QButtonGroup(this);
+        for (QRadioButton* b : schiera) gruppo->addButton(b);
+    }
     ListView = {ui->ListView_0, ui->ListView_1, ui->ListView_2};
     pnlNumeri = ui->pnlNumeri;
     cboSceltaelaborazione = ui->cboSceltaelaborazione;
