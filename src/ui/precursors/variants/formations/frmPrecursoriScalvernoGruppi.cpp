@@ -442,17 +442,6 @@ std::int64_t Valore(const QLineEdit* casella, std::int64_t massimo)
 
 } // namespace
 
-std::int32_t frmPrecursoriScalvernoGruppi::CercaData(QDateEdit* picker, bool precedente)
-{
-    Lotto::CercaPrecedente = precedente;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(picker->date()), Lotto::ArchivioPrecursori);
-    if (Lotto::ErroreData) return 0;
-    const std::int32_t r = Lotto::EstrazioneTrovata;
-    QSignalBlocker b(picker);
-    picker->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(r, Lotto::ArchivioPrecursori)));
-    return r;
-}
-
 void frmPrecursoriScalvernoGruppi::cmdCalcola_Click()
 {
     if (Lotto::ElaborazioneInCorso) return;
@@ -462,19 +451,12 @@ void frmPrecursoriScalvernoGruppi::cmdCalcola_Click()
     p.SogliaPresenza = ui->cboQuanti->currentIndex() + 2;
     p.Ruota = RuotaSelezionata;
     // 4.-6. the period and the verification draw
-    p.Inizio = CercaData(ui->DTPickerDa, false);
-    if (!p.Inizio) return;
-    const std::int32_t primaNazionale = modSettaggi::PrimaEstrazioneRuota[11];
-    if (RuotaSelezionata == 11 && p.Inizio < primaNazionale) {
-        MsgBox("Data inizio non valida per la ruota Nazionale\r\nVerrà adeguata la data al 4/5/2005", Messaggi::vbExclamation, "Errore");
-        QSignalBlocker b(ui->DTPickerDa);
-        ui->DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(primaNazionale, Lotto::ArchivioPrecursori)));
-        p.Inizio = primaNazionale;
-    }
-    p.Fine = CercaData(ui->DTPickerA, true);
-    if (!p.Fine) return;
-    p.Verifica = CercaData(ui->DTPickerVerifica, true);
-    if (!p.Verifica) return;
+    const auto periodo = CercaPeriodo(Precursori::FonteScia::Lotto, RuotaSelezionata, Lotto::ArchivioPrecursori, ui->DTPickerDa,
+                                      modSettaggi::TestoData(ui->DTPickerDa->date()), ui->DTPickerA, ui->DTPickerVerifica);
+    if (!periodo) return;
+    p.Inizio = periodo->Inizio;
+    p.Fine = periodo->Fine;
+    p.Verifica = periodo->Verifica;
     // 7. the numeric boxes: empty, zero or too large for the run is refused
     struct Controllo {
         QLineEdit* casella;
