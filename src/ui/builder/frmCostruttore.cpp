@@ -1188,6 +1188,7 @@ void frmCostruttore::cmdCalcola_Click()
 void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni, Motore motore)
 {
     sessione_.Avvia(p);
+    sessione_.Intestazione = LeggiIntestazione();
     AzzeraRisultati();
     for (QPushButton* b : cmdCoperturaTotale) b->setEnabled(p.CopertureAbilitate);
 
@@ -1349,7 +1350,8 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
     // The user may close the result window while the run goes on: it then gets no rows.
     QPointer<frmMultiRuota> multi = Finestre::Mostra<frmMultiRuota>(this);
     multi->Svuota();
-    multi->Imposta(algoritmi_->headerData(4, Qt::Horizontal).toString(), LetteraSpia(), [this] { return LeggiIntestazione(); });
+    sessione_.Intestazione = LeggiIntestazione();
+    multi->Imposta(algoritmi_->headerData(4, Qt::Horizontal).toString(), LetteraSpia(), sessione_.Intestazione);
     // 2200 twips left of the builder, at its top; never past the screen's left edge.
     Finestre::Posiziona(multi, std::max(0, Finestre::TwipsDaPixel(pos().x()) - 2200), Finestre::TwipsDaPixel(pos().y()));
     uiAutomatica->cmdAnnulla->setEnabled(true);
