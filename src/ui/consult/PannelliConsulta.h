@@ -206,6 +206,7 @@ signals:
     void FinestreCambiate();
 
 private:
+    void MostraCoppie(bool distanze);
     void ConfermaCoppie(bool distanze);
     void Cambia(const std::function<void(Consulta::StatoTrova&)>& cambia);
 

@@ -75,26 +75,22 @@ void PannelloRicercheConsulta::MostraNumeri()
     Cambia([](Consulta::StatoTrova& t) { t.TrovaSomme = t.TrovaDistanze = false; });
 }
 
-void PannelloRicercheConsulta::MostraSomme()
-{
-    const R* r = Controlli();
-    for (QGroupBox* f : {r->fraTrovaNumeri, r->fraRiepilogoNumeri, r->fraDistanze, r->fraRiepilogoDistanze})
-        f->setVisible(false);
-    Cambia([](Consulta::StatoTrova& t) { t.TrovaNumeri = t.TrovaDistanze = false; });
-    r->fraSomme->setVisible(true);
-    r->fraRiepilogoSomme->setVisible(true);
-    txtSommaTot_[0]->setFocus();
-}
+void PannelloRicercheConsulta::MostraSomme() { MostraCoppie(false); }
+void PannelloRicercheConsulta::MostraDistanze() { MostraCoppie(true); }
 
-void PannelloRicercheConsulta::MostraDistanze()
+void PannelloRicercheConsulta::MostraCoppie(bool distanze)
 {
     const R* r = Controlli();
-    for (QGroupBox* f : {r->fraSomme, r->fraRiepilogoSomme, r->fraTrovaNumeri, r->fraRiepilogoNumeri})
-        f->setVisible(false);
-    Cambia([](Consulta::StatoTrova& t) { t.TrovaSomme = t.TrovaNumeri = false; });
-    r->fraDistanze->setVisible(true);
-    r->fraRiepilogoDistanze->setVisible(true);
-    txtDistanzaTot_[0]->setFocus();
+    QGroupBox* altre[] = {r->fraTrovaNumeri, r->fraRiepilogoNumeri, distanze ? r->fraSomme : r->fraDistanze,
+                          distanze ? r->fraRiepilogoSomme : r->fraRiepilogoDistanze};
+    for (QGroupBox* f : altre) f->setVisible(false);
+    Cambia([distanze](Consulta::StatoTrova& t) {
+        t.TrovaNumeri = false;
+        (distanze ? t.TrovaSomme : t.TrovaDistanze) = false;
+    });
+    (distanze ? r->fraDistanze : r->fraSomme)->setVisible(true);
+    (distanze ? r->fraRiepilogoDistanze : r->fraRiepilogoSomme)->setVisible(true);
+    (distanze ? txtDistanzaTot_ : txtSommaTot_)[0]->setFocus();
 }
 
 void PannelloRicercheConsulta::NascondiTutto()
