@@ -520,18 +520,12 @@ void frmPrecursoriScalvernoGruppi::MostraRisultato(const Precursori::RisultatoFo
 
 // ------------------------------------------------------------------ reports
 
-void frmPrecursoriScalvernoGruppi::cmdPrintToFile_Click()
+Precursori::FotografiaVariante frmPrecursoriScalvernoGruppi::Fotografia() const
 {
-    ComandiRapporti::Salva(this,
-                           ComandiRapporti::Fotografia(*precursori_, *presenti_, *ui->lblDescrizioneVerifica, *ui->lblDescrizioneStatistica,
-                                                       RuotaSelezionata),
-                           Precursori::RapportoFormazioni);
+    return ComandiRapporti::Fotografia(*precursori_, *presenti_, ui->lblDescrizioneVerifica->text().toStdString(),
+                                       ui->lblDescrizioneStatistica->text().toStdString(), RuotaSelezionata);
 }
 
-void frmPrecursoriScalvernoGruppi::cmdStampa_Click()
-{
-    ComandiRapporti::Stampa(this,
-                            ComandiRapporti::Fotografia(*precursori_, *presenti_, *ui->lblDescrizioneVerifica, *ui->lblDescrizioneStatistica,
-                                                        RuotaSelezionata),
-                            Precursori::RapportoFormazioni);
-}
+void frmPrecursoriScalvernoGruppi::cmdPrintToFile_Click() { ComandiRapporti::Salva(this, Fotografia(), Precursori::RapportoFormazioni); }
+
+void frmPrecursoriScalvernoGruppi::cmdStampa_Click() { ComandiRapporti::Stampa(this, Fotografia(), Precursori::RapportoFormazioni); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/precursors/Scia.h"
+#include "core/precursors/variants/RapportiVarianti.h"
 #include "core/precursors/variants/formations/FormazioniNumeriche.h"
 #include "core/precursors/variants/formations/OpzioniFormazioni.h"
 #include "core/precursors/variants/formations/RicercaFormazioni.h"
@@ -88,6 +89,8 @@ private:
     // Fills the formation list from the table, none checked.
     void MostraFormazioni();
     void MostraRisultato(const Precursori::RisultatoFormazioni& r);
+    // What the reports read: both result lists as shown, the run's descriptions and wheel.
+    Precursori::FotografiaVariante Fotografia() const;
 
     bool aperta_ = false;
     std::int32_t elementoMostrato_ = 1;
