@@ -489,13 +489,13 @@ void frmPrecursoriScalvernoGruppi::cmdCalcola_Click()
     ui->ProgressBar1->setMaximum(std::max(0, p.Fine - p.Inizio));
     ui->ProgressBar1->setValue(0);
     const auto& formazioni = Sessione().Formazioni();
-    const auto r = run.Esegui([&](const Avanzamento& avanti) {
+    auto r = run.Esegui([&](const Avanzamento& avanti) {
         return Precursori::CercaPrecursoriFormazioni(Archivi::ArchivioEstrazioni(), formazioni, p, avanti);
     });
-    MostraRisultato(r);
+    MostraRisultato(std::move(r));
 }
 
-void frmPrecursoriScalvernoGruppi::MostraRisultato(const Precursori::RisultatoFormazioni& r)
+void frmPrecursoriScalvernoGruppi::MostraRisultato(Precursori::RisultatoFormazioni r)
 {
     const QString titolo = Q(r.TitoloBersaglio);
     precursori_->ImpostaTitolo(0, titolo);
@@ -507,9 +507,10 @@ void frmPrecursoriScalvernoGruppi::MostraRisultato(const Precursori::RisultatoFo
     // The precursor list descending by its sort column, the present list by "Presenze".
     precursori_->sort(precursori_->Ordinata() ? precursori_->ColonnaOrdine() : 1, Qt::DescendingOrder);
     presenti_->sort(0, Qt::DescendingOrder);
-    precursori_->Imposta(r.Precursori);
-    presenti_->Imposta(r.Presenti);
-    ambate_->Imposta(r.Bersagli);
+    // The rows move into the lists rather than being copied (each carries its formation's name).
+    precursori_->Imposta(std::move(r.Precursori));
+    presenti_->Imposta(std::move(r.Presenti));
+    ambate_->Imposta(std::move(r.Bersagli));
     ui->lblDescrizioneStatistica->setText(Q(r.DescrizioneStatistica));
     ui->lblDescrizioneVerifica->setText(Q(r.DescrizioneVerifica));
     ui->cmdStampa->setEnabled(true);

@@ -88,7 +88,7 @@ private:
     void Form_Unload();
     // Fills the formation list from the table, none checked.
     void MostraFormazioni();
-    void MostraRisultato(const Precursori::RisultatoFormazioni& r);
+    void MostraRisultato(Precursori::RisultatoFormazioni r);
     // What the reports read: both result lists as shown, the run's descriptions and wheel.
     Precursori::FotografiaVariante Fotografia() const;
 
