@@ -159,8 +159,6 @@ public:
 
     // ---- the search command: every builder search starts here
     void cmdCalcola_Click();
-    // The options of the last search that ran (its draws are in Estrazioni).
-    const Costruttore::ParametriRicerca& ParametriUltimaRicerca() const { return sessione_.Parametri; }
 
     // ---- forecasts and convergences of the ticked algorithms (frmCostruttorePrevisioni.cpp)
     // What a verification reads from the window, gathered once (sets the period fields);
