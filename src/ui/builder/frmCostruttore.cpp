@@ -70,18 +70,26 @@ ModelloTesti* Testi(ListaNumerica* v, const QStringList& titoli)
 template <class Riga>
 using Col = ColonnaRiga<Riga>;
 
-// A text column of a row type holding its cells in Testi.
+// The text of cell i of a row: kept in Testi, or made by the row (an occurrence).
+template <class Riga>
+std::string TestoDi(const Riga& r, int i)
+{
+    return r.Testi[static_cast<std::size_t>(i)];
+}
+std::string TestoDi(const Costruttore::RigaUscita& r, int i) { return r.Testo(i); }
+
+// A text column of a row type.
 template <class Riga>
 Col<Riga> Cella(const QString& titolo, int i)
 {
-    return Col<Riga>(titolo, [i](const Riga& r) { return r.Testi[static_cast<std::size_t>(i)]; });
+    return Col<Riga>(titolo, [i](const Riga& r) { return TestoDi(r, i); });
 }
 // The hidden record column ("@@@@@"), sorted by its value.
 template <class Riga>
 Col<Riga> Record(const QString& titolo, int i)
 {
     return Cella<Riga>(titolo, i)
-        .Numero([i](const Riga& r) { return NumeroDelTesto(r.Testi[static_cast<std::size_t>(i)]); })
+        .Numero([i](const Riga& r) { return NumeroDelTesto(TestoDi(r, i)); })
         .ADestra()
         .Nascosta();
 }

@@ -90,7 +90,7 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     d.Tipo = tipo;
     d.Gruppi = gruppi;
     d.Vincita = tipo == TipoCopertura::Terzine ? (opzioni.TipoRicerca == Costruttore::TipoRicerca::TerzineTerno ? 3 : 2) : opzioni.Sorte;
-    for (const auto& u : uscite_->Valori()) d.Casi.push_back({u.Testi[0], u.Record});
+    for (const auto& u : uscite_->Valori()) d.Casi.push_back({u.Testo(0), u.Record});
     for (const auto& a : scelti_->Valori()) d.Algoritmi.push_back({a.Testo, a.Codice});
     d.Colpi = colpi;
     d.FinePeriodo = sessione_.FinePeriodo;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/app/Lotto.h"
 #include "core/base/Messaggi.h"
 #include "core/base/Stampa.h"
 #include "ui/builder/frmAlgoritmiCalcolati.h"
@@ -25,6 +26,7 @@
 #include "ui/kit/Finestre.h"
 #include "support/AnteprimaStampa.h"
 #include "support/FinestreDiProva.h"
+#include "support/UsciteDiProva.h"
 #include "support/ServiziDiProva.h"
 
 namespace {
@@ -330,11 +332,12 @@ TEST_F(FinestreRisultatiTest, FinestreDiRisultatoSenzaCostruttore)
 
 TEST_F(FinestreRisultatiTest, SortiteOrdinatePerEstrazione)
 {
-    auto riga = [](const char* data, const char* ruota, const char* p) {
-        return Costruttore::RigaUscita{{data, ruota, "45", "1", "2", "10", p}};
+    Lotto::InizializzaRuote();   // the wheels' initials, as the program sets them at start-up
+    auto riga = [](const char* data, int ruota, std::int32_t record) {
+        return Prova::UscitaNumero(record, data, ruota, 45, 1, 2, 10);
     };
-    auto* w = new frmListaSortite(nullptr, {riga("03/01/2024", "BA", "  900"), riga("10/12/2023", "NA", "  890"),
-                                            riga("02/02/2024", "CA", " 1000")}, "Numero");
+    auto* w = new frmListaSortite(nullptr, {riga("03/01/2024", 1, 900), riga("10/12/2023", 6, 890), riga("02/02/2024", 2, 1000)},
+                                  "Numero");
     w->setAttribute(Qt::WA_DeleteOnClose, true);
     w->show();
     using V = std::vector<std::string>;
