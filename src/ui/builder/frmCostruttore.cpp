@@ -393,20 +393,8 @@ void frmCostruttore::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (aperta_) return;
     aperta_ = true;
-    // The first show: the window with its frame inside the screen, the algorithms found with
+    // The first show (the kit holds the window inside the screen): the algorithms found with
     // every column in view.
-    if (QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
-        const QSize cornice = frameGeometry().size() - size();
-        const QSize massima = area.size() - cornice;
-        if (width() > massima.width() || height() > massima.height()) resize(size().boundedTo(massima));
-        QRect r = frameGeometry();
-        r.moveRight(std::min(r.right(), area.right()));
-        r.moveBottom(std::min(r.bottom(), area.bottom()));
-        r.moveLeft(std::max(r.left(), area.left()));
-        r.moveTop(std::max(r.top(), area.top()));
-        if (r.topLeft() != frameGeometry().topLeft()) move(r.topLeft());
-    }
     if (QLayout* l = layout()) l->activate();
     AdattaRisultati();
 }
@@ -414,8 +402,8 @@ void frmCostruttore::showEvent(QShowEvent* e)
 void frmCostruttore::AdattaRisultati()
 {
     ListaNumerica* lista = uiRisultati->ListViewOrdin2;
-    const int serve = lista->header()->length() + lista->verticalScrollBar()->sizeHint().width() + 2 * lista->frameWidth() +
-                      (lista->width() - lista->viewport()->width() - lista->verticalScrollBar()->width() * lista->verticalScrollBar()->isVisible()) ;
+    // Its columns, a vertical scroll bar and the frame.
+    const int serve = lista->header()->length() + lista->verticalScrollBar()->sizeHint().width() + 2 * lista->frameWidth();
     QList<int> misure = ui->splitRisultati->sizes();
     if (misure.size() != 2 || misure[1] >= serve) return;
     const int somma = misure[0] + misure[1];
