@@ -1,6 +1,5 @@
 #include "ui/builder/PannelloOpzioni.h"
 
-#include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
@@ -12,6 +11,7 @@
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
 #include "core/builder/engines/TipiDiRicerca.h"
+#include "ui/builder/ControlliNumerati.h"
 #include "ui/builder/mMetodoSpia.h"
 #include "ui/kit/CasellaRuota.h"
 #include "ui/kit/Immagini.h"
@@ -49,36 +49,28 @@ PannelloOpzioni::PannelloOpzioni(QWidget* parent) : Pannello(parent)
 
 void PannelloOpzioni::RaccogliControlli()
 {
-    auto trova = [this](auto& arr, const char* prefisso, std::size_t da) {
-        using T = std::remove_pointer_t<typename std::decay_t<decltype(arr)>::value_type>;
-        for (std::size_t i = da; i < arr.size(); ++i)
-            arr[i] = findChild<T*>(QString("%1_%2").arg(prefisso).arg(i));
-    };
-    trova(chkRuota, "chkRuota", 0);
-    trova(chkRuotaG, "chkRuotaG", 0);
-    trova(optSpia, "optSpia", 0);
-    trova(optTipo, "optTipo", 0);
-    trova(optTipoAmbi, "optTipoAmbi", 0);
-    trova(optPosizioni, "optPosizioni", 0);
-    trova(optPosizioniAmbi, "optPosizioniAmbi", 0);
-    trova(optPeriodo, "optPeriodo", 0);
-    trova(optSorte, "optSorte", 0);
-    trova(chkPosizione, "chkPosizione", 1);
-    trova(chkPosizioneA, "chkPosizioneA", 1);
-    trova(chkOper, "chkOper", 0);
-    trova(txtAmbo, "txtAmbo", 1);
+    using namespace ControlliNumerati;
+    Raccogli(this, chkRuota, "chkRuota");
+    Raccogli(this, chkRuotaG, "chkRuotaG");
+    Raccogli(this, optSpia, "optSpia");
+    Raccogli(this, optTipo, "optTipo");
+    Raccogli(this, optTipoAmbi, "optTipoAmbi");
+    Raccogli(this, optPosizioni, "optPosizioni");
+    Raccogli(this, optPosizioniAmbi, "optPosizioniAmbi");
+    Raccogli(this, optPeriodo, "optPeriodo");
+    Raccogli(this, optSorte, "optSorte");
+    Raccogli(this, chkPosizione, "chkPosizione", 1);
+    Raccogli(this, chkPosizioneA, "chkPosizioneA", 1);
+    Raccogli(this, chkOper, "chkOper");
+    Raccogli(this, txtAmbo, "txtAmbo", 1);
     // Each option array is one exclusive group, whatever frame holds it.
-    auto gruppo = [this](auto& arr) {
-        auto* g = new QButtonGroup(this);
-        for (std::size_t i = 0; i < arr.size(); ++i) g->addButton(arr[i], static_cast<int>(i));
-    };
-    gruppo(optSpia);
-    gruppo(optTipo);
-    gruppo(optTipoAmbi);
-    gruppo(optPosizioni);
-    gruppo(optPosizioniAmbi);
-    gruppo(optPeriodo);
-    gruppo(optSorte);
+    Gruppo(this, optSpia);
+    Gruppo(this, optTipo);
+    Gruppo(this, optTipoAmbi);
+    Gruppo(this, optPosizioni);
+    Gruppo(this, optPosizioniAmbi);
+    Gruppo(this, optPeriodo);
+    Gruppo(this, optSorte);
 }
 
 void PannelloOpzioni::Collega()

@@ -35,6 +35,7 @@
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/kit/CasellaRuota.h"
+#include "ui/builder/ControlliNumerati.h"
 #include "ui/builder/frmListaSortite.h"
 #include "ui/builder/frmMultiRuota.h"
 #include "ui/builder/mMetodoSpia.h"
@@ -153,22 +154,12 @@ frmCostruttore::~frmCostruttore() { Lotto::RimuoviAscoltatore(this); }
 
 void frmCostruttore::RaccogliControlli()
 {
-    auto trova = [this](auto& arr, const char* prefisso, std::size_t da) {
-        using T = std::remove_pointer_t<typename std::decay_t<decltype(arr)>::value_type>;
-        for (std::size_t i = da; i < arr.size(); ++i)
-            arr[i] = findChild<T*>(QString("%1_%2").arg(prefisso).arg(i));
-    };
-    trova(optRicerca, "optRicerca", 1);
-    trova(optGioco, "optGioco", 1);
-    trova(cmdCoperturaTotale, "cmdCoperturaTotale", 0);
-    // Each option array is one exclusive group, whatever frame holds it.
-    auto gruppo = [this](auto& arr, std::size_t da) {
-        auto* g = new QButtonGroup(this);
-        for (std::size_t i = da; i < arr.size(); ++i) g->addButton(arr[i], static_cast<int>(i));
-        return g;
-    };
-    gruppo(optRicerca, 1);
-    gruppo(optGioco, 1);
+    using namespace ControlliNumerati;
+    Raccogli(this, optRicerca, "optRicerca", 1);
+    Raccogli(this, optGioco, "optGioco", 1);
+    Raccogli(this, cmdCoperturaTotale, "cmdCoperturaTotale");
+    Gruppo(this, optRicerca, 1);
+    Gruppo(this, optGioco, 1);
 }
 
 void frmCostruttore::PreparaListe()
