@@ -435,7 +435,7 @@ TEST(Motore, RigheInOrdineDiRecord)
         for (std::size_t i = 0; i < record.size(); ++i) {
             righe.emplace_back();
             righe.back().Record = record[i];
-            righe.back().Valore = static_cast<std::int16_t>(i);   // which row it was
+            righe.back().Valore = static_cast<std::int16_t>(i);
         }
         std::vector<std::pair<std::int32_t, std::size_t>> attese;
         for (std::size_t i = 0; i < record.size(); ++i) attese.emplace_back(record[i], i);
