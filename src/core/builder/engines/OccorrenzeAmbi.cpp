@@ -54,15 +54,11 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
     for (int w = 1; w <= 11; ++w)
         if (p.RuoteRicerca[static_cast<std::size_t>(w)]) r.ultimaRuota_ = static_cast<std::uint8_t>(w);
 
-    std::vector<std::int32_t> conteggio(NumeroAmbi, 0);
-    // The last draw (per draw) or draw and wheel (per wheel) that gave each ambo an occurrence.
-    std::vector<std::int64_t> preso(NumeroAmbi, -1);
-    std::vector<OccorrenzaAmbo> passata;
-    for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
-        cadenza(0, 0);
-        if (!EstrazioneDaEsaminare(c, d)) continue;
-        r.piuVecchia_ = d;
-        const std::size_t inizioEstrazione = passata.size();
+    // The occurrences of draw d, appended to the pass. preso: the last draw (per draw) or draw
+    // and wheel (per wheel) that gave each ambo an occurrence; conteggio: the occurrences so
+    // far (by sortite only).
+    auto esamina = [&](std::int32_t d, std::vector<OccorrenzaAmbo>& passata, std::vector<std::uint16_t>& ambi,
+                       std::vector<std::int64_t>& preso, const std::vector<std::int32_t>& conteggio) {
         const std::uint8_t* riga = c.Estrazioni->Riga(d);
         for (int w = 1; w <= 11; ++w) {
             if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
@@ -87,10 +83,67 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
                     preso[static_cast<std::size_t>(k)] = marca;
                     passata.push_back({d, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(scelte[i]),
                                        static_cast<std::uint8_t>(scelte[j])});
-                    r.ambo_.push_back(static_cast<std::uint16_t>(k));
+                    ambi.push_back(static_cast<std::uint16_t>(k));
                 }
         }
-        for (std::size_t i = inizioEstrazione; i < passata.size(); ++i) ++conteggio[r.ambo_[i]];
+    };
+
+    std::vector<OccorrenzaAmbo> passata;
+    if (p.PerSortite) {
+        // By sortite each draw depends on the ones after it: one pass, newest first.
+        std::vector<std::int32_t> conteggio(NumeroAmbi, 0);
+        std::vector<std::int64_t> preso(NumeroAmbi, -1);
+        for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
+            cadenza(0, 0);
+            if (!EstrazioneDaEsaminare(c, d)) continue;
+            r.piuVecchia_ = d;
+            const std::size_t inizioEstrazione = passata.size();
+            esamina(d, passata, r.ambo_, preso, conteggio);
+            for (std::size_t i = inizioEstrazione; i < passata.size(); ++i) ++conteggio[r.ambo_[i]];
+        }
+    } else {
+        // Otherwise the draws are independent: runs of them on the context's threads, newest
+        // run first, joined in that order.
+        constexpr std::int32_t PerRun = 256;
+        const std::int32_t estrazioni = std::max(0, p.FinePeriodo - p.InizioPeriodo + 1);
+        const auto runs = static_cast<std::size_t>((estrazioni + PerRun - 1) / PerRun);
+        struct Run {
+            std::vector<OccorrenzaAmbo> passata;
+            std::vector<std::uint16_t> ambi;
+            std::int32_t piuVecchia = 0;
+        };
+        std::vector<Run> esiti(runs);
+        const std::vector<std::int32_t> nessuno;
+        Parallelo::PerOgni(
+            runs, c.Thread,
+            [&](std::size_t k, Parallelo::Segnale& s) {
+                thread_local std::vector<std::int64_t> preso;   // marks never repeat across draws
+                preso.assign(NumeroAmbi, -1);
+                Run& e = esiti[k];
+                const std::int32_t fine = p.FinePeriodo - static_cast<std::int32_t>(k) * PerRun;
+                for (std::int32_t d = fine; d > std::max(fine - PerRun, p.InizioPeriodo - 1); --d) {
+                    // A draw is a unit of the progress, as in one pass.
+                    s.Fatti(1);
+                    s.Continua();
+                    if (!EstrazioneDaEsaminare(c, d)) continue;
+                    e.piuVecchia = d;
+                    esamina(d, e.passata, e.ambi, preso, nessuno);
+                }
+            },
+            [&avanti](std::int64_t) {
+                if (avanti) avanti();
+                return true;
+            },
+            c.IntervalloAvanzamento);
+        std::size_t totale = 0;
+        for (const Run& e : esiti) totale += e.passata.size();
+        passata.reserve(totale);
+        r.ambo_.reserve(totale);
+        for (const Run& e : esiti) {
+            passata.insert(passata.end(), e.passata.begin(), e.passata.end());
+            r.ambo_.insert(r.ambo_.end(), e.ambi.begin(), e.ambi.end());
+            if (e.piuVecchia > 0) r.piuVecchia_ = e.piuVecchia;
+        }
     }
     if (r.piuVecchia_ > 0 && r.ultimaRuota_ > 0) {
         const std::uint8_t* n = c.Estrazioni->Riga(r.piuVecchia_) + (r.ultimaRuota_ - 1) * 5;
