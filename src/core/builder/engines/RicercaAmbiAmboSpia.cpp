@@ -301,7 +301,9 @@ RisultatoRicerca Cerca(const ContestoRicerca& c, const OccorrenzeAmbi& occ, cons
 
     // The lanes of every draw that holds an occurrence, block after block.
     const std::size_t righeBlocco = conCorsie.size() * Larghezza;
-    std::vector<T> corsie(fermato ? 0 : Blocchi * righeBlocco);
+    // Left unset: every row is written whole by its thread before any is read (after a stop
+    // none is read).
+    const std::unique_ptr<T[]> corsie(new T[fermato ? 0 : Blocchi * righeBlocco]);
     std::vector<std::uint32_t> massimi;   // the most hits of a lane, per run of draws
     constexpr std::size_t PerRun = 64;
     const std::size_t runs = (conCorsie.size() + PerRun - 1) / PerRun;
@@ -352,7 +354,7 @@ RisultatoRicerca Cerca(const ContestoRicerca& c, const OccorrenzeAmbi& occ, cons
     };
 
     // Lanes that stay in a core's cache are summed ambo by ambo, each in its thread's buffers.
-    const bool inCache = corsie.size() * sizeof(T) <= (std::size_t{2} << 20);
+    const bool inCache = Blocchi * righeBlocco * sizeof(T) <= (std::size_t{2} << 20);
     if (inCache && !fermato)
         finiti = Parallelo::PerOgniInOrdine(
             ambi.size(), c.Thread,
