@@ -299,26 +299,36 @@ void Trasferisci(const ParametriRicerca& p, const std::vector<Classifica::Voce>&
     }
 }
 
-// The rows of the occurrences o that have one (something came out after them), into riga.
-template <class T>
-void RigheDi(std::span<const OccorrenzaAmbo> o, const Incrementi<T>& incrementi, std::vector<std::int32_t>& riga)
+// P[k] += 1 where the row's count is above 0, Q[k] += the count, over one block of a row.
+template <class T, class A>
+STELLVORO_CICLO void Accumula(A* __restrict P, A* __restrict Q, const T* __restrict v)
 {
-    riga.clear();
-    for (const auto& x : o)
-        if (const std::int32_t r = incrementi.Riga(x.Record); r >= 0) riga.push_back(r);
+#pragma GCC unroll 1
+    for (int k = 0; k < Larghezza; ++k) {
+        const A x = v[k];
+        Q[k] = static_cast<A>(Q[k] + x);
+        P[k] = static_cast<A>(P[k] + (x != 0 ? 1 : 0));
+    }
 }
 
-// The ranked work list of an ambo seen in several draws: the sums of their rows.
+// The ranked work list of an ambo seen in several draws: the sums of their rows, row by row
+// (the rows are few enough to stay in cache).
 template <class T, class A>
 std::vector<Classifica::Voce> Somme(std::vector<A>& P, std::vector<A>& Q, std::span<const OccorrenzaAmbo> o,
-                                    const Incrementi<T>& incrementi, std::size_t passi, bool tutti)
+                                    const Incrementi<T>& incrementi, bool tutti)
 {
-    thread_local std::vector<std::int32_t> riga;
-    RigheDi(o, incrementi, riga);
-    if (riga.empty()) return {};
-    for (std::size_t b = 0; b < Blocchi; ++b)
-        SommaBlocco(incrementi.Blocco(b), riga.data(), riga.size(), passi, &P[b * Larghezza], &Q[b * Larghezza]);
-    return Ordina(P.data(), Q.data(), tutti);
+    bool vinto = false;
+    for (const auto& x : o)
+        if (const std::int32_t r = incrementi.Riga(x.Record); r >= 0) {
+            if (!vinto) {
+                std::fill(P.begin(), P.end(), A{0});
+                std::fill(Q.begin(), Q.end(), A{0});
+            }
+            for (std::size_t b = 0; b < Blocchi; ++b)
+                Accumula(&P[b * Larghezza], &Q[b * Larghezza], incrementi.Blocco(b) + static_cast<std::size_t>(r) * Larghezza);
+            vinto = true;
+        }
+    return vinto ? Ordina(P.data(), Q.data(), tutti) : std::vector<Classifica::Voce>{};
 }
 
 // "Tutti gli ambi" over many rows: the ambi primo..ultimo in groups of consecutive ones
@@ -516,11 +526,11 @@ std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const O
                         if (memorizza && static_cast<std::int64_t>(o.size()) * massimo <= std::numeric_limits<std::uint16_t>::max()) {
                             P16.resize(CorsieRiga);
                             Q16.resize(CorsieRiga);
-                            proprie = Somme(P16, Q16, o, *incrementi, passi, ambo.Tutti);   // the sums fit 16 bits
+                            proprie = Somme(P16, Q16, o, *incrementi, ambo.Tutti);   // the sums fit 16 bits
                         } else if (memorizza) {
                             P.resize(CorsieRiga);
                             Q.resize(CorsieRiga);
-                            proprie = Somme(P, Q, o, *incrementi, passi, ambo.Tutti);
+                            proprie = Somme(P, Q, o, *incrementi, ambo.Tutti);
                         } else {
                             Punteggio punteggio(c);
                             std::vector<std::int32_t> Pd(CandidatiAmbate), Qd(CandidatiAmbate);
