@@ -101,6 +101,7 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     d.Terzine = &terzine;
 
     Costruttore::EsitoCopertura esito;
+    sessione_.Intestazione = LeggiIntestazione();
     {
         RicercaInCorso run(this, "Analisi coperture...");
         if (!run.Avviata()) return;
@@ -118,5 +119,5 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     f->setWindowTitle(titolo);
     f->Imposta({RigheCopertura(), RiepilogoCoperture(), finale_->headerData(2, Qt::Horizontal).toString(),
                 uiCoperture->lblTotaleCopertura->text()},
-               [this] { return LeggiIntestazione(); });
+               sessione_.Intestazione);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -421,6 +422,31 @@ TEST(Motore, TestiDellaListaERanghi)
     const std::pair<std::string, std::optional<std::int64_t>> letture[] = {
         {" 12", 12}, {"", 0}, {"ab", 0}, {"7x", 7}, {"32767", 32767}, {"32768", std::nullopt}};
     for (const auto& [t, n] : letture) EXPECT_EQ(LeggiIntero(t, 32767), n) << t;
+}
+
+// Rows in record order, those of one record as given: records of one period, and records
+// far apart (a run over the whole archive).
+TEST(Motore, RigheInOrdineDiRecord)
+{
+    const std::vector<std::vector<std::int32_t>> casi = {
+        {7, 3, 7, 5, 3, 3}, {9000, 2, 9000, 40000, 2}, {4}, {}};
+    for (const auto& record : casi) {
+        std::vector<RigaUscita> righe;
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            righe.emplace_back();
+            righe.back().Record = record[i];
+            righe.back().Testi[0] = std::to_string(i);
+        }
+        std::vector<std::pair<std::int32_t, std::size_t>> attese;
+        for (std::size_t i = 0; i < record.size(); ++i) attese.emplace_back(record[i], i);
+        std::stable_sort(attese.begin(), attese.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        OrdinaPerRecord(righe);
+        ASSERT_EQ(righe.size(), attese.size());
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            EXPECT_EQ(righe[i].Record, attese[i].first);
+            EXPECT_EQ(righe[i].Testi[0], std::to_string(attese[i].second));
+        }
+    }
 }
 
 } // namespace
