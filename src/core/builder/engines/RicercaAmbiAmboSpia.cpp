@@ -304,7 +304,7 @@ RisultatoRicerca Cerca(const ContestoRicerca& c, const OccorrenzeAmbi& occ, cons
     // Left unset: every row is written whole by its thread before any is read (after a stop
     // none is read).
     const std::unique_ptr<T[]> corsie(new T[fermato ? 0 : Blocchi * righeBlocco]);
-    std::vector<std::uint32_t> massimi;   // the most hits of a lane, per run of draws
+    std::vector<std::uint32_t> massimi;   // a bound of the hits of a lane, per run of draws
     constexpr std::size_t PerRun = 64;
     const std::size_t runs = (conCorsie.size() + PerRun - 1) / PerRun;
     massimi.assign(runs, 0);
