@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/app/Lotto.h"
 #include "core/base/Messaggi.h"
 #include "core/base/Stampa.h"
 #include "ui/builder/frmAlgoritmiCalcolati.h"
@@ -331,6 +332,7 @@ TEST_F(FinestreRisultatiTest, FinestreDiRisultatoSenzaCostruttore)
 
 TEST_F(FinestreRisultatiTest, SortiteOrdinatePerEstrazione)
 {
+    Lotto::InizializzaRuote();   // the wheel names the rows show, as the program sets them at its start
     auto riga = [](const char* data, int ruota, std::int32_t record) {
         return Prova::UscitaNumero(record, data, ruota, 45, 1, 2, 10);
     };
