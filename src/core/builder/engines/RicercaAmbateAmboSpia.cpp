@@ -77,8 +77,11 @@ public:
         const ParametriRicerca& p = *c.Parametri;
         inizio_ = p.InizioPeriodo;
         posto_.assign(static_cast<std::size_t>(std::max(0, p.FinePeriodo - p.InizioPeriodo + 1)), -1);
-        for (int k = primo; k <= ultimo; ++k)
+        Cadenza avanti([&sorveglia](std::int64_t fatto, std::int64_t) { return sorveglia(fatto); }, c.IntervalloAvanzamento);
+        for (int k = primo; k <= ultimo; ++k) {
+            if ((k - primo) % 256 == 0) avanti(0, 0);
             for (const auto& o : occ.DiIndice(k)) posto_[static_cast<std::size_t>(o.Record - inizio_)] = 0;
+        }
         std::vector<std::int32_t> estrazioni;   // the draws with a row, in record order
         for (std::size_t k = 0; k < posto_.size(); ++k)
             if (posto_[k] == 0) {
@@ -349,7 +352,9 @@ std::size_t PerGruppi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int p
     // The rows of the occurrences of every ambo seen more than once, ambo after ambo.
     std::vector<std::size_t> inizio(n + 1, 0);
     std::vector<std::int32_t> righe;
+    Cadenza avanti([&prosegui](std::int64_t, std::int64_t) { return prosegui(0); }, c.IntervalloAvanzamento);
     for (std::size_t a = 0; a < n; ++a) {
+        if (a % 256 == 0) avanti(0, 0);
         const auto o = occ.DiIndice(primo + static_cast<int>(a));
         if (o.size() >= 2)
             for (const auto& x : o)
@@ -438,7 +443,11 @@ std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const O
     // worked out when an ambo needs them, in 32 bits.
     std::size_t ripetute = 0, distinte = 0;
     std::vector<std::uint8_t> vista(estrazioni);
+    // The passes over every occurrence on the calling thread keep the progress going (a call
+    // every 256 ambi).
+    Cadenza avanti([&](std::int64_t, std::int64_t) { return prosegui(0); }, c.IntervalloAvanzamento);
     for (int k = primo; k <= ultimo; ++k) {
+        if ((k - primo) % 256 == 0) avanti(0, 0);
         const auto o = occ.DiIndice(k);
         if (o.size() >= 2) ripetute += o.size();
         for (const auto& x : o)

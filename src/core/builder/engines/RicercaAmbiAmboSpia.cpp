@@ -282,8 +282,14 @@ RisultatoRicerca Cerca(const ContestoRicerca& c, const OccorrenzeAmbi& occ, cons
     // The draws that hold an occurrence, each with its row in the blocks.
     const std::int64_t estrazioni = std::max<std::int64_t>(0, static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo + 1);
     std::vector<std::int32_t> posto(static_cast<std::size_t>(estrazioni), -1);
-    for (int k : ambi)
+    // The passes over every occurrence on the calling thread keep the progress going (a call
+    // every 256 ambi).
+    Cadenza avanti([&](std::int64_t, std::int64_t) { return prosegui(0); }, c.IntervalloAvanzamento);
+    for (std::size_t i = 0; i < ambi.size(); ++i) {
+        const int k = ambi[i];
+        if (i % 256 == 0) avanti(0, 0);
         for (const auto& o : occ.DiIndice(k)) posto[static_cast<std::size_t>(o.Record - p.InizioPeriodo)] = 0;
+    }
     std::vector<std::int32_t> conCorsie;   // the draws with lanes, in record order
     for (std::int32_t d = p.InizioPeriodo; d <= p.FinePeriodo; ++d)
         if (auto& s = posto[static_cast<std::size_t>(d - p.InizioPeriodo)]; s == 0) {
@@ -295,6 +301,7 @@ RisultatoRicerca Cerca(const ContestoRicerca& c, const OccorrenzeAmbi& occ, cons
     for (std::size_t i = 0; i < ambi.size(); ++i) inizio[i + 1] = inizio[i] + occ.DiIndice(ambi[i]).size();
     std::vector<std::int32_t> righe(inizio.back());
     for (std::size_t i = 0; i < ambi.size(); ++i) {
+        if (i % 256 == 0) avanti(0, 0);
         std::size_t j = inizio[i];
         for (const auto& o : occ.DiIndice(ambi[i])) righe[j++] = posto[static_cast<std::size_t>(o.Record - p.InizioPeriodo)];
     }
