@@ -12,7 +12,10 @@
 // the draws many times over: every block of a group is summed by one thread over all the
 // group's ambi, so each block is read from memory once per group and then from the cache.
 // The sums of a group are then ranked ambo by ambo, on the run's threads, merged in ambo
-// order. The occurrence rows are kept as numbers (their texts are made when shown).
+// order. Lanes few enough to stay in a core's cache (a short period) are summed ambo by
+// ambo instead. A lane's hits are summed in 16 bits while the ambo's occurrences times the
+// most a window gives cannot pass them. The occurrence rows are kept as numbers (their
+// texts are made when shown).
 #include "core/builder/engines/RicercaAmbiAmboSpia.h"
 
 #include <algorithm>
