@@ -561,6 +561,10 @@ std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const O
     }
     fatti = static_cast<int>(finiti);
     fermato = fermato || finiti < perAmbo.size();
+    // The rows of counts go (freeing them takes a while), the progress told once more: every
+    // ambo is scored by then, so its answer changes nothing.
+    incrementi.reset();
+    if (ambo.Tutti && !fermato && avanzamento) avanzamento(NumeroAmbi, NumeroAmbi);
     std::vector<Voce> voci;
     for (std::size_t n = 0; n < finiti; ++n)
         for (auto& v : perAmbo[n]) voci.push_back(std::move(v));
