@@ -150,7 +150,8 @@ STELLVORO_CICLO inline void SommaBloccoCorsie(const T* __restrict blocco, const 
 }
 // 8-bit counts summed in 16 bits: `passi` rows at a time in 8-bit sums (as many as cannot
 // pass 255: the most a count can be, into 255), then widened into the 16-bit ones, all
-// kept in registers.
+// kept in registers. riga[n .. n + Avanti) must be rows too (they are fetched, not summed).
+constexpr std::size_t Avanti = 8;
 using Byte16 = std::uint8_t __attribute__((vector_size(16)));
 using Byte32 = std::uint8_t __attribute__((vector_size(32)));
 using Parola16 = std::uint16_t __attribute__((vector_size(32)));
@@ -171,7 +172,7 @@ STELLVORO_KERNEL void SommaBlocco(const std::uint8_t* blocco, const std::int32_t
         Byte32 p8[2] = {}, q8[2] = {};
         for (; o < fine; ++o) {
             // The rows are scattered: each is fetched some rows ahead.
-            __builtin_prefetch(blocco + static_cast<std::size_t>(riga[std::min(o + 8, n - 1)]) * Larghezza);
+            __builtin_prefetch(blocco + static_cast<std::size_t>(riga[o + Avanti]) * Larghezza);
             const std::uint8_t* v = blocco + static_cast<std::size_t>(riga[o]) * Larghezza;
             for (int j = 0; j < 2; ++j) {
                 Byte32 x;
@@ -361,6 +362,7 @@ std::size_t PerGruppi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int p
                 if (const std::int32_t r = incrementi.Riga(x.Record); r >= 0) righe.push_back(r);
         inizio[a + 1] = righe.size();
     }
+    righe.resize(righe.size() + Avanti, 0);   // the kernel fetches rows ahead of the last
     const std::size_t perGruppo = std::max<std::size_t>(16 * incrementi.Righe(), 1);
     const std::size_t massimoGruppo = std::max<std::size_t>((std::size_t{24} << 20) / (2 * CorsieRiga * sizeof(B)), 1);
     std::vector<std::uint32_t> posti(n);   // an ambo's place in its group's sums

@@ -151,14 +151,17 @@ inline void SommaBloccoCorsie(const T* __restrict blocco, const std::int32_t* __
     }
 }
 // The 16-bit lanes summed in 16 bits, the sums kept in registers: half a block (16 lanes)
-// a vector.
+// a vector. riga[n .. n + Avanti) must be rows too (they are fetched, not summed).
 using Vettore16 = std::uint16_t __attribute__((vector_size(32)));
+constexpr std::size_t Avanti = 8;
 STELLVORO_KERNEL void SommaBlocco(const std::uint16_t* blocco, const std::int32_t* riga, std::size_t n,
                                   std::uint16_t* P, std::uint16_t* H)
 {
     static_assert(Larghezza == 32);
     Vettore16 p0{}, p1{}, h0{}, h1{};
     for (std::size_t o = 0; o < n; ++o) {
+        // The rows are scattered: each is fetched some rows ahead.
+        __builtin_prefetch(blocco + static_cast<std::size_t>(riga[o + Avanti]) * Larghezza);
         Vettore16 v0, v1;
         const std::uint16_t* v = blocco + static_cast<std::size_t>(riga[o]) * Larghezza;
         std::memcpy(&v0, v, sizeof v0);
@@ -302,7 +305,7 @@ RisultatoRicerca Cerca(const ContestoRicerca& c, const OccorrenzeAmbi& occ, cons
     // The rows of every occurrence, ambo after ambo.
     std::vector<std::size_t> inizio(ambi.size() + 1, 0);
     for (std::size_t i = 0; i < ambi.size(); ++i) inizio[i + 1] = inizio[i] + occ.DiIndice(ambi[i]).size();
-    std::vector<std::int32_t> righe(inizio.back());
+    std::vector<std::int32_t> righe(inizio.back() + Avanti, 0);   // the kernel fetches rows ahead of the last
     for (std::size_t i = 0; i < ambi.size(); ++i) {
         if (i % 256 == 0) avanti(0, 0);
         std::size_t j = inizio[i];
