@@ -332,7 +332,6 @@ TEST_F(FinestreRisultatiTest, FinestreDiRisultatoSenzaCostruttore)
 
 TEST_F(FinestreRisultatiTest, SortiteOrdinatePerEstrazione)
 {
-    Lotto::InizializzaRuote();   // the wheels' initials, as the program sets them at start-up
     auto riga = [](const char* data, int ruota, std::int32_t record) {
         return Prova::UscitaNumero(record, data, ruota, 45, 1, 2, 10);
     };
