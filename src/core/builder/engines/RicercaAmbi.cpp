@@ -3,7 +3,7 @@
 // the second on the lower p, on another wheel), nine combinations of the operations with
 // 45 constants each: 18,225 candidates per position pair, 25 million per occurrence.
 //
-// How it is scored: per lower position p and occurrence, G[op2][x][0..44] holds what the
+// How it is scored: per lower position p and occurrence, G[x][op2][0..44] holds what the
 // ambo of a first number x and each second formula (op2, constant) came out in the
 // occurrence's window (won flag and hits packed in one lane, the vertibile rule already
 // applied); every candidate row (q, combination, first constant) then adds one row of G
@@ -95,24 +95,30 @@ const Tabelle& Tab()
     return t;
 }
 
-// The rows of one position pair for a chunk of n occurrences: for occurrence o, each
-// combination k and first constant i, the row G_o[op2(k)][first number] added to the
-// pair's counters. A combination's 45 rows take every occurrence of the chunk in turn,
-// so that they stay in the first-level cache meanwhile.
+// The counters of one position pair by first operation, first constant i, second
+// operation, second constant: the three second operations of a first number x are one
+// run of G (G[x][op2][j]), added to one run of counters.
+constexpr int Corsa = 3 * Larghezza;
+std::size_t Riga(int k, int i) { return (static_cast<std::size_t>(Op1[k]) * Costanti + static_cast<std::size_t>(i)) * 3 + static_cast<std::size_t>(Op2[k]); }
+
+// The rows of one position pair for a chunk of n occurrences: for occurrence o, each first
+// operation and first constant i, the run G_o[first number] added to the pair's counters.
+// A first operation's counters take every occurrence of the chunk in turn, so that they
+// stay in the first-level cache meanwhile.
 template <class L>
 [[gnu::always_inline]] inline void SommaCoppiaT(L* __restrict blocco, const L* const* gs, const std::uint8_t* xs,
                                                 int n, const std::uint8_t* valori)
 {
-    for (int k = 0; k < Combinazioni; ++k) {
-        L* __restrict righe = blocco + static_cast<std::size_t>(k) * Costanti * Larghezza;
+    for (int op1 = 0; op1 < 3; ++op1) {
+        L* __restrict corse = blocco + static_cast<std::size_t>(op1) * Costanti * Corsa;
         for (int o = 0; o < n; ++o) {
             const std::uint8_t* primi =
-                valori + (static_cast<std::size_t>(Op1[k]) * 91 + static_cast<std::size_t>(xs[o])) * Costanti;
-            const L* gk = gs[o] + static_cast<std::size_t>(Op2[k]) * 91 * Larghezza;
+                valori + (static_cast<std::size_t>(op1) * 91 + static_cast<std::size_t>(xs[o])) * Costanti;
+            const L* g = gs[o];
             for (int i = 0; i < Costanti; ++i) {
-                L* __restrict riga = righe + static_cast<std::size_t>(i) * Larghezza;
-                const L* __restrict da = gk + static_cast<std::size_t>(primi[i]) * Larghezza;
-                for (int j = 0; j < Larghezza; ++j) riga[j] = static_cast<L>(riga[j] + da[j]);
+                L* __restrict corsa = corse + static_cast<std::size_t>(i) * Corsa;
+                const L* __restrict da = g + static_cast<std::size_t>(primi[i]) * Corsa;
+                for (int j = 0; j < Corsa; ++j) corsa[j] = static_cast<L>(corsa[j] + da[j]);
             }
         }
     }
@@ -143,20 +149,26 @@ STELLVORO_KERNEL void Versa(std::uint32_t* __restrict totali, std::uint16_t* __r
     }
 }
 
-// G of one occurrence from its window's ambo table w (rows of StrideW lanes, zero but for
-// the ambi drawn): G[op][x][j] = w[x][formula j of op on xp]. Rows 0 and the padding lanes
-// are never written.
-constexpr std::size_t StrideW = 96;
+// G of one occurrence from its window's ambo table w: row x holds at y (1..90) what the
+// ambo of x and y came out, and again at y + 90, so that a run of results going round 90
+// is one run of the row; zero but for the ambi drawn. G[x][op][j] = w[x][formula j of op
+// on xp]: for "+" the run from xp, for "-" the run down from xp + 89, for "x" a lookup.
+// Rows 0 and the padding lanes of G are never written.
+constexpr std::size_t StrideW = 192;
 template <class L>
 STELLVORO_CICLO void RaccogliG(L* __restrict g, const L* __restrict w, const std::uint8_t* valori, int xp)
 {
-    for (int op = 0; op < 3; ++op) {
-        const std::uint8_t* c = valori + (static_cast<std::size_t>(op) * 91 + static_cast<std::size_t>(xp)) * Costanti;
-        for (int x = 1; x <= 90; ++x) {
-            L* __restrict riga = g + (static_cast<std::size_t>(op) * 91 + static_cast<std::size_t>(x)) * Larghezza;
-            const L* __restrict da = w + static_cast<std::size_t>(x) * StrideW;
-            for (int j = 0; j < Costanti; ++j) riga[j] = da[c[j]];
-        }
+    const std::uint8_t* per = valori + (2 * 91 + static_cast<std::size_t>(xp)) * Costanti;
+    for (int x = 1; x <= 90; ++x) {
+        const L* __restrict da = w + static_cast<std::size_t>(x) * StrideW;
+        L* __restrict piu = g + static_cast<std::size_t>(x) * Corsa;
+        L* __restrict meno = piu + Larghezza;
+        L* __restrict prodotto = meno + Larghezza;
+        const L* __restrict su = da + xp;
+        const L* __restrict giu = da + xp + 89;
+        for (int j = 0; j < Costanti; ++j) piu[j] = su[j];
+        for (int j = 0; j < Costanti; ++j) meno[j] = giu[-j];
+        for (int j = 0; j < Costanti; ++j) prodotto[j] = da[per[j]];
     }
 }
 
@@ -280,7 +292,7 @@ private:
         using Corsia = CorsiaDoppia<M>;
         for (int k = 0; k < Combinazioni; ++k)
             for (int i = 0; i < Costanti; ++i) {
-                const M* riga = blocco + (static_cast<std::size_t>(k) * Costanti + static_cast<std::size_t>(i)) * Larghezza;
+                const M* riga = blocco + Riga(k, i) * Larghezza;
                 std::size_t n = 0;
                 M migliore = 0;
                 for (int j = 0; j < Costanti; ++j) {
@@ -303,7 +315,7 @@ private:
     {
         for (int k = 0; k < Combinazioni; ++k)
             for (int i = 0; i < Costanti; ++i) {
-                const std::size_t r = (static_cast<std::size_t>(k) * Costanti + static_cast<std::size_t>(i)) * Costanti;
+                const std::size_t r = Riga(k, i) * Costanti;
                 const std::int32_t* v = vinti + r;
                 const std::int64_t* h = colpi + r;
                 std::size_t n = 0;
@@ -406,7 +418,8 @@ private:
             for (std::size_t u = inizio; u < fine; ++u) {
                 const Occorrenza& o = *usate[u];
                 auto segna = [&](int x, int y, L valore) {
-                    w[static_cast<std::size_t>(x) * StrideW + static_cast<std::size_t>(y)] = valore;
+                    L* riga = w + static_cast<std::size_t>(x) * StrideW;
+                    riga[y] = riga[y + 90] = valore;
                 };
                 for (std::size_t i = o.Primo; i < o.Primo + o.Quanti; ++i) {
                     const auto& a = ambi_[i];
@@ -419,13 +432,7 @@ private:
                     }
                 }
                 RaccogliG(g + (u - inizio) * CorsieG, w, valori, e_.Riga(o.Record)[p]);
-                for (std::size_t i = o.Primo; i < o.Primo + o.Quanti; ++i) {
-                    const auto& a = ambi_[i];
-                    segna(a.A, a.B, 0);
-                    segna(a.B, a.A, 0);
-                    segna(a.A, a.A, 0);
-                    segna(a.B, a.B, 0);
-                }
+                std::memset(w, 0, 91 * StrideW * sizeof(L));
             }
             const bool ultimo = fine == usate.size();
             for (std::size_t qi = 0; qi < nq; ++qi) {
