@@ -6,21 +6,23 @@
 // How it is scored: per lower position p and occurrence, G[x][op2][0..44] holds what the
 // ambo of a first number x and each second formula (op2, constant) came out in the
 // occurrence's window (won flag and hits packed in one lane, the vertibile rule already
-// applied); every candidate row (q, combination, first constant) then adds one row of G
-// to its 45 counters. G is gathered from the window's ambo table W[x][y] (symmetric, its
-// diagonal the ambo of x and its vertibile) through the constants' results, with no
-// branches. The rows are contiguous adds that the compiler vectorises (AVX2 where the
-// processor has it).
+// applied); every candidate run (q, first operation, first constant) then adds the run
+// G[x] of its first number to its 3 x 45 counters. G is copied from the window's ambo
+// table W[x][y] (symmetric, its diagonal the ambo of x and its vertibile, each row kept
+// twice round 90): for "+" and "-" the formulas' results are runs of a row, for "x" a
+// lookup; no branches. The runs are contiguous adds that the compiler vectorises (AVX2
+// where the processor has it).
 //
 // The occurrences are taken in chunks whose G tables stay in the core's second-level
-// cache; every q block of counters then takes the whole chunk, one combination at a
+// cache; every q block of counters then takes the whole chunk, one first operation at a
 // time, while it sits in the first level. The short lanes are poured into wider totals
 // only when another chunk could overflow them, q by q while the block is in cache, and
 // with the last chunk each q block is ranked at once (a row's count above the cut-off
 // and its best lane first, the candidates one by one only when the row could enter the
 // selection). A pair is scored only when it can be listed (its q holds a number in the
 // earliest occurrence), and each lower position is ranked as soon as its counters are
-// complete: only the best items are ever written as text.
+// complete: only the best items are ever written as text. Every buffer of a thread is
+// its own, on cache lines of its own.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -494,8 +496,9 @@ VoceLavoro Candidato(const ParametriRicerca& par, int p, const Classifica::Voce&
     return w;
 }
 
-// What the scan and the scoring of one spia value give.
-struct EsitoValore {
+// What the scan and the scoring of one spia value give (each value written by its own
+// thread, on cache lines of its own).
+struct alignas(64) EsitoValore {
     bool Completo = false;                // scanned and scored to the end
     std::vector<RigaUscita> Uscite;       // its occurrence rows, newest first
     int PosizioneSpia = 0;                // the last spia position its scan recorded, 0 none
