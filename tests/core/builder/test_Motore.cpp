@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <string>
 
 #include "core/base/Messaggi.h"
+#include "core/archive/Archivi.h"
 #include "core/builder/engines/Motore.h"
+#include "core/builder/engines/OccorrenzeAmbi.h"
 #include "core/builder/engines/TipiDiRicerca.h"
 #include "support/ArchivioDiProva.h"
 #include "support/MessaggiDiProva.h"
@@ -44,6 +47,39 @@ protected:
     Prova::CartellaProgramma cartella;
     Prova::MessaggiDiProva messaggi;
 };
+
+// The texts an occurrence row shows for each kind of spia, made from the numbers it keeps.
+TEST_F(ValidazioneProva, TestiDelleRigheDiSortita)
+{
+    const auto& archivio = Archivi::ArchivioEstrazioni();
+    const auto caricate = CaricaEstrazioni(archivio, 1, archivio.Numero());
+    const auto indici = CalcolaIndiceMese(archivio);
+    ParametriRicerca p;
+    ContestoRicerca c;
+    c.Parametri = &p;
+    c.Estrazioni = &caricate;
+    c.Indici = &indici;
+    using Testi = std::array<std::string, RigaUscita::Colonne>;
+    struct Caso {
+        TipoSpia spia;
+        bool soloIndice;
+        Testi attesi;
+    };
+    const Caso casi[] = {
+        {TipoSpia::Numero, false, {"03/01/2026", "CA", " 7", " 4", " 3", "  3", "    3"}},
+        {TipoSpia::Numero, true, {"03/01/2026", "CA", "--", "--", " 3", "  3", "    3"}},
+        {TipoSpia::Somma, false, {"03/01/2026", "CA", " 7", "-", " 3", "  3", "    3"}},
+        {TipoSpia::Differenza, false, {"03/01/2026", "CA", " 7", "-", " 3", "  3", "    3"}},
+    };
+    for (const auto& k : casi) {
+        p.TipoSpia = k.spia;
+        p.SoloIndiceMensile = k.soloIndice;
+        EXPECT_EQ(RigaOccorrenza(c, 3, 2, 7, 4).Testi(), k.attesi) << static_cast<int>(k.spia);
+    }
+    const auto ambo = RigaOccorrenzaAmbo(c, OccorrenzaAmbo{20, 11, 1, 4}, 5, 62);
+    EXPECT_EQ(ambo.Testi(), (Testi{"20/01/2026", "NZ", " 5-62", "1-4", "20", " 20", "   20"}));
+    EXPECT_EQ(ambo.Record, 20);
+}
 
 TEST_F(ValidazioneProva, Rifiuti)
 {

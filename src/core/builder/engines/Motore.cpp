@@ -272,14 +272,19 @@ RigaUscita RigaOccorrenza(const ContestoRicerca& c, std::int32_t d, int ruota, i
     const ParametriRicerca& p = *c.Parametri;
     RigaUscita r;
     r.Record = d;
-    r.Testi[0] = Lotto::DataEstrazione(d, Lotto::ArchivioCostruttore);
-    r.Testi[1] = Lotto::SigleRuote[static_cast<std::size_t>(ruota)];
-    const bool mensile = p.TipoSpia == TipoSpia::Numero && p.SoloIndiceMensile;
-    r.Testi[2] = mensile ? "--" : Formato::Chiocciole(std::to_string(valore), 2);
-    r.Testi[3] = p.TipoSpia != TipoSpia::Numero ? "-" : mensile ? "--" : Formato::ConSegno(posizione);
-    r.Testi[4] = c.Indici->Ultima(d) ? " U" : Formato::Chiocciole(std::to_string(c.Indici->Indice(d)), 2);
-    r.Testi[5] = Formato::Chiocciole(std::to_string(c.Estrazioni->IndiceAnno(d)), 3);
-    r.Testi[6] = Formato::Chiocciole(std::to_string(d), 5);
+    if (const auto data = Lotto::DataCompattaEstrazione(d, Lotto::ArchivioCostruttore)) {
+        r.Data = *data;
+        r.ConData = true;
+    }
+    r.Ruota = static_cast<std::uint8_t>(ruota);
+    r.Spia = p.TipoSpia != TipoSpia::Numero                ? RigaUscita::Forma::SommaODifferenza
+             : p.SoloIndiceMensile                          ? RigaUscita::Forma::SoloIndice
+                                                            : RigaUscita::Forma::Numero;
+    r.Valore = static_cast<std::int16_t>(valore);
+    r.Posizione = static_cast<std::uint8_t>(posizione);
+    r.UltimaDelMese = c.Indici->Ultima(d);
+    r.IndiceMese = static_cast<std::int16_t>(c.Indici->Indice(d));
+    r.IndiceAnno = static_cast<std::uint8_t>(c.Estrazioni->IndiceAnno(d));
     return r;
 }
 

@@ -36,7 +36,7 @@
 #include "core/base/Parallelo.h"
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
-#include "core/builder/engines/Classifica.h"
+#include "core/base/Classifica.h"
 #include "core/builder/engines/Corsie.h"
 #include "core/builder/engines/FinestraColpi.h"
 #include "core/builder/engines/Motore.h"
