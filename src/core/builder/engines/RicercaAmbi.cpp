@@ -174,20 +174,80 @@ STELLVORO_CICLO void RaccogliG(L* __restrict g, const L* __restrict w, const std
     }
 }
 
-// A buffer kept from one lower position to the next, handed out zeroed and aligned to a
-// cache line, so that no two threads' counters share one.
+// How many of the 45 lanes of a row hold more than t hits, and the best of those (a lane
+// orders as (won, hits)); the cut-off of the ranking, at 16 lanes an instruction.
+// The padding lanes hold 0 and never pass. M is 16- or 32-bit: 32 bytes of lanes at a time.
+template <class M>
+[[gnu::always_inline]] inline std::size_t SopraTaglioT(const M* __restrict riga, M t, M& migliore)
+{
+    typedef M Vettore __attribute__((vector_size(32)));
+    constexpr int perVettore = static_cast<int>(32 / sizeof(M));
+    constexpr auto capienza = static_cast<M>(CorsiaDoppia<M>::Capienza);
+    Vettore n{}, m{};
+    for (int j = 0; j < Larghezza; j += perVettore) {
+        Vettore x;
+        std::memcpy(&x, riga + j, sizeof x);
+        const auto passa = reinterpret_cast<Vettore>((x & capienza) > t);   // all ones where it passes
+        n -= passa;
+        m = m > (x & passa) ? m : (x & passa);
+    }
+    std::size_t conta = 0;
+    M meglio = 0;
+    for (int l = 0; l < perVettore; ++l) {
+        conta += n[l];
+        meglio = std::max(meglio, static_cast<M>(m[l]));
+    }
+    migliore = meglio;
+    return conta;
+}
+STELLVORO_KERNEL std::size_t SopraTaglio(const std::uint16_t* riga, std::uint16_t t, std::uint16_t& migliore)
+{
+    return SopraTaglioT(riga, t, migliore);
+}
+STELLVORO_KERNEL std::size_t SopraTaglio(const std::uint32_t* riga, std::uint32_t t, std::uint32_t& migliore)
+{
+    return SopraTaglioT(riga, t, migliore);
+}
+std::size_t SopraTaglio(const std::uint64_t* riga, std::uint64_t t, std::uint64_t& migliore)
+{
+    constexpr auto capienza = CorsiaDoppia<std::uint64_t>::Capienza;
+    std::size_t n = 0;
+    migliore = 0;
+    for (int j = 0; j < Costanti; ++j)
+        if ((riga[j] & capienza) > t) {
+            ++n;
+            migliore = std::max(migliore, riga[j]);
+        }
+    return n;
+}
+// The same with a cut-off below 0: every lane passes.
+template <class M>
+std::size_t SopraTaglioOgni(const M* riga, M& migliore)
+{
+    migliore = *std::max_element(riga, riga + Costanti);
+    return Costanti;
+}
+
+// A buffer kept from one lower position to the next, aligned to a cache line, so that no
+// two threads' counters share one: as the last use left it, or zeroed.
 class Riserva {
 public:
     template <class T>
-    T* Azzerata(std::size_t n)
+    T* Prendi(std::size_t n)
     {
         const std::size_t byte = n * sizeof(T);
         if (spazio_.size() < byte + 64) spazio_.resize(byte + 64);
         void* p = spazio_.data();
         std::size_t libero = spazio_.size();
         std::align(64, byte, p, libero);
-        std::memset(p, 0, byte);
         return static_cast<T*>(p);
+    }
+    template <class T>
+    T* Azzerata(std::size_t n)
+    {
+        T* p = Prendi<T>(n);
+        std::memset(p, 0, n * sizeof(T));
+        return p;
     }
 
 private:
@@ -292,16 +352,13 @@ private:
     void ClassificaCorsie(const M* blocco, int q, std::int64_t taglio, Classifica::Selezione& sel, std::size_t& passati)
     {
         using Corsia = CorsiaDoppia<M>;
+        if (taglio >= static_cast<std::int64_t>(Corsia::Capienza)) return;   // no lane holds more hits
         for (int k = 0; k < Combinazioni; ++k)
             for (int i = 0; i < Costanti; ++i) {
                 const M* riga = blocco + Riga(k, i) * Larghezza;
-                std::size_t n = 0;
                 M migliore = 0;
-                for (int j = 0; j < Costanti; ++j) {
-                    const bool passa = Corsia::Colpi(riga[j]) > taglio;
-                    n += passa ? 1 : 0;
-                    migliore = std::max(migliore, passa ? riga[j] : M{0});
-                }
+                const std::size_t n = taglio >= 0 ? SopraTaglio(riga, static_cast<M>(taglio), migliore)
+                                                  : SopraTaglioOgni(riga, migliore);
                 passati += n;
                 if (n == 0 || !sel.Entrerebbe(Corsia::Vinti(migliore), Corsia::Colpi(migliore))) continue;
                 for (int j = 0; j < Costanti; ++j)
@@ -366,23 +423,34 @@ private:
         const bool in32 = versa && sizeof(L) == 2 && usate.size() <= CorsiaDoppia<std::uint32_t>::Capienza &&
                           totaleMassimi <= CorsiaDoppia<std::uint32_t>::Capienza;
 
-        L* blocchi = riservaBlocchi_.Azzerata<L>(nq * CorsieCoppia);
-        std::uint32_t* totali = in32 ? riservaTotali_.Azzerata<std::uint32_t>(nq * CorsieCoppia) : nullptr;
+        // Each q block is zeroed as its first chunk comes, its totals as they are first poured
+        // into, while they are in cache.
+        L* blocchi = riservaBlocchi_.Prendi<L>(nq * CorsieCoppia);
+        std::uint32_t* totali = in32 ? riservaTotali_.Prendi<std::uint32_t>(nq * CorsieCoppia) : nullptr;
         std::int32_t* vinti = nullptr;
         std::int64_t* colpi = nullptr;
         if (versa && !in32) {
-            vinti = riservaVinti_.Azzerata<std::int32_t>(nq * RigheCoppia * Costanti);
-            colpi = riservaColpi_.Azzerata<std::int64_t>(nq * RigheCoppia * Costanti);
+            vinti = riservaVinti_.Prendi<std::int32_t>(nq * RigheCoppia * Costanti);
+            colpi = riservaColpi_.Prendi<std::int64_t>(nq * RigheCoppia * Costanti);
         }
+        std::vector<char> versato(nq, 0);
         auto versaBlocco = [&](std::size_t qi) {
             L* b = blocchi + qi * CorsieCoppia;
+            const std::size_t base = qi * RigheCoppia * Costanti;
+            if (!versato[qi]) {
+                versato[qi] = 1;
+                if (in32) std::memset(totali + qi * CorsieCoppia, 0, CorsieCoppia * sizeof(std::uint32_t));
+                else {
+                    std::fill(vinti + base, vinti + base + RigheCoppia * Costanti, 0);
+                    std::fill(colpi + base, colpi + base + RigheCoppia * Costanti, 0);
+                }
+            }
             if constexpr (sizeof(L) == 2) {
                 if (in32) {
                     Versa(totali + qi * CorsieCoppia, b, CorsieCoppia);
                     return;
                 }
             }
-            const std::size_t base = qi * RigheCoppia * Costanti;
             for (int r = 0; r < RigheCoppia; ++r) {
                 L* riga = b + static_cast<std::size_t>(r) * Larghezza;
                 for (int j = 0; j < Costanti; ++j) {
@@ -404,14 +472,18 @@ private:
 
         // The chunks: as many G tables as fit in about half a megabyte.
         const std::size_t perBlocco = std::max<std::size_t>(2, (std::size_t{1} << 19) / (CorsieG * sizeof(L)));
-        L* g = riservaG_.Azzerata<L>(perBlocco * CorsieG);
+        // G's row 0 and padding lanes are never written: zeroed once for the lane type.
+        L* g = tipoG_ == sizeof(L) ? riservaG_.Prendi<L>(perBlocco * CorsieG) : riservaG_.Azzerata<L>(perBlocco * CorsieG);
+        tipoG_ = sizeof(L);
         L* w = riservaW_.Azzerata<L>(91 * StrideW);
         std::vector<const L*> gs(perBlocco);
         std::vector<std::uint8_t> xs(perBlocco);
 
         passati = 0;
-        if (usate.empty())
+        if (usate.empty()) {
+            std::memset(blocchi, 0, nq * CorsieCoppia * sizeof(L));
             for (std::size_t qi = 0; qi < nq; ++qi) classifica(qi);
+        }
         for (std::size_t inizio = 0; inizio < usate.size();) {
             std::size_t fine = inizio + 1;
             while (fine < usate.size() && fine - inizio < perBlocco && !versaPrima[fine]) ++fine;
@@ -439,6 +511,7 @@ private:
             const bool ultimo = fine == usate.size();
             for (std::size_t qi = 0; qi < nq; ++qi) {
                 if (!controlla()) return false;
+                if (inizio == 0) std::memset(blocchi + qi * CorsieCoppia, 0, CorsieCoppia * sizeof(L));
                 if (versaPrima[inizio] && inizio > 0) versaBlocco(qi);
                 int n = 0;
                 for (std::size_t u = inizio; u < fine; ++u) {
@@ -463,6 +536,7 @@ private:
     std::vector<std::int32_t> vinti_;   // "Solo posizione sul q.e.": per pair
     std::vector<std::int64_t> colpi_;
     Riserva riservaBlocchi_, riservaTotali_, riservaVinti_, riservaColpi_, riservaG_, riservaW_;
+    std::size_t tipoG_ = 0;   // the lane size G was zeroed for
 };
 
 std::string Posto(int i)
