@@ -101,7 +101,10 @@ const Tabelle& Tab()
 // operation, second constant: the three second operations of a first number x are one
 // run of G (G[x][op2][j]), added to one run of counters.
 constexpr int Corsa = 3 * Larghezza;
-std::size_t Riga(int k, int i) { return (static_cast<std::size_t>(Op1[k]) * Costanti + static_cast<std::size_t>(i)) * 3 + static_cast<std::size_t>(Op2[k]); }
+std::size_t Riga(int k, int i)
+{
+    return (static_cast<std::size_t>(Op1[k]) * Costanti + static_cast<std::size_t>(i)) * 3 + static_cast<std::size_t>(Op2[k]);
+}
 
 // The rows of one position pair for a chunk of n occurrences: for occurrence o, each first
 // operation and first constant i, the run G_o[first number] added to the pair's counters.
