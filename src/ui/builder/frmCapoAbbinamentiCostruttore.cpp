@@ -125,8 +125,7 @@ void frmCapoAbbinamentiCostruttore::cmdOk_Click() { close(); }
 
 void frmCapoAbbinamentiCostruttore::cmdStampa_Click()
 {
-    if (!StampaDocumento::ScegliStampante(this)) return;
-    StampaDocumento::InviaImmagine(this);
+    StampaDocumento::StampaImmagine(this, this);
 }
 
 void frmCapoAbbinamentiCostruttore::cmdPrintToFile_Click()

@@ -396,9 +396,11 @@ TEST_F(FinestreRisultatiTest, CapogiocoEAbbinamentiDalCostruttore)
                                                              "Abbinamenti ricavati da algoritmi  : ",
                                                              "Abbinamenti ricavati dal capogioco : 25-4"}));
 
-    amb.dialoghi.copie.push_back(1);
+    // The copies chosen in the printer dialog go in one job.
+    amb.dialoghi.copie.push_back(3);
     Prova::Premi(seconda, "cmdStampa");
     EXPECT_EQ(amb.stampa.immagini, (std::vector<std::string>{"frmCapoAbbinamentiCostruttore"}));
+    EXPECT_EQ(amb.stampa.copieImmagini, std::vector<int>{3});
     Prova::Premi(seconda, "cmdStampa");   // the printer dialog cancelled: nothing printed
     EXPECT_EQ(amb.stampa.immagini.size(), 1u);
     amb.stampa.guasta = true;
