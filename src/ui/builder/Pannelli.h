@@ -1,7 +1,7 @@
 #pragma once
 // The panels of the builder window: each a widget with a form of its own (PannelloX.ui),
-// carrying the control names the window and its tests use; the options panel carries its
-// handlers (PannelloOpzioni.h). The forms lay the panels out as promoted widgets.
+// carrying the control names the window and its tests use; the options and coverage
+// panels carry their handlers (PannelloOpzioni.h, PannelloCoperture.h). The forms lay the panels out as promoted widgets.
 #include <QGroupBox>
 #include <QSplitter>
 #include <QWidget>
@@ -14,6 +14,7 @@
 #include "ui_PannelloRicercaAutomatica.h"
 #include "ui_PannelloRisultati.h"
 #include "ui_PannelloVerifica.h"
+#include "ui/builder/PannelloCoperture.h"
 #include "ui/builder/PannelloOpzioni.h"
 #include "ui/kit/Pannello.h"
 
@@ -24,10 +25,6 @@ class PannelloRisultati : public Pannello<Ui::PannelloRisultati, QSplitter> {
 };
 // The verification of the clicked algorithm: its cases, its forecast, the summary and reports.
 class PannelloVerifica : public Pannello<Ui::PannelloVerifica, QWidget> {
-    using Pannello::Pannello;
-};
-// The coverage of the ticked algorithms: the case table, the summary and the commands.
-class PannelloCoperture : public Pannello<Ui::PannelloCoperture, QWidget> {
     using Pannello::Pannello;
 };
 // The capogioco of an ambata algorithm on a chosen draw and its paired numbers.

@@ -114,7 +114,7 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     ui->setupUi(this);
     uiRisultati = ui->splitRisultati->Controlli();
     uiVerifica = ui->pnlVerifica->Controlli();
-    uiCoperture = ui->pnlCoperture->Controlli();
+    coperture_ = ui->pnlCoperture;
     uiAbbinamenti = ui->FrameAbbinamenti->Controlli();
     uiLunghetta = ui->fraLunghette->Controlli();
     uiConvergenze = ui->fraConvergenze->Controlli();
@@ -157,7 +157,6 @@ void frmCostruttore::RaccogliControlli()
     using namespace ControlliNumerati;
     Raccogli(this, optRicerca, "optRicerca", 1);
     Raccogli(this, optGioco, "optGioco", 1);
-    Raccogli(this, cmdCoperturaTotale, "cmdCoperturaTotale");
     Gruppo(this, optRicerca, 1);
     Gruppo(this, optGioco, 1);
 }
@@ -220,32 +219,6 @@ void frmCostruttore::PreparaListe()
     uiVerifica->lvListaPrevisioni->ImpostaRegolaOrdine(perClic);
 
     lavoro_ = Testi(uiRisultati->ListViewOrdin, {"Pres./Quantità", "Descrizione", "Numero", "Sortite"});
-    {
-        using C = Col<RigaCopertura>;
-        std::vector<C> c{C("Data spia", [](const RigaCopertura& r) { return r.Testo; })};
-        // The third heading names the spia value, as in the other lists ("Numero" until a spia kind is chosen).
-        const char* titoli[10] = {"Algoritmo 1", "Numero", "Colpo", "Algoritmo 2", "Prev. 2",
-                                  "Colpo", "Algoritmo 3", "Prev. 3", "Colpo", "P"};
-        for (std::size_t i = 0; i < 10; ++i) {
-            c.push_back(C(titoli[i], [i](const RigaCopertura& r) { return r.SottoVoci[i]; }));
-            if (i % 3 == 2 && i < 9) c.back().Allinea(Qt::AlignCenter);
-        }
-        c.back().Nascosta();
-        for (const char* t : {"PrevAttuale1", "PrevAttuale2", "PrevAttuale3"})
-            c.push_back(C(t, [](const RigaCopertura&) { return std::string(); }));
-        finale_ = new ModelloRighe<RigaCopertura>(std::move(c), this);
-        uiCoperture->lvListaFinale->ImpostaModello(finale_);
-        uiCoperture->lvListaFinale->OrdinabileDaClic(false);
-        using R = Col<RiepilogoCopertura>;
-        riepilogo_ = new ModelloRighe<RiepilogoCopertura>(
-            {R("Algoritmo", [](const RiepilogoCopertura& r) { return r.Testo; }),
-             R("Pres.", [](const RiepilogoCopertura& r) { return r.Presenze; }).ADestra(),
-             R("%", [](const RiepilogoCopertura& r) { return r.Percentuale; }).ADestra(),
-             R("Prev.", [](const RiepilogoCopertura&) { return std::string(); })},
-            this);
-        uiCoperture->lvRiepilogoCoperture->ImpostaModello(riepilogo_);
-        uiCoperture->lvRiepilogoCoperture->OrdinabileDaClic(false);
-    }
     convergenze_ = Testi(uiConvergenze->lvConvergenze, {"Descrizione algoritmo", "Previsione"});
     uiConvergenze->lvConvergenze->OrdinabileDaClic(true);
     uiConvergenze->lvConvergenze->ImpostaRegolaOrdine(perClic);
@@ -254,7 +227,7 @@ void frmCostruttore::PreparaListe()
 
 void frmCostruttore::Collega()
 {
-    CollegaCopertura();
+    connect(coperture_, &PannelloCoperture::CoperturaChiesta, this, &frmCostruttore::EseguiCopertura);
     CollegaRiepilogo();
     // What the options panel tells: the results of the last search no longer hold, and the
     // other panels follow the spia kind, the search kind, the wheels, the index and the end.
@@ -264,19 +237,15 @@ void frmCostruttore::Collega()
         algoritmi_->ImpostaTitolo(4, colonna);
         uscite_->ImpostaTitolo(2, colonna);
         verifica_->ImpostaTitolo(2, colonna);
-        finale_->ImpostaTitolo(2, colonna);
+        coperture_->TitoloSpia(colonna);
     });
     connect(opzioni_, &PannelloOpzioni::TipoRicercaCambiato, this, [this](Costruttore::TipoRicerca tipo) {
         const bool ambate = tipo == Costruttore::TipoRicerca::Ambate;
-        MostraCoperture(tipo);
+        coperture_->MostraPer(tipo);
         uiRisultati->cmdAbbinamentiAmbate->setEnabled(ambate);
         if (!ambate) ui->FrameAbbinamenti->setVisible(false);
     });
-    connect(opzioni_, &PannelloOpzioni::CopertureAbilitate, this, [this](bool abilitate) {
-        for (QPushButton* b : cmdCoperturaTotale) b->setEnabled(abilitate);
-        uiCoperture->cmdCoperturaTotaleAmbo->setEnabled(abilitate);
-        uiCoperture->cmdCoperturaTotaleTerzine->setEnabled(abilitate);
-    });
+    connect(opzioni_, &PannelloOpzioni::CopertureAbilitate, coperture_, &PannelloCoperture::Abilita);
     connect(opzioni_, &PannelloOpzioni::RuoteCambiate, this, [this] {
         if (!ui->fraRicercaAutomatica->isHidden()) AbilitaRicercaAutomatica();
     });
@@ -502,10 +471,8 @@ void frmCostruttore::AzzeraRisultati()
     uiVerifica->lblCapo->clear();
     uiVerifica->lblTag->clear();
     uiVerifica->cmdReport_0->setEnabled(false);
-    finale_->Svuota();
+    coperture_->Svuota();
     uiVerifica->lblDescrizioneRisultatiOttenuti->setText("Risultati ottenuti");
-    riepilogo_->Svuota();
-    uiCoperture->lblTotaleCopertura->clear();
     uiVerifica->lblPrevisioni->clear();
     uiAbbinamenti->txtAlgoritmoCapogioco->clear();
     uiAbbinamenti->lstNumeriAbbinati->clear();
@@ -586,14 +553,6 @@ void frmCostruttore::PreparaDescrizioniPosizioni() { Costruttore::PreparaDescriz
 
 // ------------------------------------------------------------------ option handlers
 
-void frmCostruttore::MostraCoperture(Costruttore::TipoRicerca tipo)
-{
-    using T = Costruttore::TipoRicerca;
-    for (QPushButton* b : cmdCoperturaTotale) b->setVisible(tipo == T::Ambate);
-    uiCoperture->cmdCoperturaTotaleAmbo->setVisible(tipo == T::Ambi);
-    uiCoperture->cmdCoperturaTotaleTerzine->setVisible(tipo == T::TerzineAmbo || tipo == T::TerzineTerno);
-    uiCoperture->cmdCoperturaTotaleCodici->setVisible(tipo == T::Codici);
-}
 
 // ------------------------------------------------------------------ verification of a found algorithm
 
@@ -790,7 +749,7 @@ void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool 
     sessione_.Avvia(p);
     sessione_.Intestazione = LeggiIntestazione();
     AzzeraRisultati();
-    for (QPushButton* b : cmdCoperturaTotale) b->setEnabled(p.CopertureAbilitate);
+    coperture_->AbilitaAmbata(p.CopertureAbilitate);
 
     RicercaInCorso run(this, "Analisi algoritmi...", ui->ProgressBar1);
     if (!run.Avviata()) return;
@@ -810,8 +769,7 @@ void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool 
 bool frmCostruttore::RicercaRifiutata(const Costruttore::EsitoValidazione& esito)
 {
     const auto& p = esito.Parametri;
-    if (esito.CopertureDecise)
-        for (QPushButton* b : cmdCoperturaTotale) b->setEnabled(p.CopertureAbilitate);
+    if (esito.CopertureDecise) coperture_->AbilitaAmbata(p.CopertureAbilitate);
     // The pickers move onto the draws found, whatever comes next.
     opzioni_->ImpostaPeriodo(p.DataDa, p.DataA);
     if (esito.Valida) return false;

@@ -29,6 +29,7 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class PannelloCoperture;
 class PannelloOpzioni;
 class frmListaSortite;
 class ModelloTesti;
@@ -37,7 +38,6 @@ namespace Ui {
 class frmCostruttore;
 class PannelloAbbinamenti;
 class PannelloConvergenze;
-class PannelloCoperture;
 class PannelloLunghetta;
 class PannelloRicercaAutomatica;
 class PannelloRisultati;
@@ -103,13 +103,8 @@ public:
     // (the lookup has said why).
     bool PreparaStatoRicerca();
 
-    // ---- coverage of the ticked algorithms (the rows stay in case order)
-    void cmdCoperturaTotale_Click(int Index);
-    void cmdCoperturaTotaleAmbo_Click();
-    void cmdCoperturaTotaleCodici_Click();
-    void cmdCoperturaTotaleTerzine_Click();
-    const std::vector<Costruttore::RigaCopertura>& RigheCopertura() const { return finale_->Valori(); }
-    const std::vector<Costruttore::RiepilogoCopertura>& RiepilogoCoperture() const { return riepilogo_->Valori(); }
+    // ---- the coverage of the ticked algorithms, as its panel shows it
+    const PannelloCoperture& Coperture() const { return *coperture_; }
 
     // ---- the summary of the verified technique and its win detail
     void cmdReport_Click(int Index);
@@ -176,8 +171,7 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* e) override;
 
 private:
-    // ---- the coverage commands
-    void CollegaCopertura();
+    // ---- the coverage a command of its panel asked for
     void CollegaRiepilogo();
     void EseguiCopertura(Costruttore::TipoCopertura tipo, int gruppi);
     // ---- the search command
@@ -210,7 +204,6 @@ private:
     bool aperta_ = false;
     // The options column as wide as its panel needs.
     void AdattaColonnaOpzioni();
-    void MostraCoperture(Costruttore::TipoRicerca tipo);
     void CollegaVerifica();
     void CollegaRapporti();
 
@@ -221,24 +214,21 @@ private:
     std::unique_ptr<Ui::frmCostruttore> ui;
     // The options panel, with its handlers; the other panels' controls.
     PannelloOpzioni* opzioni_ = nullptr;
+    PannelloCoperture* coperture_ = nullptr;
     Ui::PannelloRisultati* uiRisultati = nullptr;
     Ui::PannelloVerifica* uiVerifica = nullptr;
-    Ui::PannelloCoperture* uiCoperture = nullptr;
     Ui::PannelloAbbinamenti* uiAbbinamenti = nullptr;
     Ui::PannelloLunghetta* uiLunghetta = nullptr;
     Ui::PannelloConvergenze* uiConvergenze = nullptr;
     Ui::PannelloRicercaAutomatica* uiAutomatica = nullptr;
     std::array<QRadioButton*, 3> optRicerca{};   // 1..2
     std::array<QRadioButton*, 6> optGioco{};     // 1..5
-    std::array<QPushButton*, 3> cmdCoperturaTotale{};
 
     ModelloRighe<Costruttore::RigaUscita>* uscite_ = nullptr;           // lstVListaUscite
     ModelloRighe<Costruttore::RisultatoAlgoritmo>* algoritmi_ = nullptr; // ListViewOrdin2
     ModelloRighe<Costruttore::RisultatoAlgoritmo>* scelti_ = nullptr;    // ListViewOrdin3
     ModelloRighe<Costruttore::RigaVerifica>* verifica_ = nullptr;        // lvListaPrevisioni
     ModelloTesti* lavoro_ = nullptr;        // ListViewOrdin
-    ModelloRighe<Costruttore::RigaCopertura>* finale_ = nullptr;          // lvListaFinale
-    ModelloRighe<Costruttore::RiepilogoCopertura>* riepilogo_ = nullptr; // lvRiepilogoCoperture
     ModelloTesti* convergenze_ = nullptr;   // lvConvergenze
     ModelloTesti* lunghetta_ = nullptr;     // ListViewAlgoLunghetta
 

@@ -33,21 +33,6 @@ void Chiudi()
 
 } // namespace
 
-void frmCostruttore::CollegaCopertura()
-{
-    for (int i = 0; i < 3; ++i)
-        connect(cmdCoperturaTotale[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { cmdCoperturaTotale_Click(i); });
-    connect(uiCoperture->cmdCoperturaTotaleAmbo, &QPushButton::clicked, this, &frmCostruttore::cmdCoperturaTotaleAmbo_Click);
-    connect(uiCoperture->cmdCoperturaTotaleCodici, &QPushButton::clicked, this, &frmCostruttore::cmdCoperturaTotaleCodici_Click);
-    connect(uiCoperture->cmdCoperturaTotaleTerzine, &QPushButton::clicked, this, &frmCostruttore::cmdCoperturaTotaleTerzine_Click);
-}
-
-void frmCostruttore::cmdCoperturaTotale_Click(int Index) { EseguiCopertura(TipoCopertura::Ambata, Index + 1); }
-void frmCostruttore::cmdCoperturaTotaleAmbo_Click() { EseguiCopertura(TipoCopertura::Ambo, 1); }
-void frmCostruttore::cmdCoperturaTotaleCodici_Click() { EseguiCopertura(TipoCopertura::Codici, 1); }
-void frmCostruttore::cmdCoperturaTotaleTerzine_Click() { EseguiCopertura(TipoCopertura::Terzine, 1); }
-
 void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
 {
     // Never over a search or another coverage.
@@ -75,9 +60,7 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     if (!cerca(opzioni.Al, true, sessione_.FinePeriodo)) return;
 
     // A coverage that does not get to its end leaves the three coverage controls empty together.
-    finale_->Svuota();
-    riepilogo_->Svuota();
-    uiCoperture->lblTotaleCopertura->clear();
+    coperture_->Svuota();
     CopiaAlgoritmiSelezionati();
     if (scelti_->Righe() == 0) {
         MsgBox("Nessun algoritmno selezionato!", Messaggi::vbExclamation, "Errore");
@@ -111,14 +94,11 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     for (const auto& m : esito.Messaggi) MsgBox(m);
     if (esito.Interrotto) return;
 
-    finale_->Imposta(std::move(esito.Righe));
-    riepilogo_->Imposta(std::move(esito.Riepilogo));
-    uiCoperture->lblTotaleCopertura->setText(QString::fromStdString(esito.Totale));
+    coperture_->Mostra(std::move(esito));
     const QString titolo = QString::fromStdString(Costruttore::TitoloCopertura(tipo, gruppi));
     FinestraCopertura* f = ambata ? static_cast<FinestraCopertura*>(Finestre::Mostra<frmCopertura>(this))
                                   : static_cast<FinestraCopertura*>(Finestre::Mostra<frmCoperturaAmbi>(this));
     f->setWindowTitle(titolo);
-    f->Imposta({RigheCopertura(), RiepilogoCoperture(), finale_->headerData(2, Qt::Horizontal).toString(),
-                uiCoperture->lblTotaleCopertura->text()},
+    f->Imposta({coperture_->Righe(), coperture_->Riepilogo(), coperture_->ColonnaSpia(), coperture_->Totale()},
                sessione_.Intestazione);
 }

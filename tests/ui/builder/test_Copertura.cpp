@@ -20,6 +20,7 @@
 #include "core/base/Stampa.h"
 #include "ui/builder/frmCopertura.h"
 #include "ui/builder/frmCostruttore.h"
+#include "ui/builder/PannelloCoperture.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/frmElaborazioni.h"
 #include "CostruttoreDiProva.h"
@@ -270,7 +271,7 @@ TEST_F(CoperturaTest, RapportiDegliAmbiEListeVuote)
 
     Prova::Premi(f, "cmdCoperturaTotale_0");
     auto* w = Finestre::Mostra<frmCoperturaAmbi>(f);
-    w->Imposta({f->RigheCopertura(), f->RiepilogoCoperture(), ProvaCostruttore::Titolo(f, "lvListaFinale", 2),
+    w->Imposta({f->Coperture().Righe(), f->Coperture().Riepilogo(), ProvaCostruttore::Titolo(f, "lvListaFinale", 2),
                 Testo(f, "lblTotaleCopertura")},
                ProvaCostruttore::IntestazioneDi(f));
     ASSERT_EQ(Righe(w, "lvListaFinale"), 9);
