@@ -1,7 +1,7 @@
 #pragma once
 // The panels of the builder window: each a widget with a form of its own (PannelloX.ui),
-// carrying the control names the window and its tests use; the options and coverage
-// panels carry their handlers (PannelloOpzioni.h, PannelloCoperture.h). The forms lay the panels out as promoted widgets.
+// carrying the control names the window and its tests use; the options, coverage and
+// lunghetta panels carry their handlers (PannelloOpzioni.h, PannelloCoperture.h, PannelloLunghetta.h). The forms lay the panels out as promoted widgets.
 #include <QGroupBox>
 #include <QSplitter>
 #include <QWidget>
@@ -15,6 +15,7 @@
 #include "ui_PannelloRisultati.h"
 #include "ui_PannelloVerifica.h"
 #include "ui/builder/PannelloCoperture.h"
+#include "ui/builder/PannelloLunghetta.h"
 #include "ui/builder/PannelloOpzioni.h"
 #include "ui/kit/Pannello.h"
 
@@ -29,10 +30,6 @@ class PannelloVerifica : public Pannello<Ui::PannelloVerifica, QWidget> {
 };
 // The capogioco of an ambata algorithm on a chosen draw and its paired numbers.
 class PannelloAbbinamenti : public Pannello<Ui::PannelloAbbinamenti, QGroupBox> {
-    using Pannello::Pannello;
-};
-// The lunghetta of the ticked algorithms.
-class PannelloLunghetta : public Pannello<Ui::PannelloLunghetta, QGroupBox> {
     using Pannello::Pannello;
 };
 // The numbers several ticked algorithms forecast together.

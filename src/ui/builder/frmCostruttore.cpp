@@ -116,7 +116,7 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     uiVerifica = ui->pnlVerifica->Controlli();
     coperture_ = ui->pnlCoperture;
     uiAbbinamenti = ui->FrameAbbinamenti->Controlli();
-    uiLunghetta = ui->fraLunghette->Controlli();
+    lunghetta_ = ui->fraLunghette;
     uiConvergenze = ui->fraConvergenze->Controlli();
     uiAutomatica = ui->fraRicercaAutomatica->Controlli();
     setWindowFlag(Qt::Window, true);
@@ -127,7 +127,7 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     PreparaListe();
     // The lists start with nothing selected, so that the first selection of the loading
     // runs its handler.
-    for (QComboBox* c : {uiAbbinamenti->cboNumAbbinati, uiLunghetta->cboNumeriLunga}) c->setCurrentIndex(-1);
+    uiAbbinamenti->cboNumAbbinati->setCurrentIndex(-1);
     // The algorithms found take the larger share of the results' row: their columns are the wider.
     ui->splitRisultati->setStretchFactor(0, 2);
     ui->splitRisultati->setStretchFactor(1, 3);
@@ -222,7 +222,6 @@ void frmCostruttore::PreparaListe()
     convergenze_ = Testi(uiConvergenze->lvConvergenze, {"Descrizione algoritmo", "Previsione"});
     uiConvergenze->lvConvergenze->OrdinabileDaClic(true);
     uiConvergenze->lvConvergenze->ImpostaRegolaOrdine(perClic);
-    lunghetta_ = Testi(uiLunghetta->ListViewAlgoLunghetta, {"Descrizione algoritmo", "Previsione"});
 }
 
 void frmCostruttore::Collega()
@@ -232,6 +231,10 @@ void frmCostruttore::Collega()
     // What the options panel tells: the results of the last search no longer hold, and the
     // other panels follow the spia kind, the search kind, the wheels, the index and the end.
     connect(opzioni_, &PannelloOpzioni::Cambiate, this, &frmCostruttore::AzzeraRisultati);
+    // An emptied lunghetta takes the verification's heading back to its default.
+    connect(lunghetta_, &PannelloLunghetta::Svuotata, this,
+            [this] { uiVerifica->lblDescrizioneRisultatiOttenuti->setText("Risultati ottenuti"); });
+    connect(lunghetta_, &PannelloLunghetta::Vai, this, &frmCostruttore::ComponiLunghetta);
     connect(opzioni_, &PannelloOpzioni::SpiaCambiata, this, [this](Costruttore::TipoSpia tipo) {
         const QString colonna = Costruttore::ColonnaSpia(tipo);
         algoritmi_->ImpostaTitolo(4, colonna);
@@ -253,13 +256,6 @@ void frmCostruttore::Collega()
         if (!uiAbbinamenti->txtDataAbbinamenti->text().isEmpty()) AggiornaAbbinamenti();
     });
     connect(opzioni_, &PannelloOpzioni::FineCambiata, uiAbbinamenti->txtDataAbbinamenti, &QLineEdit::setText);
-    auto cambio = [this](QComboBox* c, void (frmCostruttore::*h)()) {
-        connect(c, &QComboBox::currentIndexChanged, this, [this, h](int i) {
-            if (i >= 0) (this->*h)();
-        });
-    };
-    cambio(uiLunghetta->cboNumeriLunga, &frmCostruttore::AzzeraLunghetta);
-    connect(uiLunghetta->chkRuotaMigliore, &QCheckBox::toggled, this, &frmCostruttore::AzzeraLunghetta);
     connect(uiRisultati->chkSeleziona, &QCheckBox::toggled, this, &frmCostruttore::SelezionaAlgoritmi);
     connect(uiRisultati->cmdAbbinamentiAmbate, &QPushButton::clicked, this, [this] { ui->FrameAbbinamenti->setVisible(true); });
     connect(ui->cmdChiudiFinestra, &QPushButton::clicked, this, &frmCostruttore::close);
@@ -278,7 +274,6 @@ void frmCostruttore::Form_Load()
         uiAbbinamenti->cboNumAbbinati->setCurrentIndex(-1);
     }
     uiAbbinamenti->cboNumAbbinati->setCurrentIndex(11);
-    uiLunghetta->cboNumeriLunga->setCurrentIndex(0);
     // The options: wheels, lists, the saved wheels and period.
     opzioni_->Carica(Archivio);
     const QRect schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
@@ -299,14 +294,7 @@ void frmCostruttore::Form_Load()
     }
     AggiornaAbbinamenti();
     // The lunghetta panel stays white whatever the user's colours.
-    for (QWidget* w : {static_cast<QWidget*>(ui->fraLunghette), static_cast<QWidget*>(uiLunghetta->chkRuotaMigliore)}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        p.setColor(QPalette::Button, Qt::white);
-        w->setPalette(p);
-        w->setAutoFillBackground(true);
-    }
-    uiLunghetta->cboNumeriLunga->setCurrentIndex(3);
+    lunghetta_->Prepara();
     // A draw stored while the window is open gets its monthly index at once.
     Lotto::AggiungiAscoltatore(this, [this] { ArchivioAggiornato(); });
 }
@@ -478,16 +466,8 @@ void frmCostruttore::AzzeraRisultati()
     uiAbbinamenti->lstNumeriAbbinati->clear();
     uiAbbinamenti->lblCapoAbbinamenti->clear();
     uiAbbinamenti->txtAlgoritmoCapogioco->setProperty("Tag", QString());
-    AzzeraLunghetta();
-    // The shared sortite detail window comes with its own window.
-}
-
-void frmCostruttore::AzzeraLunghetta()
-{
     lunghetta_->Svuota();
-    uiLunghetta->txtLunghetta->clear();
-    uiLunghetta->txtRuotaMigliore->clear();
-    uiVerifica->lblDescrizioneRisultatiOttenuti->setText("Risultati ottenuti");
+    // The shared sortite detail window comes with its own window.
 }
 
 void frmCostruttore::LeggiRuoteRicerca(std::int16_t& Conta) const

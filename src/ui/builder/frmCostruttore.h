@@ -30,6 +30,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class PannelloCoperture;
+class PannelloLunghetta;
 class PannelloOpzioni;
 class frmListaSortite;
 class ModelloTesti;
@@ -38,7 +39,6 @@ namespace Ui {
 class frmCostruttore;
 class PannelloAbbinamenti;
 class PannelloConvergenze;
-class PannelloLunghetta;
 class PannelloRicercaAutomatica;
 class PannelloRisultati;
 class PannelloVerifica;
@@ -59,7 +59,6 @@ public:
 
     // ---- shared procedures
     void AzzeraRisultati();
-    void AzzeraLunghetta();
     void LeggiRuoteRicerca(std::int16_t& Conta) const;
     std::array<bool, 6> LeggiPosizioni() const;
     void SelezionaAlgoritmi();
@@ -215,10 +214,10 @@ private:
     // The options panel, with its handlers; the other panels' controls.
     PannelloOpzioni* opzioni_ = nullptr;
     PannelloCoperture* coperture_ = nullptr;
+    PannelloLunghetta* lunghetta_ = nullptr;
     Ui::PannelloRisultati* uiRisultati = nullptr;
     Ui::PannelloVerifica* uiVerifica = nullptr;
     Ui::PannelloAbbinamenti* uiAbbinamenti = nullptr;
-    Ui::PannelloLunghetta* uiLunghetta = nullptr;
     Ui::PannelloConvergenze* uiConvergenze = nullptr;
     Ui::PannelloRicercaAutomatica* uiAutomatica = nullptr;
     std::array<QRadioButton*, 3> optRicerca{};   // 1..2
@@ -230,7 +229,6 @@ private:
     ModelloRighe<Costruttore::RigaVerifica>* verifica_ = nullptr;        // lvListaPrevisioni
     ModelloTesti* lavoro_ = nullptr;        // ListViewOrdin
     ModelloTesti* convergenze_ = nullptr;   // lvConvergenze
-    ModelloTesti* lunghetta_ = nullptr;     // ListViewAlgoLunghetta
 
     // ---- the capogioco panel, the lunghetta and the sortite detail (frmCostruttoreAbbinamenti.cpp)
 public:
@@ -239,8 +237,8 @@ public:
     void cmdNumAbbinati_Click();
     void Command1_Click();
     void cmdLunghette_Click();
-    void cmdChiudi_Click();
-    void cmdVai_Click();
+    // Composes the lunghetta of the algorithms found, as its panel asked.
+    void ComponiLunghetta();
     void cmdListSortite_Click();
     void cmdExcel_Click();
     // The sortite detail window opened last.

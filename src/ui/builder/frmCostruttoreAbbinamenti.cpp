@@ -44,14 +44,11 @@ void frmCostruttore::CollegaAbbinamenti()
     uiAbbinamenti->cmdNumAbbinati->setIcon(Immagini::Icona("calcola"));
     // The paired-number lines are laid out in columns of characters.
     uiAbbinamenti->lstNumeriAbbinati->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    uiLunghetta->ListViewAlgoLunghetta->header()->resizeSection(0, uiLunghetta->ListViewAlgoLunghetta->fontMetrics().horizontalAdvance("M") * 16);
     connect(uiAbbinamenti->cmdPrecedente, &QPushButton::clicked, this, &frmCostruttore::cmdPrecedente_Click);
     connect(uiAbbinamenti->cmdSuccessiva, &QPushButton::clicked, this, &frmCostruttore::cmdSuccessiva_Click);
     connect(uiAbbinamenti->cmdNumAbbinati, &QPushButton::clicked, this, &frmCostruttore::cmdNumAbbinati_Click);
     connect(uiAbbinamenti->Command1, &QPushButton::clicked, this, &frmCostruttore::Command1_Click);
     connect(uiRisultati->cmdLunghette, &QPushButton::clicked, this, &frmCostruttore::cmdLunghette_Click);
-    connect(uiLunghetta->cmdChiudi, &QPushButton::clicked, this, &frmCostruttore::cmdChiudi_Click);
-    connect(uiLunghetta->cmdVai, &QPushButton::clicked, this, &frmCostruttore::cmdVai_Click);
     connect(uiRisultati->cmdListSortite, &QPushButton::clicked, this, &frmCostruttore::cmdListSortite_Click);
     connect(uiRisultati->cmdExcel, &QPushButton::clicked, this, &frmCostruttore::cmdExcel_Click);
 }
@@ -140,9 +137,7 @@ void frmCostruttore::Command1_Click() { ui->FrameAbbinamenti->setVisible(false);
 
 void frmCostruttore::cmdLunghette_Click() { ui->fraLunghette->setVisible(true); }
 
-void frmCostruttore::cmdChiudi_Click() { ui->fraLunghette->setVisible(false); }
-
-void frmCostruttore::cmdVai_Click()
+void frmCostruttore::ComponiLunghetta()
 {
     if (algoritmi_->Righe() == 0) {
         MsgBox(Costruttore::MsgLunghettaSenzaRicerca, vbExclamation, "Errore");
@@ -151,19 +146,17 @@ void frmCostruttore::cmdVai_Click()
     }
     CMouse mouse;
     mouse.SetPointer(CMouse::vbHourglass);
-    AzzeraLunghetta();
+    lunghetta_->Svuota();
     const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
     const int colpi = ValoreTesto(Q(opzioni.Colpi));
     Costruttore::OpzioniLunghetta o;
-    o.Quanti = ValoreTesto(uiLunghetta->cboNumeriLunga->currentText());
-    o.RuotaMigliore = uiLunghetta->chkRuotaMigliore->isChecked();
-    uiLunghetta->txtRuotaMigliore->clear();
+    o.Quanti = ValoreTesto(lunghetta_->NumeriScelti());
+    o.RuotaMigliore = lunghetta_->RuotaMigliore();
     algoritmi_->SpuntaTutte(false);
     o.Gioco = Costruttore::RuoteGiocoLunghetta(opzioni.RuoteGioco);
     // The ages count back from the period's end as it stands now: the verifications move it.
     o.UltimaEstrazione = sessione_.FinePeriodo;
     uiRisultati->cmdSelezionaAlgoInCorso->click();
-    lunghetta_->Svuota();
 
     const int n = algoritmi_->Righe();
     std::vector<bool> inGioco;
@@ -183,15 +176,11 @@ void frmCostruttore::cmdVai_Click()
     };
     auto esito = Costruttore::ComponiLunghetta(Archivi::ArchivioEstrazioni(), inGioco, testi, o, previsione);
 
-    std::vector<ModelloTesti::Riga> righe;
-    for (auto& riga : esito.Righe) righe.push_back({std::move(riga.Testo), std::move(riga.Previsione)});
-    lunghetta_->Imposta(std::move(righe));
+    lunghetta_->Mostra(std::move(esito), o.RuotaMigliore);
     Occupato = false;
     algoritmi_->SpuntaTutte(false);
     uiVerifica->lblCapo->clear();
     verifica_->Svuota();
-    if (o.RuotaMigliore) uiLunghetta->txtRuotaMigliore->setText(Q(esito.RuotaMiglioreTesto));
-    uiLunghetta->txtLunghetta->setText(Q(esito.Lunghetta));
 }
 
 // ------------------------------------------------------------------ the sortite detail
