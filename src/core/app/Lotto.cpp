@@ -28,7 +28,7 @@ void InizializzaRuote()
 {
     NomiRuote = {"Tutte     ", "Bari      ", "Cagliari  ", "Firenze   ", "Genova    ", "Milano    ",
                  "Napoli    ", "Palermo   ", "Roma      ", "Torino    ", "Venezia   ", "Nazionale "};
-    SigleRuote = {"Tu", "BA", "CA", "FI", "GE", "MI", "NA", "PA", "RO", "TO", "VE", "NZ"};
+    std::copy(Archivi::SigleRuote.begin(), Archivi::SigleRuote.end(), SigleRuote.begin());
 }
 
 namespace {
@@ -171,11 +171,38 @@ EstrazioneCercata NellArchivioLotto(const Cerca& cerca)
     return cerca(prima, ultimo, data);
 }
 
+// The SuperEnalotto archive's lookup, with the same messages and results, from its first
+// useful record; the search of CercaEstrazione also leaves the draw found in
+// SuperEnalotto::Record.
+EstrazioneCercata TrovaSuperEnalotto(const std::string& Data, Verso modo)
+{
+    const auto& a = Archivi::ArchivioSuper();
+    const std::int32_t ultimo = std::min(SuperEnalotto::NumeroEstrazioni(), a.Numero());
+    auto data = [&](std::int32_t n) { return a.Leggi(n).DataCalendario().value_or(Calendario::Data{}); };
+    return TrovaInArchivio(Data, *Calendario::Leggi(SuperEnalotto::DataInizioGestione), SuperEnalotto::PrimoRecordUtile,
+                           ultimo, data, modo);
+}
+
+void CercaSuperEnalotto(const std::string& Data)
+{
+    using SuperEnalotto::Record;
+    const auto& a = Archivi::ArchivioSuper();
+    const std::int32_t ultimo = std::min(SuperEnalotto::NumeroEstrazioni(), a.Numero());
+    // Record follows the lookup's reading, as it always has; on success it is the draw found.
+    auto data = [&](std::int32_t n) {
+        Record = a.Leggi(n);
+        return Record.DataCalendario().value_or(Calendario::Data{});
+    };
+    const auto e = CercaInArchivio(Data, *Calendario::Leggi(SuperEnalotto::DataInizioGestione),
+                                   SuperEnalotto::PrimoRecordUtile, ultimo, data);
+    if (e.Trovata) Record = a.Leggi(e.Record);
+}
+
 } // namespace
 
 EstrazioneCercata TrovaEstrazione(const std::string& Data, Verso modo, int Archivio)
 {
-    if (Archivio == ArchivioSuperEnalotto) return SuperEnalotto::TrovaEstrazione(Data, modo);
+    if (Archivio == ArchivioSuperEnalotto) return TrovaSuperEnalotto(Data, modo);
     return NellArchivioLotto([&](Calendario::Data prima, std::int32_t ultimo, const auto& data) {
         return TrovaInArchivio(Data, prima, 1, ultimo, data, modo);
     });
@@ -191,7 +218,7 @@ EstrazioneCercata TrovaEstrazioneConAvviso(const std::string& Data, Verso modo, 
 void CercaEstrazione(const std::string& Data, int Archivio)
 {
     if (Archivio == ArchivioSuperEnalotto) {
-        SuperEnalotto::CercaEstrazione(Data);
+        CercaSuperEnalotto(Data);
         return;
     }
     NellArchivioLotto([&](Calendario::Data prima, std::int32_t ultimo, const auto& data) {
@@ -214,14 +241,6 @@ std::string DataEstrazione(std::int32_t NumeroRecord, int Archivio)
     if (NumeroRecord > ultimo) NumeroRecord = ultimo;
     if (NumeroRecord < 1) return {};
     return a.Leggi(NumeroRecord).DataTesto();
-}
-
-int Cadenza(int n) { return (n < 0 ? -n : n) % 10; }
-
-int Decina(int n)
-{
-    if (n <= 0) return 0;
-    return (n + 9) / 10;
 }
 
 bool FileExists(const std::string& Path)

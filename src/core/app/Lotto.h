@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/base/Calendario.h"
+#include "core/base/Numeri.h"
 
 namespace Lotto {
 
@@ -97,8 +98,8 @@ EstrazioneCercata CercaInArchivio(const std::string& testo, Calendario::Data pri
 // "dd/MM/yyyy" of a record, the number clamped to the archive.
 std::string DataEstrazione(std::int32_t NumeroRecord, int Archivio = ArchivioGenerale);
 
-int Cadenza(int n);
-int Decina(int n);
+using Numeri::Cadenza;
+using Numeri::Decina;
 bool FileExists(const std::string& Path);
 
 // Hoare quicksort around the middle element, ascending by the values' own order.

@@ -96,6 +96,19 @@ void RuoteDellaRicerca(const OpzioniCostruttore& o, std::array<bool, 12>& ricerc
     }
 }
 
+namespace {
+
+// What every search takes from the options as they stand.
+void ParametriComuni(const OpzioniCostruttore& o, ParametriRicerca& p)
+{
+    p.TipoRicerca = o.TipoRicerca;
+    p.IndiceMensileScelto = o.IndiceMensileScelto;
+    p.SoloPosizionale = o.SoloPosizionale;
+    p.PosizioniValidita = o.PosizioniValidita;
+}
+
+} // namespace
+
 EsitoValidazione ValidaRicerca(const OpzioniCostruttore& o, bool conPosizioniValidita)
 {
     EsitoValidazione e;
@@ -104,12 +117,9 @@ EsitoValidazione ValidaRicerca(const OpzioniCostruttore& o, bool conPosizioniVal
         e.Rifiuto = std::move(r);
         return e;
     };
-    p.TipoRicerca = o.TipoRicerca;
+    ParametriComuni(o, p);
     p.TipoSpia = o.TipoSpia;
     p.SoloIndiceMensile = o.SoloIndiceMensile();
-    p.IndiceMensileScelto = o.IndiceMensileScelto;
-    p.SoloPosizionale = o.SoloPosizionale;
-    p.PosizioniValidita = o.PosizioniValidita;
     p.Sorte = o.Sorte;
     p.Operazioni = o.Operazioni;
 
@@ -182,11 +192,8 @@ EsitoValidazione ValidaRicercaAmboSpia(const OpzioniCostruttore& o, const Regole
         e.Rifiuto = std::move(r);
         return e;
     };
-    p.TipoRicerca = o.TipoRicerca;
+    ParametriComuni(o, p);
     p.TipoSpia = TipoSpia::Ambo;
-    p.IndiceMensileScelto = o.IndiceMensileScelto;
-    p.SoloPosizionale = o.SoloPosizionale;
-    p.PosizioniValidita = o.PosizioniValidita;
     p.TuttiINumeri = o.TipoAmbi == 1;
 
     // Spia positions: at least two, for an ambo.
