@@ -1,33 +1,21 @@
 #pragma once
 // The shipped archive opened once for a suite of domain tests, with the family's store left
 // empty at the end.
-#include <gtest/gtest.h>
-
 #include "core/ambo/AmboEnucleato.h"
 #include "core/archive/Archivi.h"
-#include "support/ArchivioDiProva.h"
+#include "support/ArchiviSpediti.h"
 
 namespace ProvaAmbo {
 
-class ArchivioSpedito : public ::testing::Test {
+class ArchivioSpedito : public Prova::SuArchiviSpediti {
 protected:
-    static void SetUpTestSuite()
-    {
-        cartella = new Prova::CartellaProgramma;
-        cartella->ArchiviSpediti();
-        ASSERT_EQ(cartella->Apri(), "");
-    }
     static void TearDownTestSuite()
     {
         mAmboEnucleato::AzzeraStatistiche();
         mAmboEnucleato::Risultati().Terzine.Azzera();
-        Archivi::ChiudiArchivi();
-        delete cartella;
+        SuArchiviSpediti::TearDownTestSuite();
     }
     static const Archivi::ArchivioLotto& Archivio() { return Archivi::ArchivioEstrazioni(); }
-
-private:
-    static inline Prova::CartellaProgramma* cartella = nullptr;
 };
 
 } // namespace ProvaAmbo
