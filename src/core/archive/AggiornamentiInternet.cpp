@@ -1,10 +1,8 @@
 #include "core/archive/AggiornamentiInternet.h"
 
-#include "core/base/FileSicuro.h"
-
 #include <algorithm>
 
-#include "core/archive/Esportazione.h"
+#include "core/base/FileSicuro.h"
 
 namespace Aggiornamenti {
 
