@@ -85,6 +85,10 @@ std::string DueCifre(int v) { return v == 0 ? "  " : Formato::Chiocciole(std::to
 EsitoVerificaSerie VerificaSerie(const std::vector<Archivi::RecordEstrazione>& archivio, const OpzioniVerificaSerie& o)
 {
     EsitoVerificaSerie esito;
+    // A draw outside the archive (0: before its first) or a wheel outside 1..11 has no colpi
+    // to verify: the sums below stay within range, the wheel within the draw's numbers.
+    const auto n = static_cast<std::int64_t>(archivio.size());
+    if (o.record < 0 || o.record > n || o.ruota < 1 || o.ruota > Archivi::NumeroRuote) return esito;
     std::array<int, 5> serie = o.serie;
     for (std::size_t i = 0; i < 5; ++i) {
         if (serie[i] == 0) {
@@ -100,10 +104,10 @@ EsitoVerificaSerie VerificaSerie(const std::vector<Archivi::RecordEstrazione>& a
         esito.rifiuto = MessaggioColpi;
         return esito;
     }
-    const auto n = static_cast<std::int64_t>(archivio.size());
     std::array<std::int64_t, 5> totali{};
     const Aspetto verdeScuro{VerdeScuro, true};
-    for (std::int64_t d = std::max<std::int64_t>(o.record + 1, 1); d <= o.record + o.colpi && d <= n; ++d) {
+    const std::int64_t record = o.record;
+    for (std::int64_t d = record + 1; d <= record + o.colpi && d <= n; ++d) {
         const auto& rec = archivio[static_cast<std::size_t>(d - 1)];
         RigaVerifica riga;
         int k = 0, s = 0;
@@ -123,7 +127,7 @@ EsitoVerificaSerie VerificaSerie(const std::vector<Archivi::RecordEstrazione>& a
         }
         if (k == 0 && s == 0) continue;
         const auto eat = ConteggiSerie(k);
-        riga.celle[VColpo] = Formato::Chiocciole(std::to_string(d - o.record), 3);
+        riga.celle[VColpo] = Formato::Chiocciole(std::to_string(d - record), 3);
         riga.aspetto[VColpo] = verdeScuro;
         riga.celle[VE] = DueCifre(eat[0]);
         riga.celle[VA] = DueCifre(eat[1]);

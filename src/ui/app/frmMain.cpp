@@ -17,6 +17,7 @@
 #include "core/app/modSettaggi.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
+#include "ui/kit/RicercaInCorso.h"
 #include "ui/platform/IstanzaUnica.h"
 #include "ui/platform/Servizi.h"
 #include "ui/kit/modSettaggiFinestre.h"
@@ -287,6 +288,7 @@ void frmMain::closeEvent(QCloseEvent* e)
     // While a search runs the user cannot close the program; the program itself can.
     if (Lotto::ElaborazioneInCorso && !chiusuraDaProgramma_) {
         e->ignore();
+        RicercaInCorso::ChiusuraRifiutata();
         return;
     }
     if (!Form_Unload()) {

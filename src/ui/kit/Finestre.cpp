@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QScreen>
 #include <QWindow>
+#include <QEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "core/base/ModGestioneIni.h"
@@ -54,6 +56,20 @@ protected:
 private:
     std::string chiave_;
 };
+
+// Keeps a window inside the screen each time it is shown (its size is then the one its
+// layout gave it).
+class CustodeSchermo final : public QObject {
+public:
+    explicit CustodeSchermo(QWidget* w) : QObject(w) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) TieniNelloSchermo(static_cast<QWidget*>(o));
+        return false;
+    }
+};
 } // namespace
 
 int PixelDaTwips(int twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel())); }
@@ -66,6 +82,23 @@ void Centra(QWidget* f)
     const QRect a = AreaSchermo();
     const QSize s = f->frameGeometry().size().isValid() ? f->frameGeometry().size() : f->size();
     f->move(a.x() + (a.width() - s.width()) / 2, a.y() + (a.height() - s.height()) / 2);
+}
+
+void TieniNelloSchermo(QWidget* f)
+{
+    if (f->isMinimized() || f->isMaximized() || f->isFullScreen()) return;
+    const QRect a = AreaSchermo();
+    // The frame the window manager draws (none before the first show) counts too.
+    const QRect g = f->geometry();
+    const QRect cornice = f->frameGeometry();
+    const QSize bordi = cornice.size() - g.size();
+    const QSize massima = a.size() - bordi;
+    if (g.width() > massima.width() || g.height() > massima.height())
+        f->resize(g.size().boundedTo(massima).expandedTo(f->minimumSize()));
+    const QSize esterna = f->size() + bordi;
+    const int x = std::max(a.left(), std::min(cornice.x(), a.x() + a.width() - esterna.width()));
+    const int y = std::max(a.top(), std::min(cornice.y(), a.y() + a.height() - esterna.height()));
+    if (x != cornice.x() || y != cornice.y()) f->move(f->pos() + QPoint(x - cornice.x(), y - cornice.y()));
 }
 
 void Posiziona(QWidget* f, int left, int top)
@@ -118,7 +151,10 @@ void Registra(QWidget* f)
 {
     auto& l = Lista();
     l.removeIf([](const QPointer<QWidget>& p) { return p.isNull(); });
-    if (!l.contains(f)) l.push_back(f);
+    if (l.contains(f)) return;
+    l.push_back(f);
+    f->installEventFilter(new CustodeSchermo(f));
+    if (f->isVisible()) TieniNelloSchermo(f);
 }
 
 void Dimentica(QWidget* f)

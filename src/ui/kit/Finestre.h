@@ -37,6 +37,10 @@ void Posiziona(QWidget* finestra, int leftTwips, int topTwips);
 void Colloca(QWidget* finestra, int leftTwips, int topTwips);
 void SalvaPosizione(const QWidget* finestra, const std::string& chiave);
 void Centra(QWidget* finestra);
+// Brings a window inside the available screen area: made smaller when it is larger (down
+// to its minimum size), then moved until its frame lies inside. Every window of the list
+// below is held there each time it is shown, whatever position was stored for it.
+void TieniNelloSchermo(QWidget* finestra);
 
 // ---- the program's windows
 // Every window of the program, in the order it was opened (the main window first).

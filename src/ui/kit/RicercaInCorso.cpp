@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "core/app/Lotto.h"
+#include "core/base/Messaggi.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ModelloLista.h"
 #include "ui/kit/frmElaborazioni.h"
@@ -30,14 +31,15 @@
 
 namespace {
 
-// Refuses every close of the window it watches: the handler that runs the search is still
-// on the stack, and the window must outlive it.
+// Refuses every close of the window it watches, saying why: the handler that runs the
+// search is still on the stack, and the window must outlive it.
 class RifiutaChiusura final : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() != QEvent::Close) return false;
         e->ignore();
+        RicercaInCorso::ChiusuraRifiutata();
         return true;
     }
 };
@@ -212,6 +214,11 @@ void RicercaInCorso::StopPremuto()
     if (Stato* stato = InEsecuzione()) stato->stop.store(true, std::memory_order_release);
 }
 
+void RicercaInCorso::ChiusuraRifiutata()
+{
+    Messaggi::MsgBox(TestoChiusuraRifiutata, Messaggi::vbExclamation);
+}
+
 void RicercaInCorso::OsservaPause(std::function<void(int pausa)> osservatore) { Osservatore() = std::move(osservatore); }
 
 void RicercaInCorso::Pausa()
@@ -291,6 +298,10 @@ void RicercaInCorso::Avvia(const std::function<void(const ::Avanzamento&)>& lavo
     // The last progress and stage are always shown.
     MostraUltimi();
     if (errore) std::rethrow_exception(errore);
+    // A finished stage ends its bar at the end, whatever the engine's threads reported last
+    // (a slower thread's earlier count may land after the final one, and an engine paced by
+    // a Cadenza may skip its last call).
+    if (!fermata_) MostraFine();
 }
 
 void RicercaInCorso::MostraUltimi()
@@ -333,6 +344,14 @@ bool RicercaInCorso::Prosegui(std::int64_t fatto, std::int64_t totale)
     // listens to it, is read at every call.
     if (Lotto::StopRichiesto || (conEsc_ && Piattaforma::TastoEsc().EscPremuto())) fermata_ = true;
     return !fermata_;
+}
+
+void RicercaInCorso::MostraFine()
+{
+    if (!barra_) return;
+    // A bar without a range (busy) would keep moving.
+    if (barra_->maximum() <= barra_->minimum()) barra_->setRange(0, 1);
+    barra_->setValue(barra_->maximum());
 }
 
 void RicercaInCorso::MostraAvanzamento(std::int64_t fatto, std::int64_t totale)

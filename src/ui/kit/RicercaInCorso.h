@@ -15,7 +15,8 @@
 //
 // While it lives: `Lotto::ElaborazioneInCorso` is set (the main window and the progress window
 // refuse to close, and a second run is refused), the calling window refuses to close and its
-// input controls are disabled, except `cmdAnnulla`; the progress window `frmElaborazioni`
+// input controls are disabled, except `cmdAnnulla` (a close is answered with a message that
+// Stop ends the run: `ChiusuraRifiutata`); the progress window `frmElaborazioni`
 // shows the description and its Stop. When it ends, everything is put back as it was and the
 // progress window closes. While the automatic multi-wheel search drives the run
 // (`Lotto::RicercaAutomaticaInCorso`), the progress window is neither shown nor closed: the
@@ -82,7 +83,8 @@ public:
     // the bar and the stage texts of `Fase()` in the progress window. The progress window's
     // Stop (also pressed through the window's `cmdAnnulla`) reaches the engine at once, any
     // other raising of `Lotto::StopRichiesto` at the next tick. An exception of the engine
-    // comes out of Esegui on the window's thread. A run may call Esegui more than once
+    // comes out of Esegui on the window's thread. When the engine returns unstopped, the bar
+    // stands at its end. A run may call Esegui more than once
     // (stages); a stop stops every later stage at its first progress call. On a refused run
     // the engine runs on the calling thread with a callback that answers stop at once.
     template <class F>
@@ -113,6 +115,12 @@ public:
     // next tick.
     static void StopPremuto();
 
+    // A window asked to close while a run holds it (its own, or the program's window while
+    // any run goes on) stays open and says why with this message.
+    static constexpr const char* TestoChiusuraRifiutata =
+        "Ricerca in corso: premere Stop per interromperla prima di chiudere la finestra.";
+    static void ChiusuraRifiutata();
+
     // For tests: `osservatore` is called on the window's thread at every pause of every run
     // from now on, until it is replaced or cleared with {}: a tick of Esegui (after the
     // progress was shown, before Stop is passed on to the engine) or a turn of event
@@ -131,6 +139,7 @@ private:
     void MostraUltimi();
     void Pausa();
     void MostraAvanzamento(std::int64_t fatto, std::int64_t totale);
+    void MostraFine();
 
     bool avviata_ = false;
     bool fermata_ = false;

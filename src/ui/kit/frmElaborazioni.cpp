@@ -32,9 +32,10 @@ void frmElaborazioni::cmdStop_Click()
 
 void frmElaborazioni::closeEvent(QCloseEvent* e)
 {
-    // The user cannot close it under a running search; the search closes it itself.
+    // The user cannot close it under a running search (Stop ends it); the search closes it itself.
     if (Lotto::ElaborazioneInCorso && !chiusuraDaProgramma_) {
         e->ignore();
+        RicercaInCorso::ChiusuraRifiutata();
         return;
     }
     e->accept();

@@ -328,8 +328,7 @@ void frmPuntiIncogniti::cmdCalcola_Click()
     if (!LeggiOpzioniStorica(o)) return;
     ui->ProgressBar1->setRange(o.inizio, std::max(o.inizio, o.fine));
     SvuotaStorico();
-    ui->ListViewRiepilogo->hide();
-    ui->ListViewStorico->show();
+    MostraRiepilogo(false);
     const bool sommeATutte = o.sorte == SorteSommeATutte;
     storico_->ImpostaTitolo(SE, sommeATutte ? "Ruota" : "E");
     ui->ListViewStorico->setColumnWidth(SEs, Finestre::PixelDaTwips(sommeATutte ? 500 : 750));
@@ -346,8 +345,7 @@ void frmPuntiIncogniti::cmdCalcolaTutte_Click()
     OpzioniStorica o;
     if (!LeggiOpzioniStorica(o)) return;
     sessione_.riepilogoInCorso = true;
-    ui->ListViewRiepilogo->show();
-    ui->ListViewStorico->hide();
+    MostraRiepilogo(true);
     ui->ProgressBar1->setRange(0, 11);
     sessione_.riepilogo = RiepilogoRuote(Archivio(), o);
     riepilogo_->Imposta(sessione_.riepilogo);
@@ -360,6 +358,17 @@ void frmPuntiIncogniti::cmdCalcolaTutte_Click()
     modSettaggi::SalvaParametriRicercaRuota(this, sessione_.ruotaScelta, Lotto::ArchivioPrecursori);
     ui->ProgressBar1->setValue(11);
     sessione_.riepilogoInCorso = false;
+}
+
+// The summary of all wheels and the historical list share their place. The historical
+// reports are of the historical list: while the summary stands in its place they are off,
+// rather than answering that there is nothing to report under a full list.
+void frmPuntiIncogniti::MostraRiepilogo(bool riepilogo)
+{
+    ui->ListViewRiepilogo->setVisible(riepilogo);
+    ui->ListViewStorico->setVisible(!riepilogo);
+    cmdPrintToFile[1]->setEnabled(!riepilogo);
+    cmdStampaRisultati[1]->setEnabled(!riepilogo);
 }
 
 // ------------------------------------------------------------------ reports

@@ -60,6 +60,7 @@ private:
     // (the message has been shown).
     bool LeggiOpzioniStorica(PuntiIncogniti::OpzioniStorica& o);
     void MostraStorico(PuntiIncogniti::RisultatoStorica r);
+    void MostraRiepilogo(bool riepilogo);
     void SvuotaStorico();
     PuntiIncogniti::IntestazioneVerifica IntestazioneCorrente() const;
     PuntiIncogniti::IntestazioneStorico IntestazioneStorica() const;

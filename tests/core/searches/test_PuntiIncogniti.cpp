@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "core/archive/Archivi.h"
 #include "core/searches/PuntiIncogniti.h"
 #include "PuntiIncognitiDiProva.h"
@@ -129,6 +132,19 @@ TEST(VerificaSerie, CasiLimite)
     // Fewer draws than colpi: only those that exist; the last draw: no rows at all.
     EXPECT_EQ(VerificaSerie(a, Opzioni({10, 20, 30, 40, 50}, 999)).righe.size(), 4u);
     EXPECT_TRUE(VerificaSerie(a, Opzioni({10, 20, 30, 40, 50}, 10, 3)).righe.empty());
+
+    // A draw or wheel outside the archive: no rows (the largest draw number included).
+    for (const auto& [record, ruota] : std::vector<std::pair<std::int32_t, int>>{
+             {std::numeric_limits<std::int32_t>::max(), 1}, {4, 1}, {-1, 1}, {std::numeric_limits<std::int32_t>::min(), 1},
+             {1, 0}, {1, 12}}) {
+        SCOPED_TRACE(testing::Message() << record << " ruota " << ruota);
+        auto fuori = Opzioni({10, 20, 30, 40, 50}, 999, record);
+        fuori.ruota = ruota;
+        const auto vuoto = VerificaSerie(a, fuori);
+        EXPECT_TRUE(vuoto.righe.empty());
+        EXPECT_TRUE(vuoto.rifiuto.empty());
+    }
+    EXPECT_EQ(VerificaSerie(a, Opzioni({10, 20, 30, 40, 50}, 10, 0)).righe.size(), 5u) << "0: from the first draw";
 
     // A series with a 0 (an empty wheel): nothing happens; colpi outside 1..999: the message.
     o.serie = {0, 0, 0, 0, 0};

@@ -205,9 +205,12 @@ TEST_F(FinestraPrincipaleTest, ChiusuraRifiutataDuranteUnaRicerca)
     frmMain* f = Avvia();
     auto* elaborazioni = Finestre::Mostra<frmElaborazioni>(f);
     Lotto::ElaborazioneInCorso = true;
-    EXPECT_FALSE(f->close());              // the close box: refused
+    amb.messaggi.Svuota();
+    EXPECT_FALSE(f->close());              // the close box: refused, saying why
     EXPECT_FALSE(elaborazioni->close());
     EXPECT_TRUE(f->isVisible());
+    const std::string perche = "Ricerca in corso: premere Stop per interromperla prima di chiudere la finestra.";
+    EXPECT_EQ(amb.messaggi.Testi(), (std::vector<std::string>{perche, perche}));
     Prova::Premi(elaborazioni, "cmdStop");  // Stop only raises the flags
     EXPECT_TRUE(Lotto::StopRichiesto);
     EXPECT_TRUE(Lotto::StopRicercaAutomatica);
@@ -239,7 +242,11 @@ TEST_F(FinestraPrincipaleTest, ChiusuraRifiutataDuranteUnaRicercaVera)
     }
     EXPECT_FALSE(chiusaDurante);
     EXPECT_TRUE(f->isVisible());
+    ASSERT_FALSE(amb.messaggi.Vuoto()) << "a refused close says why";
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Ricerca in corso: premere Stop per interromperla prima di chiudere la finestra.");
+    amb.messaggi.Svuota();
     EXPECT_TRUE(f->close()) << "the program closes once the run is over";
+    EXPECT_TRUE(amb.messaggi.Vuoto());
     delete f;
 }
 

@@ -100,6 +100,7 @@ struct Durante {
     bool inputAbilitati = true, annullaAbilitato = false, spentoAbilitato = true;
     QString descrizione;
     int barra = 0;
+    std::vector<std::string> messaggi;   // shown by the refused closes
 };
 
 class RicercaInCorsoTest : public ::testing::Test {
@@ -132,8 +133,10 @@ protected:
             d.secondaAvviata = seconda.Avviata() || seconda.Avanzamento()(0, 10) ||
                                seconda.Esegui([](const Avanzamento& a) { return a(0, 10); });
         }
+        amb.messaggi.Svuota();
         d.chiusaFinestra = finestra->close();
         d.chiusaElaborazioni = elaborazioni && elaborazioni->close();
+        d.messaggi = amb.messaggi.Testi();
         d.inputAbilitati = Abilitato("txtNumero") || Abilitato("chkRuota_0") || Abilitato("cmdCalcola");
         d.annullaAbilitato = Abilitato("cmdAnnulla");
         d.spentoAbilitato = Abilitato("chkSpento");
@@ -147,6 +150,9 @@ protected:
         EXPECT_FALSE(d.secondaAvviata);
         EXPECT_FALSE(d.chiusaFinestra);
         EXPECT_FALSE(d.chiusaElaborazioni);
+        // Neither close is left unanswered: each says why, and how the run ends.
+        const std::string perche = "Ricerca in corso: premere Stop per interromperla prima di chiudere la finestra.";
+        EXPECT_EQ(d.messaggi, (std::vector<std::string>{perche, perche}));
         EXPECT_FALSE(d.inputAbilitati);
         EXPECT_TRUE(d.annullaAbilitato);
         EXPECT_FALSE(d.spentoAbilitato);
@@ -274,12 +280,14 @@ TEST_F(RicercaInCorsoTest, EseguiTieneVivaLaFinestra)
 
     QThread* const filoFinestra = QThread::currentThread();
     std::vector<QThread*> filiDellaBarra;
+    std::vector<int> valori;
     std::set<int> valoriDurante;
     std::atomic<bool> inCorso{false}, rilascia{false};
     QObject::connect(
         finestra->barra, &QProgressBar::valueChanged, finestra->barra,
         [&](int valore) {
             filiDellaBarra.push_back(QThread::currentThread());
+            valori.push_back(valore);
             if (inCorso) valoriDurante.insert(valore);
         },
         Qt::DirectConnection);
@@ -319,7 +327,9 @@ TEST_F(RicercaInCorsoTest, EseguiTieneVivaLaFinestra)
     EXPECT_EQ(faseVista, "Analisi algoritmi: numero 25 di 90");
     ASSERT_FALSE(filiDellaBarra.empty());
     for (QThread* t : filiDellaBarra) EXPECT_EQ(t, filoFinestra);
-    EXPECT_EQ(finestra->barra->value(), fatti - 1) << "the last progress is always shown";
+    ASSERT_GE(valori.size(), 2u);
+    EXPECT_EQ(valori[valori.size() - 2], fatti - 1) << "the last progress is always shown";
+    EXPECT_EQ(valori.back(), finestra->barra->maximum()) << "then the finished run's bar stands at its end";
     EXPECT_FALSE(run.Fermata());
 }
 
@@ -368,6 +378,41 @@ TEST_F(RicercaInCorsoTest, TotaleEnormeInScala)
         EXPECT_EQ(finestra->barra->maximum(), totale / (totale / INT_MAX + 1));
         EXPECT_EQ(finestra->barra->value(), finestra->barra->maximum());
     }
+}
+
+// An engine on several threads: the report of a slower thread (72 of 100) may be the last
+// one recorded after the final count, or the last call may be skipped by the pacing. A
+// finished run ends its bar at the end all the same; a stopped one puts it back to zero.
+TEST_F(RicercaInCorsoTest, BarraAllaFineDopoUnaRicercaFinita)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<std::int64_t> resoconti;   // the counts reported, in order, of 100
+    };
+    for (const Caso& c : {Caso{"ultimo resoconto di un filo in ritardo", {40, 100, 72}},
+                          Caso{"ultimo passo saltato dal ritmo", {10, 72}},
+                          Caso{"nessun resoconto", {}}}) {
+        SCOPED_TRACE(c.nome);
+        finestra->barra->setRange(0, 100);
+        finestra->barra->setValue(0);
+        {
+            RicercaInCorso run(finestra, "Ricerca", finestra->barra);
+            run.Esegui([&](const Avanzamento& avanti) {
+                for (std::int64_t f : c.resoconti) avanti(f, 100);
+            });
+            EXPECT_EQ(finestra->barra->value(), finestra->barra->maximum()) << "as soon as Esegui returns";
+        }
+        EXPECT_EQ(finestra->barra->value(), finestra->barra->maximum());
+    }
+    {
+        RicercaInCorso run(finestra, "Ricerca", finestra->barra);
+        run.Esegui([](const Avanzamento& avanti) {
+            RicercaInCorso::StopPremuto();
+            avanti(72, 100);
+        });
+        EXPECT_TRUE(run.Fermata());
+    }
+    EXPECT_EQ(finestra->barra->value(), 0);
 }
 
 // A run started right after another ended, before the event loop ran (the old progress

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -197,6 +200,59 @@ TEST_F(ImpostazioniFinestreTest, PosizioneFuoriSchermoCentrata)
     v.close();
     EXPECT_EQ(ModGestioneIni::Leggi("Forms", "ProvaLeft", ""), "3000");
     EXPECT_EQ(ModGestioneIni::Leggi("Forms", "ProvaTop", ""), "600");
+}
+
+// A stored place (from a larger screen, or a window that grew since) where the window would
+// stick out of the screen: it opens inside, as near the stored place as the screen allows; a
+// window larger than the screen is made to fit, down to its minimum size, from the corner.
+TEST_F(ImpostazioniFinestreTest, PosizioneRicordataTenutaNelloSchermo)
+{
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(schermo.size(), QSize(800, 800)) << "the offscreen platform's own screen";
+    struct Caso {
+        const char* nome;
+        int left, top;          // pixels
+        QSize misura, minima;
+        QPoint angolo;          // where the frame's corner goes, each way
+        QSize attesa;
+    };
+    const Caso casi[] = {
+        {"dentro", 100, 50, {300, 200}, {0, 0}, {-3, -3}, {300, 200}},
+        {"esce a destra", 600, 50, {400, 200}, {0, 0}, {-2, -3}, {400, 200}},
+        {"esce in basso", 100, 700, {300, 300}, {0, 0}, {-3, -2}, {300, 300}},
+        {"piu grande dello schermo", 67, 67, {1280, 900}, {0, 0}, {0, 0}, {-2, -2}},
+        {"minima piu grande dello schermo", 67, 67, {1000, 300}, {900, 300}, {0, -3}, {900, 300}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Ini("[Forms]\r\nProvaLeft=" + std::to_string(Finestre::TwipsDaPixel(c.left)) + "\r\nProvaTop=" +
+            std::to_string(Finestre::TwipsDaPixel(c.top)) + "\r\n");
+        auto* w = new QWidget;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setMinimumSize(c.minima);
+        w->resize(c.misura);
+        Finestre::Registra(w);
+        Finestre::RicordaPosizione(w, "Prova");
+        w->show();
+        Prova::ElaboraEventi();
+        const QRect cornice = w->frameGeometry();
+        const QSize bordi = cornice.size() - w->size();
+        const QSize attesa(c.attesa.width() == -2 ? schermo.width() - bordi.width() : c.attesa.width(),
+                           c.attesa.height() == -2 ? schermo.height() - bordi.height() : c.attesa.height());
+        EXPECT_EQ(w->size(), attesa);
+        if (c.minima.width() <= schermo.width()) EXPECT_TRUE(schermo.contains(cornice)) << cornice.x() << "," << cornice.y();
+        // Each way: the frame against the near (0) or far (-2) edge, or the stored place kept (-3).
+        const auto asse = [](int angolo, int cornice, int cliente, int stored, int schermo, int esterna) {
+            if (angolo == -3) return cliente == stored;
+            return cornice == (angolo == -2 ? schermo - esterna : angolo);
+        };
+        EXPECT_TRUE(asse(c.angolo.x(), cornice.x(), w->geometry().x(), c.left, schermo.width(), cornice.width()))
+            << "x " << cornice.x();
+        EXPECT_TRUE(asse(c.angolo.y(), cornice.y(), w->geometry().y(), c.top, schermo.height(), cornice.height()))
+            << "y " << cornice.y();
+        w->close();
+        Prova::ElaboraEventi();
+    }
 }
 
 // A dialog opened over the active main window, placed before it is shown and moved by

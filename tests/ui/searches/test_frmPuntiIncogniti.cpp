@@ -346,12 +346,32 @@ TEST_F(PuntiIncognitiTest, RiepilogoDiTutteLeRuote)
     EXPECT_EQ(Righe(f, "ListViewNumeri"), 0);
     EXPECT_EQ(Etichette(f, "lblEstrazione_"), estratti);
     EXPECT_TRUE(amb.messaggi.Vuoto());
+    // The historical reports are off while the summary stands in the historical list's place:
+    // none answers that there is nothing under a full list. Those of the shown draw stay on.
+    EXPECT_FALSE(Controllo<QWidget>(f, "cmdPrintToFile_1")->isEnabled());
+    EXPECT_FALSE(Controllo<QWidget>(f, "cmdStampaRisultati_1")->isEnabled());
+    EXPECT_TRUE(Controllo<QWidget>(f, "cmdPrintToFile_0")->isEnabled());
+    EXPECT_TRUE(Controllo<QWidget>(f, "cmdStampaRisultati_0")->isEnabled());
+    Prova::Premi(f, "cmdPrintToFile_1");
+    Prova::Premi(f, "cmdStampaRisultati_1");
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    EXPECT_TRUE(amb.dialoghi.chiamate.empty());
 
     // A refused input: one message, the summary kept as it was.
     Prova::Scrivi(f, "txtNumeroVolte", "0");
     Prova::Premi(f, "cmdCalcolaTutte");
     EXPECT_EQ(amb.messaggi.Tutti().size(), 1u);
     EXPECT_EQ(Righe(f, "ListViewRiepilogo"), 11);
+
+    // The historical list back in its place: its reports with it.
+    amb.messaggi.Svuota();
+    Prova::Scrivi(f, "txtNumeroVolte", "10");
+    Prova::Premi(f, "cmdCalcola");
+    EXPECT_TRUE(Controllo<QWidget>(f, "ListViewStorico")->isVisible());
+    EXPECT_TRUE(Controllo<QWidget>(f, "cmdPrintToFile_1")->isEnabled());
+    EXPECT_TRUE(Controllo<QWidget>(f, "cmdStampaRisultati_1")->isEnabled());
+    EXPECT_GT(Righe(f, "ListViewStorico"), 0);
+    EXPECT_TRUE(amb.messaggi.Vuoto());
 }
 
 TEST_F(PuntiIncognitiTest, RapportiSuFileEInStampa)
