@@ -8,7 +8,7 @@
 #include "core/app/Impostazioni.h"
 #include "core/app/Lotto.h"
 #include "core/base/Messaggi.h"
-#include "ui/archive/FinestraAggiornamento.h"
+#include "ui/archive/FinestraArchivio.h"
 #include "ui/platform/Collegamenti.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
@@ -26,7 +26,7 @@ frmAggiornaDaInternet::frmAggiornaDaInternet(QWidget* owner, Gioco gioco, const 
                                              const QString& titolo, bool aiuto)
     : QWidget(owner), gioco_(gioco), ui(std::make_unique<Ui::frmAggiornaDaInternet>())
 {
-    FinestraAggiornamento::Prepara(this, *ui, nome, titolo, aiuto);
+    FinestraArchivio::ApriAggiornamento(this, *ui, nome, titolo, aiuto);
     Form_Load();
 }
 
@@ -46,12 +46,12 @@ void frmAggiornaDaInternet::Form_Load()
     ui->cmdAnnulla->setEnabled(true);
     ui->lblStatus->clear();
 
-    UltimaDataLocale = FinestraAggiornamento::Completa(this, *ui, gioco_);
+    UltimaDataLocale = FinestraArchivio::Completa(this, *ui, gioco_);
     ui->cmdScarica->setToolTip("Aggiorna l'archivio estrazioni via internet");
     ui->cmdAnnulla->setToolTip("Interrompe la connessione");
 }
 
-void frmAggiornaDaInternet::MostraUltima() { FinestraAggiornamento::MostraUltima(*ui, gioco_); }
+void frmAggiornaDaInternet::MostraUltima() { FinestraArchivio::MostraUltima(*ui, gioco_); }
 
 void frmAggiornaDaInternet::Stato(const char* testo) { ui->lblStatus->setText(QString::fromUtf8(testo)); }
 

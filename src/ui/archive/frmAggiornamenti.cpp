@@ -6,7 +6,7 @@
 
 #include "core/app/Lotto.h"
 #include "core/base/Messaggi.h"
-#include "ui/archive/FinestraAggiornamento.h"
+#include "ui/archive/FinestraArchivio.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/platform/Servizi.h"
@@ -22,7 +22,7 @@ frmAggiornamentiDaFile::frmAggiornamentiDaFile(QWidget* owner, Gioco gioco, cons
                                                const QString& titolo, bool aiuto)
     : QWidget(owner), gioco_(gioco), ui(std::make_unique<Ui::frmAggiornamentiDaFile>())
 {
-    FinestraAggiornamento::Prepara(this, *ui, nome, titolo, aiuto);
+    FinestraArchivio::ApriAggiornamento(this, *ui, nome, titolo, aiuto);
     Form_Load();
 }
 
@@ -37,12 +37,12 @@ void frmAggiornamentiDaFile::Form_Load()
     ui->cmdAggiorna->setEnabled(false);
     ui->lblFile->clear();
 
-    UltimaDataLocale = FinestraAggiornamento::Completa(this, *ui, gioco_);
+    UltimaDataLocale = FinestraArchivio::Completa(this, *ui, gioco_);
     ui->cmdApri->setToolTip("Apre un archivio aggiornamento estrazioni precedentemente esportato");
     ui->cmdAggiorna->setToolTip("Aggiorna l'archivio estrazioni con i dati del file selezionato");
 }
 
-void frmAggiornamentiDaFile::MostraUltima() { FinestraAggiornamento::MostraUltima(*ui, gioco_); }
+void frmAggiornamentiDaFile::MostraUltima() { FinestraArchivio::MostraUltima(*ui, gioco_); }
 
 void frmAggiornamentiDaFile::ChiudiFile()
 {

@@ -1,7 +1,8 @@
 #pragma once
-// What the two update windows (from a file, from the web) share: how the window starts
-// (its form, name and title, the help button only where it has help), the exit and help
-// buttons, and the archive's last draw shown on the form.
+// How the archive windows start (their form, name and title, as a window of its own), and
+// what the two update windows (from a file, from the web) share besides: the help button
+// only where the window has help, the exit and help buttons, and the archive's last draw
+// shown on the form.
 #include <QAbstractButton>
 #include <QLabel>
 #include <QString>
@@ -11,15 +12,22 @@
 #include "ui/kit/Immagini.h"
 #include "ui/kit/modSettaggiFinestre.h"
 
-namespace FinestraAggiornamento {
+namespace FinestraArchivio {
 
-template <class Finestra, class Form>
-void Prepara(Finestra* w, Form& ui, const QString& nome, const QString& titolo, bool aiuto)
+template <class Form>
+void ApriForm(QWidget* w, Form& ui, const QString& nome, const QString& titolo)
 {
     ui.setupUi(w);
     w->setObjectName(nome);
     w->setWindowTitle(titolo);
     w->setWindowFlag(Qt::Window, true);
+}
+
+// An update window: the help button goes where the window has no help.
+template <class Form>
+void ApriAggiornamento(QWidget* w, Form& ui, const QString& nome, const QString& titolo, bool aiuto)
+{
+    ApriForm(w, ui, nome, titolo);
     if (!aiuto) {
         delete ui.cmdHelp;
         ui.cmdHelp = nullptr;
@@ -55,4 +63,4 @@ Calendario::Data Completa(Finestra* w, Form& ui, Aggiornamenti::Gioco gioco)
     return ultima;
 }
 
-} // namespace FinestraAggiornamento
+} // namespace FinestraArchivio
