@@ -29,12 +29,13 @@ struct SessioneCostruttore {
     ParametriRicerca Parametri;             // its options as validation left them
     EstrazioniCaricate Estrazioni;          // the draws of the period loaded last
 
-    // ---- the period and the wheels the commands after a search work on: a search sets them
-    // from its options, a verification sets the period from the pickers as it looks them up
+    // ---- the period and the search wheels the commands after a search work on: a search sets
+    // them from its options, a verification sets the period from the pickers as it looks them
+    // up. The play wheels have one home, Parametri.RuoteGioco: a search sets them, and a
+    // verification or a capogioco sets them again from the tiles.
     std::int32_t InizioPeriodo = 0;
     std::int32_t FinePeriodo = 0;
     std::array<bool, 12> RuoteRicerca{};    // 1..11
-    std::array<bool, 12> RuoteGioco{};      // 1..11
 
     // ---- the options of the last run as the reports' heading reads them (taken when it starts)
     StatoIntestazione Intestazione;
@@ -46,7 +47,7 @@ struct SessioneCostruttore {
     void DimenticaRuote()
     {
         RuoteRicerca.fill(false);
-        RuoteGioco.fill(false);
+        Parametri.RuoteGioco.fill(false);
     }
     // A search runs with these options: they become the session's period and wheels.
     void Avvia(const ParametriRicerca& p)
@@ -55,7 +56,6 @@ struct SessioneCostruttore {
         InizioPeriodo = p.InizioPeriodo;
         FinePeriodo = p.FinePeriodo;
         RuoteRicerca = p.RuoteRicerca;
-        RuoteGioco = p.RuoteGioco;
     }
     // What an engine works on: the last search's options over the session's tables and draws.
     ContestoRicerca Contesto() const

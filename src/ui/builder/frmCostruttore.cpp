@@ -559,7 +559,7 @@ void frmCostruttore::CollegaVerifica()
 
 bool frmCostruttore::PreparaStatoRicerca()
 {
-    Costruttore::RuoteDellaRicerca(LeggiOpzioni(), sessione_.RuoteRicerca, sessione_.RuoteGioco);
+    Costruttore::RuoteDellaRicerca(LeggiOpzioni(), sessione_.RuoteRicerca, sessione_.Parametri.RuoteGioco);
     const auto periodo = PeriodoDelleOpzioni(LeggiOpzioni());
     if (!periodo) return false;
     sessione_.InizioPeriodo = periodo->Inizio;
@@ -602,7 +602,7 @@ std::optional<frmCostruttore::ContestoVerifica> frmCostruttore::PreparaVerifica(
     dati.Indici = &sessione_.IndiciMese;
     dati.Terzine = &sessione_.Terzine;
     dati.RuoteRicerca = sessione_.RuoteRicerca;
-    dati.RuoteGioco = sessione_.RuoteGioco;
+    dati.RuoteGioco = sessione_.Parametri.RuoteGioco;
     return c;
 }
 
@@ -928,7 +928,7 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
                 std::vector<int> ricerca, gioco;
                 for (int w = 1; w <= 11; ++w) {
                     if (sessione_.RuoteRicerca[static_cast<std::size_t>(w)]) ricerca.push_back(w);
-                    if (sessione_.RuoteGioco[static_cast<std::size_t>(w)]) gioco.push_back(w);
+                    if (sessione_.Parametri.RuoteGioco[static_cast<std::size_t>(w)]) gioco.push_back(w);
                 }
                 if (!Costruttore::RestaSpuntata(ScelteOriginaliRicerca, ricerca) ||
                     !Costruttore::RestaSpuntata(ScelteOriginaliGioco, gioco))

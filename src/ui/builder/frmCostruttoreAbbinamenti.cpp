@@ -108,7 +108,7 @@ void frmCostruttore::cmdNumAbbinati_Click()
         opzioni_->Fuoco("txtColpi");
         return;
     }
-    Costruttore::RuoteDellaRicerca(LeggiOpzioni(), sessione_.RuoteRicerca, sessione_.RuoteGioco);
+    Costruttore::RuoteDellaRicerca(LeggiOpzioni(), sessione_.RuoteRicerca, sessione_.Parametri.RuoteGioco);
 
     Costruttore::OpzioniAbbinati o;
     o.Codice = uiVerifica->txtCapoGioco->property("Tag").toString().toStdString();
@@ -116,7 +116,7 @@ void frmCostruttore::cmdNumAbbinati_Click()
     o.IndiceMensileScelto = opzioni.IndiceMensileScelto;
     o.Colpi = colpi;
     o.RuoteRicerca = sessione_.RuoteRicerca;
-    o.RuoteGioco = sessione_.RuoteGioco;
+    o.RuoteGioco = sessione_.Parametri.RuoteGioco;
     o.Capogioco = ValoreTesto(uiAbbinamenti->lblCapoAbbinamenti->text());
     o.Quanti = ValoreTesto(uiAbbinamenti->cboNumAbbinati->currentText());
     o.Estrazione = A;

@@ -77,7 +77,7 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     for (const auto& a : scelti_->Valori()) d.Algoritmi.push_back({a.Testo, a.Codice});
     d.Colpi = colpi;
     d.FinePeriodo = sessione_.FinePeriodo;
-    d.RuoteGioco = sessione_.RuoteGioco;
+    d.RuoteGioco = sessione_.Parametri.RuoteGioco;
     const Costruttore::EstrazioniCaricate estrazioni = sessione_.Estrazioni;
     const Costruttore::TabellaTerzine terzine = sessione_.Terzine;
     d.Estrazioni = &estrazioni;

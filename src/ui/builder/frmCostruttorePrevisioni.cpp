@@ -89,8 +89,8 @@ std::vector<frmCostruttore::PrevisioneAlgoritmo> frmCostruttore::VerificaRighe(c
 
 void frmCostruttore::CalcolaRitardiFrequenze()
 {
-    if (Costruttore::RuoteStatistiche(LeggiOpzioni().RuoteGioco, sessione_.RuoteGioco) == 0) return;
-    sessione_.Statistiche = Costruttore::CalcolaRitardiFrequenze(Archivi::ArchivioEstrazioni(), sessione_.RuoteGioco, sessione_.InizioPeriodo, sessione_.FinePeriodo);
+    if (Costruttore::RuoteStatistiche(LeggiOpzioni().RuoteGioco, sessione_.Parametri.RuoteGioco) == 0) return;
+    sessione_.Statistiche = Costruttore::CalcolaRitardiFrequenze(Archivi::ArchivioEstrazioni(), sessione_.Parametri.RuoteGioco, sessione_.InizioPeriodo, sessione_.FinePeriodo);
 }
 
 void frmCostruttore::cmdCalcoloPrevisioni_Click()
