@@ -166,6 +166,8 @@ void frmNumeriSimpatici::Form_Load()
         chkRuota[static_cast<std::size_t>(i)]->ImpostaImmagini(normale, gialla, normale);
     }
     // 2. the place it was left at (written back when it closes)
+    // Both lists get the height the screen has to give.
+    Finestre::AllungaNelloSchermo(this, 900);
     Finestre::RicordaPosizione(this, "Simpatici");
     // 3.
     modSettaggi::ApplicaColori(this);
