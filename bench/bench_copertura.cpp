@@ -47,7 +47,7 @@ struct Scenario {
         c.Parametri = &esito.Parametri;
         c.Estrazioni = &caricate;
         c.Indici = &indici;
-        for (const auto& u : CercaAmbate(c, {}).Uscite) dati.Casi.push_back({u.Testi[0], u.Record});
+        for (const auto& u : CercaAmbate(c, {}).Uscite) dati.Casi.push_back({u.Testo(0), u.Record});
         dati.Colpi = 2;
         dati.FinePeriodo = esito.Parametri.FinePeriodo;
         dati.RuoteGioco = esito.Parametri.RuoteGioco;

@@ -2,8 +2,11 @@
 // iteration runs the engine on one thread, then on every core, and compares the two
 // outputs (occurrence rows, result items in order with texts and codes, parked items,
 // labels); a difference stops the benchmark with an error and the program exits non-zero.
-// Counters: "rapporto", the one-thread time over the every-core time; "thread", the cores
-// used; "pausa_ms", the longest stretch without a progress call in the every-core run.
+// Each case runs the engine and the validation that the builder's table of searches gives
+// for its search and spia, as the window does. Counters: "sortite" and "risultati", the
+// occurrence rows and result items found; "rapporto", the one-thread time over the
+// every-core time; "tempo_1_s", the one-thread time; "thread", the cores used; "pausa_ms",
+// the longest stretch without a progress call in the every-core run.
 //   Parallelo*: the quick cases the tests run. Ambi "Tutti i numeri", every position,
 //     searched and played on the ten regional wheels, 9 colpi, every monthly index,
 //     01/06/2026 - 21/08/2026; Codici "Tutti i numeri" for ambi, the same wheels and colpi,
@@ -25,9 +28,8 @@
 #include "core/builder/EstrazioniCaricate.h"
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/Terzine.h"
-#include "core/builder/engines/Ambate.h"
 #include "core/builder/engines/Motore.h"
-#include "core/builder/engines/RicercaAmbateAmboSpia.h"
+#include "core/builder/engines/TipiDiRicerca.h"
 #include "riferimenti/CartellaBench.h"
 #include "riferimenti/Confronto.h"
 #include "riferimenti/MisuraConfronto.h"
@@ -74,6 +76,10 @@ void Confronta(benchmark::State& state, const std::function<EsitoValidazione()>&
         });
         const auto t2 = Orologio::now();
         pausa = std::max(pausa, std::chrono::duration<double, std::milli>(t2 - ultima).count());
+        // What the case found, shown also when the two runs differ: a case wired to another
+        // search than the one named shows in these counts.
+        state.counters["sortite"] = static_cast<double>(r1.Uscite.size());
+        state.counters["risultati"] = static_cast<double>(r1.Risultati.size());
         auto d = Riferimento::Differenza(rk, r1);
         if (d.empty() && rk.Parcheggiati.size() != r1.Parcheggiati.size()) d = "ListViewOrdin3";
         for (std::size_t i = 0; d.empty() && i < rk.Parcheggiati.size(); ++i)
@@ -86,8 +92,6 @@ void Confronta(benchmark::State& state, const std::function<EsitoValidazione()>&
         uno += std::chrono::duration<double>(t1 - t0).count();
         tutti += std::chrono::duration<double>(t2 - t1).count();
         state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
-        state.counters["sortite"] = static_cast<double>(r1.Uscite.size());
-        state.counters["risultati"] = static_cast<double>(r1.Risultati.size());
     }
     if (tutti > 0) state.counters["rapporto"] = uno / tutti;
     state.counters["tempo_1_s"] = uno / static_cast<double>(state.iterations());
@@ -129,40 +133,40 @@ OpzioniCostruttore TuttiGliAmbi(int tipoRicerca)
     return o;
 }
 
+// A case runs the engine the builder's table gives for its search and spia, after that
+// search's own validation, as the window does.
 struct Caso {
     const char* nome;
-    std::function<EsitoValidazione()> valida;
-    Motore motore;
+    OpzioniCostruttore (*opzioni)();
     benchmark::TimeUnit unita;
 };
 
 const Caso Casi[] = {
-    {"ParalleloAmbi", [] { return ValidaRicerca(Opzioni(1, "01/06/2026", "21/08/2026"), false); }, CercaAlgoritmiAmbi,
-     benchmark::kMillisecond},
-    {"ParalleloCodici", [] { return ValidaRicerca(Codici(2, "21/08/2025"), false); }, CercaAlgoritmiCodici,
-     benchmark::kMillisecond},
-    {"InteroAmbi", [] { return ValidaRicerca(Opzioni(1, "23/08/2016", "21/08/2026"), false); }, CercaAlgoritmiAmbi,
-     benchmark::kSecond},
-    {"InteroCodiciAmbi", [] { return ValidaRicerca(Codici(2, "23/08/2016"), false); }, CercaAlgoritmiCodici,
-     benchmark::kSecond},
-    {"InteroCodiciTerni", [] { return ValidaRicerca(Codici(3, "23/08/2016"), false); }, CercaAlgoritmiCodici,
-     benchmark::kSecond},
-    {"InteroAmbate", [] { return ValidaRicerca(Opzioni(0, "23/08/2016", "21/08/2026"), true); }, CercaAmbate,
-     benchmark::kSecond},
-    {"InteroAmbateAmboSpia", [] { return ValidaRicercaAmbateAmboSpia(TuttiGliAmbi(0)); }, CercaAlgoritmiAmbateAmboSpia,
-     benchmark::kSecond},
-    {"InteroAmbiAmboSpia", [] { return ValidaRicercaAmboSpia(TuttiGliAmbi(1)); }, CercaAlgoritmiAmbi, benchmark::kSecond},
+    {"ParalleloAmbi", [] { return Opzioni(1, "01/06/2026", "21/08/2026"); }, benchmark::kMillisecond},
+    {"ParalleloCodici", [] { return Codici(2, "21/08/2025"); }, benchmark::kMillisecond},
+    {"InteroAmbi", [] { return Opzioni(1, "23/08/2016", "21/08/2026"); }, benchmark::kSecond},
+    {"InteroCodiciAmbi", [] { return Codici(2, "23/08/2016"); }, benchmark::kSecond},
+    {"InteroCodiciTerni", [] { return Codici(3, "23/08/2016"); }, benchmark::kSecond},
+    {"InteroAmbate", [] { return Opzioni(0, "23/08/2016", "21/08/2026"); }, benchmark::kSecond},
+    {"InteroAmbateAmboSpia", [] { return TuttiGliAmbi(0); }, benchmark::kSecond},
+    {"InteroAmbiAmboSpia", [] { return TuttiGliAmbi(1); }, benchmark::kSecond},
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    for (const auto& caso : Casi)
-        benchmark::RegisterBenchmark(caso.nome, [&caso](benchmark::State& state) { Confronta(state, caso.valida, caso.motore); })
+    for (const auto& caso : Casi) {
+        const OpzioniCostruttore o = caso.opzioni();
+        const RicercaOfferta* ricerca = RicercaPer(o.TipoRicerca, o.TipoSpia);
+        if (!ricerca) return 1;
+        benchmark::RegisterBenchmark(caso.nome, [&caso, ricerca](benchmark::State& state) {
+            Confronta(state, [&] { return ricerca->Valida(caso.opzioni()); }, ricerca->Motore);
+        })
             ->UseManualTime()
             ->Unit(caso.unita)
             ->Iterations(1);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

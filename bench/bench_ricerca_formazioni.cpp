@@ -5,7 +5,8 @@
 //   WF2  ambo, 01/01/2025 - 31/12/2025
 //   WF3  ambo, the opening period: the engine alone (minutes in the literal loops)
 //   CI   ambata, 01/07/2025 - 31/12/2025: the case the tests run
-// "rapporto" is the reference's time over ours (riferimenti/MisuraConfronto.h); any
+// "rapporto" is the reference's time over ours (riferimenti/MisuraConfronto.h), "rapporto_1t"
+// the same with ours held to one core; any
 // difference in the rows of the three lists or in the two descriptions fails the benchmark.
 #include <benchmark/benchmark.h>
 
@@ -62,7 +63,7 @@ void Confronta(benchmark::State& state, const std::string& da, const std::string
     const Archivio a;
     const auto p = Carico(a.lotto, da, al, ambo);
     const auto& f = FormazioniPredefinite();
-    const auto r = Riferimento::MisuraConfronto(
+    const auto r = Riferimento::MisuraConfrontoParallelo(
         state, [&] { return CercaPrecursoriFormazioni(a.lotto, f, p, {}); },
         [&] { return Riferimento::FormazioniLetterale(a.lotto, f, p); }, Riferimento::DifferenzaFormazioni);
     if (r) Conta(state, *r);

@@ -3,7 +3,8 @@
 // with pair precursors, ambata; WP2 = the whole archive, look-back 999, pair precursors,
 // ambata (about 10^7 window draws and 2.6·10^9 counter additions for the reference);
 // WP3 = WP2 with ambo targets, every number ticked, the engine alone. "rapporto" is the
-// reference's time over ours (riferimenti/MisuraConfronto.h); any difference in the rows of
+// reference's time over ours (riferimenti/MisuraConfronto.h), "rapporto_1t" the same with ours
+// held to one core; any difference in the rows of
 // either list, their tags, the labels or the verified targets fails the benchmark.
 #include <benchmark/benchmark.h>
 
@@ -55,7 +56,7 @@ Precursori::OpzioniScia TuttoLArchivio(const Archivi2& a)
 
 void Misura(benchmark::State& state, const Archivi2& a, const Precursori::OpzioniScia& o)
 {
-    const auto r = Riferimento::MisuraConfronto(
+    const auto r = Riferimento::MisuraConfrontoParallelo(
         state, [&] { return Precursori::CalcolaScia(a.lotto, a.super, o); },
         [&] { return Riferimento::PosizionaleLetterale(a.lotto, o); }, Riferimento::DifferenzaScia);
     if (!r) return;

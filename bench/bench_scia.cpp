@@ -2,7 +2,8 @@
 // archives: W1 = Lotto, Bari, Ambata, every number, the fifteen years before the last
 // six draws, P 6; W3 = 10eLotto, Ambo, every number, the whole archive, P 99 (the
 // heaviest run: about 2.5·10^8 counter increments and 717,255 derived draws for the
-// reference). "rapporto" is the reference's time over ours (riferimenti/MisuraConfronto.h);
+// reference). "rapporto" is the reference's time over ours (riferimenti/MisuraConfronto.h), "rapporto_1t"
+// the same with ours held to one core;
 // any difference in rows, tags, labels or marked targets fails the benchmark.
 #include <benchmark/benchmark.h>
 
@@ -20,7 +21,7 @@ using Archivi2 = Riferimento::ArchiviPrecursori;
 
 void Misura(benchmark::State& state, const Archivi2& a, const Precursori::OpzioniScia& o)
 {
-    const auto r = Riferimento::MisuraConfronto(
+    const auto r = Riferimento::MisuraConfrontoParallelo(
         state, [&] { return Precursori::CalcolaScia(a.lotto, a.super, o); },
         [&] { return Riferimento::SciaLetterale(a.lotto, a.super, o); }, Riferimento::DifferenzaScia);
     if (!r) return;

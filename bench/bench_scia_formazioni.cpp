@@ -3,7 +3,8 @@
 // draws before the last one (the window's start-up period), k 2, M 2, P 6, T 5, S 6: read
 // literally, 1.76·10^10 number comparisons, 2.5·10^9 counts into a table of 43 MB and
 // 10.6 million text keys. W4-CI is W4 on its last 1,040 draws (from 2021). "rapporto" is
-// the reference's time over ours (riferimenti/MisuraConfronto.h); any difference in rows,
+// the reference's time over ours (riferimenti/MisuraConfronto.h), "rapporto_1t" the same with
+// ours held to one core; any difference in rows,
 // tags, labels, verification rows or presences fails the benchmark. W4-L (the Lotto window
 // on Bari) and W4-k1 (W4 with k 1) measure the engine alone.
 #include <benchmark/benchmark.h>
@@ -49,7 +50,7 @@ void SciaFormazioni(benchmark::State& state, FonteScia fonte, std::int32_t estra
     const Archivi2 a;
     const OpzioniSciaFormazioni o = W4(a, fonte, estrazioni, k);
     auto nostro = [&] { return CalcolaSciaFormazioni(a.lotto, a.super, TutteLeTerzine(), o); };
-    const auto r = confronta ? Riferimento::MisuraConfronto(
+    const auto r = confronta ? Riferimento::MisuraConfrontoParallelo(
                                    state, nostro,
                                    [&] { return Riferimento::SciaFormazioniLetterale(a.lotto, a.super, TutteLeTerzine(), o); },
                                    Riferimento::DifferenzaSciaFormazioni)

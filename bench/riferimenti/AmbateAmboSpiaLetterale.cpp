@@ -9,6 +9,7 @@
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
 #include "core/builder/engines/RicercaAmbateAmboSpia.h"
+#include "riferimenti/Confronto.h"
 
 namespace Riferimento {
 
@@ -81,14 +82,25 @@ RisultatoRicerca CercaAmbateAmboSpiaLetterale(const ContestoRicerca& c)
 
                 RigaUscita riga;
                 riga.Record = d;
-                riga.Testi[0] = Lotto::DataEstrazione(d, Lotto::ArchivioCostruttore);
-                riga.Testi[1] = Lotto::SigleRuote[static_cast<std::size_t>(ruota)];
-                riga.Testi[2] = Due(i) + "-" + Due(j);
-                riga.Testi[3] = std::to_string(Pos1) + "-" + std::to_string(Pos2);
-                riga.Testi[4] = c.Indici->Ultima(d) ? " U" : Due(c.Indici->Indice(d));
-                riga.Testi[5] = Formato::Chiocciole(std::to_string(E.IndiceAnno(d)), 3);
-                riga.Testi[6] = Formato::Chiocciole(std::to_string(d), 5);
-                righe.push_back(riga);
+                const auto data = Lotto::DataCompattaEstrazione(d, Lotto::ArchivioCostruttore);
+                riga.ConData = data.has_value();
+                if (data) riga.Data = *data;
+                riga.Ruota = static_cast<std::uint8_t>(ruota);
+                riga.Spia = RigaUscita::Forma::Ambo;
+                riga.Valore = static_cast<std::int16_t>(i);
+                riga.Secondo = static_cast<std::uint8_t>(j);
+                riga.Posizione = static_cast<std::uint8_t>(Pos1);
+                riga.Posizione2 = static_cast<std::uint8_t>(Pos2);
+                riga.UltimaDelMese = c.Indici->Ultima(d);
+                riga.IndiceMese = static_cast<std::int16_t>(c.Indici->Indice(d));
+                riga.IndiceAnno = static_cast<std::uint8_t>(E.IndiceAnno(d));
+                righe.push_back(RigaDeiTesti(
+                    riga, {Lotto::DataEstrazione(d, Lotto::ArchivioCostruttore),
+                           Lotto::SigleRuote[static_cast<std::size_t>(ruota)], Due(i) + "-" + Due(j),
+                           std::to_string(Pos1) + "-" + std::to_string(Pos2),
+                           c.Indici->Ultima(d) ? " U" : Due(c.Indici->Indice(d)),
+                           Formato::Chiocciole(std::to_string(E.IndiceAnno(d)), 3),
+                           Formato::Chiocciole(std::to_string(d), 5)}));
                 ++contatore;
 
                 // The play window and the scoring of the occurrence.

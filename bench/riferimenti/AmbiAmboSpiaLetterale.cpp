@@ -8,6 +8,7 @@
 #include "core/base/Formato.h"
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
+#include "riferimenti/Confronto.h"
 
 namespace Riferimento {
 
@@ -65,9 +66,15 @@ RisultatoRicerca CercaAmbiAmboSpiaLetterale(const ContestoRicerca& c)
                     }
                     if (pa == 0 || pb == 0) continue;
                     RigaUscita riga = RigaOccorrenza(c, d, w, 0, 0);
-                    riga.Testi[2] = Due(a) + "-" + Due(b);
-                    riga.Testi[3] = std::to_string(std::min(pa, pb)) + "-" + std::to_string(std::max(pa, pb));
-                    righe.push_back(riga);
+                    auto testi = riga.Testi();
+                    testi[2] = Due(a) + "-" + Due(b);
+                    testi[3] = std::to_string(std::min(pa, pb)) + "-" + std::to_string(std::max(pa, pb));
+                    riga.Spia = RigaUscita::Forma::Ambo;
+                    riga.Valore = static_cast<std::int16_t>(a);
+                    riga.Secondo = static_cast<std::uint8_t>(b);
+                    riga.Posizione = static_cast<std::uint8_t>(std::min(pa, pb));
+                    riga.Posizione2 = static_cast<std::uint8_t>(std::max(pa, pb));
+                    righe.push_back(RigaDeiTesti(riga, testi));
                     ++Contatore;
 
                     // Occurrence step.
@@ -196,7 +203,7 @@ RisultatoRicerca CercaAmbiAmboSpiaLetterale(const ContestoRicerca& c)
         r.Sortite = p.TestoSortite + Formato::ConSegno(Contatore);
     }
     std::stable_sort(righe.begin(), righe.end(),
-                     [](const RigaUscita& x, const RigaUscita& y) { return x.Testi[6] < y.Testi[6]; });
+                     [](const RigaUscita& x, const RigaUscita& y) { return x.Testo(6) < y.Testo(6); });
     r.Uscite = std::move(righe);
     r.Risultati = std::move(lista2);
     r.Parcheggiati = std::move(lista3);

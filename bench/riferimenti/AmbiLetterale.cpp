@@ -230,7 +230,7 @@ RisultatoRicerca CercaAmbiLetterale(const ContestoRicerca& c)
     }
     // The occurrence list shows its rows by record number.
     std::stable_sort(r.Uscite.begin(), r.Uscite.end(),
-                     [](const RigaUscita& a, const RigaUscita& b) { return a.Testi[6] < b.Testi[6]; });
+                     [](const RigaUscita& a, const RigaUscita& b) { return a.Testo(6) < b.Testo(6); });
     r.Risultati = std::move(lista2);
     r.Parcheggiati = std::move(lista3);
     Previsione(r, E.NumeroArchivio(), p.Colpi);

@@ -160,7 +160,7 @@ RisultatoRicerca CercaCodiciLetterale(const ContestoRicerca& c)
         });
     }
     std::stable_sort(righe.begin(), righe.end(),
-                     [](const RigaUscita& a, const RigaUscita& b) { return a.Testi[6] < b.Testi[6]; });
+                     [](const RigaUscita& a, const RigaUscita& b) { return a.Testo(6) < b.Testo(6); });
     r.Uscite = std::move(righe);
     r.Risultati = std::move(lista2);
     r.Parcheggiati = std::move(lista3);

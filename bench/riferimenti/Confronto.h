@@ -2,12 +2,25 @@
 // Where a result differs from its reference, for the comparisons of the benchmarks and the
 // engine tests: empty when they agree.
 #include <algorithm>
+#include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/builder/engines/Motore.h"
 
 namespace Riferimento {
+
+// An occurrence row written out plainly: the row the searches keep (numbers), checked to
+// show exactly the texts the reference writes; a row that would show others stops the run.
+inline Costruttore::RigaUscita RigaDeiTesti(const Costruttore::RigaUscita& riga,
+                                            const std::array<std::string, Costruttore::RigaUscita::Colonne>& testi)
+{
+    if (riga.Testi() != testi)
+        throw std::logic_error("la riga di sortita del record " + std::to_string(riga.Record) +
+                               " non mostra i testi del riferimento");
+    return riga;
+}
 
 // A search's result: the first occurrence row, result item or parked item (texts and code,
 // in order) or label that differs.
@@ -16,7 +29,7 @@ inline std::string Differenza(const Costruttore::RisultatoRicerca& a, const Cost
     if (a.Uscite.size() != b.Uscite.size())
         return "sortite " + std::to_string(a.Uscite.size()) + " invece di " + std::to_string(b.Uscite.size());
     for (std::size_t i = 0; i < a.Uscite.size(); ++i)
-        if (a.Uscite[i].Testi != b.Uscite[i].Testi) return "riga di sortita " + std::to_string(i + 1);
+        if (a.Uscite[i].Testi() != b.Uscite[i].Testi()) return "riga di sortita " + std::to_string(i + 1);
     if (a.Risultati.size() != b.Risultati.size())
         return "risultati " + std::to_string(a.Risultati.size()) + " invece di " + std::to_string(b.Risultati.size());
     for (std::size_t i = 0; i < a.Risultati.size(); ++i) {

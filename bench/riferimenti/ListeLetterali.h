@@ -86,14 +86,14 @@ inline void ChiudiRicerca(Costruttore::RisultatoRicerca& r, std::vector<Costrutt
     using Costruttore::RigaUscita;
     using Costruttore::RisultatoAlgoritmo;
     std::stable_sort(righe.begin(), righe.end(),
-                     [](const RigaUscita& a, const RigaUscita& b) { return a.Testi[6] < b.Testi[6]; });
+                     [](const RigaUscita& a, const RigaUscita& b) { return a.Testo(6) < b.Testo(6); });
     std::stable_sort(lista2.begin(), lista2.end(), [](const RisultatoAlgoritmo& a, const RisultatoAlgoritmo& b) {
         return a.SottoVoci[1] > b.SottoVoci[1];
     });
     r.Uscite = std::move(righe);
     r.Risultati = std::move(lista2);
     if (r.Uscite.empty()) return;
-    const std::int32_t ultima = std::stoi(r.Uscite.back().Testi[6]);
+    const std::int32_t ultima = std::stoi(r.Uscite.back().Testo(6));
     const std::int32_t d = numeroEstrazioni - ultima;
     if (d >= colpi) {
         r.Previsioni = "Nessuna previsione in corso";

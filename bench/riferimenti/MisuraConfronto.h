@@ -14,6 +14,11 @@
 //   "rapporto_freddo"  the other side's mean time over the cold run;
 //   "freddo_ms", "riferimento_ms" (the other side's mean), "ripetizioni" (the warm runs),
 //   "ripetizioni_riferimento".
+// An engine that spreads its work over the cores is measured with MisuraConfrontoParallelo:
+// after the warm runs it runs again, checked the same way, with the calling thread held to one
+// core (so Parallelo::Thread gives it one thread), and reports
+//   "rapporto_1t"      the other side's mean time over the mean run on one core;
+//   "uncore_ms"        that mean run.
 // Register such a benchmark with ->Apply(Riferimento::UnaMisura): the library then calls it
 // once, for one iteration whose time is set here. A difference, or any failure passed to
 // Fallisci, makes the program exit with status 1: build the program with stellvoro_confronto()
@@ -26,6 +31,10 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace Riferimento {
 
@@ -53,6 +62,41 @@ inline double& TempoMinimo()
 // The registration of a benchmark measured here: one iteration, its time set by hand.
 inline void UnaMisura(benchmark::internal::Benchmark* b) { b->UseManualTime()->Iterations(1); }
 
+// The calling thread held to one of the cores it may run on while the object lives: an engine
+// that spreads its work over the cores it may use (Parallelo::Thread) then runs on one thread.
+class UnCore {
+public:
+    UnCore()
+    {
+#if defined(__linux__)
+        if (sched_getaffinity(0, sizeof prima_, &prima_) != 0) return;
+        int c = sched_getcpu();
+        if (c < 0 || !CPU_ISSET(c, &prima_))
+            for (c = 0; c < CPU_SETSIZE && !CPU_ISSET(c, &prima_); ++c) {}
+        if (c >= CPU_SETSIZE) return;
+        cpu_set_t uno;
+        CPU_ZERO(&uno);
+        CPU_SET(c, &uno);
+        tenuto_ = sched_setaffinity(0, sizeof uno, &uno) == 0;
+#endif
+    }
+    ~UnCore()
+    {
+#if defined(__linux__)
+        if (tenuto_) sched_setaffinity(0, sizeof prima_, &prima_);
+#endif
+    }
+    UnCore(const UnCore&) = delete;
+    UnCore& operator=(const UnCore&) = delete;
+    bool Tenuto() const { return tenuto_; }
+
+private:
+#if defined(__linux__)
+    cpu_set_t prima_;
+#endif
+    bool tenuto_ = false;
+};
+
 namespace Dettaglio {
 
 using Orologio = std::chrono::steady_clock;
@@ -69,7 +113,7 @@ struct Nessuno {
 
 // The measure with the other side given by `altro` (Nessuno: ours alone). Returns the cold
 // result, or nothing when the benchmark failed.
-template <class Nostro, class Altro, class Confronta>
+template <bool SuUnCore = false, class Nostro, class Altro, class Confronta>
 auto Misura(benchmark::State& state, Nostro& nostro, Altro& altro, Confronta& differenza)
     -> std::optional<std::decay_t<decltype(nostro())>>
 {
@@ -128,6 +172,26 @@ auto Misura(benchmark::State& state, Nostro& nostro, Altro& altro, Confronta& di
         }
         state.counters["freddo_ms"] = tempoFreddo * 1000;
         state.counters["ripetizioni"] = static_cast<double>(ripetizioni);
+
+        if constexpr (SuUnCore) {
+            const UnCore uno;
+            if (!uno.Tenuto()) {
+                Fallisci(state, "impossibile limitare il thread a un core");
+                return std::nullopt;
+            }
+            double tempoUno = 0;
+            std::size_t volteUno = 0;
+            do {
+                t0 = Orologio::now();
+                const auto r = nostro();
+                tempoUno += Secondi(t0, Orologio::now());
+                ++volteUno;
+                if (diverso(r, "un core, ripetizione " + std::to_string(volteUno))) return std::nullopt;
+            } while (tempoUno < TempoMinimo());
+            tempoUno /= static_cast<double>(volteUno);
+            state.counters["uncore_ms"] = tempoUno * 1000;
+            if constexpr (conAltro) state.counters["rapporto_1t"] = tempoUno > 0 ? tempoAltro / tempoUno : 0;
+        }
     }
     return freddo;
 }
@@ -140,6 +204,13 @@ template <class Nostro, class Altro, class Confronta>
 auto MisuraConfronto(benchmark::State& state, Nostro&& nostro, Altro&& altro, Confronta&& differenza)
 {
     return Dettaglio::Misura(state, nostro, altro, differenza);
+}
+
+// Ours beside the other side, ours spreading its work over the cores: measured also on one core.
+template <class Nostro, class Altro, class Confronta>
+auto MisuraConfrontoParallelo(benchmark::State& state, Nostro&& nostro, Altro&& altro, Confronta&& differenza)
+{
+    return Dettaglio::Misura<true>(state, nostro, altro, differenza);
 }
 
 // Ours alone, with the same cold and warm runs.

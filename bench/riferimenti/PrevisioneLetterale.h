@@ -12,7 +12,7 @@ namespace Riferimento {
 inline void PrevisioneLetterale(Costruttore::RisultatoRicerca& r, std::int32_t numeroEstrazioni, int colpi)
 {
     if (r.Uscite.empty()) return;
-    const std::int32_t ultima = std::stoi(r.Uscite.back().Testi[6]);
+    const std::int32_t ultima = std::stoi(r.Uscite.back().Testo(6));
     const std::int32_t d = numeroEstrazioni - ultima;
     if (d >= colpi) {
         r.Previsioni = "Nessuna previsione in corso";

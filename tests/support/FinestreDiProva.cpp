@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QAction>
 #include <QApplication>
@@ -268,6 +269,54 @@ std::string DifettiDiAspetto(QWidget* finestra, int righe, const QStringList& sc
     difetti << DidascalieTagliate(finestra);
     difetti << ListeBasse(finestra);
     return difetti.join("\n").toStdString();
+}
+
+namespace {
+// The set an option button belongs to: its array, or the frame holding it.
+QString InsiemeDiScelta(const QRadioButton* b)
+{
+    static const QRegularExpression schiera("^(.+)_\\d+$");
+    const auto m = schiera.match(b->objectName());
+    if (m.hasMatch()) return m.captured(1);
+    return QString("@%1").arg(reinterpret_cast<quintptr>(b->parentWidget()));
+}
+} // namespace
+
+QStringList ScelteNonEsclusive(QWidget* finestra)
+{
+    const QList<QRadioButton*> tutti = finestra->findChildren<QRadioButton*>();
+    QStringList difetti;
+    for (QRadioButton* b : tutti) {
+        const QString insieme = InsiemeDiScelta(b);
+        QMap<QRadioButton*, bool> prima;
+        QRadioButton* sceltoPrima = nullptr;
+        for (QRadioButton* o : tutti) {
+            prima[o] = o->isChecked();
+            if (o->isChecked() && InsiemeDiScelta(o) == insieme) sceltoPrima = o;
+        }
+        // A click as the user's, on a button that takes one; the tick alone on a disabled one.
+        const bool cliccabile = b->isEnabled();
+        if (cliccabile)
+            b->click();
+        else
+            b->setChecked(true);
+        if (!b->isChecked()) difetti << b->objectName() + ": non si spunta";
+        for (QRadioButton* o : tutti) {
+            if (o == b) continue;
+            if (InsiemeDiScelta(o) == insieme) {
+                if (o->isChecked()) difetti << b->objectName() + ": resta spuntato anche " + o->objectName();
+            } else if (o->isChecked() != prima[o]) {
+                difetti << b->objectName() + ": cambia " + o->objectName();
+            }
+        }
+        if (cliccabile) {
+            b->click();
+            if (!b->isChecked()) difetti << b->objectName() + ": un secondo clic lo toglie";
+        }
+        if (sceltoPrima && sceltoPrima != b) sceltoPrima->setChecked(true);
+        ElaboraEventi();
+    }
+    return difetti;
 }
 
 std::string DifettiIngrandendo(QWidget* finestra, const QString& anteprima, QSize piu)

@@ -78,6 +78,13 @@ std::string DifettiDiAspetto(QWidget* finestra, int righe = 20, const QStringLis
 // ways. A picture of it as <anteprima>.png (see Anteprima) when named; then it gets its size back.
 std::string DifettiIngrandendo(QWidget* finestra, const QString& anteprima = {}, QSize piu = QSize(200, 100));
 
+// The option buttons of a window that do not make one choice with the others of their set: a
+// click on each button must tick it, untick the other buttons of its set and leave every
+// other option button as it was, and a second click must leave it ticked. A set is an option
+// array (optX_0, optX_1, ...); buttons named otherwise make one set per frame. One line each,
+// as "<button>: <what went wrong>"; the window's choices are put back after each button.
+QStringList ScelteNonEsclusive(QWidget* finestra);
+
 // The cell texts of the rows of a list (a ListaNumerica named `lista`) in the order shown.
 std::vector<std::vector<std::string>> RigheMostrate(QWidget* finestra, const QString& lista);
 

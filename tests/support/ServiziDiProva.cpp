@@ -61,10 +61,11 @@ bool StampaDiProva::Stampa(const ::Stampa::Documento& doc)
     return true;
 }
 
-bool StampaDiProva::StampaImmagine(QWidget* finestra)
+bool StampaDiProva::StampaImmagine(QWidget* finestra, int copie)
 {
     if (guasta) return false;
     immagini.push_back(finestra->objectName().toStdString());
+    copieImmagini.push_back(copie);
     larghezzeImmagini.push_back(finestra->width());
     figure.push_back(finestra->grab().toImage());
     if (allaStampaImmagine) allaStampaImmagine(finestra);

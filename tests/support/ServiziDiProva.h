@@ -44,12 +44,13 @@ public:
     StampaDiProva() { Piattaforma::ImpostaStampante(this); }
     ~StampaDiProva() override { Piattaforma::ImpostaStampante(nullptr); }
     bool Stampa(const ::Stampa::Documento& doc) override;
-    bool StampaImmagine(QWidget* finestra) override;
+    bool StampaImmagine(QWidget* finestra, int copie) override;
     int LarghezzaFoglioTwips() override { return larghezzaFoglioTwips; }
 
     std::vector<::Stampa::Documento> documenti;   // one per print job
     std::vector<std::string> immagini;            // objectName of each window printed as an image
     std::vector<int> larghezzeImmagini;           // its width in pixels as it was printed
+    std::vector<int> copieImmagini;               // the copies of it in the job
     std::vector<QImage> figure;                   // its picture as it was printed
     // Called with each window printed as an image, while it still exists.
     std::function<void(QWidget*)> allaStampaImmagine;

@@ -199,21 +199,27 @@ void CercaEstrazione(const std::string& Data, int Archivio)
     });
 }
 
-std::string DataEstrazione(std::int32_t NumeroRecord, int Archivio)
+std::optional<std::array<char, 8>> DataCompattaEstrazione(std::int32_t NumeroRecord, int Archivio)
 {
     if (NumeroRecord < 1) NumeroRecord = 1;
     if (Archivio == ArchivioSuperEnalotto) {
         const auto& s = Archivi::ArchivioSuper();
         const std::int32_t ultimo = s.Numero();
         if (NumeroRecord > ultimo) NumeroRecord = ultimo;
-        if (NumeroRecord < 1) return {};
-        return s.Leggi(NumeroRecord).DataTesto();
+        if (NumeroRecord < 1) return std::nullopt;
+        return s.Leggi(NumeroRecord).Data;
     }
     const auto& a = Archivi::ArchivioEstrazioni();
     const std::int32_t ultimo = a.Numero();
     if (NumeroRecord > ultimo) NumeroRecord = ultimo;
-    if (NumeroRecord < 1) return {};
-    return a.Leggi(NumeroRecord).DataTesto();
+    if (NumeroRecord < 1) return std::nullopt;
+    return a.Leggi(NumeroRecord).Data;
+}
+
+std::string DataEstrazione(std::int32_t NumeroRecord, int Archivio)
+{
+    const auto data = DataCompattaEstrazione(NumeroRecord, Archivio);
+    return data ? Archivi::DataDaCompatta(*data) : std::string();
 }
 
 int Cadenza(int n) { return (n < 0 ? -n : n) % 10; }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,8 @@ EstrazioneCercata CercaInArchivio(const std::string& testo, Calendario::Data pri
 
 // "dd/MM/yyyy" of a record, the number clamped to the archive.
 std::string DataEstrazione(std::int32_t NumeroRecord, int Archivio = ArchivioGenerale);
+// The date of that record as the archive stores it (DDMMYYYY); none where DataEstrazione gives "".
+std::optional<std::array<char, 8>> DataCompattaEstrazione(std::int32_t NumeroRecord, int Archivio = ArchivioGenerale);
 
 int Cadenza(int n);
 int Decina(int n);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/app/ErrFile.h"
+#include "core/base/FileSicuro.h"
 #include "core/base/Messaggi.h"
 #include "core/archive/SuperEnalotto.h"
 
@@ -129,6 +130,7 @@ FileAggiornamento<R> LeggiFile(const std::filesystem::path& percorso, const Cale
 {
     FileAggiornamento<R> f;
     f.percorso = percorso.string();
+    FileSicuro::Ripristina(percorso);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(percorso, ec)) {
         f.difetto = "file mancante";

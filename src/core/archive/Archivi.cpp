@@ -31,6 +31,8 @@ bool FileRecord<T>::Apri(const std::filesystem::path& percorso)
 {
     Chiudi();
     percorso_ = percorso;
+    // A replacement cut short by a kill leaves the old archive beside it: it comes back first.
+    FileSicuro::Ripristina(percorso);
     std::error_code ec;
     if (!std::filesystem::exists(percorso, ec)) {
         std::ofstream crea(percorso, std::ios::binary);

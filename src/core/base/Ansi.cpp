@@ -158,6 +158,7 @@ bool ScriviRighe(const std::filesystem::path& file, const std::vector<std::strin
 
 bool LeggiFile(const std::filesystem::path& file, std::string& contenuto)
 {
+    FileSicuro::Ripristina(file);
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     std::ostringstream s;

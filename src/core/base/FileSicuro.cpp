@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <utility>
@@ -26,6 +27,25 @@ const std::time_t AvvioProcesso = std::time(nullptr);
 constexpr std::string_view PrefissoTemporaneo = ".stellvoro-";
 constexpr std::string_view SuffissoTemporaneo = ".tmp";
 constexpr std::size_t LunghezzaTemporaneo = PrefissoTemporaneo.size() + 8 + 1 + 8 + SuffissoTemporaneo.size();
+
+// What a file written in place held, kept beside it until the new content is on the disk:
+// ".stellvoro-" + 16 hex digits of the file's number + one of these.
+constexpr std::string_view SuffissoCopia = ".copia";          // the old content
+constexpr std::string_view SuffissoLunghezza = ".lunghezza";  // the old length, before an addition
+
+// A file is written in place in blocks of this size, with a step (OsservaPassi) between two.
+constexpr std::size_t Blocco = std::size_t{1} << 20;
+
+std::function<void()>& Osservatore()
+{
+    static std::function<void()> osservatore;
+    return osservatore;
+}
+
+void Passo()
+{
+    if (Osservatore()) Osservatore()();
+}
 
 // A file descriptor, closed when it goes.
 class Descrittore {
@@ -69,6 +89,24 @@ bool ScriviTutto(int fd, std::string_view byte, off_t da)
     return true;
 }
 
+bool ScriviABlocchi(int fd, std::string_view byte, off_t da)
+{
+    while (byte.size() > Blocco) {
+        if (!ScriviTutto(fd, byte.substr(0, Blocco), da)) return false;
+        byte.remove_prefix(Blocco);
+        da += static_cast<off_t>(Blocco);
+        Passo();
+    }
+    return ScriviTutto(fd, byte, da);
+}
+
+bool Tronca(int fd, off_t lunghezza)
+{
+    while (::ftruncate(fd, lunghezza) != 0)
+        if (errno != EINTR) return false;
+    return true;
+}
+
 bool LeggiTutto(int fd, std::string& byte)
 {
     byte.clear();
@@ -98,6 +136,8 @@ void SincronizzaCartella(const fs::path& cartella)
     Descrittore d(::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (d.Valido()) Sincronizza(d.Fd());
 }
+
+fs::path CartellaDi(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
 // Our temporary file in a folder, removed when it goes unless it was renamed into place.
 class Temporaneo {
@@ -177,9 +217,89 @@ void RimuoviTemporaneiAbbandonati(const fs::path& cartella)
     }
 }
 
+fs::path CopiaDi(const fs::path& file, const struct stat& st, std::string_view suffisso)
+{
+    char nome[PrefissoTemporaneo.size() + 16 + SuffissoLunghezza.size() + 1];
+    std::snprintf(nome, sizeof nome, "%s%016llx%s", PrefissoTemporaneo.data(),
+                  static_cast<unsigned long long>(st.st_ino), suffisso.data());
+    return CartellaDi(file) / nome;
+}
+
+// A copy found beside a file is taken as ours when whoever made it could have written the
+// file anyway: nobody else can have their bytes put into it.
+bool CopiaAffidabile(const struct stat& copia, const struct stat& file)
+{
+    if (!S_ISREG(copia.st_mode) || copia.st_nlink != 1) return false;
+    return copia.st_uid == ::geteuid() || copia.st_uid == 0 || copia.st_uid == file.st_uid ||
+           (file.st_mode & S_IWOTH) != 0 || ((file.st_mode & S_IWGRP) != 0 && copia.st_gid == file.st_gid);
+}
+
+void TogliCopia(const fs::path& copia)
+{
+    if (::unlink(copia.c_str()) == 0) SincronizzaCartella(CartellaDi(copia));
+}
+
+// Puts back what the copy `suffisso` beside a file keeps, then removes the copy: true
+// when there is none (or one that is not ours) or it went back.
+bool Rimetti(const fs::path& bersaglio, const struct stat& st, std::string_view suffisso)
+{
+    const fs::path copia = CopiaDi(bersaglio, st, suffisso);
+    Descrittore c(::open(copia.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!c.Valido()) return errno == ENOENT || errno == ELOOP;
+    struct stat sc {};
+    if (::fstat(c.Fd(), &sc) != 0) return false;
+    if (!CopiaAffidabile(sc, st)) return true;
+    std::string byte;
+    // A file the user made read-only since stays as it is, and so does the copy.
+    if (!LeggiTutto(c.Fd(), byte) || (st.st_mode & 0222) == 0) return false;
+    Descrittore f(::open(bersaglio.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!f.Valido()) return false;
+    bool rimesso = false;
+    if (suffisso == SuffissoLunghezza) {
+        char* fine = nullptr;
+        const unsigned long long lunghezza = std::strtoull(byte.c_str(), &fine, 10);
+        if (byte.empty() || *fine != '\0') return true;   // not written by us
+        rimesso = static_cast<unsigned long long>(st.st_size) <= lunghezza ||
+                  (Tronca(f.Fd(), static_cast<off_t>(lunghezza)) && Sincronizza(f.Fd()));
+    } else {
+        rimesso = ScriviABlocchi(f.Fd(), byte, 0) && Tronca(f.Fd(), static_cast<off_t>(byte.size())) &&
+                  Sincronizza(f.Fd());
+    }
+    if (!rimesso || !f.Chiudi()) return false;
+    Passo();
+    TogliCopia(copia);
+    return true;
+}
+
+// Undoes a write in place of this file that was cut short.
+bool RimettiStatoPrecedente(const fs::path& bersaglio)
+{
+    struct stat st {};
+    if (::lstat(bersaglio.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
+    if (!Rimetti(bersaglio, st, SuffissoCopia)) return false;
+    if (::lstat(bersaglio.c_str(), &st) != 0) return true;
+    return Rimetti(bersaglio, st, SuffissoLunghezza);
+}
+
+// Keeps `byte` (what a file about to be written in place held) beside it, whole and on
+// the disk: written to the temporary file, which then takes the copy's name. The copy can
+// be read by whoever can read the file (its group only when the group is the file's).
+bool TieniCopia(Temporaneo& temporaneo, const fs::path& copia, const struct stat& st, std::string_view byte)
+{
+    const bool stessoGruppo = ::fchown(temporaneo.Fd(), static_cast<uid_t>(-1), st.st_gid) == 0;
+    if (::fchmod(temporaneo.Fd(), 0600 | (st.st_mode & (stessoGruppo ? 0044 : 0004))) != 0 ||
+        !temporaneo.Completa(byte))
+        return false;
+    Passo();
+    if (!temporaneo.RinominaIn(copia)) return false;
+    SincronizzaCartella(CartellaDi(copia));
+    Passo();
+    return true;
+}
+
 // Writes a file that must keep its inode (hard links, an owner this process cannot give):
-// the new content is first complete in the temporary file, then goes over the target;
-// a failure puts the old content back.
+// what it held is kept beside it until the new content is on the disk; a failure puts it
+// back.
 bool ScriviInPosto(const fs::path& bersaglio, std::string_view byte, bool accoda, Temporaneo& temporaneo)
 {
     Descrittore f(::open(bersaglio.c_str(), O_RDWR | O_CLOEXEC));
@@ -187,26 +307,29 @@ bool ScriviInPosto(const fs::path& bersaglio, std::string_view byte, bool accoda
     if (!f.Valido()) return false;
     struct stat st {};
     if (::fstat(f.Fd(), &st) != 0) return false;
-    if (accoda) {
-        // The addition is ready as a whole; the old bytes are never rewritten.
-        if (ScriviTutto(f.Fd(), byte, st.st_size) && Sincronizza(f.Fd())) return f.Chiudi();
-        while (::ftruncate(f.Fd(), st.st_size) != 0 && errno == EINTR) {}
-        return false;
+    // An addition never rewrites the old bytes: the old length is enough to undo it.
+    std::string vecchio = std::to_string(st.st_size);
+    if (!accoda && !LeggiTutto(f.Fd(), vecchio)) return false;
+    const fs::path copia = CopiaDi(bersaglio, st, accoda ? SuffissoLunghezza : SuffissoCopia);
+    if (!TieniCopia(temporaneo, copia, st, vecchio)) return false;
+    const bool scritto = accoda ? ScriviABlocchi(f.Fd(), byte, st.st_size)
+                                : ScriviABlocchi(f.Fd(), byte, 0) && Tronca(f.Fd(), static_cast<off_t>(byte.size()));
+    if (scritto && Sincronizza(f.Fd()) && f.Chiudi()) {
+        Passo();
+        TogliCopia(copia);
+        return true;
     }
-    std::string vecchio;
-    if (!temporaneo.Completa(byte) || !LeggiTutto(f.Fd(), vecchio)) return false;
-    if (ScriviTutto(f.Fd(), byte, 0) && ::ftruncate(f.Fd(), static_cast<off_t>(byte.size())) == 0 &&
-        Sincronizza(f.Fd()))
-        return f.Chiudi();
-    if (ScriviTutto(f.Fd(), vecchio, 0) && ::ftruncate(f.Fd(), st.st_size) == 0) Sincronizza(f.Fd());
+    f.Chiudi();
+    if (::lstat(bersaglio.c_str(), &st) == 0) Rimetti(bersaglio, st, accoda ? SuffissoLunghezza : SuffissoCopia);
     return false;
 }
 
 bool Scrivi(const fs::path& destinazione, std::string_view byte, bool accoda)
 {
     const auto bersaglio = Bersaglio(destinazione);
-    if (!bersaglio) return false;
-    const fs::path cartella = bersaglio->has_parent_path() ? bersaglio->parent_path() : fs::path(".");
+    // A write in place cut short before this one is undone first.
+    if (!bersaglio || !RimettiStatoPrecedente(*bersaglio)) return false;
+    const fs::path cartella = CartellaDi(*bersaglio);
     struct stat st {};
     const bool esiste = ::lstat(bersaglio->c_str(), &st) == 0;
     if (!esiste && (errno != ENOENT || accoda)) return false;
@@ -250,6 +373,12 @@ bool ScriviSostituendo(const fs::path& destinazione, std::string_view byte) { re
 
 bool Accoda(const fs::path& destinazione, std::string_view byte) { return Scrivi(destinazione, byte, true); }
 
+bool Ripristina(const fs::path& file)
+{
+    const auto bersaglio = Bersaglio(file);
+    return !bersaglio || RimettiStatoPrecedente(*bersaglio);
+}
+
 bool NomeTemporaneo(const std::string& nome)
 {
     if (nome.size() != LunghezzaTemporaneo || nome.compare(0, PrefissoTemporaneo.size(), PrefissoTemporaneo) != 0 ||
@@ -263,6 +392,18 @@ bool NomeTemporaneo(const std::string& nome)
     }
     return true;
 }
+
+bool NomeCopia(const std::string& nome)
+{
+    if (nome.compare(0, PrefissoTemporaneo.size(), PrefissoTemporaneo) != 0) return false;
+    const std::string_view resto = std::string_view(nome).substr(PrefissoTemporaneo.size());
+    if (resto.size() < 16 || (resto.substr(16) != SuffissoCopia && resto.substr(16) != SuffissoLunghezza)) return false;
+    for (const char c : resto.substr(0, 16))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+void OsservaPassi(std::function<void()> osservatore) { Osservatore() = std::move(osservatore); }
 
 void IgnoraLimiteDimensione() { std::signal(SIGXFSZ, SIG_IGN); }
 

@@ -10,13 +10,18 @@
 //   leaves either the old file or the new one, never a part.
 // - A file with several hard links, or one whose owner this process cannot give to a
 //   new file, is written in place instead, so that the other names keep seeing it and
-//   its owner stays: a replacement is first written whole to the temporary file, then
-//   copied over the target; an addition is written at the end once it is ready. A failed
-//   write puts the old content back.
+//   its owner stays. Before the file is touched, what it held is kept beside it, whole and
+//   on the disk: a copy of the old content for a replacement, the old length for an
+//   addition. It goes once the new content is on the disk. A failed write puts the old
+//   content back; a write cut short (the program killed) leaves the copy, and the next
+//   write of the file, or the next Ripristina, puts the old content back first. The copy
+//   is named after the file's number in its file system, so every name of the file finds
+//   it in the folder where it was written.
 // - The temporary file has a short fixed-length name (every name the file system takes
 //   can be written); temporary files of ours left in the folder by a process that was
 //   killed are removed when the next write there starts.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +33,26 @@ bool ScriviSostituendo(const std::filesystem::path& destinazione, std::string_vi
 // `byte` goes after the existing content; false when the file does not exist.
 bool Accoda(const std::filesystem::path& destinazione, std::string_view byte);
 
+// Before a file written through here is read: when a write in place of it was cut short,
+// its old content goes back. False when such a write left its copy but the content could
+// not be put back (the copy then stays for the next try).
+bool Ripristina(const std::filesystem::path& file);
+
 // Whether a file name is one of our temporary files.
 bool NomeTemporaneo(const std::string& nome);
+// Whether a file name is one of the copies that keep a file's old content during a write
+// in place.
+bool NomeCopia(const std::string& nome);
+
+// For tests: `osservatore` is called between the steps of every write in place and of
+// every putting back of an old content (a copy written, a block of the file written, the
+// file on the disk), until it is replaced or cleared with {}. A test kills the process
+// there.
+void OsservaPassi(std::function<void()> osservatore);
+
+bool Ripristina(const std::filesystem::path& file);
+bool NomeCopia(const std::string& nome);
+void OsservaPassi(std::function<void()> osservatore);
 
 // For start-up: a write past the process's file-size limit then fails (and is reported
 // as a failed write) instead of ending the program.

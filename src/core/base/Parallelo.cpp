@@ -9,11 +9,24 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace Parallelo {
 
 unsigned Thread(unsigned richiesti)
 {
     if (richiesti > 0) return richiesti;
+#if defined(__linux__)
+    // The cores this thread may run on: fewer than the machine's under taskset, in a
+    // container with a CPU set, or in a benchmark measuring an engine on one core.
+    cpu_set_t cpu;
+    if (sched_getaffinity(0, sizeof cpu, &cpu) == 0) {
+        const int n = CPU_COUNT(&cpu);
+        if (n > 0) return static_cast<unsigned>(n);
+    }
+#endif
     return std::max(1u, std::thread::hardware_concurrency());
 }
 

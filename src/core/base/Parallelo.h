@@ -25,7 +25,8 @@
 
 namespace Parallelo {
 
-// The threads a run uses: `richiesti`, or every core for 0 (at least one).
+// The threads a run uses: `richiesti`, or for 0 every core the calling thread may run on
+// (at least one).
 unsigned Thread(unsigned richiesti);
 
 struct Stato;

@@ -31,6 +31,7 @@ bool UgualiSenzaMaiuscole(const std::string& a, const std::string& b)
 std::vector<std::string> LeggiRighe(const std::string& percorso, bool& esiste)
 {
     std::vector<std::string> righe;
+    FileSicuro::Ripristina(percorso);
     std::ifstream in(percorso, std::ios::binary);
     esiste = static_cast<bool>(in);
     if (!in) return righe;

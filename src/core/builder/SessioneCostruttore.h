@@ -14,6 +14,7 @@
 #include "core/builder/Previsioni.h"
 #include "core/builder/Terzine.h"
 #include "core/builder/engines/Motore.h"
+#include "core/builder/results/Intestazione.h"
 
 namespace Costruttore {
 
@@ -34,6 +35,9 @@ struct SessioneCostruttore {
     std::int32_t FinePeriodo = 0;
     std::array<bool, 12> RuoteRicerca{};    // 1..11
     std::array<bool, 12> RuoteGioco{};      // 1..11
+
+    // ---- the options of the last run as the reports' heading reads them (taken when it starts)
+    StatoIntestazione Intestazione;
 
     // ---- the delay statistics of the play wheels over the period (the forecasts' columns)
     StatisticheRitardi Statistiche;

@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <bit>
 
+#include "core/builder/engines/Corsie.h"
+
 namespace Precursori {
 
 namespace {
 
-// A hardware popcount where the processor has one, the portable one elsewhere: the
-// program still runs on any x86-64.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define STELLVORO_POPCNT __attribute__((target_clones("popcnt", "default")))
-#else
-#define STELLVORO_POPCNT
-#endif
-
+// The bit counts take the processor's popcount where it has one (STELLVORO_POPCNT).
 STELLVORO_POPCNT
 std::int32_t Conta1(const std::uint64_t* a, std::size_t n)
 {

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "core/archive/Archivi.h"
+#include "core/base/Classifica.h"
 #include "core/base/Formato.h"
 #include "core/base/IndiceAmbi.h"
 #include "core/base/Parallelo.h"
-#include "core/builder/engines/Classifica.h"
 #include "core/precursors/InsiemiScia.h"
 
 namespace Precursori {
@@ -188,7 +188,7 @@ std::vector<int> OrdineDecrescente(const std::vector<RigaScia>& righe, int colon
 
 std::vector<int> PrecursoriMigliori(const std::array<std::int32_t, 91>& conteggi, int K)
 {
-    using namespace Costruttore::Classifica;
+    using namespace Classifica;
     Selezione s(static_cast<std::size_t>(std::clamp(K, 0, 90)));
     for (int p = 1; p <= 90; ++p) s.Aggiungi(Voce{conteggi[static_cast<std::size_t>(p)], 0, 90 - p});
     std::vector<int> migliori;

@@ -56,18 +56,23 @@ struct RigaScia {
     std::string Etichetta;
 };
 
-struct OpzioniScia {
+// What a trail run on numbers and one on formations are both given: the draws, the period
+// and the verification, the look-back, the precursors kept and the list's order.
+struct OpzioniComuniScia {
     FonteScia Fonte = FonteScia::Lotto;
     int Ruota = 1;                           // Lotto: 1..11
     std::int32_t Inizio = 1, Fine = 1;       // the period, records found by the date lookups
     std::int32_t Verifica = 1;               // the verification draw V
     int Precedenti = 6;                      // P
-    int Precursori = 5;                      // K
+    int Precursori = 5;                      // K (T over formations)
     int Successivi = 6;                      // S
-    bool Ambo = false;
-    std::array<bool, 91> Selezionati{};      // the ticked numbers
     bool OrdinePercentuale = false;          // "Ordina per % dei precursori"
     std::string TestoPrecedenti = "6";       // txtPrecedenti as typed, for the description
+};
+
+struct OpzioniScia : OpzioniComuniScia {
+    bool Ambo = false;
+    std::array<bool, 91> Selezionati{};      // the ticked numbers
     // Where a precursor may stand: bit p - 1 for the draw's position p (all by default).
     std::uint32_t Posizioni = ~std::uint32_t{0};
     bool PrecursoriAmbi = false;             // pairs of numbers as precursors

@@ -6,17 +6,12 @@
 #include "core/archive/Archivi.h"
 #include "core/base/Formato.h"
 #include "core/base/Parallelo.h"
+#include "core/builder/engines/Corsie.h"
 #include "core/precursors/InsiemiScia.h"
 
 namespace Precursori {
 
 namespace {
-
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define STELLVORO_POPCNT_FORMAZIONI __attribute__((target_clones("popcnt", "default")))
-#else
-#define STELLVORO_POPCNT_FORMAZIONI
-#endif
 
 constexpr std::int32_t Blocco = 512;   // formations per task
 
@@ -58,7 +53,7 @@ Periodo PreparaPeriodo(const InsiemiScia& insiemi, std::int32_t inizio, std::int
 
 // F(f): the records where at least k of the formation's numbers came out, word by word
 // (almeno[j] holds the records with at least j of the numbers read so far).
-STELLVORO_POPCNT_FORMAZIONI
+STELLVORO_POPCNT
 std::int32_t Presenze(const Periodo& p, const std::uint8_t* numeri, int m, int k, std::uint64_t* F)
 {
     std::int64_t conta = 0;
@@ -74,7 +69,7 @@ std::int32_t Presenze(const Periodo& p, const std::uint8_t* numeri, int m, int k
     return static_cast<std::int32_t>(conta);
 }
 
-STELLVORO_POPCNT_FORMAZIONI
+STELLVORO_POPCNT
 void ContaDenso(const Periodo& p, const std::uint64_t* F, std::array<std::int32_t, 91>& conteggi)
 {
     std::size_t da = 0, a = p.parole;

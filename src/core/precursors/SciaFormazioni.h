@@ -33,18 +33,9 @@
 
 namespace Precursori {
 
-struct OpzioniSciaFormazioni {
-    FonteScia Fonte = FonteScia::Lotto;
-    int Ruota = 1;                           // Lotto: 1..11
-    std::int32_t Inizio = 1, Fine = 1;       // the period, records found by the date lookups
-    std::int32_t Verifica = 1;               // the verification draw V
-    int Precedenti = 6;                      // P
-    int Precursori = 5;                      // T
-    int Successivi = 6;                      // S
+struct OpzioniSciaFormazioni : OpzioniComuniScia {
     int Presenze = 2;                        // M
     int NumeriInFormazione = 2;              // k
-    bool OrdinePercentuale = false;          // "Ordina per % dei precursori"
-    std::string TestoPrecedenti = "6";       // txtPrecedenti as typed, for the description
     unsigned Thread = 0;                     // 0: every core
     std::chrono::nanoseconds IntervalloAvanzamento = Cadenza::Intervallo;
 };

@@ -26,7 +26,6 @@ void Salva(QWidget* owner, const ModelloLista& lista, const std::string& nome,
     if (lista.Righe() == 0) return;
     SalvaRisultati::Richiesta r;
     r.nome = nome;
-    r.estensioneDalFiltro = false;
     SalvaRisultati::Salvataggio s(std::move(r));
     if (s.Scegli(owner)) s.ScriviRighe(righe());
 }

@@ -18,8 +18,8 @@ namespace SalvaEStampaAmbo {
 // included), every column, hidden ones too.
 RapportiAmbo::Tabella Testi(const ModelloLista& lista);
 
-// The save dialog with the name proposed (kept as typed, no extension added), the question
-// about an existing file, then the report's lines, read after the dialog.
+// The kit's save dialog with the name proposed, the question about an existing file, then the
+// report's lines, read after the dialog.
 void Salva(QWidget* owner, const ModelloLista& lista, const std::string& nome,
            const std::function<std::vector<std::string>()>& righe);
 

@@ -103,7 +103,7 @@ std::vector<std::string> frmAlgoritmiCalcolati::Tabella(const std::string& testa
 // that filled the list.
 Costruttore::StatoIntestazione frmAlgoritmiCalcolati::Intestazione() const
 {
-    return Costruttore::IntestazioneAttuale(intestazione_);
+    return intestazione_;
 }
 
 void frmAlgoritmiCalcolati::cmdPrintToFileAlgoritmi_Click()

@@ -34,7 +34,7 @@ public:
     QString Tag() const { return tag_; }
     void ImpostaTag(const QString& tag) { tag_ = tag; }
     // The file and the printout read their heading here when they are written.
-    void ImpostaIntestazione(Costruttore::FonteIntestazione intestazione) { intestazione_ = std::move(intestazione); }
+    void ImpostaIntestazione(Costruttore::StatoIntestazione intestazione) { intestazione_ = std::move(intestazione); }
     void Svuota();
     void Aggiungi(RigaAlgoritmoCalcolato riga);
     const ModelloRighe<RigaAlgoritmoCalcolato>& Righe() const { return *righe_; }
@@ -53,5 +53,5 @@ private:
     std::unique_ptr<Ui::frmAlgoritmiCalcolati> ui;
     ModelloRighe<RigaAlgoritmoCalcolato>* righe_ = nullptr;
     QString tag_;
-    Costruttore::FonteIntestazione intestazione_;
+    Costruttore::StatoIntestazione intestazione_;
 };

@@ -129,7 +129,7 @@ void FinestraCopertura::Form_Load()
     modSettaggi::ApplicaColori(this);
 }
 
-void FinestraCopertura::Imposta(ContenutoCopertura contenuto, Costruttore::FonteIntestazione intestazione)
+void FinestraCopertura::Imposta(ContenutoCopertura contenuto, Costruttore::StatoIntestazione intestazione)
 {
     intestazione_ = std::move(intestazione);
     lblAttesaMedia->setText(QString::fromStdString(AttesaMedia(contenuto.Casi)));
@@ -156,9 +156,9 @@ namespace {
 
 // The report as it reads the options now, not when the window opened.
 std::vector<std::string> RigheRapporto(bool ambi, const Costruttore::VistaCopertura& v, Costruttore::FormaIntestazione forma,
-                                       const Costruttore::FonteIntestazione& intestazione)
+                                       const Costruttore::StatoIntestazione& intestazione)
 {
-    const auto s = Costruttore::IntestazioneAttuale(intestazione);
+    const auto& s = intestazione;
     return ambi ? Costruttore::RapportoCoperturaAmbi(s, v, forma) : Costruttore::RapportoCopertura(s, v, forma);
 }
 

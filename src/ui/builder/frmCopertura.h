@@ -27,7 +27,7 @@ class FinestraCopertura : public QWidget {
     Q_OBJECT
 public:
     // Shows the content, and keeps where the reports read their heading when written.
-    void Imposta(ContenutoCopertura contenuto, Costruttore::FonteIntestazione intestazione);
+    void Imposta(ContenutoCopertura contenuto, Costruttore::StatoIntestazione intestazione);
 
     // The mean of the first algorithm's colpo over every case, uncovered ones counting 0.
     static std::string AttesaMedia(const std::vector<Costruttore::RigaCopertura>& righe);
@@ -50,7 +50,7 @@ protected:
     void Form_Load();
 
     const bool ambi_;   // the ambo, codes and terzine window
-    Costruttore::FonteIntestazione intestazione_;
+    Costruttore::StatoIntestazione intestazione_;
 
     ModelloRighe<Costruttore::RigaCopertura>* casi_ = nullptr;
     ModelloRighe<Costruttore::RiepilogoCopertura>* riepilogo_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -72,18 +73,26 @@ ModelloTesti* Testi(ListaNumerica* v, const QStringList& titoli)
 template <class Riga>
 using Col = ColonnaRiga<Riga>;
 
-// A text column of a row type holding its cells in Testi.
+// The text of cell i of a row: kept in Testi, or made by the row (an occurrence).
+template <class Riga>
+std::string TestoDi(const Riga& r, int i)
+{
+    return r.Testi[static_cast<std::size_t>(i)];
+}
+std::string TestoDi(const Costruttore::RigaUscita& r, int i) { return r.Testo(i); }
+
+// A text column of a row type.
 template <class Riga>
 Col<Riga> Cella(const QString& titolo, int i)
 {
-    return Col<Riga>(titolo, [i](const Riga& r) { return r.Testi[static_cast<std::size_t>(i)]; });
+    return Col<Riga>(titolo, [i](const Riga& r) { return TestoDi(r, i); });
 }
 // The hidden record column ("@@@@@"), sorted by its value.
 template <class Riga>
 Col<Riga> Record(const QString& titolo, int i)
 {
     return Cella<Riga>(titolo, i)
-        .Numero([i](const Riga& r) { return NumeroDelTesto(r.Testi[static_cast<std::size_t>(i)]); })
+        .Numero([i](const Riga& r) { return NumeroDelTesto(TestoDi(r, i)); })
         .ADestra()
         .Nascosta();
 }
@@ -149,6 +158,10 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     // its fonts with the look): it scrolls only in height.
     ui->pnlOpzioni->installEventFilter(this);
     AdattaColonnaOpzioni();
+    // Enter presses "Avvia ricerca", or the convergences' "Ok" while their panel is open:
+    // the default follows the panel alone, never where the focus has been.
+    for (QPushButton* b : {ui->cmdCalcola, uiConvergenze->cmdOk}) b->setAutoDefault(false);
+    ScegliPredefinito();
 }
 
 frmCostruttore::~frmCostruttore() { Lotto::RimuoviAscoltatore(this); }
@@ -326,6 +339,8 @@ void frmCostruttore::Collega()
     connect(uiOpzioni->DTPickerDa->calendarWidget(), &QCalendarWidget::clicked, this, &frmCostruttore::DTPickerDa_Click);
     connect(uiOpzioni->DTPickerA->calendarWidget(), &QCalendarWidget::clicked, this, &frmCostruttore::DTPickerA_Click);
     connect(uiRisultati->cmdAbbinamentiAmbate, &QPushButton::clicked, this, &frmCostruttore::cmdAbbinamentiAmbate_Click);
+    connect(ui->cmdChiudiFinestra, &QPushButton::clicked, this, &frmCostruttore::cmdChiudiFinestra_Click);
+    connect(ui->cmdHelp, &QPushButton::clicked, this, &frmCostruttore::cmdHelp_Click);
     for (QLineEdit* t : {uiOpzioni->txtColpi, uiRisultati->txtColpiDaGiocare, txtAmbo[1], txtAmbo[2]}) modSettaggi::FiltraCifre(t);
 }
 
@@ -336,9 +351,10 @@ void frmCostruttore::ImmaginiRuote()
     // The same tiles the main window holds, drawn by the program's pictures.
     for (int i = 0; i <= 11; ++i) {
         const QPixmap normale = Immagini::Ruota(i, false), gialla = Immagini::Ruota(i, true);
-        const bool gruppo = i == 0 || i == 11;
-        chkRuota[static_cast<std::size_t>(i)]->ImpostaImmagini(normale, gialla, gruppo ? gialla : normale);
-        chkRuotaG[static_cast<std::size_t>(i)]->ImpostaImmagini(normale, gialla, normale);
+        // No tile of their own when disabled: locked for a run, or all wheels taken by the
+        // monthly index alone, they show the wheels ticked.
+        chkRuota[static_cast<std::size_t>(i)]->ImpostaImmagini(normale, gialla, QPixmap());
+        chkRuotaG[static_cast<std::size_t>(i)]->ImpostaImmagini(normale, gialla, QPixmap());
     }
 }
 
@@ -451,6 +467,7 @@ void frmCostruttore::AdattaPannelliLaterali()
     for (QWidget* p : PannelliLaterali(*ui))
         if (!p->isHidden()) larghezza = std::max(larghezza, p->sizeHint().width());
     const bool aperto = larghezza > 0;
+    ScegliPredefinito();
     ui->pnlPannelli->setVisible(aperto);
     if (!aperto) return;
     // Wide enough for the panel's lists, never more than half of the room of the lists.
@@ -459,11 +476,60 @@ void frmCostruttore::AdattaPannelliLaterali()
     ui->splitLaterale->setSizes({totale - larghezza, larghezza});
 }
 
+void frmCostruttore::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (aperta_) return;
+    aperta_ = true;
+    // The first show: the window with its frame inside the screen, the algorithms found with
+    // every column in view.
+    if (QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        const QSize cornice = frameGeometry().size() - size();
+        const QSize massima = area.size() - cornice;
+        if (width() > massima.width() || height() > massima.height()) resize(size().boundedTo(massima));
+        QRect r = frameGeometry();
+        r.moveRight(std::min(r.right(), area.right()));
+        r.moveBottom(std::min(r.bottom(), area.bottom()));
+        r.moveLeft(std::max(r.left(), area.left()));
+        r.moveTop(std::max(r.top(), area.top()));
+        if (r.topLeft() != frameGeometry().topLeft()) move(r.topLeft());
+    }
+    if (QLayout* l = layout()) l->activate();
+    AdattaRisultati();
+}
+
+void frmCostruttore::AdattaRisultati()
+{
+    ListaNumerica* lista = uiRisultati->ListViewOrdin2;
+    const int serve = lista->header()->length() + lista->verticalScrollBar()->sizeHint().width() + 2 * lista->frameWidth() +
+                      (lista->width() - lista->viewport()->width() - lista->verticalScrollBar()->width() * lista->verticalScrollBar()->isVisible()) ;
+    QList<int> misure = ui->splitRisultati->sizes();
+    if (misure.size() != 2 || misure[1] >= serve) return;
+    const int somma = misure[0] + misure[1];
+    const int minimo = ui->splitRisultati->widget(0)->minimumSizeHint().width();
+    misure[1] = std::min(serve, somma - minimo);
+    misure[0] = somma - misure[1];
+    ui->splitRisultati->setSizes(misure);
+}
+
+void frmCostruttore::ScegliPredefinito()
+{
+    const bool convergenze = !ui->fraConvergenze->isHidden();
+    uiConvergenze->cmdOk->setDefault(convergenze);
+    ui->cmdCalcola->setDefault(!convergenze);
+}
+
 void frmCostruttore::closeEvent(QCloseEvent* e)
 {
     Form_Unload();
     QWidget::closeEvent(e);
 }
+
+// The same close as the close box: refused while a run is going.
+void frmCostruttore::cmdChiudiFinestra_Click() { close(); }
+
+void frmCostruttore::cmdHelp_Click() { Piattaforma::Guida().MostraArgomento(this, ArgomentoGuida); }
 
 void frmCostruttore::Form_Unload()
 {
@@ -1130,6 +1196,7 @@ void frmCostruttore::cmdCalcola_Click()
 void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni, Motore motore)
 {
     sessione_.Avvia(p);
+    sessione_.Intestazione = LeggiIntestazione();
     AzzeraRisultati();
     for (QPushButton* b : cmdCoperturaTotale) b->setEnabled(p.CopertureAbilitate);
 
@@ -1291,7 +1358,8 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
     // The user may close the result window while the run goes on: it then gets no rows.
     QPointer<frmMultiRuota> multi = Finestre::Mostra<frmMultiRuota>(this);
     multi->Svuota();
-    multi->Imposta(algoritmi_->headerData(4, Qt::Horizontal).toString(), LetteraSpia(), [this] { return LeggiIntestazione(); });
+    sessione_.Intestazione = LeggiIntestazione();
+    multi->Imposta(algoritmi_->headerData(4, Qt::Horizontal).toString(), LetteraSpia(), sessione_.Intestazione);
     // 2200 twips left of the builder, at its top; never past the screen's left edge.
     Finestre::Posiziona(multi, std::max(0, Finestre::TwipsDaPixel(pos().x()) - 2200), Finestre::TwipsDaPixel(pos().y()));
     uiAutomatica->cmdAnnulla->setEnabled(true);

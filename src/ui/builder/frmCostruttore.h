@@ -152,6 +152,10 @@ public:
     void DTPickerA_Change();
     void DTPickerA_Click();
     void cmdAbbinamentiAmbate_Click();
+    // "Chiudi" closes as the close box does; "Aiuto" opens the builder's page of the help.
+    static constexpr int ArgomentoGuida = 3010;
+    void cmdChiudiFinestra_Click();
+    void cmdHelp_Click();
 
     // ---- the search command: every builder search starts here
     void cmdCalcola_Click();
@@ -207,6 +211,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* oggetto, QEvent* e) override;
 
 private:
@@ -238,6 +243,11 @@ private:
     // The side panels (capogioco, lunghetta, convergences, automatic search) take their room
     // from the lists when one opens and give it back when the last one closes.
     void AdattaPannelliLaterali();
+    // The window's default button: the convergences' "Ok" while their panel is open, else "Avvia ricerca".
+    void ScegliPredefinito();
+    // The algorithms found wide enough for every column, the occurrences taking what is left.
+    void AdattaRisultati();
+    bool aperta_ = false;
     // The options column as wide as its panel needs.
     void AdattaColonnaOpzioni();
     void LimitiDate();

@@ -89,7 +89,7 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     d.Tipo = tipo;
     d.Gruppi = gruppi;
     d.Vincita = tipo == TipoCopertura::Terzine ? (TipoRicerca == Costruttore::TipoRicerca::TerzineTerno ? 3 : 2) : Sorte;
-    for (const auto& u : uscite_->Valori()) d.Casi.push_back({u.Testi[0], u.Record});
+    for (const auto& u : uscite_->Valori()) d.Casi.push_back({u.Testo(0), u.Record});
     for (const auto& a : scelti_->Valori()) d.Algoritmi.push_back({a.Testo, a.Codice});
     d.Colpi = colpi;
     d.FinePeriodo = sessione_.FinePeriodo;
@@ -101,6 +101,7 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     d.Terzine = &terzine;
 
     Costruttore::EsitoCopertura esito;
+    sessione_.Intestazione = LeggiIntestazione();
     {
         RicercaInCorso run(this, "Analisi coperture...");
         if (!run.Avviata()) return;
@@ -118,5 +119,5 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     f->setWindowTitle(titolo);
     f->Imposta({RigheCopertura(), RiepilogoCoperture(), finale_->headerData(2, Qt::Horizontal).toString(),
                 uiCoperture->lblTotaleCopertura->text()},
-               [this] { return LeggiIntestazione(); });
+               sessione_.Intestazione);
 }

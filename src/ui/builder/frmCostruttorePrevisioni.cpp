@@ -116,12 +116,13 @@ void frmCostruttore::cmdCalcoloPrevisioni_Click()
         return;
     }
     Occupato = false;
+    sessione_.Intestazione = LeggiIntestazione();
     const auto esiti = VerificaRighe(spuntate, Colpi(uiOpzioni->txtColpi));
     if (esiti.empty()) return;
 
     auto* finestra = Finestre::Mostra<frmAlgoritmiCalcolati>(this);
     finestra->ImpostaTag(Q(sigle));
-    finestra->ImpostaIntestazione([this] { return LeggiIntestazione(); });
+    finestra->ImpostaIntestazione(sessione_.Intestazione);
     finestra->setWindowTitle(
         Q(Costruttore::TitoloPrevisioni(uiOpzioni->cboTipoRicerca->currentText().toStdString(), tipo, Sorte)));
     finestra->Svuota();

@@ -19,10 +19,10 @@ frmListaSortite::frmListaSortite(QWidget* owner, std::vector<Costruttore::RigaUs
     const int twips[] = {1764, 1094, 1411, 917, 1164, 1164, 2};
     std::vector<C> colonne;
     for (std::size_t i = 0; i < 7; ++i) {
-        colonne.push_back(C(titoli[i], [i](const Costruttore::RigaUscita& r) { return r.Testi[i]; })
+        colonne.push_back(C(titoli[i], [i](const Costruttore::RigaUscita& r) { return r.Testo(static_cast<int>(i)); })
                               .Larghezza(std::max(1, Finestre::PixelDaTwips(twips[i]))));
         // Position, indexes and record number by value.
-        if (i >= 3) colonne.back().Numero([i](const Costruttore::RigaUscita& r) { return NumeroDelTesto(r.Testi[i]); });
+        if (i >= 3) colonne.back().Numero([i](const Costruttore::RigaUscita& r) { return NumeroDelTesto(r.Testo(static_cast<int>(i))); });
     }
     // The dates as text would not stand in draw order: "Data spia" sorts on the record number.
     colonne[0].OrdinaSu(6);

@@ -38,7 +38,7 @@ void frmMultiRuota::Form_Load()
 }
 
 void frmMultiRuota::Imposta(const QString& colonnaSpia, const std::string& letteraSpia,
-                            Costruttore::FonteIntestazione intestazione)
+                            Costruttore::StatoIntestazione intestazione)
 {
     righe_->ImpostaTitolo(4, colonnaSpia);
     letteraSpia_ = letteraSpia;
@@ -59,7 +59,7 @@ void frmMultiRuota::cmdEsci_Click() { close(); }
 // that filled the list.
 Costruttore::StatoIntestazione frmMultiRuota::Intestazione() const
 {
-    return Costruttore::IntestazioneAttuale(intestazione_);
+    return intestazione_;
 }
 
 void frmMultiRuota::cmdPrintToFileCopertura_Click()

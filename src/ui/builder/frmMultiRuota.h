@@ -29,7 +29,7 @@ public:
     // At each run: the heading of the spia-value column ("Numero", "Somma", ...), the letter
     // the reports write before that value ("N", "S", ...), and where the reports read their
     // heading when written.
-    void Imposta(const QString& colonnaSpia, const std::string& letteraSpia, Costruttore::FonteIntestazione intestazione);
+    void Imposta(const QString& colonnaSpia, const std::string& letteraSpia, Costruttore::StatoIntestazione intestazione);
     void Svuota();
     // Appends a row and shows the number of rows in lblTotaleAlgoritmi.
     void Aggiungi(RigaMultiRuota riga);
@@ -47,5 +47,5 @@ private:
     std::unique_ptr<Ui::frmMultiRuota> ui;
     ModelloRighe<RigaMultiRuota>* righe_ = nullptr;
     std::string letteraSpia_ = "N";   // as the column's first heading, "Numero"
-    Costruttore::FonteIntestazione intestazione_;
+    Costruttore::StatoIntestazione intestazione_;
 };

@@ -129,6 +129,8 @@ private:
     bool CalcolaPeriodo();
     void LeggiIngressi();
     void MostraSommaRiga(int riga, QWidget* testa);
+    void PostoDelPeriodo();
+    void LiberaPostoDelPeriodo();
     bool eventFilter(QObject* o, QEvent* e) override;
     void VisualizzaSommeDistanze(bool apri);
     void ChiudiSommeDistanze();

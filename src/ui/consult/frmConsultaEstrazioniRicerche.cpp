@@ -34,6 +34,7 @@ void frmConsultaEstrazioni::MostraListaNumeri()
 void frmConsultaEstrazioni::mnuMostraNumeri_Click()
 {
     const auto* r = uiRicerche;
+    LiberaPostoDelPeriodo();
     r->fraTrovaNumeri->setVisible(true);
     r->fraRiepilogoNumeri->setVisible(true);
     for (QGroupBox* f : {r->fraSomme, r->fraRiepilogoSomme, r->fraDistanze, r->fraRiepilogoDistanze})
@@ -44,6 +45,7 @@ void frmConsultaEstrazioni::mnuMostraNumeri_Click()
 void frmConsultaEstrazioni::mnuMostraSomme_Click()
 {
     const auto* r = uiRicerche;
+    LiberaPostoDelPeriodo();
     for (QGroupBox* f : {r->fraTrovaNumeri, r->fraRiepilogoNumeri, r->fraDistanze, r->fraRiepilogoDistanze})
         f->setVisible(false);
     stato_.Trova.TrovaNumeri = stato_.Trova.TrovaDistanze = false;
@@ -55,12 +57,19 @@ void frmConsultaEstrazioni::mnuMostraSomme_Click()
 void frmConsultaEstrazioni::mnuMostraDistanze_Click()
 {
     const auto* r = uiRicerche;
+    LiberaPostoDelPeriodo();
     for (QGroupBox* f : {r->fraSomme, r->fraRiepilogoSomme, r->fraTrovaNumeri, r->fraRiepilogoNumeri})
         f->setVisible(false);
     stato_.Trova.TrovaSomme = stato_.Trova.TrovaNumeri = false;
     r->fraDistanze->setVisible(true);
     r->fraRiepilogoDistanze->setVisible(true);
     txtDistanzaTot_[0]->setFocus();
+}
+
+void frmConsultaEstrazioni::LiberaPostoDelPeriodo()
+{
+    // Before a finder shows, so that the window never grows to hold both.
+    uiViste->fraPeriodo->setVisible(false);
 }
 
 void frmConsultaEstrazioni::chkNumero_Click(int Index)
@@ -83,6 +92,7 @@ void frmConsultaEstrazioni::cmdOk_Click()
         uiRicerche->fraRiepilogoNumeri->setVisible(false);
     MostraListaNumeri();
     uiRicerche->fraTrovaNumeri->setVisible(false);
+    PostoDelPeriodo();
     Visualizza();
 }
 
@@ -131,6 +141,7 @@ void frmConsultaEstrazioni::ConfermaCoppie(bool distanze)
     }
     MostraContatori();
     (distanze ? uiRicerche->fraDistanze : uiRicerche->fraSomme)->setVisible(false);
+    PostoDelPeriodo();
     Visualizza();
 }
 

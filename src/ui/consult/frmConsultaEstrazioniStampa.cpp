@@ -19,7 +19,7 @@ using namespace ConsultaComune;
 
 void frmConsultaEstrazioni::cmdStampa_Click()
 {
-    // A fresh layout for every printout, never shown, gone once printed.
+    // A fresh layout for every printout, never shown, gone once printed; the printer dialog first.
     frmShadow s;
     const bool tutte = lblData_[0]->isHidden();
     if (tutte) {
@@ -53,7 +53,7 @@ void frmConsultaEstrazioni::cmdStampa_Click()
         a->setPalette(p);
     }
     s.txtDescrizione->setText(uiAnalisi->lblDescrFamiglia->text() + " " + uiAnalisi->lblNFamiglia->text());
-    StampaDocumento::InviaImmagine(&s);
+    StampaDocumento::StampaImmagine(this, &s);
 }
 
 void frmConsultaEstrazioni::mnuVisualizzaSommeDistanze_Click() { VisualizzaSommeDistanze(true); }

@@ -54,6 +54,7 @@ void frmConsultaEstrazioni::ImpostaTipoVisualizzazione(int Tipo)
         for (QGroupBox* f : {uiRicerche->fraRiepilogoNumeri, uiRicerche->fraTrovaNumeri, uiRicerche->fraSomme,
                              uiRicerche->fraRiepilogoSomme, uiRicerche->fraDistanze, uiRicerche->fraRiepilogoDistanze})
             f->setVisible(false);
+    PostoDelPeriodo();
 }
 
 void frmConsultaEstrazioni::optTipoVis_Click(int Index)
@@ -104,6 +105,19 @@ void frmConsultaEstrazioni::imgRuota_Click(int Index) { MostraSommaRiga(Index, i
 void frmConsultaEstrazioni::lblData_Click(int Index) { MostraSommaRiga(Index, lblData_[static_cast<std::size_t>(Index)]); }
 void frmConsultaEstrazioni::lblNazionale_Click() { MostraSommaRiga(10, uiGriglia->lblNazionale); }
 void frmConsultaEstrazioni::cmdCancella_Click() { uiGriglia->fraSomma->setVisible(false); }
+
+void frmConsultaEstrazioni::PostoDelPeriodo()
+{
+    // The finders live in the numbers view and the period in the frequency view: an open
+    // finder takes the period's place, so that the window keeps to a laptop's screen; the
+    // period comes back when the last finder frame closes.
+    const auto* r = uiRicerche;
+    bool trova = false;
+    for (const QGroupBox* f : {r->fraTrovaNumeri, r->fraRiepilogoNumeri, r->fraSomme, r->fraRiepilogoSomme,
+                               r->fraDistanze, r->fraRiepilogoDistanze})
+        trova = trova || !f->isHidden();
+    uiViste->fraPeriodo->setVisible(!trova);
+}
 
 bool frmConsultaEstrazioni::eventFilter(QObject* o, QEvent* e)
 {

@@ -26,6 +26,11 @@ namespace SD = Consulta::SommeDistanze;
 namespace {
 
 constexpr const char* ChiavePosizione = "GraficoSommeDistanze";
+// The chart's least width; the room a label wants beside its own, and the chart's margins and
+// value axis beside its bars.
+constexpr int LarghezzaMinima = 560;
+constexpr int SpazioEtichetta = 12;
+constexpr int MargineGrafico = 120;
 const QColor ColoreSomme(255, 0, 0);
 const QColor ColoreDistanze(0, 255, 0);
 
@@ -85,6 +90,12 @@ void frmGraficoSomme::Disegna()
     for (const auto& e : grafico_.etichette) etichette << Q(e);
     auto* asseX = new QBarCategoryAxis;
     asseX->append(etichette);
+    // The chart as wide as its labels need, so that every one shows whole ("06/08/26").
+    asseX->setTruncateLabels(false);
+    const QFontMetrics misure(asseX->labelsFont());
+    int etichetta = 0;
+    for (const QString& e : etichette) etichetta = std::max(etichetta, misure.horizontalAdvance(e));
+    ui->MSChart1->setMinimumWidth(std::max(LarghezzaMinima, static_cast<int>(etichette.size()) * (etichetta + SpazioEtichetta) + MargineGrafico));
     auto* asseY = new QValueAxis;
     asseY->setLabelFormat("%d");
     double massimo = 0;
@@ -140,11 +151,16 @@ void frmGraficoSomme::cmdTipoGrafico_Click()
 
 void frmGraficoSomme::cmdStampa_Click()
 {
-    // As wide as the sheet while printed, then as before.
+    // After the printer dialog, as wide as the chosen sheet while printed, then as before.
     const int larghezza = width();
-    resize(Finestre::PixelDaTwips(StampaDocumento::LarghezzaFoglioTwips()), height());
-    layout()->activate();   // the chart stretched with the window before its picture is taken
-    StampaDocumento::InviaImmagine(this);
-    resize(larghezza, height());
-    layout()->activate();
+    StampaDocumento::StampaImmagine(
+        this, this,
+        [this] {
+            resize(Finestre::PixelDaTwips(StampaDocumento::LarghezzaFoglioTwips()), height());
+            layout()->activate();   // the chart stretched with the window before its picture is taken
+        },
+        [this, larghezza] {
+            resize(larghezza, height());
+            layout()->activate();
+        });
 }

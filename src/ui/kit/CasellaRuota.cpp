@@ -21,10 +21,16 @@ QSize CasellaRuota::sizeHint() const
     return p.isNull() ? QSize(40, 40) : p.deviceIndependentSize().toSize() + QSize(4, 4);
 }
 
+const QPixmap& CasellaRuota::Immagine() const
+{
+    if (!isEnabled() && !disabilitata_.isNull()) return disabilitata_;
+    return isChecked() ? spuntata_ : normale_;
+}
+
 void CasellaRuota::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QPixmap& p = !isEnabled() ? disabilitata_ : (isChecked() ? spuntata_ : normale_);
+    const QPixmap& p = Immagine();
     if (!p.isNull()) {
         const QSize s = p.deviceIndependentSize().toSize();
         painter.drawPixmap((width() - s.width()) / 2, (height() - s.height()) / 2, p);

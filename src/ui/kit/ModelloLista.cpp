@@ -184,6 +184,18 @@ double ModelloLista::Valore(int riga, int colonna) const { return NumeroDelTesto
 
 StileCella ModelloLista::Stile(int, int) const { return {}; }
 
+QString TestoMostrato(const std::string& testo, int caratteri)
+{
+    // Counted in characters of the UTF-8 text, without decoding more of it than is shown.
+    std::size_t fine = 0;
+    for (int c = 0; fine < testo.size(); ++c) {
+        if (c == caratteri) return QString::fromUtf8(testo.data(), static_cast<qsizetype>(fine)) + QChar(0x2026);
+        ++fine;
+        while (fine < testo.size() && (static_cast<unsigned char>(testo[fine]) & 0xC0) == 0x80) ++fine;
+    }
+    return QString::fromStdString(testo);
+}
+
 QString ModelloLista::TestoCella(int riga, int colonna) const { return QString::fromStdString(Testo(riga, colonna)); }
 
 int ModelloLista::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Righe(); }
@@ -198,8 +210,10 @@ QVariant ModelloLista::data(const QModelIndex& i, int role) const
     if (!i.isValid() || i.row() >= Righe() || i.column() >= columnCount()) return {};
     const int riga = RigaDati(i.row());
     switch (role) {
-    case Qt::DisplayRole:
-        return TestoCella(riga, i.column());
+    case Qt::DisplayRole: {
+        const int caratteri = colonne_[static_cast<std::size_t>(i.column())].caratteriMostrati;
+        return caratteri < 0 ? TestoCella(riga, i.column()) : TestoMostrato(Testo(riga, i.column()), caratteri);
+    }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(colonne_[static_cast<std::size_t>(i.column())].allineamento | Qt::AlignVCenter);
     case Qt::CheckStateRole:

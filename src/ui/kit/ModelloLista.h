@@ -43,7 +43,13 @@ struct DescrizioneColonna {
     int ordinaSu = -1;       // sorts on that column instead of its own
     bool nascosta = false;
     int larghezza = -1;      // pixels; -1 leaves the view's own
+    int caratteriMostrati = -1;   // a longer text is shown cut (TestoMostrato); -1: whole
 };
+
+// A text as a list or a label shows it: past `caratteri` characters it is cut there and
+// ends with "…". A text of millions of characters (a name read from a file) laid out whole
+// at every paint would freeze the window; the text itself stays whole wherever it is kept.
+QString TestoMostrato(const std::string& testo, int caratteri);
 
 class ModelloLista : public QAbstractTableModel {
     Q_OBJECT
@@ -143,6 +149,8 @@ struct ColonnaRiga {
     ColonnaRiga& OrdinaSu(int colonna) { return descrizione.ordinaSu = colonna, *this; }
     ColonnaRiga& Nascosta() { return descrizione.nascosta = true, *this; }
     ColonnaRiga& Larghezza(int pixel) { return descrizione.larghezza = pixel, *this; }
+    // Shows a text longer than that many characters cut with "…" (TestoMostrato).
+    ColonnaRiga& Scorcia(int caratteri) { return descrizione.caratteriMostrati = caratteri, *this; }
     // Colour and weight of the cell, from the row.
     ColonnaRiga& Stile(std::function<StileCella(const Riga&)> f) { return stile = std::move(f), *this; }
 

@@ -46,6 +46,19 @@ std::string EstensioneFiltro(const std::string& filtro, int n)
     return estensione.find_first_of("*?") == std::string::npos ? estensione : std::string();
 }
 
+std::string NomeProposto(const std::string& nome)
+{
+    // The extension: from the last point of the last path component, when what follows
+    // it holds no blank.
+    const std::size_t barra = nome.find_last_of("/\\");
+    const std::size_t inizio = barra == std::string::npos ? 0 : barra + 1;
+    std::size_t punto = nome.rfind('.');
+    if (punto == std::string::npos || punto < inizio || nome.find(' ', punto) != std::string::npos) punto = nome.size();
+    std::size_t fine = punto;
+    while (fine > inizio && nome[fine - 1] == ' ') --fine;
+    return nome.substr(0, fine) + nome.substr(punto);
+}
+
 std::string CartellaSalvataggi()
 {
     const std::string cartella = ModGestioneIni::Leggi("Settings", ChiaveCartella, "");
@@ -61,13 +74,14 @@ bool Salvataggio::Scegli(QWidget* owner)
 {
     file_.clear();
     accoda_ = false;
-    const auto dialogo = Piattaforma::Dialoghi().SalvaFile(owner, richiesta_.titolo, richiesta_.filtro, richiesta_.nome,
+    const auto dialogo = Piattaforma::Dialoghi().SalvaFile(owner, richiesta_.titolo, richiesta_.filtro,
+                                                           NomeProposto(richiesta_.nome),
                                                            CartellaSalvataggi());
     if (!dialogo || dialogo->file.empty()) return false;
     std::string scelta = dialogo->file;
     const auto percorso = std::filesystem::path(scelta);
     // A name typed without an extension takes the chosen filter's.
-    if (richiesta_.estensioneDalFiltro && !percorso.has_extension()) scelta += EstensioneFiltro(richiesta_.filtro, dialogo->filtro);
+    if (!percorso.has_extension()) scelta += EstensioneFiltro(richiesta_.filtro, dialogo->filtro);
     if (percorso.has_parent_path()) ModGestioneIni::Scrivi("Settings", ChiaveCartella, percorso.parent_path().string());
     if (richiesta_.accetta && !richiesta_.accetta(scelta)) return false;
     if (Lotto::FileExists(scelta)) {

@@ -6,7 +6,8 @@
 // The dialog opens in the folder of the last file chosen for a save (setting
 // "CartellaSalvataggi" of section "Settings"), the program folder the first time or when
 // that folder is gone; a name typed without an extension takes the chosen filter's ("Prova"
-// with "*.Txt" is "Prova.Txt"), unless the request keeps names as typed.
+// with "*.Txt" is "Prova.Txt"). The name proposed in the dialog carries no blanks before its
+// extension: a name built from a padded text loses the padding ("Bari      .txt" is "Bari.txt").
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,10 +27,8 @@ enum class SeEsiste {
 struct Richiesta {
     std::string titolo = "Salva risultati su file";
     std::string filtro = "File di testo (*.Txt)|*.Txt";
-    std::string nome;                           // proposed in the dialog
+    std::string nome;                           // proposed in the dialog (see NomeProposto)
     SeEsiste seEsiste = SeEsiste::ChiediSovrascrivi;
-    // A name without an extension takes the chosen filter's; false keeps the name as typed.
-    bool estensioneDalFiltro = true;
     // Asked after the dialog and before any question: false refuses the file (the
     // caller has said why) and ends the command.
     std::function<bool(const std::string& file)> accetta;
@@ -40,6 +39,9 @@ struct Richiesta {
 // The extension of filter number n of a classic filter ("File di testo (*.Txt)|*.Txt"
 // gives ".Txt"); empty for "*.*" or no such filter.
 std::string EstensioneFiltro(const std::string& filtro, int n);
+// The name the dialog proposes for `nome`: the blanks before its extension (or at its end,
+// when it has none) taken away; blanks inside the name stay.
+std::string NomeProposto(const std::string& nome);
 // The folder the save dialog opens in.
 std::string CartellaSalvataggi();
 

@@ -19,7 +19,7 @@ bool Invia(const ::Stampa::Documento& doc, int copie)
     return false;
 }
 
-bool InviaImmagine(QWidget* finestra)
+bool InviaImmagine(QWidget* finestra, int copie)
 {
     // A window never shown (a print layout) is laid out at its own size first.
     if (!finestra->isVisible()) {
@@ -27,7 +27,7 @@ bool InviaImmagine(QWidget* finestra)
         if (!finestra->testAttribute(Qt::WA_Resized)) finestra->adjustSize();
         if (QLayout* l = finestra->layout()) l->activate();
     }
-    if (Piattaforma::Stampante().StampaImmagine(finestra)) return true;
+    if (Piattaforma::Stampante().StampaImmagine(finestra, std::max(1, copie))) return true;
     Messaggi::MsgBox(::Stampa::MessaggioErroreStampa, Messaggi::vbCritical, "Errore");
     return false;
 }
@@ -38,6 +38,17 @@ bool Stampa(QWidget* owner, const ::Stampa::Documento& doc)
 {
     const auto copie = ScegliStampante(owner);
     return copie && Invia(doc, *copie);
+}
+
+bool StampaImmagine(QWidget* owner, QWidget* finestra, const std::function<void()>& prepara,
+                    const std::function<void()>& dopo)
+{
+    const auto copie = ScegliStampante(owner);
+    if (!copie) return false;
+    if (prepara) prepara();
+    const bool fatto = InviaImmagine(finestra, *copie);
+    if (dopo) dopo();
+    return fatto;
 }
 
 bool StampaRighe(QWidget* owner, const std::vector<std::string>& righe, const std::string& font, int punti,

@@ -42,8 +42,9 @@ public:
     virtual ~ServizioStampa() = default;
     // Prints one document as one job. False when printing failed (nothing more is sent).
     virtual bool Stampa(const ::Stampa::Documento& doc) = 0;
-    // Prints the window as it looks on the screen, on one sheet. False when printing failed.
-    virtual bool StampaImmagine(QWidget* finestra) = 0;
+    // Prints the window as it looks on the screen, `copie` copies each on a sheet of its own,
+    // as one job. False when printing failed.
+    virtual bool StampaImmagine(QWidget* finestra, int copie) = 0;
     // The width of the sheet StampaImmagine prints on, in twips.
     virtual int LarghezzaFoglioTwips() = 0;
 };

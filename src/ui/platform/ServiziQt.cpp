@@ -211,7 +211,7 @@ bool StampaQt::Stampa(const ::Stampa::Documento& doc)
     return DisegnaDocumento(p, doc);
 }
 
-bool StampaQt::StampaImmagine(QWidget* finestra)
+bool StampaQt::StampaImmagine(QWidget* finestra, int copie)
 {
     QPrinter& p = StampanteCondivisa();
     p.setDocName(finestra->windowTitle());
@@ -223,7 +223,15 @@ bool StampaQt::StampaImmagine(QWidget* finestra)
     const double scala = std::min({dpi, p.width() / static_cast<double>(std::max(1, finestra->width())),
                                    p.height() / static_cast<double>(std::max(1, finestra->height()))});
     painter.scale(scala, scala);
-    finestra->render(&painter);
+    for (int c = 0; c < copie; ++c) {
+        if (c > 0 && !p.newPage()) {
+            // The job is abandoned rather than sent half made.
+            p.abort();
+            painter.end();
+            return false;
+        }
+        finestra->render(&painter);
+    }
     return painter.end();
 }
 

@@ -20,7 +20,7 @@ public:
 class StampaQt final : public ServizioStampa {
 public:
     bool Stampa(const ::Stampa::Documento& doc) override;
-    bool StampaImmagine(QWidget* finestra) override;
+    bool StampaImmagine(QWidget* finestra, int copie) override;
     int LarghezzaFoglioTwips() override;
 };
 

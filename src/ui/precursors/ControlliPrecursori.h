@@ -1,6 +1,7 @@
 #pragma once
-// The pieces the precursor variants' windows are built from in code: named controls, the
-// digits boxes, the date pickers, rows of controls, and the one wheel their loading ticks.
+// The pieces the precursor windows are built from in code: named controls, the digits
+// boxes, the date pickers, rows of controls, the one wheel their loading ticks, and the
+// period a run reads from the pickers.
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,13 +9,20 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
+#include "core/app/Lotto.h"
+#include "core/app/modSettaggi.h"
+#include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
+#include "core/precursors/PeriodoScia.h"
 #include "ui/kit/CasellaRuota.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
+#include "ui/kit/modSettaggiFinestre.h"
 
 namespace ControlliPrecursori {
 
@@ -98,6 +106,48 @@ inline int RuotaSalvata(const std::array<CasellaRuota*, 12>& chkRuota)
         chkRuota[i]->setChecked(static_cast<int>(i) == scelta);
     }
     return scelta;
+}
+
+// Looks a date up in the archive `archivio`: the draw on that date, else the next one (the
+// previous one when `precedente`); the picker shows the draw found, without its change
+// signal. 0 when the lookup refused the date (it showed why).
+inline std::int32_t CercaData(QDateEdit* picker, const std::string& data, bool precedente, int archivio)
+{
+    Lotto::CercaPrecedente = precedente;
+    Lotto::CercaEstrazione(data, archivio);
+    if (Lotto::ErroreData) return 0;
+    const std::int32_t r = Lotto::EstrazioneTrovata;
+    QSignalBlocker b(picker);
+    picker->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(r, archivio)));
+    return r;
+}
+
+// The records of a run's period and of its verification draw.
+struct PeriodoCercato {
+    std::int32_t Inizio = 0, Fine = 0, Verifica = 0;
+};
+
+// The period of a run from the window's pickers: the start from `inizio` (the start picker's
+// date, or a date the window worked out from it), moved onto the Nazionale's first draw with
+// the warning when the rule asks it; then the end and the verification draw, each looked up
+// backward. Every picker shows its draw. Nothing when a lookup refused its date.
+inline std::optional<PeriodoCercato> CercaPeriodo(Precursori::FonteScia fonte, int ruota, int archivio, QDateEdit* da,
+                                                  const std::string& inizio, QDateEdit* a, QDateEdit* verifica)
+{
+    PeriodoCercato p;
+    p.Inizio = CercaData(da, inizio, false, archivio);
+    if (!p.Inizio) return std::nullopt;
+    if (const auto spostato = Precursori::InizioSpostato(fonte, ruota, p.Inizio, modSettaggi::PrimaEstrazioneRuota[11])) {
+        Messaggi::MsgBox(Precursori::AvvisoInizioNazionale, Messaggi::vbExclamation, "Errore");
+        QSignalBlocker b(da);
+        da->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(*spostato, archivio)));
+        p.Inizio = *spostato;
+    }
+    p.Fine = CercaData(a, modSettaggi::TestoData(a->date()), true, archivio);
+    if (!p.Fine) return std::nullopt;
+    p.Verifica = CercaData(verifica, modSettaggi::TestoData(verifica->date()), true, archivio);
+    if (!p.Verifica) return std::nullopt;
+    return p;
 }
 
 } // namespace ControlliPrecursori

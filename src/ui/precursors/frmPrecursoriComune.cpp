@@ -28,6 +28,7 @@
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui/platform/CMouse.h"
 #include "ui/precursors/ColonnaScia.h"
+#include "ui/precursors/ControlliPrecursori.h"
 #include "ui/precursors/FormazioniPrecursori.h"
 #include "ui_frmPrecursoriComune.h"
 
@@ -253,16 +254,6 @@ int frmPrecursoriComune::Valore(const QLineEdit* casella)
     return n;
 }
 
-std::int32_t frmPrecursoriComune::CercaData(QDateEdit* picker, bool precedente)
-{
-    Lotto::CercaPrecedente = precedente;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(picker->date()), Archivio());
-    if (Lotto::ErroreData) return 0;
-    const std::int32_t r = Lotto::EstrazioneTrovata;
-    picker->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(r, Archivio())));
-    return r;
-}
-
 void frmPrecursoriComune::MostraRighe(ModelloRighe<RigaScia>* modello, std::vector<RigaScia> righe)
 {
     MostraRigheScia(modello, std::move(righe));
@@ -270,22 +261,13 @@ void frmPrecursoriComune::MostraRighe(ModelloRighe<RigaScia>* modello, std::vect
 
 bool frmPrecursoriComune::CercaPeriodo(std::int32_t& inizio, std::int32_t& fine, std::int32_t& verifica)
 {
-    inizio = CercaData(ui->DTPickerDa, false);
-    if (!inizio) return false;
-    if (fonte_ == FonteScia::Lotto && RuotaScelta == 11) {
-        const std::int32_t primaNazionale = modSettaggi::PrimaEstrazioneRuota[11];
-        if (inizio < primaNazionale) {
-            MsgBox("Data inizio non valida per la ruota Nazionale\r\nVerrà adeguata la data al 4/5/2005", Messaggi::vbExclamation,
-                   "Errore");
-            QSignalBlocker b(ui->DTPickerDa);
-            ui->DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(primaNazionale, Archivio())));
-            inizio = primaNazionale;
-        }
-    }
-    fine = CercaData(ui->DTPickerA, true);
-    if (!fine) return false;
-    verifica = CercaData(ui->DTPickerVerifica, true);
-    return verifica != 0;
+    const auto p = ControlliPrecursori::CercaPeriodo(fonte_, RuotaScelta, Archivio(), ui->DTPickerDa,
+                                                     modSettaggi::TestoData(ui->DTPickerDa->date()), ui->DTPickerA, ui->DTPickerVerifica);
+    if (!p) return false;
+    inizio = p->Inizio;
+    fine = p->Fine;
+    verifica = p->Verifica;
+    return true;
 }
 
 void frmPrecursoriComune::CalcolaSciaFormazioni() { formazioni_->CalcolaSciaFormazioni(); }

@@ -83,8 +83,6 @@ private:
     Precursori::FotografiaScia Fotografia() const;
     int Archivio() const;
     std::int32_t UltimaEstrazione() const;
-    // Looks the picker's date up and moves the picker to the draw found; 0 when refused.
-    std::int32_t CercaData(class QDateEdit* picker, bool precedente);
     // The period and the verification draw from the three pickers, with the Nazionale
     // notice of the Lotto window; false when a date was refused.
     bool CercaPeriodo(std::int32_t& inizio, std::int32_t& fine, std::int32_t& verifica);

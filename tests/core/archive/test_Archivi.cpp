@@ -9,6 +9,7 @@
 #include "core/archive/InserimentoEstrazioni.h"
 #include "core/archive/SuperEnalotto.h"
 #include "support/ArchivioDiProva.h"
+#include "support/ScritturaInterrotta.h"
 
 namespace {
 
@@ -220,6 +221,27 @@ TEST(ApriArchivi, RecordFinaleParzialeTagliatoEAggiuntaAllineata)
     const auto r = Prova::CreaRecord({"11/02/2006", Prova::RuoteCampione(51)}, 6);
     ASSERT_EQ(Archivi::ArchivioEstrazioni().Aggiungi(r), Esito::Ok);
     EXPECT_EQ(Prova::LeggiFile(percorso), sano + std::string(reinterpret_cast<const char*>(&r), sizeof r));
+}
+
+// A replacement in place killed halfway (the file has a second name) leaves the archive
+// cut: it opens as it was before.
+TEST(ApriArchivi, SostituzioneSulPostoInterrottaRimessaAllApertura)
+{
+    Prova::CartellaProgramma cartella;
+    const auto file = cartella.Percorso() / "Estrazioni.ind";
+    const auto estrazioni = DieciEstrazioni();
+    std::string vecchio, nuovo;
+    for (int i = 0; vecchio.size() < (std::size_t{3} << 19); ++i) {
+        const auto a = Prova::CreaRecord(estrazioni[i % 10], i + 1), b = Prova::CreaRecord(estrazioni[(i + 5) % 10], i + 1);
+        vecchio.append(reinterpret_cast<const char*>(&a), sizeof a);
+        nuovo.append(reinterpret_cast<const char*>(&b), sizeof b);
+    }
+    Prova::ScriviFile(file, vecchio);
+    ASSERT_TRUE(Prova::ScritturaSulPostoInterrotta(file, nuovo));
+    Archivi::FileRecord<Archivi::RecordEstrazione> archivio;
+    ASSERT_TRUE(archivio.Apri(file));
+    EXPECT_EQ(static_cast<std::size_t>(archivio.Numero()), vecchio.size() / sizeof(Archivi::RecordEstrazione));
+    EXPECT_TRUE(Prova::LeggiFile(file) == vecchio);
 }
 
 TEST(ApriArchivi, ArchiviSaniNonSonoRiscritti)

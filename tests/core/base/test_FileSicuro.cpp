@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -6,11 +7,15 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <grp.h>
 
+#include "core/base/Ansi.h"
 #include "core/base/FileSicuro.h"
+#include "core/base/clsIni.h"
 #include "support/ArchivioDiProva.h"
 #include "support/ProcessoFiglio.h"
+#include "support/ScritturaInterrotta.h"
 
 namespace {
 
@@ -46,12 +51,21 @@ const Scrittura Scritture[] = {
 class FileSicuroTest : public ::testing::Test {
 protected:
     fs::path File(const std::string& nome) const { return cartella.Percorso() / nome; }
-    // Names of our temporary files left in a folder.
+    // Names of our temporary files and copies left in a folder.
     static std::vector<std::string> Temporanei(const fs::path& dove)
     {
         std::vector<std::string> nomi;
+        for (const auto& voce : fs::directory_iterator(dove)) {
+            const std::string nome = voce.path().filename().string();
+            if (FileSicuro::NomeTemporaneo(nome) || FileSicuro::NomeCopia(nome)) nomi.push_back(nome);
+        }
+        return nomi;
+    }
+    static std::vector<std::string> Copie(const fs::path& dove)
+    {
+        std::vector<std::string> nomi;
         for (const auto& voce : fs::directory_iterator(dove))
-            if (FileSicuro::NomeTemporaneo(voce.path().filename().string())) nomi.push_back(voce.path().filename());
+            if (FileSicuro::NomeCopia(voce.path().filename().string())) nomi.push_back(voce.path().filename());
         return nomi;
     }
     Prova::CartellaProgramma cartella;
@@ -286,6 +300,140 @@ TEST_F(FileSicuroTest, FileDiUnAltroUtente)
             EXPECT_TRUE(Temporanei(comune).empty());
         }
     }
+}
+
+// "vecchio", "nuovo", or what else the file holds.
+std::string Quale(const std::string& letto, const std::string& vecchio, const std::string& nuovo)
+{
+    if (letto == vecchio) return "vecchio";
+    if (letto == nuovo) return "nuovo";
+    return "neither old nor new (" + std::to_string(letto.size()) + " bytes)";
+}
+
+// Drops root for "nobody" in a child process; false when that is refused.
+bool DiventaNessuno() { return ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0; }
+
+// A write in place (a file with a second name; root's file written by "nobody", who
+// cannot give a new file root as owner) killed at each of its steps in turn: the next
+// opening, itself killed at each of its steps before one runs whole, or the next save
+// finds the old content or the new one, whole, under every name, and no copy stays.
+TEST_F(FileSicuroTest, ScritturaSulPostoInterrotta)
+{
+    const std::size_t mega = 1 << 20;
+    const std::string corto(mega + mega / 2, 'v'), lungo(3 * mega, 'V');
+    const std::string aggiunta(mega + mega / 3, 'a');
+    struct Caso {
+        const char* nome;
+        bool altrui;
+        bool (*scrivi)(const fs::path&, std::string_view);
+        const std::string& vecchio;
+        std::string byte;     // what is written
+        std::string nuovo;    // what the file then holds
+    };
+    const Caso casi[] = {
+        {"due nomi, sostituzione più corta", false, FileSicuro::ScriviSostituendo, lungo, std::string(corto.size(), 'n'),
+         std::string(corto.size(), 'n')},
+        {"due nomi, sostituzione più lunga", false, FileSicuro::ScriviSostituendo, corto, std::string(lungo.size(), 'N'),
+         std::string(lungo.size(), 'N')},
+        {"due nomi, aggiunta", false, FileSicuro::Accoda, corto, aggiunta, corto + aggiunta},
+        {"altrui, sostituzione", true, FileSicuro::ScriviSostituendo, lungo, std::string(corto.size(), 'n'),
+         std::string(corto.size(), 'n')},
+        {"altrui, aggiunta", true, FileSicuro::Accoda, corto, aggiunta, corto + aggiunta},
+    };
+    const auto dove = File("sul posto");
+    const auto file = dove / "archivio.ind", altroNome = dove / "copia.ind";
+    ASSERT_EQ(::chmod(cartella.Percorso().c_str(), 0755), 0);
+    for (const auto& c : casi) {
+        if (c.altrui && ::geteuid() != 0) continue;   // needs root
+        for (const bool allaApertura : {true, false})
+            for (int passo = 1; passo < 100; ++passo) {
+                const std::string nome = std::string(c.nome) + (allaApertura ? ", opened" : ", saved") +
+                                         " after a kill at step " + std::to_string(passo);
+                fs::remove_all(dove);
+                fs::create_directory(dove);
+                ScriviFile(file, c.vecchio);
+                if (c.altrui) {
+                    ASSERT_EQ(::chmod(dove.c_str(), 0777), 0);
+                    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+                } else {
+                    fs::create_hard_link(file, altroNome);
+                }
+                const auto uccidiAlPasso = [](int n) {
+                    FileSicuro::OsservaPassi([n, passi = 0]() mutable {
+                        if (++passi == n) ::raise(SIGKILL);
+                    });
+                };
+                const int esito = Prova::NelFiglio([&] {
+                    if (c.altrui && !DiventaNessuno()) return 2;
+                    uccidiAlPasso(passo);
+                    return c.scrivi(file, c.byte) ? 0 : 1;
+                });
+                ASSERT_TRUE(esito == 0 || esito == 128 + SIGKILL) << nome << ": " << esito;
+                std::string letto;
+                if (allaApertura) {
+                    for (int passoApertura = 1; esito != 0 && passoApertura < 100; ++passoApertura) {
+                        const int e = Prova::NelFiglio([&] {
+                            uccidiAlPasso(passoApertura);
+                            return FileSicuro::Ripristina(file) ? 0 : 1;
+                        });
+                        if (e == 0) break;
+                        ASSERT_EQ(e, 128 + SIGKILL) << nome << ", opening killed at " << passoApertura;
+                    }
+                    EXPECT_TRUE(FileSicuro::Ripristina(file)) << nome;
+                    letto = LeggiFile(file);
+                } else {
+                    EXPECT_TRUE(FileSicuro::Accoda(file, "+")) << nome;
+                    letto = LeggiFile(file);
+                    EXPECT_EQ(letto.back(), '+') << nome;
+                    letto.pop_back();
+                }
+                if (esito == 0) {
+                    EXPECT_EQ(Quale(letto, c.vecchio, c.nuovo), "nuovo") << nome;
+                } else {
+                    EXPECT_THAT(Quale(letto, c.vecchio, c.nuovo), ::testing::AnyOf("vecchio", "nuovo")) << nome;
+                }
+                if (c.altrui) {
+                    EXPECT_EQ(StatoDi(file).proprietario, 0u) << nome;
+                } else {
+                    EXPECT_EQ(StatoDi(altroNome).collegamenti, 2u) << nome;
+                }
+                EXPECT_TRUE(Copie(dove).empty()) << nome;
+                if (esito == 0) break;
+            }
+    }
+}
+
+// The readers of files saved here find the old content of a write in place cut short,
+// never the cut file.
+TEST_F(FileSicuroTest, ILettoriRimettonoIlVecchioContenuto)
+{
+    const std::string riempitivo(1 << 20, ';');
+    const std::string vecchio = "[Opzioni]\r\nChiave=vecchio\r\n;" + riempitivo + "\r\n";
+    const std::string nuovo = "[Opzioni]\r\nChiave=nuovo\r\n;" + riempitivo + riempitivo + "\r\n";
+    struct Lettore {
+        const char* nome;
+        std::function<std::string(const fs::path&)> leggi;
+        std::string atteso;
+    };
+    const Lettore lettori[] = {
+        {"Ansi::LeggiFile", [&](const fs::path& f) {
+             std::string byte;
+             return Ansi::LeggiFile(f, byte) ? Quale(byte, vecchio, nuovo) : std::string("(illeggibile)");
+         }, "vecchio"},
+        {"clsIni", [](const fs::path& f) {
+             clsIni ini;
+             ini.FileName(f.string());
+             ini.ApplicationKey("Opzioni");
+             return ini.GetValue("Chiave", "(manca)");
+         }, "vecchio"},
+    };
+    for (const auto& l : lettori) {
+        const auto file = File(std::string(l.nome) + ".ini");
+        ScriviFile(file, vecchio);
+        ASSERT_TRUE(Prova::ScritturaSulPostoInterrotta(file, nuovo)) << l.nome;
+        EXPECT_EQ(l.leggi(file), l.atteso) << l.nome;
+    }
+    EXPECT_TRUE(Copie(cartella.Percorso()).empty());
 }
 
 } // namespace

@@ -20,7 +20,11 @@ namespace {
 
 using namespace Costruttore;
 
-std::vector<std::string> Testi(const RigaUscita& r) { return {r.Testi.begin(), r.Testi.end() - 1}; }
+std::vector<std::string> Testi(const RigaUscita& r)
+{
+    const auto t = r.Testi();
+    return {t.begin(), t.end() - 1};
+}
 std::vector<std::string> Testi(const RisultatoAlgoritmo& r)
 {
     return {r.Testo, r.SottoVoci[0], r.SottoVoci[1], r.SottoVoci[2], r.SottoVoci[3], r.Codice};
@@ -63,7 +67,7 @@ TEST_F(AmbateSpedito, NumeroSuTutteLeRuote)
     const auto r = ricerca.Esegui(o);
     ASSERT_EQ(r.Uscite.size(), 756u);
     EXPECT_EQ(Testi(r.Uscite.back()), (std::vector<std::string>{"21/08/2026", "PA", "23", " 3", "12", "134"}));
-    EXPECT_EQ(r.Uscite.back().Testi[6], "10914");
+    EXPECT_EQ(r.Uscite.back().Testo(6), "10914");
     EXPECT_EQ(r.Sortite, "Sortite del numero  23 sulle ruote di ricerca nel periodo considerato:  756");
     ASSERT_FALSE(r.Risultati.empty());
     EXPECT_EQ(Testi(r.Risultati[0]), (std::vector<std::string>{" 3' su PA x  1' su NZ", " 756", "  384 /   511",
@@ -84,9 +88,9 @@ TEST_F(AmbateSpedito, ImpostazioniIniziali)
     const auto r = ricerca.Esegui(o);
     ASSERT_EQ(r.Uscite.size(), 6u);
     EXPECT_EQ(Testi(r.Uscite.front()), (std::vector<std::string>{"31/01/2017", "BA", " 1", " 4", " U", " 13"}));
-    EXPECT_EQ(r.Uscite.front().Testi[6], " 9273");
+    EXPECT_EQ(r.Uscite.front().Testo(6), " 9273");
     EXPECT_EQ(Testi(r.Uscite.back()), (std::vector<std::string>{"31/05/2025", "BA", " 1", " 2", " U", " 87"}));
-    EXPECT_EQ(r.Uscite.back().Testi[6], "10659");
+    EXPECT_EQ(r.Uscite.back().Testo(6), "10659");
     EXPECT_EQ(r.Sortite, "Sortite del numero  1 sulle ruote di ricerca nel periodo considerato:  6");
     ASSERT_EQ(r.Risultati.size(), 30u);
     EXPECT_EQ(Testi(r.Risultati[0]), (std::vector<std::string>{" 2' su MI - 43", "   6", "    6 /    10", "100,0 %",
@@ -255,7 +259,7 @@ TEST(AmbateCasi, SortiteESpia)
         Ricerca ricerca;
         const auto r = ricerca.Esegui(o);
         std::vector<std::string> righe;
-        for (const auto& u : r.Uscite) righe.push_back(u.Testi[0] + "|" + u.Testi[1] + "|" + u.Testi[2] + "|" + u.Testi[3]);
+        for (const auto& u : r.Uscite) righe.push_back(u.Testo(0) + "|" + u.Testo(1) + "|" + u.Testo(2) + "|" + u.Testo(3));
         EXPECT_EQ(righe, c.righe);
         EXPECT_EQ(r.Previsioni, c.previsione);
         EXPECT_EQ(Riferimento::Differenza(r, Riferimento::CercaAmbateLetterale(ricerca.contesto)), "");

@@ -111,7 +111,7 @@ protected:
         c.Indici = &indici;
         const auto r = CercaAmbate(c, {});
         DatiCopertura d;
-        for (const auto& u : r.Uscite) d.Casi.push_back({u.Testi[0], u.Record});
+        for (const auto& u : r.Uscite) d.Casi.push_back({u.Testo(0), u.Record});
         d.Colpi = std::stoi(colpi);
         d.FinePeriodo = esito.Parametri.FinePeriodo;
         d.RuoteGioco = esito.Parametri.RuoteGioco;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <string>
 
 #include "core/base/Messaggi.h"
+#include "core/archive/Archivi.h"
 #include "core/builder/engines/Motore.h"
+#include "core/builder/engines/OccorrenzeAmbi.h"
 #include "core/builder/engines/TipiDiRicerca.h"
 #include "support/ArchivioDiProva.h"
 #include "support/MessaggiDiProva.h"
@@ -43,6 +47,39 @@ protected:
     Prova::CartellaProgramma cartella;
     Prova::MessaggiDiProva messaggi;
 };
+
+// The texts an occurrence row shows for each kind of spia, made from the numbers it keeps.
+TEST_F(ValidazioneProva, TestiDelleRigheDiSortita)
+{
+    const auto& archivio = Archivi::ArchivioEstrazioni();
+    const auto caricate = CaricaEstrazioni(archivio, 1, archivio.Numero());
+    const auto indici = CalcolaIndiceMese(archivio);
+    ParametriRicerca p;
+    ContestoRicerca c;
+    c.Parametri = &p;
+    c.Estrazioni = &caricate;
+    c.Indici = &indici;
+    using Testi = std::array<std::string, RigaUscita::Colonne>;
+    struct Caso {
+        TipoSpia spia;
+        bool soloIndice;
+        Testi attesi;
+    };
+    const Caso casi[] = {
+        {TipoSpia::Numero, false, {"03/01/2026", "CA", " 7", " 4", " 3", "  3", "    3"}},
+        {TipoSpia::Numero, true, {"03/01/2026", "CA", "--", "--", " 3", "  3", "    3"}},
+        {TipoSpia::Somma, false, {"03/01/2026", "CA", " 7", "-", " 3", "  3", "    3"}},
+        {TipoSpia::Differenza, false, {"03/01/2026", "CA", " 7", "-", " 3", "  3", "    3"}},
+    };
+    for (const auto& k : casi) {
+        p.TipoSpia = k.spia;
+        p.SoloIndiceMensile = k.soloIndice;
+        EXPECT_EQ(RigaOccorrenza(c, 3, 2, 7, 4).Testi(), k.attesi) << static_cast<int>(k.spia);
+    }
+    const auto ambo = RigaOccorrenzaAmbo(c, OccorrenzaAmbo{20, 11, 1, 4}, 5, 62);
+    EXPECT_EQ(ambo.Testi(), (Testi{"20/01/2026", "NZ", " 5-62", "1-4", "20", " 20", "   20"}));
+    EXPECT_EQ(ambo.Record, 20);
+}
 
 TEST_F(ValidazioneProva, Rifiuti)
 {
@@ -385,6 +422,31 @@ TEST(Motore, TestiDellaListaERanghi)
     const std::pair<std::string, std::optional<std::int64_t>> letture[] = {
         {" 12", 12}, {"", 0}, {"ab", 0}, {"7x", 7}, {"32767", 32767}, {"32768", std::nullopt}};
     for (const auto& [t, n] : letture) EXPECT_EQ(LeggiIntero(t, 32767), n) << t;
+}
+
+// Rows in record order, those of one record as given: records of one period, and records
+// far apart (a run over the whole archive).
+TEST(Motore, RigheInOrdineDiRecord)
+{
+    const std::vector<std::vector<std::int32_t>> casi = {
+        {7, 3, 7, 5, 3, 3}, {9000, 2, 9000, 40000, 2}, {4}, {}};
+    for (const auto& record : casi) {
+        std::vector<RigaUscita> righe;
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            righe.emplace_back();
+            righe.back().Record = record[i];
+            righe.back().Testi[0] = std::to_string(i);
+        }
+        std::vector<std::pair<std::int32_t, std::size_t>> attese;
+        for (std::size_t i = 0; i < record.size(); ++i) attese.emplace_back(record[i], i);
+        std::stable_sort(attese.begin(), attese.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        OrdinaPerRecord(righe);
+        ASSERT_EQ(righe.size(), attese.size());
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            EXPECT_EQ(righe[i].Record, attese[i].first);
+            EXPECT_EQ(righe[i].Testi[0], std::to_string(attese[i].second));
+        }
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <array>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -118,19 +119,18 @@ TEST_F(OccorrenzeProva, RigheInOrdineDiEstrazioneEPerAmbo)
     const auto righe = occ.Righe(c, NumeroAmbi);
     ASSERT_EQ(righe.size(), 50u);
     // Draw 1: 5-12 on BA and CA come first (ambo order, then wheel), then 5-30 ...
-    EXPECT_EQ(std::vector<std::string>(righe[0].Testi.begin(), righe[0].Testi.end()),
-              (std::vector<std::string>{"01/01/2026", "BA", " 5-12", "1-2", " 1", "  1", "    1"}));
-    EXPECT_EQ(righe[1].Testi[1], "CA");
-    EXPECT_EQ(righe[1].Testi[2], " 5-12");
-    EXPECT_EQ(righe[2].Testi[2], " 5-30");
-    EXPECT_EQ(righe.back().Testi[2], "61-62");
-    EXPECT_EQ(righe.back().Testi[3], "4-5");
+    EXPECT_EQ(righe[0].Testi(), (std::array<std::string, RigaUscita::Colonne>{"01/01/2026", "BA", " 5-12", "1-2", " 1", "  1", "    1"}));
+    EXPECT_EQ(righe[1].Testo(1), "CA");
+    EXPECT_EQ(righe[1].Testo(2), " 5-12");
+    EXPECT_EQ(righe[2].Testo(2), " 5-30");
+    EXPECT_EQ(righe.back().Testo(2), "61-62");
+    EXPECT_EQ(righe.back().Testo(3), "4-5");
     for (std::size_t i = 1; i < righe.size(); ++i) EXPECT_LE(righe[i - 1].Record, righe[i].Record);
     // The rows of the first ambi only (a run stopped there).
     const auto poche = occ.Righe(c, IndiceAmbo(1, 7) + 1);
     ASSERT_EQ(poche.size(), 2u);
-    EXPECT_EQ(poche[0].Testi[2], " 1- 5");
-    EXPECT_EQ(poche[1].Testi[2], " 1- 7");
+    EXPECT_EQ(poche[0].Testo(2), " 1- 5");
+    EXPECT_EQ(poche[1].Testo(2), " 1- 7");
 }
 
 TEST_F(OccorrenzeProva, PosizioniDellUltimoTest)

@@ -89,7 +89,7 @@ const NumeriScelti Piantati = {
 std::string Righe(const RisultatoRicerca& r)
 {
     std::string s;
-    for (const auto& u : r.Uscite) s += u.Testi[0].substr(0, 5) + " " + u.Testi[1] + " " + u.Testi[2] + " " + u.Testi[3] + ";";
+    for (const auto& u : r.Uscite) s += u.Testo(0).substr(0, 5) + " " + u.Testo(1) + " " + u.Testo(2) + " " + u.Testo(3) + ";";
     return s;
 }
 
@@ -370,7 +370,7 @@ TEST(AmbateAmboSpia, Stop)
     EXPECT_FALSE(r.Sortite);
     EXPECT_FALSE(r.Previsioni);
     ASSERT_FALSE(r.Uscite.empty());
-    for (const auto& u : r.Uscite) EXPECT_LE(u.Testi[2], " 7-45");
+    for (const auto& u : r.Uscite) EXPECT_LE(u.Testo(2), " 7-45");
     ASSERT_FALSE(r.Risultati.empty());
     for (const auto& a : r.Risultati) EXPECT_LE(a.SottoVoci[3], " 7-45");
 }

@@ -143,9 +143,9 @@ TEST_F(AmbiSpedito, NumeroFissoSuBari)
     const char* date[] = {"02/01/2024", "30/01/2024", "20/02/2024", "21/03/2024", "28/03/2024"};
     const char* posizioni[] = {" 2", " 2", " 5", " 4", " 1"};
     for (std::size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(r.Uscite[i].Testi[0], date[i]);
-        EXPECT_EQ(r.Uscite[i].Testi[1], "BA");
-        EXPECT_EQ(r.Uscite[i].Testi[3], posizioni[i]);
+        EXPECT_EQ(r.Uscite[i].Testo(0), date[i]);
+        EXPECT_EQ(r.Uscite[i].Testo(1), "BA");
+        EXPECT_EQ(r.Uscite[i].Testo(3), posizioni[i]);
     }
     EXPECT_EQ(r.Sortite, "Sortite del numero  49 sulle ruote di ricerca nel periodo considerato:  5");
     ASSERT_FALSE(r.Risultati.empty());
@@ -345,7 +345,7 @@ TEST_F(AmbiSpedito, StopConTuttiINumeri)
         EXPECT_EQ(risultati, attesi);
         std::vector<std::int32_t> righe, righeAttese;
         for (const auto& u : intero.Uscite)
-            if (std::stoi(u.Testi[2]) <= kept) righeAttese.push_back(u.Record);
+            if (std::stoi(u.Testo(2)) <= kept) righeAttese.push_back(u.Record);
         for (const auto& u : r.Uscite) righe.push_back(u.Record);
         EXPECT_EQ(righe, righeAttese);
     }

@@ -83,7 +83,7 @@ TEST_F(AmbiAmboSpiaSpedito, AmboFissoSuTutteLeRuote)
     const auto r = ricerca.EseguiEConfronta(o);
     EXPECT_TRUE(ricerca.esito.Parametri.AmboScambiato);
     ASSERT_EQ(r.Uscite.size(), 264u);
-    EXPECT_EQ(r.Uscite.front().Testi[2], " 1-90");
+    EXPECT_EQ(r.Uscite.front().Testo(2), " 1-90");
     EXPECT_EQ(r.Sortite, "Sortite dell'ambo 1-90 sulle ruote di ricerca nel periodo considerato:  264");
     ASSERT_EQ(r.Risultati.size(), 15u);
     for (const auto& x : r.Risultati) {

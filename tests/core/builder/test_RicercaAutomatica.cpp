@@ -139,7 +139,7 @@ void ConfrontaUltima(const EsitoRicercaAutomatica& e, const RisultatoRicerca& at
     ASSERT_EQ(r.Risultati.size(), atteso.Risultati.size());
     for (std::size_t i = 0; i < r.Risultati.size(); ++i) EXPECT_EQ(Testi(r.Risultati[i]), Testi(atteso.Risultati[i]));
     ASSERT_EQ(r.Uscite.size(), atteso.Uscite.size());
-    for (std::size_t i = 0; i < r.Uscite.size(); ++i) EXPECT_EQ(r.Uscite[i].Testi, atteso.Uscite[i].Testi);
+    for (std::size_t i = 0; i < r.Uscite.size(); ++i) EXPECT_EQ(r.Uscite[i].Testi(), atteso.Uscite[i].Testi());
     EXPECT_EQ(r.Sortite, atteso.Sortite);
     EXPECT_EQ(r.Previsioni, atteso.Previsioni);
 }

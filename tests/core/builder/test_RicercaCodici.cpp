@@ -277,7 +277,7 @@ TEST_F(RicercaCodiciStop, DuranteIlPunteggio)
     EXPECT_FALSE(r.Interrotto);
     EXPECT_FALSE(r.Parziale);
     EXPECT_EQ(r.Uscite.size(), 10u);
-    EXPECT_EQ(r.Uscite.front().Testi[0], "01/01/2021");
+    EXPECT_EQ(r.Uscite.front().Testo(0), "01/01/2021");
     EXPECT_EQ(r.Sortite, "Sortite del numero  7 sulle ruote di ricerca nel periodo considerato:  10");
     EXPECT_EQ(r.Previsioni, "Nessuna previsione in corso");
 
@@ -334,7 +334,7 @@ TEST_F(RicercaCodiciStop, AllInizioDiUnValore)
         EXPECT_EQ(r.Parcheggiati[0].Codice, "020001x_01111112");
         EXPECT_EQ(r.Parcheggiati[0].SottoVoci[3], " 1");
         for (const auto& a : r.Parcheggiati) EXPECT_LE(std::stoi(a.SottoVoci[3]), tenuti);
-        for (const auto& u : r.Uscite) EXPECT_LE(std::stoi(u.Testi[2]), tenuti);
+        for (const auto& u : r.Uscite) EXPECT_LE(std::stoi(u.Testo(2)), tenuti);
         if (thread == 1) {
             EXPECT_EQ(ricerca.fasi, (std::vector<std::string>{"Analisi algoritmi: numero 1 di 90",
                                                               "Analisi algoritmi: numero 2 di 90"}));

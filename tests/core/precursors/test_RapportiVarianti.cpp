@@ -85,7 +85,11 @@ TEST(RapportoFormazioni, CampiDellaFormazionePresente)
          "1",
          "123456789",
          {Linea(100, {{2, "1"}, {11, "F"}, {53, "1"}, {90, "--->"}}), Linea(95, {{5, "Ambata : 123456789"}})}},
-        {"seguito tagliato a 95", "F", "1", b83, {Linea(100, {{2, "1"}, {11, "F"}, {53, "1"}, {90, "--->"}}), "    Ambata : " + b83.substr(0, 82)}},
+        {"seguito di una voce oltre 95",
+         "F",
+         "1",
+         b83,
+         {Linea(100, {{2, "1"}, {11, "F"}, {53, "1"}, {90, "--->"}}), "    Ambata : " + b83.substr(0, 82), Linea(95, {{14, b83.substr(82)}})}},
         {"formazione oltre 42", lungo, "19", "1", {Linea(100, {{2, "1"}, {11, lungo}, {53, "19"}, {90, "1"}})}},
     };
     for (const auto& c : casi) {
@@ -96,6 +100,36 @@ TEST(RapportoFormazioni, CampiDellaFormazionePresente)
     }
     // A long formation keeps its characters past the element.
     EXPECT_EQ(RapportoFormazioni(Formazioni({"1", lungo, "19", "1"})).Righe[8].substr(52, 8), "19" + lungo.substr(44, 6));
+}
+
+// A target text longer than its line goes on further lines, broken between its entries
+// ("12-20 (56,3 %)", the entries joined by commas), in the file and in the printout alike.
+TEST(RapportoFormazioni, SeguitoACapoTraLeVoci)
+{
+    std::vector<std::string> voci;
+    for (int i = 1; i <= 12; ++i) voci.push_back(std::to_string(10 + i) + "-" + std::to_string(70 + i) + " (5" + std::to_string(i % 10) + ",3 %)");
+    auto unisci = [&](std::size_t da, std::size_t a) {
+        std::string t;
+        for (std::size_t i = da; i < a; ++i) t += (t.empty() ? "" : ",") + voci[i];
+        return t;
+    };
+    const std::string bersaglio = unisci(0, 12);
+    auto f = Formazioni({"  3", "Tabellone Quarzini", "19", bersaglio});
+    f.Verifica.Intestazioni[3] = " Ambo ";
+    const auto r = RapportoFormazioni(f);
+    // Five entries of 14 characters and their commas fill 75 of the 82 columns from 14 to 95.
+    const std::vector<std::string> attese{Linea(100, {{2, "  3"}, {11, "Tabellone Quarzini"}, {53, "19"}, {90, "--->"}}),
+                                          Linea(95, {{5, " Ambo  : " + unisci(0, 5) + ","}}),
+                                          Linea(95, {{14, unisci(5, 10) + ","}}),
+                                          Linea(95, {{14, unisci(10, 12)}})};
+    ASSERT_EQ(r.Righe.size(), 16u + attese.size());
+    EXPECT_EQ(std::vector<std::string>(r.Righe.begin() + 8, r.Righe.begin() + 12), attese);
+    EXPECT_EQ(r.Righe[12], Dieci);
+    // The printout carries the same lines (without their trailing blanks).
+    const auto pagina = r.Documento.Testo(0);
+    ASSERT_GE(pagina.size(), 12u);
+    for (std::size_t i = 0; i < attese.size(); ++i)
+        EXPECT_EQ(pagina[8 + i], attese[i].substr(0, attese[i].find_last_not_of(' ') + 1)) << i;
 }
 
 TEST(RapportoFormazioni, RecordDelPrecursore)

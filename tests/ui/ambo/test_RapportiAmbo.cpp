@@ -32,12 +32,15 @@ const std::string Vuota(10, ' ');
 class RapportiTest : public FinestreAmbo {
 protected:
     std::filesystem::path File(const std::string& nome) const { return amb.cartella.Percorso() / nome; }
-    // Presses a save button with the dialog answering `file`; the file's lines after it.
-    Linee Salva(QWidget* f, const std::filesystem::path& file)
+    // Presses a save button with the dialog answering `scelto`; the lines of the file written,
+    // which is `scelto` with ".Txt" added when it was typed without an extension.
+    Linee Salva(QWidget* f, const std::filesystem::path& scelto)
     {
-        amb.dialoghi.fileDaSalvare = {file.string()};
+        amb.dialoghi.fileDaSalvare = {scelto.string()};
         Prova::Premi(f, "cmdPrintToFile_1");
-        return Ansi::Righe(Ansi::InUtf8(Prova::LeggiFile(file)));
+        if (scelto.has_extension()) return Ansi::Righe(Ansi::InUtf8(Prova::LeggiFile(scelto)));
+        EXPECT_FALSE(std::filesystem::exists(scelto)) << scelto;
+        return Ansi::Righe(Ansi::InUtf8(Prova::LeggiFile(scelto.string() + ".Txt")));
     }
     // Presses a print button with `copie` chosen: the document the printer got.
     Stampa::Documento Stampa(QWidget* f, int copie = 1)
@@ -95,15 +98,15 @@ TEST_F(RapportiTest, LaVerificaDiBariSalvataSostituitaORifiutata)
 {
     ambo = Apri(amb);
     Prova::Premi(ambo, "cmdCalcola");
-    const auto file = File("Ambo_Enucleato_21082026");
-    EXPECT_EQ(Salva(ambo, file), VerificaDiBari);
-    // The dialog: its title, filter and the name proposed; the name kept as given.
+    // The dialog: its title, filter and the name proposed; the name typed without an
+    // extension gets the filter's, so the "*.Txt" dialog finds the file again.
+    EXPECT_EQ(Salva(ambo, File("Ambo_Enucleato_21082026")), VerificaDiBari);
     ASSERT_EQ(amb.dialoghi.chiamate.size(), 1u);
     EXPECT_EQ(amb.dialoghi.chiamate[0].titolo, "Salva risultati su file");
     EXPECT_EQ(amb.dialoghi.chiamate[0].filtro, "File di testo (*.Txt)|*.Txt");
     EXPECT_EQ(amb.dialoghi.chiamate[0].predefinito, "Ambo_Enucleato_21082026");
+    const auto file = File("Ambo_Enucleato_21082026.Txt");
     EXPECT_EQ(Prova::LeggiFile(file), Testo(VerificaDiBari));
-    EXPECT_FALSE(std::filesystem::exists(File("Ambo_Enucleato_21082026.Txt")));
     EXPECT_TRUE(amb.messaggi.Vuoto());
 
     // Saving again: the question; No leaves the file, Yes replaces it whole.
@@ -170,6 +173,7 @@ TEST_F(RapportiTest, StatisticaCoppieETerzineNellaStessaCartella)
     ASSERT_NE(c, nullptr);
     const auto file = File("Analisi_AmboEnucleato");
     const auto coppie = Salva(c, file);
+    const auto scritto = File("Analisi_AmboEnucleato.Txt");
     EXPECT_EQ(amb.dialoghi.chiamate.back().predefinito, "Analisi_AmboEnucleato");
     ASSERT_EQ(coppie.size(), 85u);
     EXPECT_EQ(coppie[1], "Coppie su BA con rit. 16 al 21/08/2026");
@@ -184,7 +188,7 @@ TEST_F(RapportiTest, StatisticaCoppieETerzineNellaStessaCartella)
     amb.messaggi.Rispondi(Messaggi::vbYes);
     const auto terzine = Salva(t, file);
     ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
-    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Il file " + file.string() + " è già esistente. Sovrascrivi ?");
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, "Il file " + scritto.string() + " è già esistente. Sovrascrivi ?");
     ASSERT_EQ(terzine.size(), 1796u);
     EXPECT_EQ(terzine[4], "|  Terzina    | Rit.interno      | Rit.attuale | Rit. max | Freq. |  I.C. |");
     EXPECT_EQ(terzine[7], "  5 -  9 - 74    29 (  6+ 19+  4)      1608           115       2   1,776       ");
@@ -274,8 +278,9 @@ TEST_F(RapportiTest, DettaglioEGruppoDegliAmbiMatematici)
     Prova::Premi(c, "Command1");
     auto* d = Finestre::Istanza<frmDettaglioRitardi>();
     ASSERT_NE(d, nullptr);
-    const auto dettaglio = Salva(d, File("dettaglio.txt"));
-    EXPECT_EQ(amb.dialoghi.chiamate.back().predefinito, "Dettaglio somma ritardi 16 su Bari      .txt");
+    // The name proposed loses the wheel's padding; a name typed without extension gets one.
+    const auto dettaglio = Salva(d, File("dettaglio"));
+    EXPECT_EQ(amb.dialoghi.chiamate.back().predefinito, "Dettaglio somma ritardi 16 su Bari.txt");
     ASSERT_EQ(dettaglio.size(), 36u);
     EXPECT_EQ(dettaglio[1], "Dettaglio somma ritardi 16 su Bari      ");
     EXPECT_EQ(dettaglio[3], "Coppia: 0 + 16, Pres.: 53, Rit.att.: 0, Rit.max: 146, I.C.: 2,9, % pres.: 12,8, da giocare: 57 -  64");
@@ -288,7 +293,7 @@ TEST_F(RapportiTest, DettaglioEGruppoDegliAmbiMatematici)
     auto* g = Finestre::Istanza<frmStatisticaAmbiMatematici>();
     ASSERT_NE(g, nullptr);
     Prova::Premi(g, "cmdStatistica_0");
-    const auto gruppo = Salva(g, File("gruppo.txt"));
+    const auto gruppo = Salva(g, File("gruppo"));
     EXPECT_EQ(amb.dialoghi.chiamate.back().predefinito, "Ambo_Enucleato_StatAmbiMatematici_BA");
     ASSERT_EQ(gruppo.size(), 33u);
     EXPECT_EQ(gruppo[1], "Ambi matematici - Periodo : dal 02/01/2016 al 21/08/2026");

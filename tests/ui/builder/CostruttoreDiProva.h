@@ -31,11 +31,8 @@ inline QString Titolo(QWidget* f, const char* lista, int colonna)
 {
     return Prova::Controllo<QTreeView>(f, lista)->model()->headerData(colonna, Qt::Horizontal).toString();
 }
-// The builder's options as a result window reads its heading from them, at the moment it writes.
-inline Costruttore::FonteIntestazione IntestazioneDi(const frmCostruttore* f)
-{
-    return [f] { return f->LeggiIntestazione(); };
-}
+// The builder's options as a run would give them to a result window's heading, now.
+inline Costruttore::StatoIntestazione IntestazioneDi(const frmCostruttore* f) { return f->LeggiIntestazione(); }
 // An algorithm as its row reads: the description, the four sub-items, the code.
 inline QStringList Riga(const Costruttore::RisultatoAlgoritmo& r)
 {

@@ -25,6 +25,7 @@
 #include "ui/kit/Finestre.h"
 #include "support/AnteprimaStampa.h"
 #include "support/FinestreDiProva.h"
+#include "support/UsciteDiProva.h"
 #include "support/ServiziDiProva.h"
 
 namespace {
@@ -273,14 +274,13 @@ TEST_F(FinestreRisultatiTest, PrevisioniPerIndiceDiConvenienza)
 }
 
 // The result windows opened with no builder show what they are given, and their files read
-// the heading from the source they were given at the moment they are written.
+// the heading they were given, whatever changed after.
 TEST_F(FinestreRisultatiTest, FinestreDiRisultatoSenzaCostruttore)
 {
     Costruttore::StatoIntestazione stato;
     stato.da = "02/01/2024";
     stato.a = "31/12/2024";
-    const Costruttore::FonteIntestazione fonte = [&stato] { return stato; };
-    const std::string intervallo = "Intervallo di ricerca         : dal 02/01/2024 al 30/06/2025";
+    const std::string intervallo = "Intervallo di ricerca         : dal 02/01/2024 al 31/12/2024";
     auto salva = [&](QWidget* w, const char* comando, const char* nome) {
         const auto file = Percorso(nome);
         amb.dialoghi.fileDaSalvare.push_back(file);
@@ -296,7 +296,7 @@ TEST_F(FinestreRisultatiTest, FinestreDiRisultatoSenzaCostruttore)
     auto* copertura = Finestre::Mostra<frmCoperturaAmbi>(nullptr);
     Costruttore::RigaCopertura caso1{"03/02/2022", {" 1' su NA +  0", "74", " 6"}};
     Costruttore::RigaCopertura caso2{"10/03/2022", {" 1' su NA +  0", "12", " -"}};
-    copertura->Imposta({{caso1, caso2}, {{" 1' su NA +  0", "   1", " 50,0 %"}}, "Differ.", "Copertura: 1 casi su 2"}, fonte);
+    copertura->Imposta({{caso1, caso2}, {{" 1' su NA +  0", "   1", " 50,0 %"}}, "Differ.", "Copertura: 1 casi su 2"}, stato);
     EXPECT_EQ(Colonna(copertura, "lvListaFinale", 0), (std::vector<std::string>{"03/02/2022", "10/03/2022"}));
     EXPECT_EQ(Colonna(copertura, "lvListaFinale", 2), (std::vector<std::string>{"74", "12"}));
     EXPECT_EQ(Colonna(copertura, "lvRiepilogoCoperture", 2), std::vector<std::string>{" 50,0 %"});
@@ -304,13 +304,13 @@ TEST_F(FinestreRisultatiTest, FinestreDiRisultatoSenzaCostruttore)
     EXPECT_EQ(vista->model()->headerData(2, Qt::Horizontal).toString(), "Differ.");
     EXPECT_EQ(Prova::Testo(copertura, "lblTotaleCopertura"), "Copertura: 1 casi su 2");
     EXPECT_EQ(Prova::Testo(copertura, "lblAttesaMedia"), "Attesa media: 3,0 colpi");
-    stato.a = "30/06/2025";   // changed after the opening: the file reads it as it is now
+    stato.a = "30/06/2025";   // changed after the opening: the file reads what it was given
     EXPECT_TRUE(contiene(salva(copertura, "cmdPrintToFileCopertura", "copertura.txt"), intervallo));
 
     // The multi-wheel list: the spia heading and letter given.
     stato.a = "31/12/2024";
     auto* multi = Finestre::Mostra<frmMultiRuota>(nullptr);
-    multi->Imposta("Differ.", "D", fonte);
+    multi->Imposta("Differ.", "D", stato);
     multi->Aggiungi({"Algoritmo di prova", {"  12", "  30", " 75,00%", " 88", "BA-CA", "BA-RO"}});
     EXPECT_EQ(Prova::Controllo<QTreeView>(multi, "ListViewMultiruote")->model()->headerData(4, Qt::Horizontal).toString(),
               "Differ.");
@@ -323,7 +323,7 @@ TEST_F(FinestreRisultatiTest, FinestreDiRisultatoSenzaCostruttore)
     // The forecasts.
     stato.a = "31/12/2024";
     auto* previsioni = Finestre::Mostra<frmAlgoritmiCalcolati>(nullptr);
-    previsioni->ImpostaIntestazione(fonte);
+    previsioni->ImpostaIntestazione(stato);
     previsioni->Aggiungi({"primo", {"12", "   3", "  20", "  40", "0,35"}});
     stato.a = "30/06/2025";
     EXPECT_TRUE(contiene(salva(previsioni, "cmdPrintToFileAlgoritmi", "previsioni.txt"), intervallo));
@@ -331,11 +331,11 @@ TEST_F(FinestreRisultatiTest, FinestreDiRisultatoSenzaCostruttore)
 
 TEST_F(FinestreRisultatiTest, SortiteOrdinatePerEstrazione)
 {
-    auto riga = [](const char* data, const char* ruota, const char* p) {
-        return Costruttore::RigaUscita{{data, ruota, "45", "1", "2", "10", p}};
+    auto riga = [](const char* data, int ruota, std::int32_t record) {
+        return Prova::UscitaNumero(record, data, ruota, 45, 1, 2, 10);
     };
-    auto* w = new frmListaSortite(nullptr, {riga("03/01/2024", "BA", "  900"), riga("10/12/2023", "NA", "  890"),
-                                            riga("02/02/2024", "CA", " 1000")}, "Numero");
+    auto* w = new frmListaSortite(nullptr, {riga("03/01/2024", 1, 900), riga("10/12/2023", 6, 890), riga("02/02/2024", 2, 1000)},
+                                  "Numero");
     w->setAttribute(Qt::WA_DeleteOnClose, true);
     w->show();
     using V = std::vector<std::string>;

@@ -128,7 +128,7 @@ TEST_F(PrevisioniTest, PrevisioniDegliAlgoritmiSpuntati)
     EXPECT_EQ(Finestre::Istanza<frmAlgoritmiCalcolati>(), calcolati);
     EXPECT_EQ(Mostrate(calcolati, "lvConvergenze"), Righe{righe[1]});
 
-    // The file's heading reads the builder as it is when saving; the name keeps the run's wheels.
+    // The file's heading and name keep the run's options, whatever the builder shows when saving.
     Controllo<QAbstractButton>(f, "chkRuotaG_6")->setChecked(true);
     QTemporaryDir cartella;
     const QString file = cartella.filePath("previsioni.txt");
@@ -138,7 +138,7 @@ TEST_F(PrevisioniTest, PrevisioniDegliAlgoritmiSpuntati)
     QFile letto(file);
     ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
     const QString testo = QString::fromLatin1(letto.readAll());
-    EXPECT_TRUE(testo.contains(QRegularExpression("Ruota/e di gioco +: BA NA \\r\\n"))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QRegularExpression("Ruota/e di gioco +: BA \\r\\n"))) << testo.toStdString();
     EXPECT_TRUE(testo.contains(QRegularExpression("0,00 +\\r\\n$"))) << testo.toStdString();
 
 }

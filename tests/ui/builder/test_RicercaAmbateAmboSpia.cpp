@@ -80,7 +80,7 @@ protected:
         ASSERT_EQ(Righe(f, "lstVListaUscite"), static_cast<int>(rif.Uscite.size()));
         for (int r = 0; r < Righe(f, "lstVListaUscite"); ++r) {
             QStringList attese;
-            for (const auto& t : rif.Uscite[static_cast<std::size_t>(r)].Testi) attese << QString::fromStdString(t);
+            for (const auto& t : rif.Uscite[static_cast<std::size_t>(r)].Testi()) attese << QString::fromStdString(t);
             ASSERT_EQ(Riga(f, "lstVListaUscite", r).mid(0, 7), attese) << r;
         }
         ASSERT_EQ(Righe(f, "ListViewOrdin2"), static_cast<int>(rif.Risultati.size()));

@@ -30,6 +30,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include "support/FinestreDiProva.h"
+#include "support/UsciteDiProva.h"
 #include "support/ServiziDiProva.h"
 
 namespace {
@@ -638,9 +639,8 @@ TEST_F(CostruttoreTest, TabellaTerzineNonScelta)
 // Three occurrences and three verified cases as the searches give them, in draw order.
 std::vector<Costruttore::RigaUscita> TreUscite()
 {
-    return {{{"04/01/2020", "BA", " 7", "1", " 2", "  2", "  100"}, 100},
-            {{"09/01/2020", "NA", "12", "3", " U", "  4", "  102"}, 102},
-            {{"11/01/2020", "CA", " 3", "2", " 1", "  5", "  103"}, 103}};
+    return {Prova::UscitaNumero(100, "04/01/2020", 1, 7, 1, 2, 2), Prova::UscitaNumero(102, "09/01/2020", 6, 12, 3, 0, 4),
+            Prova::UscitaNumero(103, "11/01/2020", 2, 3, 2, 1, 5)};
 }
 
 std::vector<Costruttore::RigaVerifica> TreCasi()

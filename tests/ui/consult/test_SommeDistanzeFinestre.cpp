@@ -334,11 +334,18 @@ TEST_F(SommeDistanzeTest, Grafico)
     EXPECT_EQ(Serie(0).first(), 54);
     EXPECT_EQ(Serie(0).last(), 84);
 
-    // Printed as wide as the sheet, then back.
+    // The printer dialog first: Cancel prints nothing and leaves the window as it was.
     amb.stampa.larghezzaFoglioTwips = 13500;
     const int larghezza = g->width();
     Prova::Premi(g, "cmdStampa");
+    EXPECT_TRUE(amb.stampa.immagini.empty());
+    EXPECT_EQ(amb.dialoghi.chiamate.back().tipo, "stampante");
+    EXPECT_EQ(g->width(), larghezza);
+    // The copies chosen in one job, printed as wide as the sheet, then back.
+    amb.dialoghi.copie.push_back(2);
+    Prova::Premi(g, "cmdStampa");
     ASSERT_EQ(amb.stampa.immagini, std::vector<std::string>{"frmGraficoSomme"});
+    EXPECT_EQ(amb.stampa.copieImmagini[0], 2);
     EXPECT_EQ(amb.stampa.larghezzeImmagini[0], Finestre::PixelDaTwips(13500));
     EXPECT_EQ(g->width(), larghezza);
     if (!qEnvironmentVariable("STELLVORO_ANTEPRIME").isEmpty())
@@ -399,11 +406,15 @@ TEST_F(SommeDistanzeTest, StampaDellaConsultazione)
         return n;
     };
     const int prima = visibili();
-    amb.dialoghi.copie.push_back(1);   // never asked for
+    // The printer dialog first: Cancel prints nothing.
+    Prova::Premi(w, "cmdStampa");
+    EXPECT_EQ(amb.dialoghi.chiamate.back().tipo, "stampante");
+    EXPECT_TRUE(amb.stampa.immagini.empty());
+    amb.dialoghi.copie = {1, 1, 1, 1};
     Prova::Premi(w, "cmdStampa");
     EXPECT_EQ(visibili(), prima);
     ASSERT_EQ(amb.stampa.immagini, std::vector<std::string>{"frmShadow"});
-    EXPECT_EQ(amb.dialoghi.copie.size(), 1U);
+    EXPECT_EQ(amb.stampa.copieImmagini, std::vector<int>{1});
     EXPECT_EQ(l.estrazione, "Estrazione n.  134 del 21/08/2026");
     EXPECT_EQ(l.descrizione, "Decina  3");
     EXPECT_EQ(l.titolo, "Tutte le ruote");
@@ -424,10 +435,12 @@ TEST_F(SommeDistanzeTest, StampaDellaConsultazione)
     if (!qEnvironmentVariable("STELLVORO_ANTEPRIME").isEmpty())
         amb.stampa.figure.back().save(qEnvironmentVariable("STELLVORO_ANTEPRIME") + "/stampa-ripetuti.png");
 
-    // No analysis; one wheel (Roma).
+    // No analysis; one wheel (Roma); the three copies chosen in one job.
     Prova::Premi(w, "cmdReset");
     Prova::Premi(w, "cmdRuota_8");
+    amb.dialoghi.copie = {3};
     Prova::Premi(w, "cmdStampa");
+    EXPECT_EQ(amb.stampa.copieImmagini.back(), 3);
     EXPECT_EQ(l.estrazione, " Estrazioni ");
     EXPECT_EQ(l.descrizione, "Nessuna selezione ");
     EXPECT_EQ(l.titolo, Prova::Testo(w, "Label1"));
@@ -447,7 +460,7 @@ TEST_F(SommeDistanzeTest, GuastiDellaStampanteEFileNonScrivibili)
     ASSERT_TRUE(g);
     amb.stampa.guasta = true;
     const std::string guasto = Stampa::MessaggioErroreStampa;
-    amb.dialoghi.copie.push_back(1);
+    amb.dialoghi.copie = {1, 1, 1};
     struct Caso { QWidget* finestra; const char* nome; };
     for (const Caso& c : {Caso{t, "tabella"}, Caso{g, "grafico"}, Caso{w, "consultazione"}}) {
         amb.messaggi.Svuota();

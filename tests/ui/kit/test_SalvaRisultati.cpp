@@ -274,4 +274,26 @@ TEST_F(SalvaRisultatiTest, EstensioneDelFiltroECartellaDellUltimoSalvataggio)
     EXPECT_EQ(SalvaRisultati::EstensioneFiltro(r.filtro, 2), "");
 }
 
+// The name proposed carries no blanks before its extension, nor at its end: a name built
+// from a padded text loses the padding; blanks inside the name stay.
+TEST_F(SalvaRisultatiTest, NomePropostoSenzaSpaziPrimaDellEstensione)
+{
+    const std::pair<std::string, std::string> casi[] = {
+        {"Dettaglio somma ritardi 15 su Bari      .txt", "Dettaglio somma ritardi 15 su Bari.txt"},
+        {"SommeDistanze_Bari      ", "SommeDistanze_Bari"},
+        {"Ricerca simultanea BA CA ", "Ricerca simultanea BA CA"},
+        {"Analisi_AmboEnucleato", "Analisi_AmboEnucleato"},
+        {"Somma 1. 5  ", "Somma 1. 5"},
+        {"cartella.vecchia/Bari  ", "cartella.vecchia/Bari"},
+        {"", ""},
+    };
+    for (const auto& [nome, proposto] : casi) {
+        amb.dialoghi.fileDaSalvare = {std::nullopt};
+        SalvaRisultati::Richiesta r;
+        r.nome = nome;
+        EXPECT_FALSE(SalvaRisultati::Salva(&finestra, r, {"x"}));
+        EXPECT_EQ(amb.dialoghi.chiamate.back().predefinito, proposto) << "'" << nome << "'";
+    }
+}
+
 } // namespace

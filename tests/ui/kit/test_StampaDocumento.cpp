@@ -115,6 +115,46 @@ TEST_F(StampaDocumentoTest, ImmagineDiUnaFinestraMaiMostrataELarghezzaDelFoglio)
     EXPECT_EQ(Piattaforma::StampaQt().LarghezzaFoglioTwips(), 11906);
 }
 
+TEST_F(StampaDocumentoTest, ImmagineDopoIlDialogoDellaStampante)
+{
+    QWidget finestra;
+    finestra.setObjectName("finestra");
+    finestra.resize(300, 200);
+    std::vector<std::string> passi;
+    amb.stampa.allaStampaImmagine = [&](QWidget*) { passi.push_back("stampa"); };
+    auto stampa = [&] {
+        return StampaDocumento::StampaImmagine(
+            &finestra, &finestra, [&] { passi.push_back("prepara"); }, [&] { passi.push_back("dopo"); });
+    };
+    // Cancel: nothing made ready, nothing printed.
+    EXPECT_FALSE(stampa());
+    EXPECT_TRUE(passi.empty());
+    EXPECT_EQ(amb.dialoghi.chiamate.size(), 1u);
+    // The copies chosen, in one job, between making ready and putting back.
+    amb.dialoghi.copie = {3};
+    EXPECT_TRUE(stampa());
+    EXPECT_EQ(passi, (std::vector<std::string>{"prepara", "stampa", "dopo"}));
+    EXPECT_EQ(amb.stampa.copieImmagini, std::vector<int>{3});
+    // A failed printer: said once, and the window put back all the same.
+    passi.clear();
+    amb.stampa.guasta = true;
+    amb.dialoghi.copie = {1};
+    EXPECT_FALSE(stampa());
+    EXPECT_EQ(passi, (std::vector<std::string>{"prepara", "dopo"}));
+    EXPECT_EQ(amb.messaggi.Tutti().size(), 1u);
+
+    // On the real printer each copy has a sheet of its own.
+    QTemporaryDir cartella;
+    QPrinter& p = Piattaforma::StampanteCondivisa();
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(cartella.filePath("immagine.pdf"));
+    EXPECT_TRUE(Piattaforma::StampaQt().StampaImmagine(&finestra, 2));
+    p.setOutputFileName({});
+    QFile f(cartella.filePath("immagine.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")), 2);
+}
+
 TEST_F(StampaDocumentoTest, SuCarta)
 {
     // A4 with margins of 15 mm holds about 55 lines of Courier New 12.

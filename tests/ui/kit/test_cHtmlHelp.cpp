@@ -36,6 +36,7 @@ TEST(GuidaCompilata, OgniArgomentoApreLaSuaPagina)
         {1060, "esportazione.html", "Esportazione dell'archivio Lotto", "03/07/2007"},
         {1070, "stampa.html", "Stampa delle estrazioni", "Solo mese di"},
         {6040, "restrizioni.html", "Restrizioni di ricerca", "Su uno o più giorni estrazione"},
+        {3010, "costruttore.html", "Costruttore di algoritmi", "Avvia ricerca"},
     };
     Prova::MessaggiDiProva messaggi;
     cHtmlHelp guida;

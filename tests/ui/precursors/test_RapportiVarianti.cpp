@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -88,12 +89,12 @@ TEST_F(VariantiTest, FileDelleFormazioni)
     const std::string byte = Prova::LeggiFile(File("Rapporto.txt"));
     EXPECT_EQ(byte.substr(0, 12), std::string(10, ' ') + "\r\n");
     const auto r = Righe(File("Rapporto.txt"));
-    ASSERT_EQ(r.size(), 1469u);
+    ASSERT_EQ(r.size(), 1480u);   // the targets longer than a line take 11 more
     EXPECT_EQ(r[6], Linea(100, {{2, "Presenze"}, {11, "Formazione numerica"}, {53, "Elemento"}, {90, "Ambata"}}));
     EXPECT_EQ(r[8], Linea(100, {{2, "  2"}, {11, "Tabellone Quarzini"}, {53, "19"}, {90, "--->"}}));
     EXPECT_EQ(r[9], Linea(95, {{5, "Ambata : 63 (75,0 %)"}}));
-    EXPECT_EQ(r[116], "Rilevazione precursori dal 02/01/2025 al 30/12/2025 nei 6 colpi precedenti");
-    const std::vector<std::string> dopo(r.begin() + 117, r.begin() + 122);
+    EXPECT_EQ(r[127], "Rilevazione precursori dal 02/01/2025 al 30/12/2025 nei 6 colpi precedenti");
+    const std::vector<std::string> dopo(r.begin() + 128, r.begin() + 133);
     EXPECT_EQ(dopo, (std::vector<std::string>{std::string(10, ' '), std::string(10, ' '), "Ambata    72",
                                               "16 presenze su 22 (72,7 %) : Tabellone Quarzini 59", std::string(10, ' ')}));
     EXPECT_TRUE(amb.messaggi.Vuoto());
@@ -116,6 +117,56 @@ TEST_F(VariantiTest, StampaDelleFormazioni)
     EXPECT_EQ(d.Testo(1), d.Testo(3));
     EXPECT_EQ(d.Testo(1)[2], "Rilevazione precursori dal 02/01/2025 al 30/12/2025 nei 6 colpi precedenti");
     EXPECT_TRUE(amb.messaggi.Vuoto());
+}
+
+// The targets of a present formation longer than a line go on further lines, broken between
+// entries, in the file and in the printout: joined again they are the cell the window shows.
+TEST_F(VariantiTest, BersagliLunghiInteriNelFileENellaStampa)
+{
+    auto* f = Formazioni(false);
+    Prova::Scegli(f, "cboSceltaelaborazione", "Analizza precursori degli ambi");
+    Prova::Premi(f, "cmdCalcola");
+    ASSERT_TRUE(amb.messaggi.Vuoto());
+    const auto presenti = Mostrate(f, 1);
+    Salva(f, File("Ambi.txt").string());
+    amb.dialoghi.copie = {1};
+    Prova::Premi(f, "cmdStampa");
+    ASSERT_EQ(amb.stampa.documenti.size(), 1u);
+    const auto file = Righe(File("Ambi.txt"));
+    const auto stampa = amb.stampa.documenti[0].Testo(0);
+    // Every row line and its continuation lines, as the file and the printout hold them.
+    auto seguiti = [](const std::vector<std::string>& righe, std::size_t da) {
+        std::string testo;
+        for (std::size_t i = da; i < righe.size() && righe[i].rfind("    ", 0) == 0 && righe[i].find_first_not_of(' ') != std::string::npos; ++i) {
+            std::string r = righe[i].substr(0, righe[i].find_last_not_of(' ') + 1);
+            if (i == da) r = r.substr(r.find(" : ") + 3);
+            else r = r.substr(13);
+            testo += r;
+        }
+        return testo;
+    };
+    int lunghi = 0;
+    for (std::size_t r = 0; r < presenti.size(); ++r) {
+        const std::string& bersaglio = presenti[r][3];
+        if (bersaglio.size() <= 8) continue;
+        SCOPED_TRACE(bersaglio);
+        lunghi += bersaglio.size() > 82 ? 1 : 0;
+        const auto riga = std::find_if(file.begin(), file.end(), [&](const std::string& l) {
+            return l.size() == 100 && l.substr(89, 4) == "--->" && l.substr(1, 3) == presenti[r][0] && l.find(presenti[r][1]) == 10 &&
+                   seguiti(file, static_cast<std::size_t>(&l - file.data()) + 1) == bersaglio;
+        });
+        ASSERT_NE(riga, file.end());
+        const std::size_t i = static_cast<std::size_t>(riga - file.begin()) + 1;
+        for (std::size_t k = i; k < file.size() && file[k].rfind("    ", 0) == 0 && file[k] != std::string(10, ' '); ++k) {
+            EXPECT_EQ(file[k].size(), 95u);
+            const std::string t = file[k].substr(0, file[k].find_last_not_of(' ') + 1);
+            if (k + 1 < file.size() && file[k + 1].rfind("             ", 0) == 0 && file[k + 1] != std::string(10, ' '))
+                EXPECT_EQ(t.substr(t.size() - 2), "),") << "a line breaks between entries";
+            // The printout holds the same line.
+            EXPECT_NE(std::find(stampa.begin(), stampa.end(), t), stampa.end());
+        }
+    }
+    EXPECT_GT(lunghi, 0);
 }
 
 TEST_F(VariantiTest, FormazioniSenzaRisultatiNessunDialogo)

@@ -188,6 +188,38 @@ TEST_F(FioccarduTest, NazionaleConPosizioni1e5)
     EXPECT_EQ(verifica[1], (std::vector<std::string>{"   50", "  2 (12 - 15)", "   74", "   18", "  45", " 28,9%"}));
 }
 
+// "Ordina per presenze" is one choice with "Ordina per % dei precursori", apart from the
+// period's choice: a click on it unticks the other, and the run ranks by presences (the
+// verification takes the first 20 targets of that ranking).
+TEST_F(FioccarduTest, OrdinaPerPresenze)
+{
+    auto* f = Apri();
+    Spunta(f, "chkRuota_6");
+    ImpostaData(f, "DTPickerA", "31/12/2025");
+    ImpostaData(f, "DTPickerVerifica", "31/12/2025");
+    QTest::mouseClick(Controllo<QRadioButton>(f, "optPeriodo_1"), Qt::LeftButton);
+    Prova::Scrivi(f, "txtAnni", "10");
+    Prova::Scegli(f, "cboSceltaelaborazione", "Analizza ambi");
+    Prova::Premi(f, "cmdElimina");
+    for (int n = 1; n <= 30; ++n) Spunta(f, QString("chkNumero_%1").arg(n));
+    Prova::Scrivi(f, "txtPrecursori", "4");
+    Prova::Scrivi(f, "txtSuccessivi", "12");
+    auto* presenze = Controllo<QRadioButton>(f, "optOrdinamento_0");
+    auto* percentuale = Controllo<QRadioButton>(f, "optOrdinamento_1");
+    QTest::mouseClick(presenze, Qt::LeftButton, {}, presenze->rect().center());
+    EXPECT_TRUE(presenze->isChecked());
+    EXPECT_FALSE(percentuale->isChecked());
+    EXPECT_TRUE(Controllo<QRadioButton>(f, "optPeriodo_1")->isChecked());
+    Prova::Premi(f, "cmdCalcola");
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    const auto rilevazione = Mostrate(f, 0);
+    ASSERT_FALSE(rilevazione.empty());
+    EXPECT_EQ(rilevazione[0], (std::vector<std::string>{"  12 - 20", "  12", " 77 - 84 - 89 - 75 ", " 56,25%"}));
+    const auto verifica = Mostrate(f, 1);
+    ASSERT_EQ(verifica.size(), 20u);
+    EXPECT_EQ(verifica[0][0], " 2 - 27");
+}
+
 // A verification draw among the first records: the window starts at record 1.
 TEST_F(FioccarduTest, FirenzeAllInizioDellArchivio)
 {

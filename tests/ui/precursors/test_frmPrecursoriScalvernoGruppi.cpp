@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/base/Ansi.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ListaNumerica.h"
@@ -383,6 +384,61 @@ TEST_F(FormazioniNumericheTest, VisoreDegliElementi)
     Prova::Premi(f, "cmdChiudi");
     EXPECT_TRUE(Controllo(f, "fraTag")->isHidden());
     EXPECT_EQ(Testo(f, "txtTag"), "");
+}
+
+// A formation named with millions of characters: the list shows the name cut at 300
+// characters with "…", the element viewer where its label ends; the data keep it whole.
+TEST_F(FormazioniNumericheTest, NomeLunghissimoMostratoTagliato)
+{
+    std::string nome;
+    while (nome.size() < 10'000'000) nome += "Formazione è lunga " + std::to_string(nome.size()) + " ";
+    std::string byte = "[" + Ansi::DaUtf8(nome) + "]\r\n";
+    for (int n = 1; n <= 90; ++n) byte += std::to_string(n) + "\r\n";
+    amb.cartella.ArchiviSpediti();
+    File("Formazioni.txt", byte);
+    ASSERT_EQ(amb.cartella.Apri(), "");
+    auto* f = frmPrecursoriScalvernoGruppi::Mostra();
+    ASSERT_TRUE(f);
+    // After the three built in.
+    ASSERT_EQ(Lista(f, 2)->Righe(), 4);
+    EXPECT_EQ(Lista(f, 2)->index(3, 0).data().toString(), QString::fromStdString(nome).left(300) + QChar(0x2026));
+    EXPECT_EQ(Nomi(f)[3], nome);
+    EXPECT_EQ(f->Formazioni()[3].Nome, nome);
+    auto* formazioni = Controllo<ListaNumerica>(f, "ListView_2");
+    formazioni->setCurrentIndex(formazioni->model()->index(3, 0));
+    emit formazioni->doubleClicked(formazioni->currentIndex());
+    // The viewer's label: the name's beginning, cut where the label ends.
+    const QString etichetta = Testo(f, "lblNomeFormazione");
+    EXPECT_TRUE(etichetta.endsWith(QChar(0x2026)));
+    EXPECT_TRUE(QString::fromStdString(nome).startsWith(etichetta.chopped(1)));
+    EXPECT_GT(etichetta.size(), 10);
+}
+
+// The result lists show a long formation name cut likewise; the report names it whole.
+TEST_F(FormazioniNumericheTest, NomeLungoNeiRisultatiEIntegroNelRapporto)
+{
+    std::string nome;
+    while (nome.size() < 1000) nome += "Cinquine è lunga " + std::to_string(nome.size()) + ";";
+    amb.cartella.ArchiviSpediti();
+    File("Formazioni.txt", "[" + Ansi::DaUtf8(nome) + "]\r\n1\r\n2\r\n3\r\n4\r\n5\r\n");
+    ASSERT_EQ(amb.cartella.Apri(), "");
+    auto* f = frmPrecursoriScalvernoGruppi::Mostra();
+    ASSERT_TRUE(f);
+    Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(2025, 1, 1));
+    Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2025, 12, 31));
+    Lista(f, 2)->ImpostaSpunta(3, true);
+    Prova::Premi(f, "cmdCalcola");
+    ASSERT_TRUE(amb.messaggi.Vuoto());
+    ASSERT_GT(Lista(f, 0)->Righe(), 0);
+    ASSERT_GT(Lista(f, 1)->Righe(), 0);
+    const QString mostrato = QString::fromStdString(nome).left(300) + QChar(0x2026);
+    EXPECT_EQ(Lista(f, 0)->index(0, 2).data().toString(), mostrato);
+    EXPECT_EQ(Lista(f, 1)->index(0, 1).data().toString(), mostrato);
+    EXPECT_EQ(Mostrate(f, 0)[0][2], nome);
+    amb.dialoghi.fileDaSalvare = {(amb.cartella.Percorso() / "Rapporto.txt").string()};
+    Prova::Premi(f, "cmdPrintToFile");
+    const auto righe = Ansi::Righe(Ansi::InUtf8(Prova::LeggiFile(amb.cartella.Percorso() / "Rapporto.txt")));
+    EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const std::string& r) { return r.find(" : " + nome + " ") != std::string::npos; }));
 }
 
 // ------------------------------------------------------------------ clearing the results

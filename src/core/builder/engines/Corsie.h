@@ -4,7 +4,9 @@
 //
 // Attributes: STELLVORO_CICLO compiles a function at -O3 whatever the build's level (a
 // template too); STELLVORO_KERNEL also gives it an AVX2 clone beside the plain x86-64 one,
-// chosen when the program is loaded (a plain function only: a clone cannot be a template).
+// chosen when the program is loaded (a plain function only: a clone cannot be a template);
+// STELLVORO_POPCNT gives a loop of bit counts a clone with the processor's popcount
+// instruction beside the portable one (plain x86-64 has none, and counts bits in software).
 //
 // Lanes:
 //   CorsiaDoppia<L>  the won cases in the high half of L, the hits in the low half; a lane
@@ -25,12 +27,15 @@
 // sanitized builds go without clones.
 #if defined(__x86_64__) && !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
 #define STELLVORO_KERNEL __attribute__((optimize("O3"), target_clones("avx2", "default")))
+#define STELLVORO_POPCNT __attribute__((target_clones("popcnt", "default")))
 #else
 #define STELLVORO_KERNEL STELLVORO_CICLO
+#define STELLVORO_POPCNT
 #endif
 #else
 #define STELLVORO_CICLO
 #define STELLVORO_KERNEL
+#define STELLVORO_POPCNT
 #endif
 
 namespace Costruttore {

@@ -272,14 +272,19 @@ RigaUscita RigaOccorrenza(const ContestoRicerca& c, std::int32_t d, int ruota, i
     const ParametriRicerca& p = *c.Parametri;
     RigaUscita r;
     r.Record = d;
-    r.Testi[0] = Lotto::DataEstrazione(d, Lotto::ArchivioCostruttore);
-    r.Testi[1] = Lotto::SigleRuote[static_cast<std::size_t>(ruota)];
-    const bool mensile = p.TipoSpia == TipoSpia::Numero && p.SoloIndiceMensile;
-    r.Testi[2] = mensile ? "--" : Formato::Chiocciole(std::to_string(valore), 2);
-    r.Testi[3] = p.TipoSpia != TipoSpia::Numero ? "-" : mensile ? "--" : Formato::ConSegno(posizione);
-    r.Testi[4] = c.Indici->Ultima(d) ? " U" : Formato::Chiocciole(std::to_string(c.Indici->Indice(d)), 2);
-    r.Testi[5] = Formato::Chiocciole(std::to_string(c.Estrazioni->IndiceAnno(d)), 3);
-    r.Testi[6] = Formato::Chiocciole(std::to_string(d), 5);
+    if (const auto data = Lotto::DataCompattaEstrazione(d, Lotto::ArchivioCostruttore)) {
+        r.Data = *data;
+        r.ConData = true;
+    }
+    r.Ruota = static_cast<std::uint8_t>(ruota);
+    r.Spia = p.TipoSpia != TipoSpia::Numero                ? RigaUscita::Forma::SommaODifferenza
+             : p.SoloIndiceMensile                          ? RigaUscita::Forma::SoloIndice
+                                                            : RigaUscita::Forma::Numero;
+    r.Valore = static_cast<std::int16_t>(valore);
+    r.Posizione = static_cast<std::uint8_t>(posizione);
+    r.UltimaDelMese = c.Indici->Ultima(d);
+    r.IndiceMese = static_cast<std::int16_t>(c.Indici->Indice(d));
+    r.IndiceAnno = static_cast<std::uint8_t>(c.Estrazioni->IndiceAnno(d));
     return r;
 }
 
@@ -370,10 +375,24 @@ void InserisciRisultati(std::vector<RisultatoAlgoritmo>& lista, std::vector<Risu
 
 void OrdinaPerRecord(std::vector<RigaUscita>& righe)
 {
+    if (righe.empty()) return;
     std::vector<std::uint32_t> ordine(righe.size());
-    for (std::size_t i = 0; i < ordine.size(); ++i) ordine[i] = static_cast<std::uint32_t>(i);
-    std::stable_sort(ordine.begin(), ordine.end(),
-                     [&righe](std::uint32_t a, std::uint32_t b) { return righe[a].Record < righe[b].Record; });
+    const auto [minimo, massimo] = std::minmax_element(
+        righe.begin(), righe.end(), [](const RigaUscita& a, const RigaUscita& b) { return a.Record < b.Record; });
+    const std::int64_t da = minimo->Record;
+    const auto campo = static_cast<std::size_t>(static_cast<std::int64_t>(massimo->Record) - da + 1);
+    if (campo <= 4 * righe.size() + 1024) {
+        // Records of one period: counted out record by record (stable).
+        std::vector<std::uint32_t> inizio(campo + 1, 0);
+        for (const auto& r : righe) ++inizio[static_cast<std::size_t>(r.Record - da) + 1];
+        for (std::size_t k = 1; k <= campo; ++k) inizio[k] += inizio[k - 1];
+        for (std::size_t i = 0; i < righe.size(); ++i)
+            ordine[inizio[static_cast<std::size_t>(righe[i].Record - da)]++] = static_cast<std::uint32_t>(i);
+    } else {
+        for (std::size_t i = 0; i < ordine.size(); ++i) ordine[i] = static_cast<std::uint32_t>(i);
+        std::stable_sort(ordine.begin(), ordine.end(),
+                         [&righe](std::uint32_t a, std::uint32_t b) { return righe[a].Record < righe[b].Record; });
+    }
     std::vector<RigaUscita> ordinate;
     ordinate.reserve(righe.size());
     for (const std::uint32_t i : ordine) ordinate.push_back(std::move(righe[i]));

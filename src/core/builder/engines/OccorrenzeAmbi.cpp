@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 
-#include "core/app/Lotto.h"
-#include "core/base/Formato.h"
 #include "core/base/Parallelo.h"
 
 namespace Costruttore {
@@ -15,12 +12,12 @@ namespace {
 // "Ruota", "Numero" (" 5-12") and "Pos." ("1-2") of an ambo's row.
 void TestiAmbo(RigaUscita& r, const OccorrenzaAmbo& o, int a, int b)
 {
-    // a and b are 1..90: two characters each.
-    const char numero[6] = {static_cast<char>(a >= 10 ? '0' + a / 10 : ' '), static_cast<char>('0' + a % 10), '-',
-                            static_cast<char>(b >= 10 ? '0' + b / 10 : ' '), static_cast<char>('0' + b % 10), 0};
-    r.Testi[2] = numero;
-    r.Testi[1] = Lotto::SigleRuote[o.Ruota];
-    r.Testi[3] = std::to_string(o.Posizione1) + "-" + std::to_string(o.Posizione2);
+    r.Ruota = o.Ruota;
+    r.Spia = RigaUscita::Forma::Ambo;
+    r.Valore = static_cast<std::int16_t>(a);
+    r.Secondo = static_cast<std::uint8_t>(b);
+    r.Posizione = o.Posizione1;
+    r.Posizione2 = o.Posizione2;
 }
 
 } // namespace
@@ -184,7 +181,7 @@ std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quan
         if (estrazione.empty()) return;
         std::stable_sort(estrazione.begin(), estrazione.end(),
                          [this](std::size_t x, std::size_t y) { return ambo_[x] < ambo_[y]; });
-        // The texts of the draw are the same on each of its rows.
+        // What the draw shows is the same on each of its rows.
         const RigaUscita modello = RigaOccorrenza(c, occorrenze_[ordinePassata_[inizio]].Record, 1, 0, 0);
         for (std::size_t i : estrazione) {
             const auto& o = occorrenze_[ordinePassata_[i]];

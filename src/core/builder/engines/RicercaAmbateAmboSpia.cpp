@@ -12,7 +12,7 @@
 #include "core/base/Formato.h"
 #include "core/base/Parallelo.h"
 #include "core/builder/engines/CandidatiAmbate.h"
-#include "core/builder/engines/Classifica.h"
+#include "core/base/Classifica.h"
 #include "core/builder/engines/Corsie.h"
 #include "core/builder/engines/OccorrenzeAmbi.h"
 

@@ -7,15 +7,26 @@
 // ambo of a first number x and each second formula (op2, constant) came out in the
 // occurrence's window (won flag and hits packed in one lane, the vertibile rule already
 // applied); every candidate row (q, combination, first constant) then adds one row of G
-// to its 45 counters. The rows are contiguous adds that the compiler vectorises (AVX2
-// where the processor has it). A pair is scored only when it can be listed (its q holds a
-// number in the earliest occurrence), and each lower position is ranked as soon as its
-// counters are complete: only the best items are ever written as text.
+// to its 45 counters. G is gathered from the window's ambo table W[x][y] (symmetric, its
+// diagonal the ambo of x and its vertibile) through the constants' results, with no
+// branches. The rows are contiguous adds that the compiler vectorises (AVX2 where the
+// processor has it).
+//
+// The occurrences are taken in chunks whose G tables stay in the core's second-level
+// cache; every q block of counters then takes the whole chunk, one combination at a
+// time, while it sits in the first level. The short lanes are poured into wider totals
+// only when another chunk could overflow them, q by q while the block is in cache, and
+// with the last chunk each q block is ranked at once (a row's count above the cut-off
+// and its best lane first, the candidates one by one only when the row could enter the
+// selection). A pair is scored only when it can be listed (its q holds a number in the
+// earliest occurrence), and each lower position is ranked as soon as its counters are
+// complete: only the best items are ever written as text.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "core/app/Lotto.h"
@@ -23,7 +34,7 @@
 #include "core/base/Parallelo.h"
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
-#include "core/builder/engines/Classifica.h"
+#include "core/base/Classifica.h"
 #include "core/builder/engines/Corsie.h"
 #include "core/builder/engines/FinestraColpi.h"
 #include "core/builder/engines/Motore.h"
@@ -84,36 +95,90 @@ const Tabelle& Tab()
     return t;
 }
 
-// The rows of one position pair for one occurrence: for each combination k and first
-// constant i, the row G[op2(k)][first number] added to the pair's counters.
+// The rows of one position pair for a chunk of n occurrences: for occurrence o, each
+// combination k and first constant i, the row G_o[op2(k)][first number] added to the
+// pair's counters. A combination's 45 rows take every occurrence of the chunk in turn,
+// so that they stay in the first-level cache meanwhile.
 template <class L>
-[[gnu::always_inline]] inline void SommaCoppiaT(L* __restrict blocco, const L* __restrict g, const std::uint8_t* valori,
-                                                int xq)
+[[gnu::always_inline]] inline void SommaCoppiaT(L* __restrict blocco, const L* const* gs, const std::uint8_t* xs,
+                                                int n, const std::uint8_t* valori)
 {
     for (int k = 0; k < Combinazioni; ++k) {
-        const std::uint8_t* primi = valori + (static_cast<std::size_t>(Op1[k]) * 91 + static_cast<std::size_t>(xq)) * Costanti;
-        const L* gk = g + static_cast<std::size_t>(Op2[k]) * 91 * Larghezza;
-        for (int i = 0; i < Costanti; ++i) {
-            L* __restrict riga = blocco + (static_cast<std::size_t>(k) * Costanti + static_cast<std::size_t>(i)) * Larghezza;
-            const L* __restrict da = gk + static_cast<std::size_t>(primi[i]) * Larghezza;
-            for (int j = 0; j < Larghezza; ++j) riga[j] = static_cast<L>(riga[j] + da[j]);
+        L* __restrict righe = blocco + static_cast<std::size_t>(k) * Costanti * Larghezza;
+        for (int o = 0; o < n; ++o) {
+            const std::uint8_t* primi =
+                valori + (static_cast<std::size_t>(Op1[k]) * 91 + static_cast<std::size_t>(xs[o])) * Costanti;
+            const L* gk = gs[o] + static_cast<std::size_t>(Op2[k]) * 91 * Larghezza;
+            for (int i = 0; i < Costanti; ++i) {
+                L* __restrict riga = righe + static_cast<std::size_t>(i) * Larghezza;
+                const L* __restrict da = gk + static_cast<std::size_t>(primi[i]) * Larghezza;
+                for (int j = 0; j < Larghezza; ++j) riga[j] = static_cast<L>(riga[j] + da[j]);
+            }
         }
     }
 }
 
+STELLVORO_KERNEL void SommaCoppia(std::uint16_t* blocco, const std::uint16_t* const* gs, const std::uint8_t* xs, int n,
+                                  const std::uint8_t* valori)
+{
+    SommaCoppiaT(blocco, gs, xs, n, valori);
+}
+STELLVORO_KERNEL void SommaCoppia(std::uint32_t* blocco, const std::uint32_t* const* gs, const std::uint8_t* xs, int n,
+                                  const std::uint8_t* valori)
+{
+    SommaCoppiaT(blocco, gs, xs, n, valori);
+}
+void SommaCoppia(std::uint64_t* blocco, const std::uint64_t* const* gs, const std::uint8_t* xs, int n,
+                 const std::uint8_t* valori)
+{
+    SommaCoppiaT(blocco, gs, xs, n, valori);
+}
 
-STELLVORO_KERNEL void SommaCoppia(std::uint16_t* blocco, const std::uint16_t* g, const std::uint8_t* valori, int xq)
+// Pours 16-bit lanes into 32-bit ones (both CorsiaDoppia) and empties them.
+STELLVORO_KERNEL void Versa(std::uint32_t* __restrict totali, std::uint16_t* __restrict corsie, std::size_t n)
 {
-    SommaCoppiaT(blocco, g, valori, xq);
+    for (std::size_t j = 0; j < n; ++j) {
+        totali[j] += (static_cast<std::uint32_t>(corsie[j] >> 8) << 16) | (corsie[j] & 0xFFu);
+        corsie[j] = 0;
+    }
 }
-STELLVORO_KERNEL void SommaCoppia(std::uint32_t* blocco, const std::uint32_t* g, const std::uint8_t* valori, int xq)
+
+// G of one occurrence from its window's ambo table w (rows of StrideW lanes, zero but for
+// the ambi drawn): G[op][x][j] = w[x][formula j of op on xp]. Rows 0 and the padding lanes
+// are never written.
+constexpr std::size_t StrideW = 96;
+template <class L>
+STELLVORO_CICLO void RaccogliG(L* __restrict g, const L* __restrict w, const std::uint8_t* valori, int xp)
 {
-    SommaCoppiaT(blocco, g, valori, xq);
+    for (int op = 0; op < 3; ++op) {
+        const std::uint8_t* c = valori + (static_cast<std::size_t>(op) * 91 + static_cast<std::size_t>(xp)) * Costanti;
+        for (int x = 1; x <= 90; ++x) {
+            L* __restrict riga = g + (static_cast<std::size_t>(op) * 91 + static_cast<std::size_t>(x)) * Larghezza;
+            const L* __restrict da = w + static_cast<std::size_t>(x) * StrideW;
+            for (int j = 0; j < Costanti; ++j) riga[j] = da[c[j]];
+        }
+    }
 }
-void SommaCoppia(std::uint64_t* blocco, const std::uint64_t* g, const std::uint8_t* valori, int xq)
-{
-    SommaCoppiaT(blocco, g, valori, xq);
-}
+
+// A buffer kept from one lower position to the next, handed out zeroed and aligned to a
+// cache line, so that no two threads' counters share one.
+class Riserva {
+public:
+    template <class T>
+    T* Azzerata(std::size_t n)
+    {
+        const std::size_t byte = n * sizeof(T);
+        if (spazio_.size() < byte + 64) spazio_.resize(byte + 64);
+        void* p = spazio_.data();
+        std::size_t libero = spazio_.size();
+        std::align(64, byte, p, libero);
+        std::memset(p, 0, byte);
+        return static_cast<T*>(p);
+    }
+
+private:
+    std::vector<std::byte> spazio_;
+};
 
 // One occurrence: its draw and the ambi drawn in its window.
 struct Occorrenza {
@@ -208,7 +273,56 @@ private:
         }
     }
 
-    // Won in the high half of a lane, hits in the low half (CorsiaDoppia).
+    // Ranks the rows of one q block kept in lanes of M (a lane orders as (won, hits)).
+    template <class M>
+    void ClassificaCorsie(const M* blocco, int q, std::int64_t taglio, Classifica::Selezione& sel, std::size_t& passati)
+    {
+        using Corsia = CorsiaDoppia<M>;
+        for (int k = 0; k < Combinazioni; ++k)
+            for (int i = 0; i < Costanti; ++i) {
+                const M* riga = blocco + (static_cast<std::size_t>(k) * Costanti + static_cast<std::size_t>(i)) * Larghezza;
+                std::size_t n = 0;
+                M migliore = 0;
+                for (int j = 0; j < Costanti; ++j) {
+                    const bool passa = Corsia::Colpi(riga[j]) > taglio;
+                    n += passa ? 1 : 0;
+                    migliore = std::max(migliore, passa ? riga[j] : M{0});
+                }
+                passati += n;
+                if (n == 0 || !sel.Entrerebbe(Corsia::Vinti(migliore), Corsia::Colpi(migliore))) continue;
+                for (int j = 0; j < Costanti; ++j)
+                    if (Corsia::Colpi(riga[j]) > taglio)
+                        sel.Aggiungi({Corsia::Vinti(riga[j]), Corsia::Colpi(riga[j]),
+                                      Indice(q, Costante(Op1[k], i), Costante(Op2[k], j), k)});
+            }
+    }
+
+    // The same on totals kept in 32- and 64-bit counters, 45 to a row.
+    void ClassificaLarghi(const std::int32_t* vinti, const std::int64_t* colpi, int q, std::int64_t taglio,
+                          Classifica::Selezione& sel, std::size_t& passati)
+    {
+        for (int k = 0; k < Combinazioni; ++k)
+            for (int i = 0; i < Costanti; ++i) {
+                const std::size_t r = (static_cast<std::size_t>(k) * Costanti + static_cast<std::size_t>(i)) * Costanti;
+                const std::int32_t* v = vinti + r;
+                const std::int64_t* h = colpi + r;
+                std::size_t n = 0;
+                std::int32_t vMax = 0;
+                for (int j = 0; j < Costanti; ++j) {
+                    const bool passa = h[j] > taglio;
+                    n += passa ? 1 : 0;
+                    vMax = std::max(vMax, passa ? v[j] : 0);
+                }
+                passati += n;
+                if (n == 0 || !sel.Entrerebbe(vMax, std::numeric_limits<std::int64_t>::max())) continue;
+                for (int j = 0; j < Costanti; ++j)
+                    if (h[j] > taglio) sel.Aggiungi({v[j], h[j], Indice(q, Costante(Op1[k], i), Costante(Op2[k], j), k)});
+            }
+    }
+
+    // Won in the high half of a lane, hits in the low half (CorsiaDoppia). The lanes of a
+    // block are poured into totals before a chunk could overflow them: 32-bit lanes when
+    // the whole run fits their halves, else 32- and 64-bit counters.
     template <class L>
     bool Conta(int p, const std::vector<int>& qs, std::int64_t taglio, Classifica::Selezione& sel,
                std::size_t& passati, auto& controlla)
@@ -216,109 +330,120 @@ private:
         using Corsia = CorsiaDoppia<L>;
         constexpr std::uint64_t capienza = Corsia::Capienza;
         const Tabelle& t = Tab();
+        const std::uint8_t* valori = &t.Valore[0][0][0];
         const std::size_t nq = qs.size();
-        std::vector<L> blocchi(nq * CorsieCoppia, 0);
-        std::vector<L> g(CorsieG, 0);
-        std::uint64_t inSospeso = 0, sommaMassimi = 0;
-        bool scaricati = false;   // the lanes were moved into the 32- and 64-bit totals
 
-        auto scarica = [&] {
-            if (!scaricati) {
-                vinti_.assign(nq * RigheCoppia * Costanti, 0);
-                colpi_.assign(nq * RigheCoppia * Costanti, 0);
-                scaricati = true;
-            }
-            for (std::size_t qi = 0; qi < nq; ++qi)
-                for (int r = 0; r < RigheCoppia; ++r) {
-                    L* riga = &blocchi[qi * CorsieCoppia + static_cast<std::size_t>(r) * Larghezza];
-                    const std::size_t base = (qi * RigheCoppia + static_cast<std::size_t>(r)) * Costanti;
-                    for (int j = 0; j < Costanti; ++j) {
-                        vinti_[base + static_cast<std::size_t>(j)] += Corsia::Vinti(riga[j]);
-                        colpi_[base + static_cast<std::size_t>(j)] += Corsia::Colpi(riga[j]);
-                        riga[j] = 0;
-                    }
-                }
-            inSospeso = sommaMassimi = 0;
-        };
-
+        // The occurrences that add something, and those before which the lanes are poured.
+        std::vector<const Occorrenza*> usate;
+        std::vector<char> versaPrima;
+        std::uint64_t inSospeso = 0, sommaMassimi = 0, totaleMassimi = 0;
+        bool versa = false;
         for (const auto& o : occ_) {
-            if (!controlla()) return false;
             if (o.Quanti == 0) continue;   // nothing came out: nothing to add
-            if (inSospeso == capienza || sommaMassimi + static_cast<std::uint64_t>(o.Massimo) > capienza) scarica();
+            const bool pieno = inSospeso == capienza || sommaMassimi + static_cast<std::uint64_t>(o.Massimo) > capienza;
+            if (pieno) inSospeso = sommaMassimi = 0;
+            versa = versa || pieno;
+            usate.push_back(&o);
+            versaPrima.push_back(pieno ? 1 : 0);
             ++inSospeso;
             sommaMassimi += static_cast<std::uint64_t>(o.Massimo);
-            const std::uint8_t* s = e_.Riga(o.Record);
-            const int xp = s[p];
-            // G: for every ambo drawn, the cells (x, second formula) that give it.
-            std::fill(g.begin(), g.end(), L{0});
-            auto segna = [&](int x, int y, L valore) {
-                for (int op = 0; op < 3; ++op) {
-                    const auto* ind = t.Indici[op][xp];
-                    L* riga = &g[(static_cast<std::size_t>(op) * 91 + static_cast<std::size_t>(x)) * Larghezza];
-                    for (int n = t.Inizio[op][xp][y]; n < t.Inizio[op][xp][y + 1]; ++n) riga[ind[n]] = valore;
-                }
-            };
-            for (std::size_t i = o.Primo; i < o.Primo + o.Quanti; ++i) {
-                const auto& a = ambi_[i];
-                const L valore = Corsia::Vinta(a.Volte);
-                segna(a.A, a.B, valore);
-                segna(a.B, a.A, valore);
-                if (Vertibile(a.A) == a.B) {   // a second number equal to the first stands for its vertibile
-                    segna(a.A, a.A, valore);
-                    segna(a.B, a.B, valore);
-                }
-            }
-            for (std::size_t qi = 0; qi < nq; ++qi) {
-                const int xq = s[qs[qi]];
-                if (xq == 0) continue;   // no number at q in this draw: the pair gives nothing
-                SommaCoppia(&blocchi[qi * CorsieCoppia], g.data(), &t.Valore[0][0][0], xq);
-            }
+            totaleMassimi += static_cast<std::uint64_t>(o.Massimo);
         }
-        if (scaricati) scarica();
+        const bool in32 = versa && sizeof(L) == 2 && usate.size() <= CorsiaDoppia<std::uint32_t>::Capienza &&
+                          totaleMassimi <= CorsiaDoppia<std::uint32_t>::Capienza;
 
-        // The ranking, a row of 45 candidates at a time: the row's count above the cut-off
-        // and its best key first (vectorised), the candidates one by one only when the row
-        // could enter the selection.
+        L* blocchi = riservaBlocchi_.Azzerata<L>(nq * CorsieCoppia);
+        std::uint32_t* totali = in32 ? riservaTotali_.Azzerata<std::uint32_t>(nq * CorsieCoppia) : nullptr;
+        std::int32_t* vinti = nullptr;
+        std::int64_t* colpi = nullptr;
+        if (versa && !in32) {
+            vinti = riservaVinti_.Azzerata<std::int32_t>(nq * RigheCoppia * Costanti);
+            colpi = riservaColpi_.Azzerata<std::int64_t>(nq * RigheCoppia * Costanti);
+        }
+        auto versaBlocco = [&](std::size_t qi) {
+            L* b = blocchi + qi * CorsieCoppia;
+            if constexpr (sizeof(L) == 2) {
+                if (in32) {
+                    Versa(totali + qi * CorsieCoppia, b, CorsieCoppia);
+                    return;
+                }
+            }
+            const std::size_t base = qi * RigheCoppia * Costanti;
+            for (int r = 0; r < RigheCoppia; ++r) {
+                L* riga = b + static_cast<std::size_t>(r) * Larghezza;
+                for (int j = 0; j < Costanti; ++j) {
+                    const std::size_t x = base + static_cast<std::size_t>(r) * Costanti + static_cast<std::size_t>(j);
+                    vinti[x] += Corsia::Vinti(riga[j]);
+                    colpi[x] += Corsia::Colpi(riga[j]);
+                }
+                std::fill(riga, riga + Larghezza, L{0});
+            }
+        };
+        auto classifica = [&](std::size_t qi) {
+            const int q = qs[qi];
+            if (!versa) return ClassificaCorsie(blocchi + qi * CorsieCoppia, q, taglio, sel, passati);
+            versaBlocco(qi);
+            if (in32) return ClassificaCorsie(totali + qi * CorsieCoppia, q, taglio, sel, passati);
+            const std::size_t base = qi * RigheCoppia * Costanti;
+            ClassificaLarghi(vinti + base, colpi + base, q, taglio, sel, passati);
+        };
+
+        // The chunks: as many G tables as fit in about half a megabyte.
+        const std::size_t perBlocco = std::max<std::size_t>(2, (std::size_t{1} << 19) / (CorsieG * sizeof(L)));
+        L* g = riservaG_.Azzerata<L>(perBlocco * CorsieG);
+        L* w = riservaW_.Azzerata<L>(91 * StrideW);
+        std::vector<const L*> gs(perBlocco);
+        std::vector<std::uint8_t> xs(perBlocco);
+
         passati = 0;
-        for (std::size_t qi = 0; qi < nq; ++qi)
-            for (int k = 0; k < Combinazioni; ++k)
-                for (int i = 0; i < Costanti; ++i) {
-                    const std::size_t r = static_cast<std::size_t>(k) * Costanti + static_cast<std::size_t>(i);
-                    auto offri = [&](int j, std::int32_t w, std::int64_t h) {
-                        sel.Aggiungi({w, h, Indice(qs[qi], Costante(Op1[k], i), Costante(Op2[k], j), k)});
-                    };
-                    if (!scaricati) {
-                        // Still in the lanes: a lane orders as (won, hits).
-                        const L* riga = &blocchi[qi * CorsieCoppia + r * Larghezza];
-                        std::size_t n = 0;
-                        L migliore = 0;
-                        for (int j = 0; j < Costanti; ++j) {
-                            const bool passa = Corsia::Colpi(riga[j]) > taglio;
-                            n += passa ? 1 : 0;
-                            migliore = std::max(migliore, passa ? riga[j] : L{0});
-                        }
-                        passati += n;
-                        if (n == 0 || !sel.Entrerebbe(Corsia::Vinti(migliore), Corsia::Colpi(migliore)))
-                            continue;
-                        for (int j = 0; j < Costanti; ++j)
-                            if (Corsia::Colpi(riga[j]) > taglio)
-                                offri(j, Corsia::Vinti(riga[j]), Corsia::Colpi(riga[j]));
-                    } else {
-                        const std::int32_t* vinti = &vinti_[(qi * RigheCoppia + r) * Costanti];
-                        const std::int64_t* colpi = &colpi_[(qi * RigheCoppia + r) * Costanti];
-                        std::size_t n = 0;
-                        std::int32_t vMax = 0;
-                        for (int j = 0; j < Costanti; ++j) {
-                            const bool passa = colpi[j] > taglio;
-                            n += passa ? 1 : 0;
-                            vMax = std::max(vMax, passa ? vinti[j] : 0);
-                        }
-                        passati += n;
-                        if (n == 0 || !sel.Entrerebbe(vMax, std::numeric_limits<std::int64_t>::max())) continue;
-                        for (int j = 0; j < Costanti; ++j)
-                            if (colpi[j] > taglio) offri(j, vinti[j], colpi[j]);
+        if (usate.empty())
+            for (std::size_t qi = 0; qi < nq; ++qi) classifica(qi);
+        for (std::size_t inizio = 0; inizio < usate.size();) {
+            std::size_t fine = inizio + 1;
+            while (fine < usate.size() && fine - inizio < perBlocco && !versaPrima[fine]) ++fine;
+            if (!controlla()) return false;
+            // G of each occurrence of the chunk.
+            for (std::size_t u = inizio; u < fine; ++u) {
+                const Occorrenza& o = *usate[u];
+                auto segna = [&](int x, int y, L valore) {
+                    w[static_cast<std::size_t>(x) * StrideW + static_cast<std::size_t>(y)] = valore;
+                };
+                for (std::size_t i = o.Primo; i < o.Primo + o.Quanti; ++i) {
+                    const auto& a = ambi_[i];
+                    const L valore = Corsia::Vinta(a.Volte);
+                    segna(a.A, a.B, valore);
+                    segna(a.B, a.A, valore);
+                    if (Vertibile(a.A) == a.B) {   // a second number equal to the first stands for its vertibile
+                        segna(a.A, a.A, valore);
+                        segna(a.B, a.B, valore);
                     }
                 }
+                RaccogliG(g + (u - inizio) * CorsieG, w, valori, e_.Riga(o.Record)[p]);
+                for (std::size_t i = o.Primo; i < o.Primo + o.Quanti; ++i) {
+                    const auto& a = ambi_[i];
+                    segna(a.A, a.B, 0);
+                    segna(a.B, a.A, 0);
+                    segna(a.A, a.A, 0);
+                    segna(a.B, a.B, 0);
+                }
+            }
+            const bool ultimo = fine == usate.size();
+            for (std::size_t qi = 0; qi < nq; ++qi) {
+                if (!controlla()) return false;
+                if (versaPrima[inizio] && inizio > 0) versaBlocco(qi);
+                int n = 0;
+                for (std::size_t u = inizio; u < fine; ++u) {
+                    const int xq = e_.Riga(usate[u]->Record)[qs[qi]];
+                    if (xq == 0) continue;   // no number at q in this draw: the pair gives nothing
+                    gs[static_cast<std::size_t>(n)] = g + (u - inizio) * CorsieG;
+                    xs[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(xq);
+                    ++n;
+                }
+                SommaCoppia(blocchi + qi * CorsieCoppia, gs.data(), xs.data(), n, valori);
+                if (ultimo) classifica(qi);
+            }
+            inizio = fine;
+        }
         return true;
     }
 
@@ -326,8 +451,9 @@ private:
     const EstrazioniCaricate& e_;
     const std::vector<Occorrenza>& occ_;
     const std::vector<FinestraColpi::Ambo>& ambi_;
-    std::vector<std::int32_t> vinti_;
+    std::vector<std::int32_t> vinti_;   // "Solo posizione sul q.e.": per pair
     std::vector<std::int64_t> colpi_;
+    Riserva riservaBlocchi_, riservaTotali_, riservaVinti_, riservaColpi_, riservaG_, riservaW_;
 };
 
 std::string Posto(int i)

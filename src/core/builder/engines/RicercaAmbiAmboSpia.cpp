@@ -11,7 +11,7 @@
 #include "core/base/Parallelo.h"
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
-#include "core/builder/engines/Classifica.h"
+#include "core/base/Classifica.h"
 #include "core/builder/engines/Corsie.h"
 #include "core/builder/engines/OccorrenzeAmbi.h"
 

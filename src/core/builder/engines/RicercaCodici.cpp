@@ -26,7 +26,7 @@
 #include "core/base/Parallelo.h"
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Fuori90.h"
-#include "core/builder/engines/Classifica.h"
+#include "core/base/Classifica.h"
 #include "core/builder/engines/Corsie.h"
 #include "core/builder/engines/Motore.h"
 
@@ -525,6 +525,37 @@ private:
     std::int32_t occorrenze_ = 0;
 };
 
+// The draws that the scans of the values from SpiaDa to SpiaA reach as occurrences,
+// newest first: the draws the scan looks at where a value stands on a search wheel (by
+// sortite, within each value's first occurrences).
+std::vector<std::int32_t> EstrazioniDaValutare(const ContestoRicerca& c)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    const EstrazioniCaricate& E = *c.Estrazioni;
+    const int valori = std::max(0, p.SpiaA - p.SpiaDa + 1);
+    std::vector<std::int32_t> occorrenze(static_cast<std::size_t>(valori), 0);
+    std::vector<std::int32_t> r;
+    for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
+        if (!EstrazioneDaEsaminare(c, d)) continue;
+        const std::uint8_t* riga = E.Riga(d);
+        bool presa = false;
+        for (int i = 0; i < valori; ++i) {
+            std::int32_t& n = occorrenze[static_cast<std::size_t>(i)];
+            if (p.PerSortite && n >= p.Sortite) continue;
+            for (int w = 1; w <= 11; ++w) {
+                int pos = 0;
+                if (p.RuoteRicerca[static_cast<std::size_t>(w)] && SpiaSullaRuota(p, riga + (w - 1) * 5, p.SpiaDa + i, pos)) {
+                    ++n;
+                    presa = true;
+                    break;
+                }
+            }
+        }
+        if (presa) r.push_back(d);
+    }
+    return r;
+}
+
 // With every value in turn: the values are scanned and scored on the run's threads and
 // merged in value order. A stop during the scoring closes the run: the values finished
 // before the one in hand are listed, the value in hand adds nothing (as stopped before its
@@ -535,17 +566,49 @@ RisultatoRicerca TuttiINumeri(const ContestoRicerca& c, const Avanzamento& avanz
     const Preparato x(c);
     std::vector<EsitoValore> esiti(static_cast<std::size_t>(std::max(0, p.SpiaA - p.SpiaDa + 1)));
     const std::int64_t periodo = std::max<std::int64_t>(0, static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo + 1);
+    const int valori = static_cast<int>(esiti.size());
+    const std::int64_t totale = periodo * valori;
+    auto sorveglia = [&](std::int64_t fatto) { return !avanzamento || avanzamento(fatto, totale); };
+    auto annuncia = [&](std::size_t k) { AnnunciaFase(c, FaseAnalisi(p.SpiaDa + static_cast<int>(k), valori)); };
+
+    // The wins of the draws the values will score, worked out first on every thread (as
+    // many as the store keeps, newest first), within the first value's stage: the values
+    // then only add them up.
+    if (valori > 0) annuncia(0);
     VintiCondivisi condivisi(p);
-    const std::size_t tenuti = ValoriInParallelo(c, avanzamento, periodo, [&](int v, Parallelo::Segnale& s) {
-        EsitoValore& e = esiti[static_cast<std::size_t>(v - p.SpiaDa)];
-        CalcoloVinti calcolo(c, x);
-        VintiEstrazione propri;
-        ValutaValore(
-            c, v, false, e, [&s] { return s.Continua(); }, [](std::int64_t, std::int64_t) {},
-            [&s] { return !s.Continua(); }, [&s](std::int64_t n) { s.Fatti(n); },
-            [&](std::int32_t d) -> const VintiEstrazione& { return condivisi.Prendi(d, calcolo, propri); });
-        return e.Completo;
-    });
+    const auto estrazioni = EstrazioniDaValutare(c);
+    const std::size_t tenute = std::min<std::size_t>(estrazioni.size(), VintiCondivisi::Massimo);
+    const std::size_t pezzi = std::min<std::size_t>(tenute, static_cast<std::size_t>(Parallelo::Thread(c.Thread)) * 8);
+    const bool pronte = Parallelo::PerOgni(
+        pezzi, c.Thread,
+        [&](std::size_t k, Parallelo::Segnale& s) {
+            CalcoloVinti calcolo(c, x);
+            VintiEstrazione propri;
+            for (std::size_t i = k; i < tenute; i += pezzi) {
+                if (!s.Continua()) return;
+                condivisi.Prendi(estrazioni[i], calcolo, propri);
+            }
+        },
+        [&](std::int64_t) { return sorveglia(0); }, c.IntervalloAvanzamento);
+    if (!pronte) return Elenco(c, x).Fine(c, false, true);
+
+    std::size_t inMano = 0;
+    const std::size_t tenuti = Parallelo::PerOgniInOrdine(
+        esiti.size(), c.Thread,
+        [&](std::size_t i, Parallelo::Segnale& s) {
+            EsitoValore& e = esiti[i];
+            CalcoloVinti calcolo(c, x);
+            VintiEstrazione propri;
+            ValutaValore(
+                c, p.SpiaDa + static_cast<int>(i), false, e, [&s] { return s.Continua(); },
+                [](std::int64_t, std::int64_t) {}, [&s] { return !s.Continua(); }, [&s](std::int64_t n) { s.Fatti(n); },
+                [&](std::int32_t d) -> const VintiEstrazione& { return condivisi.Prendi(d, calcolo, propri); });
+            return e.Completo;
+        },
+        [&](std::size_t k) {
+            if (k != inMano) annuncia(inMano = k);
+        },
+        sorveglia, c.IntervalloAvanzamento);
 
     Elenco elenco(c, x);
     for (std::size_t i = 0; i < tenuti; ++i) {

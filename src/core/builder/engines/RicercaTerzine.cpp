@@ -16,7 +16,8 @@
 #include "core/base/Formato.h"
 #include "core/base/Parallelo.h"
 #include "core/builder/CodiceAlgoritmo.h"
-#include "core/builder/engines/Classifica.h"
+#include "core/base/Classifica.h"
+#include "core/builder/engines/Corsie.h"
 #include "core/builder/engines/Motore.h"
 
 namespace Costruttore {
@@ -77,6 +78,24 @@ const OrdineCoppie& Coppie()
     return o;
 }
 
+// One word of 64 occurrences: adds to vinte[t] the occurrences in which triple t won per
+// ambo, those where any of its three pairs came out (riga: the word of each pair).
+STELLVORO_POPCNT
+void ContaUnioni(const std::uint64_t* riga, std::int32_t* vinte)
+{
+    const OrdineCoppie& q = Coppie();
+    std::int32_t* v = vinte;
+    for (int a = 0; a < Posizioni; ++a) {
+        const std::uint64_t* ra = riga + q.Indice(a, a + 1);   // [c - a - 1]: the pair (a, c)
+        for (int b = a + 1; b < Posizioni - 1; ++b) {
+            const std::uint64_t ab = ra[b - a - 1];
+            const std::uint64_t* ac = ra + (b - a);                // c = b + 1 ..
+            const std::uint64_t* bc = riga + q.Indice(b, b + 1);
+            for (int i = 0; i < Posizioni - b - 1; ++i) *v++ += std::popcount(ab | ac[i] | bc[i]);
+        }
+    }
+}
+
 // The score of one spia value: won cases per triple, hits per position pair ("per ambo")
 // or per triple ("per terno").
 class Punteggi {
@@ -130,22 +149,9 @@ public:
     void Completa()
     {
         if (perTerno_) return;
-        const OrdineCoppie& q = Coppie();
         // Words exist up to the last occurrence that had a window.
         const std::size_t parole = uscite_.size() / OrdineCoppie::Coppie;
-        for (std::size_t w = 0; w < parole; ++w) {
-            const std::uint64_t* riga = &uscite_[w * OrdineCoppie::Coppie];
-            std::int32_t* v = vinte_.data();
-            for (int a = 0; a < Posizioni; ++a) {
-                const std::uint64_t* ra = riga + q.Indice(a, a + 1);   // [c - a - 1]: the pair (a, c)
-                for (int b = a + 1; b < Posizioni - 1; ++b) {
-                    const std::uint64_t ab = ra[b - a - 1];
-                    const std::uint64_t* ac = ra + (b - a);                // c = b + 1 ..
-                    const std::uint64_t* bc = riga + q.Indice(b, b + 1);
-                    for (int i = 0; i < Posizioni - b - 1; ++i) *v++ += std::popcount(ab | ac[i] | bc[i]);
-                }
-            }
-        }
+        for (std::size_t w = 0; w < parole; ++w) ContaUnioni(&uscite_[w * OrdineCoppie::Coppie], vinte_.data());
     }
     std::int32_t Presenze(std::int32_t t) const { return vinte_[static_cast<std::size_t>(t)]; }
     std::int64_t Quantita(std::int32_t t) const

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "core/base/Formato.h"
+#include "core/builder/engines/Corsie.h"
 #include "core/builder/Valutazione.h"
 
 namespace Costruttore {
@@ -87,11 +88,23 @@ std::string Quota(std::int32_t conta, std::int32_t n)
 // The won cases of one algorithm as a bitset over the cases.
 using Bitset = std::vector<std::uint64_t>;
 
-int Conta(const Bitset& b)
+STELLVORO_POPCNT
+int Conta(const std::uint64_t* b, std::size_t parole)
 {
     int n = 0;
-    for (auto w : b) n += std::popcount(w);
+    for (std::size_t x = 0; x < parole; ++x) n += std::popcount(b[x]);
     return n;
+}
+
+int Conta(const Bitset& b) { return Conta(b.data(), b.size()); }
+
+// The cases of v that p does not cover yet.
+STELLVORO_POPCNT
+int Guadagno(const std::uint64_t* v, const std::uint64_t* p, std::size_t parole)
+{
+    int g = 0;
+    for (std::size_t x = 0; x < parole; ++x) g += std::popcount(v[x] & ~p[x]);
+    return g;
 }
 
 } // namespace
@@ -270,10 +283,7 @@ std::vector<int> CercaInsieme(const TabellaVincite& w, const Avanzamento& avanza
         // The largest gains of the algorithms that can still join.
         guadagni.clear();
         for (int j = da; j < M; ++j) {
-            int g = 0;
-            const Bitset& v = vinti[static_cast<std::size_t>(j)];
-            for (std::size_t x = 0; x < parole; ++x) g += std::popcount(v[x] & ~p[x]);
-            guadagni.push_back(g);
+            guadagni.push_back(Guadagno(vinti[static_cast<std::size_t>(j)].data(), p.data(), parole));
         }
         if (static_cast<int>(guadagni.size()) < mancano) return false;
         if (livello == 4) {

@@ -1,7 +1,7 @@
 #pragma once
 // The search-conditions heading of the builder's reports: the options of the search whose
-// results follow, as the builder's controls show them when the report is written. The
-// window fills the snapshot; the lines are built here.
+// results follow. The builder takes the snapshot of its options when a run starts and keeps
+// it in its session; its result windows are given it. The lines are built here.
 #include <array>
 #include <functional>
 #include <string>
@@ -14,7 +14,7 @@ namespace Costruttore {
 // The product line that opens every report of the builder.
 inline constexpr const char* RigaProdotto = "Stellvoro 2 - Costruttore di algoritmi da un'idea di Scalverno";
 
-// What the heading reads of the builder, taken at the moment a report is written.
+// What the heading reads of the builder's options, taken when a run starts.
 struct StatoIntestazione {
     bool periodoDaDate = true;            // optPeriodo(0)
     std::string da, a;                    // DTPickerDa, DTPickerA as dd/MM/yyyy
@@ -40,13 +40,6 @@ struct StatoIntestazione {
     std::string indice;                   // cboIndice
 };
 
-// Where a result window reads the heading when it writes a report: the options of the
-// window that opened it, at that moment. A window given none writes the empty snapshot.
-using FonteIntestazione = std::function<StatoIntestazione()>;
-inline StatoIntestazione IntestazioneAttuale(const FonteIntestazione& fonte)
-{
-    return fonte ? fonte() : StatoIntestazione{};
-}
 
 // Which labelled lines a heading carries.
 enum class VoceIntestazione { Intervallo, RuoteRicerca, RuoteGioco, TipoGioco, Spia, Colpi, Indice };

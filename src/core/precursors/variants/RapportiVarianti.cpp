@@ -1,5 +1,6 @@
 #include "core/precursors/variants/RapportiVarianti.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/base/Formato.h"
@@ -39,7 +40,51 @@ constexpr int ElementoIntero = 36;
 constexpr int BersaglioIntero = 8;
 constexpr int ElementoInRiga = 43;   // from this length the element takes a line of its own
 
-// The present formations' lines: the title line or a row with its continuation line.
+// The entries of a target text: each target with its figure, "12-20 (80,0 %)", the entries
+// joined by commas; an entry ends at "),", as the figures carry commas of their own.
+std::vector<std::string> VociBersagli(const std::string& testo)
+{
+    std::vector<std::string> voci;
+    std::size_t inizio = 0;
+    for (std::size_t fine = testo.find("),"); fine != std::string::npos; fine = testo.find("),", inizio)) {
+        voci.push_back(testo.substr(inizio, fine + 2 - inizio));
+        inizio = fine + 2;
+    }
+    if (inizio < testo.size()) voci.push_back(testo.substr(inizio));
+    return voci;
+}
+
+// The continuation lines of a long target text: from column 5 the title, " : " and as many
+// whole entries as the line holds; the entries that do not fit go on further lines, under
+// the first entry. An entry longer than a whole line is split where the line ends.
+std::vector<std::string> RigheSeguito(const std::string& titoloBersaglio, const std::string& bersaglio)
+{
+    const std::string testa = titoloBersaglio + " : ";
+    const int colonnaTesto = 5 + Formato::Caratteri(testa);
+    const int spazio = std::max(1, LarghezzaSeguito - colonnaTesto + 1);
+    std::vector<std::string> pezzi;
+    std::string corrente;
+    auto chiudi = [&] {
+        if (!corrente.empty()) pezzi.push_back(std::move(corrente));
+        corrente.clear();
+    };
+    for (std::string voce : VociBersagli(bersaglio)) {
+        if (Formato::Caratteri(corrente) + Formato::Caratteri(voce) > spazio) chiudi();
+        while (Formato::Caratteri(voce) > spazio) {
+            std::string testaVoce = PrimiCaratteri(voce, spazio);
+            voce.erase(0, testaVoce.size());
+            pezzi.push_back(std::move(testaVoce));
+        }
+        corrente += voce;
+    }
+    chiudi();
+    if (pezzi.empty()) pezzi.emplace_back();
+    std::vector<std::string> righe{Rapporto::RigaAColonne(LarghezzaSeguito, {{5, testa + pezzi.front()}})};
+    for (std::size_t i = 1; i < pezzi.size(); ++i) righe.push_back(Rapporto::RigaAColonne(LarghezzaSeguito, {{colonnaTesto, pezzi[i]}}));
+    return righe;
+}
+
+// The present formations' lines: the title line or a row with its continuation lines.
 std::vector<std::string> RigheFormazionePresente(const std::vector<std::string>& c, const std::string& titoloBersaglio, bool titolo)
 {
     const std::string& elemento = Cella(c, 2);
@@ -51,7 +96,8 @@ std::vector<std::string> RigheFormazionePresente(const std::vector<std::string>&
          {11, Cella(c, 1)},
          {53, titolo || Formato::Caratteri(elemento) <= ElementoIntero ? elemento : PrimiCaratteri(elemento, ElementoIntero - 3) + "..."},
          {90, lungo ? "--->" : bersaglio}})};
-    if (lungo) righe.push_back(Rapporto::RigaAColonne(LarghezzaSeguito, {{5, titoloBersaglio + " : " + bersaglio}}));
+    if (lungo)
+        for (auto& l : RigheSeguito(titoloBersaglio, bersaglio)) righe.push_back(std::move(l));
     return righe;
 }
 

@@ -6,9 +6,9 @@
 //
 // Formations: a heading block, the present formations as lines of 100 characters (fields
 // at columns 2, 11, 53, 90; a long element cut to 33 characters and "...", a long target
-// replaced by "--->" and given a continuation line of 95), then each precursor as a short
-// record of two or three lines. The printout flows on landscape sheets, the precursors from
-// a new page.
+// replaced by "--->" and given continuation lines of 95 that break between its entries),
+// then each precursor as a short record of two or three lines. The printout flows on
+// landscape sheets, the precursors from a new page.
 //
 // Positional: the heading block, the present precursors in lines of 90 and the precursors in
 // lines of 80 (fields overwrite from their columns); the printout centres its heading and

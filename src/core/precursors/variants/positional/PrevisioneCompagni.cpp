@@ -5,6 +5,7 @@
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
 #include "core/base/Formato.h"
+#include "core/precursors/PeriodoScia.h"
 #include "core/precursors/variants/positional/OpzioniPosizionali.h"
 
 namespace Precursori {
@@ -116,10 +117,10 @@ EsitoPrevisione PrevisioneCompagni(const Archivi::ArchivioLotto& archivio, int r
     }
     e.DataDa = inizio.Data;
     std::int32_t da = inizio.Record;
-    if (ruota == 11 && da < PrimaNazionale) {
-        e.AvvisoNazionale = "Data inizio non valida per la ruota Nazionale\r\nVerrà adeguata la data al 4/5/2005";
+    if (const auto spostato = InizioSpostato(FonteScia::Lotto, ruota, da, PrimaNazionale)) {
+        e.AvvisoNazionale = AvvisoInizioNazionale;
         e.DataDa = Calendario::Data{4, 5, 2005};
-        da = PrimaNazionale;
+        da = *spostato;
     }
     const auto ultimo = Cerca(archivio, fine, Lotto::Verso::Precedente);
     if (!ultimo.Trovata) {

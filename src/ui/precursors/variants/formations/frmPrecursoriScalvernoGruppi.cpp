@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "core/app/Lotto.h"
@@ -56,6 +57,9 @@ Campi& Stato()
 }
 
 constexpr const char* FileFormazioniPredefinito = "Formazioni.txt";
+// A formation's name as the lists and the element viewer show it: a longer one is cut there
+// (the file may name a formation with millions of characters); the reports take it whole.
+constexpr int NomeMostrato = 300;
 
 using namespace ControlliPrecursori;
 
@@ -126,6 +130,7 @@ void frmPrecursoriScalvernoGruppi::CreaControlli()
     ui->cmdChiudi->setIcon(Immagini::Icona("annulla"));
     ui->cmdEscVediiFormazioni->setIcon(Immagini::Icona("annulla"));
 
+    ui->lblNomeFormazione->setMaximumWidth(Finestre::PixelDaTwips(2000));
     // The cell viewer lies over the verification description when shown.
     ui->fraVediFormazioni->raise();
     resize(sizeHint().expandedTo(QSize(Finestre::PixelDaTwips(17100), Finestre::PixelDaTwips(10500))));
@@ -135,9 +140,9 @@ void frmPrecursoriScalvernoGruppi::PreparaListe()
 {
     using CF = ColonnaRiga<RigaFormazione>;
     formazioni_ = new ModelloRighe<RigaFormazione>(
-        {CF("Formazione numerica", [](const RigaFormazione& r) { return r.Nome; }).Stile([](const RigaFormazione&) {
-             return StileCella{QColor(0, 0, 128), true};
-         }),
+        {CF("Formazione numerica", [](const RigaFormazione& r) { return r.Nome; })
+             .Stile([](const RigaFormazione&) { return StileCella{QColor(0, 0, 128), true}; })
+             .Scorcia(NomeMostrato),
          ColonnaNumero("N.", 5, &RigaFormazione::Indice), ColonnaNumero("elementi", 7, &RigaFormazione::Elementi),
          CF("da", [](const RigaFormazione& r) { return Formato::Chiocciole(std::to_string(r.Da), 3); })
              .Numero([](const RigaFormazione& r) { return double(r.Da); })
@@ -146,10 +151,11 @@ void frmPrecursoriScalvernoGruppi::PreparaListe()
     formazioni_->ImpostaConSpunte(true);
     formazioni_->sort(1, Qt::AscendingOrder);
     precursori_ = new ModelloRighe<RigaScia>({ColonnaScia("Ambata", 0, 900), ColonnaScia("Presenze", 1),
-                                              ColonnaScia("Formazione numerica", 2, -1, false), ColonnaScia("Elemento", 3, -1, false),
+                                              ColonnaScia("Formazione numerica", 2, -1, false).Scorcia(NomeMostrato),
+                                              ColonnaScia("Elemento", 3, -1, false),
                                               ColonnaScia("Ricorrenze", 4), ColonnaScia("% presenze", 5), ColonnaScia("Pres. pure", 6).Larghezza(0)},
                                              this);
-    presenti_ = new ModelloRighe<RigaScia>({ColonnaScia("Presenze", 0), ColonnaScia("Formazione numerica", 1, -1, false),
+    presenti_ = new ModelloRighe<RigaScia>({ColonnaScia("Presenze", 0), ColonnaScia("Formazione numerica", 1, -1, false).Scorcia(NomeMostrato),
                                             ColonnaScia("Elemento", 2, -1, false), ColonnaScia("Ambata", 3, -1, false)},
                                            this);
     ambate_ = new ModelloRighe<RigaScia>({ColonnaScia("Ambata", 0), ColonnaScia("prec.", 1)}, this);
@@ -161,6 +167,10 @@ void frmPrecursoriScalvernoGruppi::PreparaListe()
         l->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
         l->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
+    // The present precursors' two short columns beside the present formations, no wider than they are.
+    ListaNumerica* ambate = ListView[3];
+    ambate->setFixedWidth(ambate->columnWidth(0) + ambate->columnWidth(1) + ambate->verticalScrollBar()->sizeHint().width() +
+                          2 * ambate->frameWidth());
 }
 
 void frmPrecursoriScalvernoGruppi::Collega()
@@ -356,7 +366,9 @@ void frmPrecursoriScalvernoGruppi::cmdProx_Click()
     const auto& f = Stato().Formazioni;
     if (i >= f.size() || f[i].Elementi.empty()) return;
     if (elementoMostrato_ > f[i].Elementi.size()) elementoMostrato_ = 1;
-    ui->lblNomeFormazione->setText(Q(f[i].Nome));
+    // A name too long for its label ends in "…" where the label ends.
+    QLabel* nome = ui->lblNomeFormazione;
+    nome->setText(nome->fontMetrics().elidedText(TestoMostrato(f[i].Nome, NomeMostrato), Qt::ElideRight, nome->maximumWidth()));
     ui->lblnElemento->setText(QString::number(elementoMostrato_));
     ui->txtTag->setText(Q(Precursori::TestoElemento(f[i].Elementi[elementoMostrato_ - 1])));
     ++elementoMostrato_;
@@ -430,17 +442,6 @@ std::int64_t Valore(const QLineEdit* casella, std::int64_t massimo)
 
 } // namespace
 
-std::int32_t frmPrecursoriScalvernoGruppi::CercaData(QDateEdit* picker, bool precedente)
-{
-    Lotto::CercaPrecedente = precedente;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(picker->date()), Lotto::ArchivioPrecursori);
-    if (Lotto::ErroreData) return 0;
-    const std::int32_t r = Lotto::EstrazioneTrovata;
-    QSignalBlocker b(picker);
-    picker->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(r, Lotto::ArchivioPrecursori)));
-    return r;
-}
-
 void frmPrecursoriScalvernoGruppi::cmdCalcola_Click()
 {
     if (Lotto::ElaborazioneInCorso) return;
@@ -450,19 +451,12 @@ void frmPrecursoriScalvernoGruppi::cmdCalcola_Click()
     p.SogliaPresenza = ui->cboQuanti->currentIndex() + 2;
     p.Ruota = RuotaSelezionata;
     // 4.-6. the period and the verification draw
-    p.Inizio = CercaData(ui->DTPickerDa, false);
-    if (!p.Inizio) return;
-    const std::int32_t primaNazionale = modSettaggi::PrimaEstrazioneRuota[11];
-    if (RuotaSelezionata == 11 && p.Inizio < primaNazionale) {
-        MsgBox("Data inizio non valida per la ruota Nazionale\r\nVerrà adeguata la data al 4/5/2005", Messaggi::vbExclamation, "Errore");
-        QSignalBlocker b(ui->DTPickerDa);
-        ui->DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(primaNazionale, Lotto::ArchivioPrecursori)));
-        p.Inizio = primaNazionale;
-    }
-    p.Fine = CercaData(ui->DTPickerA, true);
-    if (!p.Fine) return;
-    p.Verifica = CercaData(ui->DTPickerVerifica, true);
-    if (!p.Verifica) return;
+    const auto periodo = CercaPeriodo(Precursori::FonteScia::Lotto, RuotaSelezionata, Lotto::ArchivioPrecursori, ui->DTPickerDa,
+                                      modSettaggi::TestoData(ui->DTPickerDa->date()), ui->DTPickerA, ui->DTPickerVerifica);
+    if (!periodo) return;
+    p.Inizio = periodo->Inizio;
+    p.Fine = periodo->Fine;
+    p.Verifica = periodo->Verifica;
     // 7. the numeric boxes: empty, zero or too large for the run is refused
     struct Controllo {
         QLineEdit* casella;

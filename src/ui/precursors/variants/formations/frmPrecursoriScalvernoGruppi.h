@@ -86,8 +86,6 @@ private:
     void Form_Unload();
     // Fills the formation list from the table, none checked.
     void MostraFormazioni();
-    // Looks the picker's date up and moves the picker onto the draw found; 0 when refused.
-    std::int32_t CercaData(QDateEdit* picker, bool precedente);
     void MostraRisultato(const Precursori::RisultatoFormazioni& r);
 
     bool aperta_ = false;

@@ -1,5 +1,6 @@
 #include "ui/precursors/variants/positional/frmPrecursoriFioccardu.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -78,6 +79,12 @@ void frmPrecursoriFioccardu::CreaControlli()
     txtNum = {ui->txtNum_0, ui->txtNum_1, ui->txtNum_2};
     optPeriodo = {ui->optPeriodo_0, ui->optPeriodo_1};
     optOrdinamento = {ui->optOrdinamento_0, ui->optOrdinamento_1};
+    // Each option array is one choice of its own: the sort buttons' frame also holds the
+    // period's frame, whose buttons would otherwise count as theirs.
+    for (const auto& schiera : {optPeriodo, optOrdinamento}) {
+        auto* gruppo = new QButtonGroup(this);
+        for (QRadioButton* b : schiera) gruppo->addButton(b);
+    }
     ListView = {ui->ListView_0, ui->ListView_1, ui->ListView_2};
     pnlNumeri = ui->pnlNumeri;
     cboSceltaelaborazione = ui->cboSceltaelaborazione;
@@ -302,16 +309,6 @@ void frmPrecursoriFioccardu::AzzeraRisultati()
 
 // ------------------------------------------------------------------ the run
 
-std::int32_t frmPrecursoriFioccardu::CercaData(const std::string& data, bool precedente, QDateEdit* picker)
-{
-    Lotto::CercaPrecedente = precedente;
-    Lotto::CercaEstrazione(data, Lotto::ArchivioPrecursori);
-    if (Lotto::ErroreData) return 0;
-    const std::int32_t r = Lotto::EstrazioneTrovata;
-    ScriviData(picker, modSettaggi::DataQt(Lotto::DataEstrazione(r, Lotto::ArchivioPrecursori)));
-    return r;
-}
-
 void frmPrecursoriFioccardu::cmdCalcola_Click()
 {
     // 1.-2.
@@ -330,18 +327,12 @@ void frmPrecursoriFioccardu::cmdCalcola_Click()
         inizio = Precursori::AnniPrima(*Calendario::Leggi(modSettaggi::TestoData(DTPickerA->date())), anni).Testo();
     }
     // 4.-6. start, Nazionale, end; 8. the verification draw
-    EstrazioneInizio = CercaData(inizio, false, DTPickerDa);
-    if (!EstrazioneInizio) return;
-    const std::int32_t primaNazionale = modSettaggi::PrimaEstrazioneRuota[11];
-    if (Ruota == 11 && EstrazioneInizio < primaNazionale) {
-        MsgBox("Data inizio non valida per la ruota Nazionale\r\nVerrà adeguata la data al 4/5/2005", Messaggi::vbExclamation, "Errore");
-        ScriviData(DTPickerDa, modSettaggi::DataQt(Lotto::DataEstrazione(primaNazionale, Lotto::ArchivioPrecursori)));
-        EstrazioneInizio = primaNazionale;
-    }
-    EstrazioneFine = CercaData(modSettaggi::TestoData(DTPickerA->date()), true, DTPickerA);
-    if (!EstrazioneFine) return;
-    const std::int32_t verifica = CercaData(modSettaggi::TestoData(DTPickerVerifica->date()), true, DTPickerVerifica);
-    if (!verifica) return;
+    const auto periodo = CercaPeriodo(Precursori::FonteScia::Lotto, Ruota, Lotto::ArchivioPrecursori, DTPickerDa, inizio, DTPickerA,
+                                      DTPickerVerifica);
+    if (!periodo) return;
+    EstrazioneInizio = periodo->Inizio;
+    EstrazioneFine = periodo->Fine;
+    const std::int32_t verifica = periodo->Verifica;
     // 9.-18. the numeric checks and the positions
     EstrazioniPrecedenti = Precursori::ValoreCasella(txtPrecedenti->text().toStdString());
     Precursori::OpzioniPosizionali o;

@@ -66,9 +66,6 @@ private:
     void Collega();
     void Form_Load();
     void Form_Unload();
-    // Looks a date text up (previous-draw mode or not); 0 when the lookup refused it, with
-    // its own message. The picker, when given, moves onto the draw found.
-    std::int32_t CercaData(const std::string& data, bool precedente, QDateEdit* picker);
 
     std::unique_ptr<Ui::frmPrecursoriFioccardu> ui;   // the form: every control and its place
     std::array<CasellaRuota*, 12> chkRuota{};

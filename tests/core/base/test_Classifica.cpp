@@ -4,10 +4,10 @@
 
 #include <random>
 
-#include "core/builder/engines/Classifica.h"
+#include "core/base/Classifica.h"
 
-using Costruttore::Classifica::Voce;
-namespace Cl = Costruttore::Classifica;
+using Classifica::Voce;
+namespace Cl = Classifica;
 
 TEST(ClassificaTest, LaSelezioneEUgualeAlloStableSortDellaListaIntera)
 {

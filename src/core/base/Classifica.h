@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Costruttore::Classifica {
+namespace Classifica {
 
 // One candidate of the work list: its two counts and its place in the listing order.
 struct Voce {
@@ -112,4 +112,4 @@ inline std::size_t PrimiEPariA(const std::vector<Voce>& ordinate, std::size_t pr
     return n;
 }
 
-} // namespace Costruttore::Classifica
+} // namespace Classifica
