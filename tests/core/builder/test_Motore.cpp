@@ -435,7 +435,7 @@ TEST(Motore, RigheInOrdineDiRecord)
         for (std::size_t i = 0; i < record.size(); ++i) {
             righe.emplace_back();
             righe.back().Record = record[i];
-            righe.back().Testi[0] = std::to_string(i);
+            righe.back().Valore = static_cast<std::int16_t>(i);
         }
         std::vector<std::pair<std::int32_t, std::size_t>> attese;
         for (std::size_t i = 0; i < record.size(); ++i) attese.emplace_back(record[i], i);
@@ -444,7 +444,7 @@ TEST(Motore, RigheInOrdineDiRecord)
         ASSERT_EQ(righe.size(), attese.size());
         for (std::size_t i = 0; i < righe.size(); ++i) {
             EXPECT_EQ(righe[i].Record, attese[i].first);
-            EXPECT_EQ(righe[i].Testi[0], std::to_string(attese[i].second));
+            EXPECT_EQ(righe[i].Valore, static_cast<std::int16_t>(attese[i].second));
         }
     }
 }
