@@ -15,9 +15,7 @@ using Messaggi::vbExclamation;
 void Azzera()
 {
     InizioRicerca = FineRicerca = 0;
-    StopRichiesto = ElaborazioneInCorso = ErroreData = false;
-    EstrazioneTrovata = 0;
-    DataTrovata = {};
+    StopRichiesto = ElaborazioneInCorso = false;
     CercaPrecedente = false;
     GuidaCreata = SommeDistanzeAperta = StopRicercaAutomatica = RicercaAutomaticaInCorso = false;
 }
@@ -73,10 +71,6 @@ bool LeggibileComeData(const std::string& t)
     return g >= 1 && m >= 1;
 }
 
-// A refused date only stops the caller: a search running meanwhile (started from
-// another window) keeps its ElaborazioneInCorso.
-void Rifiuta() { ErroreData = true; }
-
 const char* MessaggioFormato =
     "Inserire la data nel formato GG/MM/AAAA !\r"
     "Se la data viene mostrata automaticamente con 2 sole cifre dell'anno,\r"
@@ -131,23 +125,6 @@ void MostraRifiutoData(const EstrazioneCercata& e)
     if (!e.Trovata) MsgBox(e.Errore, vbExclamation);
 }
 
-EstrazioneCercata CercaInArchivio(const std::string& testo, Calendario::Data primaData, std::int32_t primoScansione,
-                                  std::int32_t ultimo, const std::function<Calendario::Data(std::int32_t)>& dataRecord)
-{
-    ErroreData = false;
-    auto e = TrovaInArchivio(testo, primaData, primoScansione, ultimo, dataRecord,
-                             CercaPrecedente ? Verso::Precedente : Verso::Successiva);
-    if (!e.Trovata) {
-        MostraRifiutoData(e);
-        Rifiuta();
-        return e;
-    }
-    EstrazioneTrovata = e.Record;
-    DataTrovata = e.Data;
-    ErroreData = false;
-    return e;
-}
-
 namespace {
 Calendario::Data DataDi(const std::array<char, 8>& d)
 {
@@ -186,17 +163,6 @@ EstrazioneCercata TrovaEstrazioneConAvviso(const std::string& Data, Verso modo, 
     auto e = TrovaEstrazione(Data, modo, Archivio);
     MostraRifiutoData(e);
     return e;
-}
-
-void CercaEstrazione(const std::string& Data, int Archivio)
-{
-    if (Archivio == ArchivioSuperEnalotto) {
-        SuperEnalotto::CercaEstrazione(Data);
-        return;
-    }
-    NellArchivioLotto([&](Calendario::Data prima, std::int32_t ultimo, const auto& data) {
-        return CercaInArchivio(Data, prima, 1, ultimo, data);
-    });
 }
 
 std::optional<std::array<char, 8>> DataCompattaEstrazione(std::int32_t NumeroRecord, int Archivio)

@@ -24,9 +24,7 @@ inline std::string DataConcorso;
 // 2 = with Jolly; 3 = with Superstar; 4 = with both.
 int LeggiEstrazione(std::int32_t n);
 
-// The SuperEnalotto twins of Lotto::TrovaEstrazione and Lotto::CercaEstrazione (same messages
-// and results); CercaEstrazione also leaves the draw found in Record.
+// The SuperEnalotto twin of Lotto::TrovaEstrazione (same messages and results).
 Lotto::EstrazioneCercata TrovaEstrazione(const std::string& Data, Lotto::Verso modo);
-void CercaEstrazione(const std::string& Data);
 
 } // namespace SuperEnalotto

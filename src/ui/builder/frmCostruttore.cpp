@@ -34,6 +34,7 @@
 #include "core/base/Formato.h"
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
+#include "ui/kit/DatePeriodo.h"
 #include "ui/kit/CasellaRuota.h"
 #include "ui/builder/frmListaSortite.h"
 #include "ui/builder/frmMultiRuota.h"
@@ -400,10 +401,9 @@ void frmCostruttore::Form_Load()
         const QDate d = uiOpzioni->DTPickerA->date().addYears(-10);
         if (d > QDate(1947, 1, 4)) {
             Lotto::CercaPrecedente = false;
-            Lotto::EstrazioneTrovata = 0;
-            Lotto::CercaEstrazione(modSettaggi::TestoData(d), Archivio);
-            if (!Lotto::ErroreData && Lotto::EstrazioneTrovata > 0)
-                uiOpzioni->DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(Lotto::EstrazioneTrovata, Archivio)));
+            const auto e = Lotto::TrovaEstrazioneConAvviso(modSettaggi::TestoData(d), Lotto::Verso::Successiva, Archivio);
+            if (e.Trovata && e.Record > 0)
+                uiOpzioni->DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(e.Record, Archivio)));
         } else {
             uiOpzioni->DTPickerDa->setDate(QDate(1947, 1, 4));
         }
@@ -556,11 +556,11 @@ void frmCostruttore::CalcolaIndiceMese() { sessione_.IndiciMese = Costruttore::C
 void frmCostruttore::MostraIndiceMese()
 {
     Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(uiOpzioni->DTPickerDa->date()), Archivio);
-    if (!Lotto::ErroreData) uiOpzioni->lblIndiceDal->setText(Q(sessione_.IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
+    if (const auto da = DatePeriodo::Estrazione(uiOpzioni->DTPickerDa, Lotto::Verso::Successiva, Archivio, false))
+        uiOpzioni->lblIndiceDal->setText(Q(sessione_.IndiciMese.Etichetta(*da)));
     Lotto::CercaPrecedente = true;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(uiOpzioni->DTPickerA->date()), Archivio);
-    if (!Lotto::ErroreData) uiOpzioni->lblIndiceAl->setText(Q(sessione_.IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
+    if (const auto a = DatePeriodo::Estrazione(uiOpzioni->DTPickerA, Lotto::Verso::Precedente, Archivio, false))
+        uiOpzioni->lblIndiceAl->setText(Q(sessione_.IndiciMese.Etichetta(*a)));
     Lotto::CercaPrecedente = false;
 }
 
@@ -978,8 +978,8 @@ void frmCostruttore::DTPickerDa_Change()
 void frmCostruttore::DTPickerDa_Click()
 {
     Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(uiOpzioni->DTPickerDa->date()), Archivio);
-    if (!Lotto::ErroreData) uiOpzioni->lblIndiceDal->setText(Q(sessione_.IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
+    if (const auto da = DatePeriodo::Estrazione(uiOpzioni->DTPickerDa, Lotto::Verso::Successiva, Archivio, false))
+        uiOpzioni->lblIndiceDal->setText(Q(sessione_.IndiciMese.Etichetta(*da)));
     AzzeraRisultati();
 }
 

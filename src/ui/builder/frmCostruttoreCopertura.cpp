@@ -61,9 +61,10 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     // The period's records, looked up again from the pickers.
     auto cerca = [](const QDateEdit* picker, bool precedente, std::int32_t& record) {
         Lotto::CercaPrecedente = precedente;
-        Lotto::CercaEstrazione(modSettaggi::TestoData(picker->date()), Lotto::ArchivioCostruttore);
-        if (Lotto::ErroreData) return false;
-        record = Lotto::EstrazioneTrovata;
+        const auto trovata = Lotto::TrovaEstrazioneConAvviso(modSettaggi::TestoData(picker->date()), Lotto::VersoDa(precedente),
+                                                             Lotto::ArchivioCostruttore);
+        if (!trovata.Trovata) return false;
+        record = trovata.Record;
         return true;
     };
     if (optPeriodo[0]->isChecked()) {

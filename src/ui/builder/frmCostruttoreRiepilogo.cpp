@@ -89,9 +89,10 @@ void frmCostruttore::PreparaReport()
 {
     // The reference draw: the draw of the end date, or the first one after it.
     Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione(uiOpzioni->txtDataFine->text().toStdString(), Lotto::ArchivioCostruttore);
-    if (Lotto::ErroreData) return;
-    const std::int32_t riferimento = Lotto::EstrazioneTrovata;
+    const auto trovata = Lotto::TrovaEstrazioneConAvviso(uiOpzioni->txtDataFine->text().toStdString(), Lotto::Verso::Successiva,
+                                                         Lotto::ArchivioCostruttore);
+    if (!trovata.Trovata) return;
+    const std::int32_t riferimento = trovata.Record;
     auto d = LeggiRiepilogo();
     if (d.Colpi < 1) {
         MsgBox(Costruttore::MsgColpi, Messaggi::vbExclamation);

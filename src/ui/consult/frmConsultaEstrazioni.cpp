@@ -21,6 +21,7 @@
 #include "core/base/ModGestioneIni.h"
 #include "core/consult/Visualizza.h"
 #include "ui/consult/ConsultaComune.h"
+#include "ui/kit/DatePeriodo.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/kit/ListaNumerica.h"
@@ -224,12 +225,12 @@ void frmConsultaEstrazioni::cmdConfermaSmall_Click() { VaiAllaData(uiGriglia->DT
 void frmConsultaEstrazioni::VaiAllaData(QDateEdit* picker)
 {
     Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(picker->date()));
-    if (Lotto::ErroreData) {
+    const auto trovata = DatePeriodo::Estrazione(picker, Lotto::Verso::Successiva, Lotto::ArchivioGenerale, false);
+    if (!trovata) {
         picker->setFocus();
         return;
     }
-    stato_.EstrazioneCorrente = Lotto::EstrazioneTrovata;
+    stato_.EstrazioneCorrente = *trovata;
     ImpostaDate(modSettaggi::DataQt(Lotto::DataEstrazione(stato_.EstrazioneCorrente)));
     Visualizza();
 }
