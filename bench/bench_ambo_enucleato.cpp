@@ -45,7 +45,8 @@ void Esegui(benchmark::State& state, bool terzine, bool dieciRuote, bool conRife
     modSettaggi::CaricaPrimeEstrazioniRuote();
     const auto p = Parametri(dieciRuote);
     const auto& a = Archivi::ArchivioEstrazioni();
-    auto nostro = [&] { return terzine ? StatisticaSommeTerzine(a, p, Risultati()) : StatisticaSommeAmbi(a, p, Risultati()); };
+    Statistiche store;
+    auto nostro = [&] { return terzine ? StatisticaSommeTerzine(a, p, store) : StatisticaSommeAmbi(a, p, store); };
     if (!conRiferimento) {
         Riferimento::MisuraDaSolo(state, nostro);
         return;
@@ -53,8 +54,8 @@ void Esegui(benchmark::State& state, bool terzine, bool dieciRuote, bool conRife
     Riferimento::MisuraConfronto(
         state, nostro,
         [&] { return terzine ? Riferimento::StatisticaTerzineLetterale(a, p) : Riferimento::StatisticaAmbiLetterale(a, p); },
-        [](const RisultatoStatistica& r, const Riferimento::StatisticaLetterale& atteso) {
-            return Riferimento::DifferenzeStatistica(atteso, r, false);
+        [&](const RisultatoStatistica& r, const Riferimento::StatisticaLetterale& atteso) {
+            return Riferimento::DifferenzeStatistica(atteso, r, store, false);
         });
 }
 

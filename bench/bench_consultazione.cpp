@@ -39,7 +39,7 @@ void Vista(benchmark::State& state, int tipo, std::int32_t corrente, int ruota)
     Consulta::StatoConsultazione s;
     s.EstrazioneCorrente = corrente;
     s.RuotaSelezionata = ruota;
-    s.TipoVisualizzazione = tipo;
+    s.TipoVisualizzazione = static_cast<Consulta::TipoVista>(tipo);
     s.Ingressi.DataPicker = a.Leggi(a.Numero()).DataTesto();
     s.Ingressi.NumeroEstrazioni = std::to_string(a.Numero());
     Riferimento::MisuraConfronto(

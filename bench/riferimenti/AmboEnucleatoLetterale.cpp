@@ -217,7 +217,7 @@ std::vector<std::vector<std::string>> ElencoLetterale(const StatisticaLetterale&
 }
 
 std::string DifferenzeStatistica(const StatisticaLetterale& s, const mAmboEnucleato::RisultatoStatistica& r,
-                                 bool soloAmbiMatematici)
+                                 const mAmboEnucleato::Statistiche& store, bool soloAmbiMatematici)
 {
     using namespace mAmboEnucleato;
     auto diverso = [](const std::string& cosa, long atteso, long trovato) {
@@ -227,11 +227,11 @@ std::string DifferenzeStatistica(const StatisticaLetterale& s, const mAmboEnucle
     for (int w = 1; w <= 11; ++w) {
         const std::string ruota = "ruota " + std::to_string(w);
         if (r.Ruote[static_cast<std::size_t>(w)] != s.Ruote[static_cast<std::size_t>(w)]) return ruota + " scelta";
-        if (EstrazioniAnalizzate(w) != s.EstrazioniAnalizzate[static_cast<std::size_t>(w)])
-            return diverso(ruota + " EstrazioniAnalizzate", s.EstrazioniAnalizzate[static_cast<std::size_t>(w)], EstrazioniAnalizzate(w));
+        if (EstrazioniAnalizzate(store, w) != s.EstrazioniAnalizzate[static_cast<std::size_t>(w)])
+            return diverso(ruota + " EstrazioniAnalizzate", s.EstrazioniAnalizzate[static_cast<std::size_t>(w)], EstrazioniAnalizzate(store, w));
         for (int n = 1; n <= 90; ++n)
-            if (RitardiNumeri(w, n) != s.RitardiNumeri[WN(w, n)])
-                return diverso(ruota + " ritardo del " + std::to_string(n), s.RitardiNumeri[WN(w, n)], RitardiNumeri(w, n));
+            if (RitardiNumeri(store, w, n) != s.RitardiNumeri[WN(w, n)])
+                return diverso(ruota + " ritardo del " + std::to_string(n), s.RitardiNumeri[WN(w, n)], RitardiNumeri(store, w, n));
         if (!s.Ruote[static_cast<std::size_t>(w)]) continue;
         const auto& somme = r.Somme[static_cast<std::size_t>(w)];
         if (somme.FrequenzaMassima != s.FrequenzaMassima[static_cast<std::size_t>(w)])
@@ -253,10 +253,10 @@ std::string DifferenzeStatistica(const StatisticaLetterale& s, const mAmboEnucle
                     for (int z = y + 1; z <= 90; ++z) {
                         const auto i = WXYZ(w, x, y, z);
                         const std::string t = ruota + " terzina " + std::to_string(x) + "-" + std::to_string(y) + "-" + std::to_string(z);
-                        if (FrequenzaTerzina(w, x, y, z) != s.Frequenze[i]) return diverso(t + " frequenza", s.Frequenze[i], FrequenzaTerzina(w, x, y, z));
-                        if (RitardoTerzina(w, x, y, z) != s.Ritardi[i]) return diverso(t + " ritardo", s.Ritardi[i], RitardoTerzina(w, x, y, z));
-                        if (RitardoMassimoTerzina(w, x, y, z) != s.RitardiMassimi[i])
-                            return diverso(t + " ritardo massimo", s.RitardiMassimi[i], RitardoMassimoTerzina(w, x, y, z));
+                        if (FrequenzaTerzina(store, w, x, y, z) != s.Frequenze[i]) return diverso(t + " frequenza", s.Frequenze[i], FrequenzaTerzina(store, w, x, y, z));
+                        if (RitardoTerzina(store, w, x, y, z) != s.Ritardi[i]) return diverso(t + " ritardo", s.Ritardi[i], RitardoTerzina(store, w, x, y, z));
+                        if (RitardoMassimoTerzina(store, w, x, y, z) != s.RitardiMassimi[i])
+                            return diverso(t + " ritardo massimo", s.RitardiMassimi[i], RitardoMassimoTerzina(store, w, x, y, z));
                     }
         } else {
             for (int x = 1; x <= 90; ++x)
@@ -264,10 +264,10 @@ std::string DifferenzeStatistica(const StatisticaLetterale& s, const mAmboEnucle
                     if (x == y) continue;
                     const auto i = WXY(w, x, y);
                     const std::string c = ruota + " ambo " + std::to_string(x) + "-" + std::to_string(y);
-                    if (FrequenzaAmbo(w, x, y) != s.Frequenze[i]) return diverso(c + " frequenza", s.Frequenze[i], FrequenzaAmbo(w, x, y));
-                    if (RitardoAmbo(w, x, y) != s.Ritardi[i]) return diverso(c + " ritardo", s.Ritardi[i], RitardoAmbo(w, x, y));
-                    if (RitardoMassimoAmbo(w, x, y) != s.RitardiMassimi[i])
-                        return diverso(c + " ritardo massimo", s.RitardiMassimi[i], RitardoMassimoAmbo(w, x, y));
+                    if (FrequenzaAmbo(store, w, x, y) != s.Frequenze[i]) return diverso(c + " frequenza", s.Frequenze[i], FrequenzaAmbo(store, w, x, y));
+                    if (RitardoAmbo(store, w, x, y) != s.Ritardi[i]) return diverso(c + " ritardo", s.Ritardi[i], RitardoAmbo(store, w, x, y));
+                    if (RitardoMassimoAmbo(store, w, x, y) != s.RitardiMassimi[i])
+                        return diverso(c + " ritardo massimo", s.RitardiMassimi[i], RitardoMassimoAmbo(store, w, x, y));
                 }
         }
     }

@@ -37,10 +37,10 @@ StatisticaLetterale StatisticaTerzineLetterale(const Archivi::ArchivioLotto& arc
 std::vector<std::vector<std::string>> ElencoLetterale(const StatisticaLetterale& s, const mAmboEnucleato::FiltroSomme& f,
                                                       bool soloAmbiMatematici);
 
-// Where the engine's run (its result and the store it filled, read through the store's
+// Where the engine's run (its result and the statistics it filled, read through their
 // accessors) differs from the reference, "" when it agrees; the listing is compared in both
 // modes (the K most frequent with K = 15, every sum with N = 0).
 std::string DifferenzeStatistica(const StatisticaLetterale& atteso, const mAmboEnucleato::RisultatoStatistica& r,
-                                 bool soloAmbiMatematici);
+                                 const mAmboEnucleato::Statistiche& store, bool soloAmbiMatematici);
 
 } // namespace Riferimento

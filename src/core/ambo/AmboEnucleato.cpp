@@ -112,54 +112,37 @@ std::int32_t Combinazioni::RitardoMassimo(int w, int i) const
     return c ? c->RitardoMassimo : 0;
 }
 
-// ------------------------------------------------------------------ the store
+// ------------------------------------------------------------------ the statistics
 
-Statistiche& Risultati()
+void Statistiche::AzzeraAmbi()
 {
-    static Statistiche s;
-    return s;
+    for (auto& r : RitardiNumeri) r.fill(0);
+    EstrazioniAnalizzate.fill(0);
+    Ambi.Azzera();
 }
 
-std::int32_t RitardiNumeri(int w, int n)
+std::int32_t RitardiNumeri(const Statistiche& s, int w, int n)
 {
-    return Ruota(w) && Numero(n) ? Risultati().RitardiNumeri[static_cast<std::size_t>(w)][static_cast<std::size_t>(n)] : 0;
+    return Ruota(w) && Numero(n) ? s.RitardiNumeri[static_cast<std::size_t>(w)][static_cast<std::size_t>(n)] : 0;
 }
 
-std::int32_t EstrazioniAnalizzate(int w) { return Ruota(w) ? Risultati().EstrazioniAnalizzate[static_cast<std::size_t>(w)] : 0; }
+std::int32_t EstrazioniAnalizzate(const Statistiche& s, int w) { return Ruota(w) ? s.EstrazioniAnalizzate[static_cast<std::size_t>(w)] : 0; }
 
 namespace {
 int Ambo(int x, int y) { return x < y ? IndiceAmbo(x, y) : IndiceAmbo(y, x); }
 } // namespace
 
-std::int32_t FrequenzaAmbo(int w, int x, int y) { return Risultati().Ambi.Frequenza(w, Ambo(x, y)); }
-std::int32_t RitardoAmbo(int w, int x, int y) { return Risultati().Ambi.Ritardo(w, Ambo(x, y)); }
-std::int32_t RitardoMassimoAmbo(int w, int x, int y) { return Risultati().Ambi.RitardoMassimo(w, Ambo(x, y)); }
-std::int32_t FrequenzaTerzina(int w, int x, int y, int z) { return Risultati().Terzine.Frequenza(w, IndiceTerzina(x, y, z)); }
-std::int32_t RitardoTerzina(int w, int x, int y, int z) { return Risultati().Terzine.Ritardo(w, IndiceTerzina(x, y, z)); }
-std::int32_t RitardoMassimoTerzina(int w, int x, int y, int z)
+std::int32_t FrequenzaAmbo(const Statistiche& s, int w, int x, int y) { return s.Ambi.Frequenza(w, Ambo(x, y)); }
+std::int32_t RitardoAmbo(const Statistiche& s, int w, int x, int y) { return s.Ambi.Ritardo(w, Ambo(x, y)); }
+std::int32_t RitardoMassimoAmbo(const Statistiche& s, int w, int x, int y) { return s.Ambi.RitardoMassimo(w, Ambo(x, y)); }
+std::int32_t FrequenzaTerzina(const Statistiche& s, int w, int x, int y, int z)
 {
-    return Risultati().Terzine.RitardoMassimo(w, IndiceTerzina(x, y, z));
+    return s.Terzine.Frequenza(w, IndiceTerzina(x, y, z));
 }
-
-Ascoltatori& AvvisiAzzeramento()
+std::int32_t RitardoTerzina(const Statistiche& s, int w, int x, int y, int z) { return s.Terzine.Ritardo(w, IndiceTerzina(x, y, z)); }
+std::int32_t RitardoMassimoTerzina(const Statistiche& s, int w, int x, int y, int z)
 {
-    static Ascoltatori a;
-    return a;
-}
-
-Ascoltatori& AvvisiRuota()
-{
-    static Ascoltatori a;
-    return a;
-}
-
-void AzzeraStatistiche()
-{
-    auto& s = Risultati();
-    for (auto& r : s.RitardiNumeri) r.fill(0);
-    s.EstrazioniAnalizzate.fill(0);
-    s.Ambi.Azzera();
-    AvvisiAzzeramento().Avvisa();
+    return s.Terzine.RitardoMassimo(w, IndiceTerzina(x, y, z));
 }
 
 } // namespace mAmboEnucleato

@@ -1,9 +1,9 @@
 #pragma once
-// The shared store of the ambo enucleato family: the table of the 90 ambi matematici with
-// its constant-time look-up, the restriction to them, the wheels of the last draw check,
-// and what the last general statistics runs left behind (number delays, draws analysed,
-// the statistics of every pair and of every ascending terzina). The runs fill it; the
-// couples, terzine and detail views read it through the accessors below.
+// The tables of the ambo enucleato family: the 90 ambi matematici with their constant-time
+// look-up, and the statistics the general statistics runs leave behind (number delays, draws
+// analysed, the statistics of every pair and of every ascending terzina). The runs fill a
+// `Statistiche`; the couples, terzine and detail views read it through the accessors below.
+// The ambo enucleato window keeps one in its session (SessioneAmbo.h).
 //
 // The statistics of a combination are kept as its frequency, its longest completed
 // absence and the index of the last draw of the wheel that held it: its current delay is
@@ -11,11 +11,8 @@
 // each draw instead of advancing a whole table.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
-
-#include "core/base/Ascoltatori.h"
 
 namespace mAmboEnucleato {
 
@@ -31,11 +28,6 @@ const std::array<AmboMatematico, 91>& AmbiMatematici();
 // True when x-y, smaller number first, is an entry of the table: (18, 1) and any pair
 // with a 0 or a number above 90 are not.
 bool EMatematico(int x, int y);
-
-// True while "Verifica solo ambi matematici" is ticked.
-inline bool SoloAmbiMatematici = false;
-// Wheels 1..11 of the last draw check; only the check writes them.
-inline std::array<bool, 12> RuoteSelezionate{};
 
 // ---- the statistics of the last runs
 struct Contatori {
@@ -83,32 +75,23 @@ struct Statistiche {
     std::array<std::int32_t, 12> EstrazioniAnalizzate{};
     Combinazioni Ambi{NumeroIndiciAmbi};
     Combinazioni Terzine{NumeroTerzine};
+
+    // Zeroes the number delays, the draws analysed and the pair statistics; the terzine
+    // statistics stay.
+    void AzzeraAmbi();
 };
-// The store's statistics, as the runs write them.
-Statistiche& Risultati();
 
 // ---- reading (wheel 1..11, numbers 1..90; anything else reads 0)
-std::int32_t RitardiNumeri(int w, int n);
-std::int32_t EstrazioniAnalizzate(int w);
+std::int32_t RitardiNumeri(const Statistiche& s, int w, int n);
+std::int32_t EstrazioniAnalizzate(const Statistiche& s, int w);
 // A pair is read under either order of its numbers.
-std::int32_t FrequenzaAmbo(int w, int x, int y);
-std::int32_t RitardoAmbo(int w, int x, int y);
-std::int32_t RitardoMassimoAmbo(int w, int x, int y);
+std::int32_t FrequenzaAmbo(const Statistiche& s, int w, int x, int y);
+std::int32_t RitardoAmbo(const Statistiche& s, int w, int x, int y);
+std::int32_t RitardoMassimoAmbo(const Statistiche& s, int w, int x, int y);
 // A terzina only under its ascending order (x < y < z); any other order reads 0.
-std::int32_t FrequenzaTerzina(int w, int x, int y, int z);
-std::int32_t RitardoTerzina(int w, int x, int y, int z);
-std::int32_t RitardoMassimoTerzina(int w, int x, int y, int z);
-
-// ---- the reset of the ambo enucleato window (a step, a wheel chosen, a new start date):
-// zeroes the number delays, the draws analysed and the pair statistics, then tells the
-// listeners (the couples and general statistics lists empty themselves). The terzine
-// statistics, the wheels of the last check, the table and the flag stay.
-void AzzeraStatistiche();
-Ascoltatori& AvvisiAzzeramento();
-
-} // namespace mAmboEnucleato
-
-namespace mAmboEnucleato {
+std::int32_t FrequenzaTerzina(const Statistiche& s, int w, int x, int y, int z);
+std::int32_t RitardoTerzina(const Statistiche& s, int w, int x, int y, int z);
+std::int32_t RitardoMassimoTerzina(const Statistiche& s, int w, int x, int y, int z);
 
 // The options every window of the family reads from the ambo enucleato window when it runs:
 // the twelve wheel boxes as ticked (box 0 the ten regional wheels), the period as the
@@ -119,12 +102,5 @@ struct OpzioniFamiglia {
     std::string Al;
     bool SoloAmbiMatematici = false;
 };
-// How a window of the family reads them, given by the window that opens it.
-using FonteOpzioni = std::function<OpzioniFamiglia()>;
-// The options a source gives now; none ticked and no period without a source.
-inline OpzioniFamiglia Opzioni(const FonteOpzioni& fonte) { return fonte ? fonte() : OpzioniFamiglia{}; }
-
-// The wheel chosen in the ambo enucleato window changed: the windows that show it follow.
-Ascoltatori& AvvisiRuota();
 
 } // namespace mAmboEnucleato

@@ -72,19 +72,19 @@ std::string RigaTerzina::TestoRitardoMassimo() const { return Chiocciole(Ritardo
 std::string RigaTerzina::TestoFrequenza() const { return Chiocciole(Frequenza, 5); }
 std::string RigaTerzina::TestoIC() const { return Formato::Decimale(IC, 1, 3); }
 
-CoppieSomma CoppieDiSomma(int w, std::int32_t S, bool soloMatematici, const std::string& dataFine)
+CoppieSomma CoppieDiSomma(const Statistiche& s, int w, std::int32_t S, bool soloMatematici, const std::string& dataFine)
 {
     CoppieSomma c;
-    const std::int32_t analizzate = EstrazioniAnalizzate(w);
+    const std::int32_t analizzate = EstrazioniAnalizzate(s, w);
     auto candidato = [&](int x, int y) {
-        const std::int32_t rx = RitardiNumeri(w, x), ry = RitardiNumeri(w, y);
+        const std::int32_t rx = RitardiNumeri(s, w, x), ry = RitardiNumeri(s, w, y);
         if (rx + ry != S) return;
         RigaCoppia r;
         r.x = x;
         r.y = y;
         r.RitardoX = rx;
         r.RitardoY = ry;
-        Cifre(r, Risultati().Ambi, w, IndiceAmbo(x, y), analizzate);
+        Cifre(r, s.Ambi, w, IndiceAmbo(x, y), analizzate);
         r.Larghezza = soloMatematici ? 4 : 5;
         c.Righe.push_back(r);
     };
@@ -99,18 +99,18 @@ CoppieSomma CoppieDiSomma(int w, std::int32_t S, bool soloMatematici, const std:
     return c;
 }
 
-TerzineSomma TerzineDiSomma(int w, std::int32_t S, const std::string& dataFine)
+TerzineSomma TerzineDiSomma(const Statistiche& s, int w, std::int32_t S, const std::string& dataFine)
 {
     TerzineSomma t;
-    const std::int32_t analizzate = EstrazioniAnalizzate(w);
-    const Combinazioni& terzine = Risultati().Terzine;
+    const std::int32_t analizzate = EstrazioniAnalizzate(s, w);
+    const Combinazioni& terzine = s.Terzine;
     int indice = 0;   // the terzine in ascending order are ranked 0, 1, 2 ...
     for (int x = 1; x <= 88; ++x) {
-        const std::int32_t rx = RitardiNumeri(w, x);
+        const std::int32_t rx = RitardiNumeri(s, w, x);
         for (int y = x + 1; y <= 89; ++y) {
-            const std::int32_t rxy = rx + RitardiNumeri(w, y);
+            const std::int32_t rxy = rx + RitardiNumeri(s, w, y);
             for (int z = y + 1; z <= 90; ++z, ++indice) {
-                const std::int32_t rz = RitardiNumeri(w, z);
+                const std::int32_t rz = RitardiNumeri(s, w, z);
                 if (rxy + rz != S) continue;
                 RigaTerzina r;
                 r.x = x;

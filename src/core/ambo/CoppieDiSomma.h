@@ -1,7 +1,7 @@
 #pragma once
 // From a delay sum to the numbers to play: the couples (or terzine) of a wheel whose numbers'
 // current delays, at the end of the last run's period, add up to the sum, each with its own
-// current and longest delay, frequency and I.C. from the store.
+// current and longest delay, frequency and I.C. from the statistics of that run.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,9 +58,9 @@ struct TerzineSomma {
 
 // Wheel w (1..11), sum S, the date the period ends on ("dd/MM/yyyy"). The candidates are
 // every couple x < y, or the 90 ambi matematici in table order when soloMatematici.
-CoppieSomma CoppieDiSomma(int w, std::int32_t S, bool soloMatematici, const std::string& dataFine);
+CoppieSomma CoppieDiSomma(const Statistiche& s, int w, std::int32_t S, bool soloMatematici, const std::string& dataFine);
 // Every terzina x < y < z, in one pass.
-TerzineSomma TerzineDiSomma(int w, std::int32_t S, const std::string& dataFine);
+TerzineSomma TerzineDiSomma(const Statistiche& s, int w, std::int32_t S, const std::string& dataFine);
 
 // I.C.: frequency / draws analysed × current delay, 0 when no draw was analysed.
 double IndiceConvenienza(std::int32_t frequenza, std::int32_t analizzate, std::int32_t ritardo);

@@ -24,9 +24,7 @@ std::int32_t NumeroEstrazioni() { return Archivi::ArchivioEstrazioni().Numero();
 
 void InizializzaRuote()
 {
-    NomiRuote = {"Tutte     ", "Bari      ", "Cagliari  ", "Firenze   ", "Genova    ", "Milano    ",
-                 "Napoli    ", "Palermo   ", "Roma      ", "Torino    ", "Venezia   ", "Nazionale "};
-    SigleRuote = {"Tu", "BA", "CA", "FI", "GE", "MI", "NA", "PA", "RO", "TO", "VE", "NZ"};
+    // The names and codes are constants (Lotto.h): nothing is left to fill at start-up.
 }
 
 namespace {

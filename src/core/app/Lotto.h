@@ -22,8 +22,13 @@ constexpr int ArchivioCostruttore = 3;
 constexpr int ArchivioSuperEnalotto = 21;
 
 // ---- program-wide state (one user-interface thread)
-inline std::array<std::string, 12> NomiRuote;
-inline std::array<std::string, 12> SigleRuote;
+// The wheels' names (padded to ten) and codes, 0 standing for every wheel: constants, there
+// from the program's load on, so that rows built as numbers read them in any thread.
+inline const std::array<std::string, 12> NomiRuote = {
+    "Tutte     ", "Bari      ", "Cagliari  ", "Firenze   ", "Genova    ", "Milano    ",
+    "Napoli    ", "Palermo   ", "Roma      ", "Torino    ", "Venezia   ", "Nazionale "};
+inline const std::array<std::string, 12> SigleRuote = {"Tu", "BA", "CA", "FI", "GE", "MI",
+                                                       "NA", "PA", "RO", "TO", "VE", "NZ"};
 inline std::int32_t InizioRicerca = 0;
 inline std::int32_t FineRicerca = 0;
 inline bool StopRichiesto = false;
@@ -52,6 +57,7 @@ void AggiungiAscoltatore(const void* chi, std::function<void()> avviso);
 void RimuoviAscoltatore(const void* chi);
 std::size_t NumeroAscoltatori();
 
+// Start-up step of the wheels' names and codes; they are constants now, so it does nothing.
 void InizializzaRuote();
 
 // The message of a date that does not exist ("31/02/2021") wherever a date is typed.

@@ -18,7 +18,7 @@ class ArchivioLotto;
 namespace Consulta {
 
 // The analysis codes.
-enum CodiceAnalisi : long {
+enum CodiceAnalisi : int {
     Nessuna = 0,
     Decina = 1,
     Cadenza = 2,
@@ -50,7 +50,7 @@ const std::array<std::pair<ColoreBGR, ColoreBGR>, 13>& ColoriAnalisi();
 
 // What the analyses read besides the grid.
 struct ContestoAnalisi {
-    long codice = 0;
+    CodiceAnalisi codice = Nessuna;
     int ruota = 0;                          // 0 all wheels, 1..11 one wheel
     std::string famiglia;                   // lblNFamiglia's caption (" 7")
     std::string somma, distanza, ritardo;   // txtSomma, txtDistanza, txtRitardo

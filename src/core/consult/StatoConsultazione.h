@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/consult/Analisi.h"
 #include "core/consult/IndiceMese.h"
 
 namespace Consulta {
@@ -44,12 +45,16 @@ struct IngressiConsultazione {
     std::string DataPicker;         // DTPicker1's date, "dd/MM/yyyy"
 };
 
+// What the grid shows: the drawn numbers, each number's delay at its exit, or its frequency
+// over a period.
+enum class TipoVista { Numeri = 0, Ritardi = 1, Frequenze = 2 };
+
 struct StatoConsultazione {
     std::int32_t EstrazioneCorrente = 0;
     int RuotaSelezionata = 0;        // 0 all wheels, 1..11 one wheel over ten draws
     int SaltoEstrazioni = 10;
-    int TipoVisualizzazione = 0;     // 0 numbers, 1 delays at exit, 2 frequencies
-    long CodiceAnalisi = 0;
+    TipoVista TipoVisualizzazione = TipoVista::Numeri;
+    Consulta::CodiceAnalisi CodiceAnalisi = Nessuna;
     bool MostraRiepilogo = true;
     bool Ristretto = false;
     IndiciMese Mesi;

@@ -141,15 +141,15 @@ Ridisegno Visualizza(const Archivi::ArchivioLotto& archivio, StatoConsultazione&
         passo = 12;
         r.Totale = " " + std::to_string(s.EstrazioneCorrente);
         passo = 13;
-        if (s.TipoVisualizzazione == 1) VisualizzaRitardiSortita(r.griglia, archivio, s, s.EstrazioneCorrente);
+        if (s.TipoVisualizzazione == TipoVista::Ritardi) VisualizzaRitardiSortita(r.griglia, archivio, s, s.EstrazioneCorrente);
         passo = 14;
-        if (s.TipoVisualizzazione == 2 &&
+        if (s.TipoVisualizzazione == TipoVista::Frequenze &&
             CalcolaPeriodo(s, r.DataPicker ? r.DataPicker->Testo() : s.Ingressi.DataPicker)) {
             r.SortitaMedia = TestoSortitaMedia(s.SortitaMedia);
             VisualizzaFrequenze(r.griglia, archivio, s);
         }
         passo = 15;
-        if (s.CodiceAnalisi != 0) {
+        if (s.CodiceAnalisi != Nessuna) {
             const IngressiConsultazione& in = s.Ingressi;
             ContestoAnalisi c;
             c.codice = s.CodiceAnalisi;

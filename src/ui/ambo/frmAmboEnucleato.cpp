@@ -17,10 +17,13 @@
 #include "core/app/modSettaggi.h"
 #include "core/archive/Archivi.h"
 #include "core/base/Formato.h"
+#include "core/ambo/CoppieDiSomma.h"
 #include "core/ambo/StampeAmbo.h"
 #include "core/ambo/StatisticaSomme.h"
 #include "ui/ambo/OrdineListe.h"
 #include "ui/ambo/SalvaEStampaAmbo.h"
+#include "ui/ambo/frmCombinazioniSomma.h"
+#include "ui/ambo/frmDettaglioRitardi.h"
 #include "ui/ambo/frmStatisticaAmbiMatematici.h"
 #include "ui/ambo/frmStatisticaGenerale.h"
 #include "ui/kit/DatePeriodo.h"
@@ -36,23 +39,15 @@
 namespace {
 
 constexpr int Archivio = Lotto::ArchivioAmboEnucleato;
-const QColor Bianco(255, 255, 255);
-const QColor Blu(0, 0, 128);
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-void Colora(QLabel* l, const QColor& sfondo, const QColor& testo)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, sfondo);
-    p.setColor(QPalette::Base, sfondo);
-    p.setColor(QPalette::WindowText, testo);
-    p.setColor(QPalette::Text, testo);
-    l->setPalette(p);
-    l->setAutoFillBackground(true);
-}
-
 double SenzaNumero() { return std::numeric_limits<double>::quiet_NaN(); }
+
+// The restriction to the ambi matematici as the last window of the program left it: a window
+// opened later starts with it, its box ticked accordingly.
+bool& RestrizioneRicordata()
+{
+    static bool ricordata = false;
+    return ricordata;
+}
 
 } // namespace
 
@@ -62,32 +57,25 @@ frmAmboEnucleato::frmAmboEnucleato(QWidget* owner) : QWidget(owner), ui(std::mak
     uiEstrazione = ui->pnlEstrazione->Controlli();
     uiOpzioni = ui->pnlOpzioni->Controlli();
     setWindowFlag(Qt::Window, true);
-    CreaGriglia();
     CreaLista();
-    const auto* o = uiOpzioni;
-    chkRuota = {o->chkRuota_0, o->chkRuota_1, o->chkRuota_2, o->chkRuota_3, o->chkRuota_4,  o->chkRuota_5,
-                o->chkRuota_6, o->chkRuota_7, o->chkRuota_8, o->chkRuota_9, o->chkRuota_10, o->chkRuota_11};
-    chkRuota[0]->hide();
-    uiOpzioni->cmdCalcola->setIcon(Immagini::Icona("calcola"));
-    uiOpzioni->cmdAiuto->setIcon(Immagini::Icona("aiuto"));
     ui->cmdPrintToFile_1->setIcon(Immagini::Icona("salva"));
     ui->cmdStampa_1->setIcon(Immagini::Icona("stampa"));
     ui->ProgressBar1->setRange(0, 11);
-    for (QDateEdit* d : {uiOpzioni->DTPickerDa, uiOpzioni->DTPickerA, uiEstrazione->DTPickerEstrazione}) d->setKeyboardTracking(false);
 
-    for (int i = 0; i <= 11; ++i)
-        connect(chkRuota[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i] { chkRuota_Click(i); });
-    connect(uiEstrazione->cmdPrecedente, &QPushButton::clicked, this, &frmAmboEnucleato::cmdPrecedente_Click);
-    connect(uiEstrazione->cmdSuccessiva, &QPushButton::clicked, this, &frmAmboEnucleato::cmdSuccessiva_Click);
-    connect(uiEstrazione->cmdUltima, &QPushButton::clicked, this, &frmAmboEnucleato::cmdUltima_Click);
-    connect(uiOpzioni->DTPickerDa, &QDateEdit::dateChanged, this, &frmAmboEnucleato::DTPickerDa_Change);
-    connect(uiOpzioni->cboTipoRicerca, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0) cboTipoRicerca_Click();
-    });
-    connect(uiOpzioni->chkMatematici, &QCheckBox::toggled, this, &frmAmboEnucleato::chkMatematici_Click);
-    connect(uiOpzioni->cmdCalcola, &QPushButton::clicked, this, &frmAmboEnucleato::cmdCalcola_Click);
+    const auto* e = ui->pnlEstrazione;
+    connect(e, &PannelloEstrazioneAmbo::PrecedenteRichiesta, this, &frmAmboEnucleato::cmdPrecedente_Click);
+    connect(e, &PannelloEstrazioneAmbo::SuccessivaRichiesta, this, &frmAmboEnucleato::cmdSuccessiva_Click);
+    connect(e, &PannelloEstrazioneAmbo::UltimaRichiesta, this, &frmAmboEnucleato::cmdUltima_Click);
+    connect(e, &PannelloEstrazioneAmbo::DataCambiata, this, &frmAmboEnucleato::Sincronizza);
+    const auto* o = ui->pnlOpzioni;
+    connect(o, &PannelloOpzioniAmbo::RuotaCliccata, this, &frmAmboEnucleato::chkRuota_Click);
+    connect(o, &PannelloOpzioniAmbo::InizioCambiato, this, &frmAmboEnucleato::DTPickerDa_Change);
+    connect(o, &PannelloOpzioniAmbo::FineCambiata, this, &frmAmboEnucleato::Sincronizza);
+    connect(o, &PannelloOpzioniAmbo::TipoCambiato, this, &frmAmboEnucleato::cboTipoRicerca_Click);
+    connect(o, &PannelloOpzioniAmbo::RestrizioneCambiata, this, &frmAmboEnucleato::chkMatematici_Click);
+    connect(o, &PannelloOpzioniAmbo::VerificaRichiesta, this, &frmAmboEnucleato::cmdCalcola_Click);
+    connect(o, &PannelloOpzioniAmbo::AiutoRichiesto, this, &frmAmboEnucleato::cmdAiuto_Click);
     connect(ui->cmdPulisciLista, &QPushButton::clicked, this, &frmAmboEnucleato::cmdPulisciLista_Click);
-    connect(uiOpzioni->cmdAiuto, &QPushButton::clicked, this, &frmAmboEnucleato::cmdAiuto_Click);
     connect(ui->cdmVediFormStatistica, &QPushButton::clicked, this, &frmAmboEnucleato::cdmVediFormStatistica_Click);
     connect(ui->cmdStatistica_0, &QPushButton::clicked, this, [this] { cmdStatistica_Click(0); });
     connect(ui->cmdStatistica_1, &QPushButton::clicked, this, [this] { cmdStatistica_Click(1); });
@@ -97,35 +85,11 @@ frmAmboEnucleato::frmAmboEnucleato(QWidget* owner) : QWidget(owner), ui(std::mak
     Form_Load();
 }
 
-frmAmboEnucleato::~frmAmboEnucleato() = default;
-
-void frmAmboEnucleato::CreaGriglia()
+frmAmboEnucleato::~frmAmboEnucleato()
 {
-    // Eleven rows, one per wheel: its code, then its five numbers. The numbers keep the
-    // colours the window gives them, whatever the user's colours.
-    auto* g = new QGridLayout(uiEstrazione->fraGriglia);
-    g->setSpacing(2);
-    QFont carattere("Arial");
-    carattere.setPointSize(11);
-    carattere.setBold(true);
-    for (int w = 1; w <= 11; ++w) {
-        auto* sigla = new QLabel(Q(Lotto::SigleRuote[static_cast<std::size_t>(w)]), uiEstrazione->fraGriglia);
-        sigla->setObjectName(QString("lblSiglaRuota_%1").arg(w));
-        g->addWidget(sigla, w - 1, 0);
-        lblSiglaRuota[static_cast<std::size_t>(w)] = sigla;
-        for (int p = 1; p <= 5; ++p) {
-            const int i = (w - 1) * 5 + p;
-            auto* l = new QLabel("88", uiEstrazione->fraGriglia);
-            l->setObjectName(QString("lblNumero_%1").arg(i));
-            l->setFont(carattere);
-            l->setAlignment(Qt::AlignCenter);
-            l->setMinimumWidth(l->fontMetrics().horizontalAdvance("888"));
-            l->setProperty(modSettaggi::ColoriPropri, true);
-            Colora(l, Bianco, Blu);
-            g->addWidget(l, w - 1, p);
-            lblNumero[static_cast<std::size_t>(i)] = l;
-        }
-    }
+    // The windows it opened read the session: they go before it.
+    delete statistica_;
+    delete gruppo_;
 }
 
 void frmAmboEnucleato::CreaLista()
@@ -159,11 +123,7 @@ void frmAmboEnucleato::CreaLista()
 
 void frmAmboEnucleato::Form_Load()
 {
-    // 1. the wheel tiles
-    for (int i = 0; i <= 11; ++i) {
-        const QPixmap normale = Immagini::Ruota(i, false), gialla = Immagini::Ruota(i, true);
-        chkRuota[static_cast<std::size_t>(i)]->ImpostaImmagini(normale, gialla, normale);
-    }
+    // 1. the wheel tiles: the panel's own
     // 2.-3.
     caricamento_ = true;
     modSettaggi::ApplicaColori(this);
@@ -177,17 +137,12 @@ void frmAmboEnucleato::Form_Load()
     // 6.
     Finestre::RicordaPosizione(this, "AmboEnucleato");
     // 7. the box shows the restriction in force (the table of the ambi matematici is built once)
-    {
-        QSignalBlocker b(uiOpzioni->chkMatematici);
-        uiOpzioni->chkMatematici->setChecked(mAmboEnucleato::SoloAmbiMatematici);
-    }
+    ui->pnlOpzioni->ImpostaRestrizione(RestrizioneRicordata());
+    Sincronizza();
     // 8.
     cmdUltima_Click();
     // 9.
-    {
-        QSignalBlocker b(uiOpzioni->cboTipoRicerca);
-        uiOpzioni->cboTipoRicerca->setCurrentIndex(0);
-    }
+    ui->pnlOpzioni->ImpostaTipo(0);
     cboTipoRicerca_Click();
     // 10.
     caricamento_ = false;
@@ -204,14 +159,18 @@ void frmAmboEnucleato::closeEvent(QCloseEvent* e)
 
 // ------------------------------------------------------------------ the family's options
 
-mAmboEnucleato::OpzioniFamiglia frmAmboEnucleato::OpzioniFamiglia() const
+void frmAmboEnucleato::Sincronizza()
 {
-    mAmboEnucleato::OpzioniFamiglia o;
-    for (int i = 0; i <= 11; ++i) o.Caselle[static_cast<std::size_t>(i)] = chkRuota[static_cast<std::size_t>(i)]->isChecked();
-    o.Dal = modSettaggi::TestoData(uiOpzioni->DTPickerDa->date());
-    o.Al = modSettaggi::TestoData(uiOpzioni->DTPickerA->date());
-    o.SoloAmbiMatematici = mAmboEnucleato::SoloAmbiMatematici;
-    return o;
+    sessione_.Opzioni = ui->pnlOpzioni->Opzioni();
+    sessione_.DataEstrazione = ui->pnlEstrazione->Data();
+    sessione_.Terni = ui->pnlOpzioni->Terni();
+}
+
+void frmAmboEnucleato::AzzeraStatistiche()
+{
+    sessione_.AzzeraStatistiche();
+    if (statistica_) statistica_->Svuota();
+    if (coppie_) coppie_->Svuota();
 }
 
 void frmAmboEnucleato::ImpostaPeriodo(const std::string& dal, const std::string& al)
@@ -222,8 +181,11 @@ void frmAmboEnucleato::ImpostaPeriodo(const std::string& dal, const std::string&
 
 void frmAmboEnucleato::ImpostaData(QDateEdit* picker, const std::string& ddMMyyyy)
 {
-    QSignalBlocker b(picker);
-    picker->setDate(modSettaggi::DataQt(ddMMyyyy));
+    {
+        QSignalBlocker b(picker);
+        picker->setDate(modSettaggi::DataQt(ddMMyyyy));
+    }
+    Sincronizza();
 }
 
 // ------------------------------------------------------------------ wheel and period
@@ -234,22 +196,30 @@ void frmAmboEnucleato::chkRuota_Click(int Index)
     guardia_ = true;
     // The boxes are one group: the one clicked stays ticked alone, and "Ruota" says which.
     modSettaggi::SalvaParametriRicercaRuota(this, Index, Archivio);
-    mAmboEnucleato::AvvisiRuota().Avvisa();
-    mAmboEnucleato::AzzeraStatistiche();
+    Sincronizza();
+    // The detail shows the wheel chosen.
+    if (dettaglio_) dettaglio_->AggiornaRuota();
+    AzzeraStatistiche();
     guardia_ = false;
 }
 
-void frmAmboEnucleato::DTPickerDa_Change() { mAmboEnucleato::AzzeraStatistiche(); }
+void frmAmboEnucleato::DTPickerDa_Change()
+{
+    Sincronizza();
+    AzzeraStatistiche();
+}
 
 void frmAmboEnucleato::cboTipoRicerca_Click()
 {
+    Sincronizza();
     righe_->Svuota();
-    righe_->ImpostaTitolo(0, uiOpzioni->cboTipoRicerca->currentIndex() == 0 ? "Descrizione ambo " : "Descrizione terno");
+    righe_->ImpostaTitolo(0, sessione_.Terni ? "Descrizione terno" : "Descrizione ambo ");
 }
 
 void frmAmboEnucleato::chkMatematici_Click()
 {
-    mAmboEnucleato::SoloAmbiMatematici = uiOpzioni->chkMatematici->isChecked();
+    Sincronizza();
+    RestrizioneRicordata() = sessione_.Opzioni.SoloAmbiMatematici;
     VisualizzaEstrazione();
 }
 
@@ -283,7 +253,7 @@ void frmAmboEnucleato::VaiAEstrazione(std::int32_t r)
     const std::string data = Lotto::DataEstrazione(r, Archivio);
     ImpostaData(uiEstrazione->DTPickerEstrazione, data);
     ImpostaData(uiOpzioni->DTPickerA, data);
-    mAmboEnucleato::AzzeraStatistiche();
+    AzzeraStatistiche();
     VisualizzaEstrazione();
 }
 
@@ -291,24 +261,8 @@ void frmAmboEnucleato::VisualizzaEstrazione()
 {
     if (estrazione_ < 1 || estrazione_ > Lotto::NumeroEstrazioni()) return;
     const auto& rec = Archivi::ArchivioEstrazioni().Leggi(estrazione_);
-    for (int i = 1; i <= 55; ++i) {
-        const int n = rec.Ruote[static_cast<std::size_t>(i - 1)];
-        numeri_[static_cast<std::size_t>(i)] = n;
-        QLabel* l = lblNumero[static_cast<std::size_t>(i)];
-        l->setText(n > 0 ? Q(Formato::Chiocciole(std::to_string(n), 2)) : QString("--"));
-        Colora(l, Bianco, Blu);
-    }
-    if (!uiOpzioni->chkMatematici->isChecked()) return;
-    // Every pair of the wheel that is an ambo matematico, both its numbers highlighted.
-    for (int w = 1; w <= 11; ++w)
-        for (int p = 1; p <= 4; ++p)
-            for (int q = p + 1; q <= 5; ++q) {
-                const int a = numeri_[static_cast<std::size_t>((w - 1) * 5 + p)];
-                const int b = numeri_[static_cast<std::size_t>((w - 1) * 5 + q)];
-                if (!mAmboEnucleato::EMatematico(std::min(a, b), std::max(a, b))) continue;
-                Colora(lblNumero[static_cast<std::size_t>((w - 1) * 5 + p)], Blu, Bianco);
-                Colora(lblNumero[static_cast<std::size_t>((w - 1) * 5 + q)], Blu, Bianco);
-            }
+    for (int i = 1; i <= 55; ++i) numeri_[static_cast<std::size_t>(i)] = rec.Ruote[static_cast<std::size_t>(i - 1)];
+    ui->pnlEstrazione->MostraNumeri(numeri_, sessione_.Opzioni.SoloAmbiMatematici);
 }
 
 // ------------------------------------------------------------------ the draw check
@@ -317,20 +271,20 @@ void frmAmboEnucleato::cmdCalcola_Click()
 {
     // 1. the start, on the draw on or after it; 2. the examined draw, on or before the end
     const auto periodo = DatePeriodo::Leggi(uiOpzioni->DTPickerDa, uiOpzioni->DTPickerA, Archivio, true);
+    Sincronizza();   // the pickers as the lookups left them
     if (!periodo) return;
     const std::int32_t R = periodo->Fine;
     // 3. the rows stay in the order they are added
     righe_->NonOrdinare();
     // 4.-7.
-    std::array<bool, 12> caselle{};
-    for (int i = 0; i <= 11; ++i) caselle[static_cast<std::size_t>(i)] = chkRuota[static_cast<std::size_t>(i)]->isChecked();
-    mAmboEnucleato::RuoteSelezionate = mAmboEnucleato::RuoteDaCaselle(caselle);
+    const auto& caselle = sessione_.Opzioni.Caselle;
+    sessione_.RuoteVerifica = mAmboEnucleato::RuoteDaCaselle(caselle);
     mAmboEnucleato::DatiVerifica d;
     d.Numeri = numeri_;
     d.Estrazione = R;
-    d.Data = modSettaggi::TestoData(uiOpzioni->DTPickerA->date());
-    d.Ruote = mAmboEnucleato::RuoteSelezionate;
-    d.Terni = uiOpzioni->cboTipoRicerca->currentIndex() == 1;
+    d.Data = sessione_.Opzioni.Al;
+    d.Ruote = sessione_.RuoteVerifica;
+    d.Terni = sessione_.Terni;
     auto righe = righe_->Valori();
     for (auto& r : mAmboEnucleato::VerificaEstrazione(Archivi::ArchivioEstrazioni(), modSettaggi::PrimaEstrazioneRuota, d))
         righe.push_back(std::move(r));
@@ -344,37 +298,79 @@ void frmAmboEnucleato::cmdCalcola_Click()
 
 void frmAmboEnucleato::cdmVediFormStatistica_Click()
 {
-    const bool nuova = !Finestre::Istanza<frmStatisticaGenerale>();
-    statistica_ = Finestre::Mostra<frmStatisticaGenerale>(this);
-    if (!nuova) return;
-    statistica_->ImpostaFonte([this] { return OpzioniFamiglia(); });
-    connect(statistica_, &frmStatisticaGenerale::VerificaRichiesta, this, &frmAmboEnucleato::cmdStatistica_Click);
+    auto* s = Finestre::Mostra<frmStatisticaGenerale>(this, sessione_);
+    if (s == statistica_) return;
+    statistica_ = s;
+    connect(s, &frmStatisticaGenerale::VerificaRichiesta, this, &frmAmboEnucleato::cmdStatistica_Click);
+    connect(s, &frmStatisticaGenerale::SommaScelta, this, &frmAmboEnucleato::MostraSomma);
+    connect(s, &frmStatisticaGenerale::Chiusa, this, &frmAmboEnucleato::ChiudiCombinazioni);
 }
 
 void frmAmboEnucleato::cmdStatistica_Click(int Index)
 {
     // 1. the period: the start on the draw on or after it, the end on the draw on or before it
     const auto periodo = DatePeriodo::Leggi(uiOpzioni->DTPickerDa, uiOpzioni->DTPickerA, Archivio, true);
+    Sincronizza();   // the pickers as the lookups left them
     if (!periodo) return;
     mAmboEnucleato::ParametriStatistica p;
     p.Inizio = periodo->Inizio;
     p.Fine = periodo->Fine;
     // 2. the wheels
-    p.Ruote = mAmboEnucleato::RuoteDaCaselle(OpzioniFamiglia().Caselle);
+    p.Ruote = mAmboEnucleato::RuoteDaCaselle(sessione_.Opzioni.Caselle);
     p.PrimaEstrazione = modSettaggi::PrimaEstrazioneRuota;
-    p.SoloAmbiMatematici = mAmboEnucleato::SoloAmbiMatematici;
-    // 3.-4. the run, into the store
+    p.SoloAmbiMatematici = sessione_.Opzioni.SoloAmbiMatematici;
+    // 3.-4. the run, into the session
     const auto& archivio = Archivi::ArchivioEstrazioni();
-    const auto r = Index == 1 ? mAmboEnucleato::StatisticaSommeTerzine(archivio, p, mAmboEnucleato::Risultati())
-                              : mAmboEnucleato::StatisticaSommeAmbi(archivio, p, mAmboEnucleato::Risultati());
+    const auto r = Index == 1 ? mAmboEnucleato::StatisticaSommeTerzine(archivio, p, sessione_.Risultati)
+                              : mAmboEnucleato::StatisticaSommeAmbi(archivio, p, sessione_.Risultati);
     // 5.-6. the listing
     if (statistica_) statistica_->MostraStatistica(r);
 }
 
-void frmAmboEnucleato::Command1_Click()
+void frmAmboEnucleato::Command1_Click() { gruppo_ = Finestre::Mostra<frmStatisticaAmbiMatematici>(this, sessione_); }
+
+// ------------------------------------------------------------------ the windows of a sum
+
+void frmAmboEnucleato::MostraSomma(int ruota, std::int32_t somma, bool terzine)
 {
-    gruppo_ = Finestre::Mostra<frmStatisticaAmbiMatematici>(this);
-    gruppo_->ImpostaFonte([this] { return OpzioniFamiglia(); });
+    // Owned by the general statistics window, in front of it.
+    if (!statistica_) return;
+    const auto& o = sessione_.Opzioni;
+    if (terzine) {
+        terzine_ = Finestre::Mostra<frmTerzine>(statistica_);
+        terzine_->Mostra(mAmboEnucleato::TerzineDiSomma(sessione_.Risultati, ruota, somma, o.Al));
+        return;
+    }
+    auto* c = Finestre::Mostra<frmCoppie>(statistica_);
+    if (c != coppie_) {
+        coppie_ = c;
+        connect(c, &frmCoppie::DettaglioRichiesto, this, &frmAmboEnucleato::MostraDettaglio);
+    }
+    c->Mostra(mAmboEnucleato::CoppieDiSomma(sessione_.Risultati, ruota, somma, o.SoloAmbiMatematici, o.Al));
+    // An open detail takes the sum, as plain digits.
+    if (dettaglio_) dettaglio_->ImpostaSomma(c->SommaCercata());
+}
+
+void frmAmboEnucleato::MostraDettaglio()
+{
+    if (!coppie_) return;
+    // Owned by the window that owns the couples, so that it outlives a closed couples list.
+    QWidget* owner = coppie_->parentWidget() ? coppie_->parentWidget() : coppie_.data();
+    dettaglio_ = Finestre::Mostra<frmDettaglioRitardi>(owner, sessione_);
+    dettaglio_->ImpostaCoppie([coppie = coppie_] {
+        return coppie ? coppie->CoppieInLista() : std::vector<mAmboEnucleato::CoppiaInLista>{};
+    });
+    coppie_->Affianca(dettaglio_);
+    dettaglio_->Svuota();
+    dettaglio_->ImpostaSomma(coppie_->SommaCercata());
+    dettaglio_->cmdRicerca_Click();
+}
+
+void frmAmboEnucleato::ChiudiCombinazioni()
+{
+    if (coppie_) coppie_->close();
+    if (terzine_) terzine_->close();
+    if (dettaglio_) dettaglio_->close();
 }
 
 // ------------------------------------------------------------------ report and printout
@@ -382,14 +378,13 @@ void frmAmboEnucleato::Command1_Click()
 RapportiAmbo::Verifica frmAmboEnucleato::DatiRapporto() const
 {
     // The wheels of the last check: only the check writes them.
-    return {modSettaggi::TestoData(uiEstrazione->DTPickerEstrazione->date()), modSettaggi::TestoData(uiOpzioni->DTPickerDa->date()),
-            modSettaggi::TestoData(uiOpzioni->DTPickerA->date()), mAmboEnucleato::RuoteSelezionate,
-            uiOpzioni->cboTipoRicerca->currentIndex() != 0, SalvaEStampaAmbo::Testi(*righe_)};
+    return {sessione_.DataEstrazione, sessione_.Opzioni.Dal, sessione_.Opzioni.Al, sessione_.RuoteVerifica, sessione_.Terni,
+            SalvaEStampaAmbo::Testi(*righe_)};
 }
 
 void frmAmboEnucleato::cmdPrintToFile_Click()
 {
-    SalvaEStampaAmbo::Salva(this, *righe_, RapportiAmbo::NomeVerifica(modSettaggi::TestoData(uiEstrazione->DTPickerEstrazione->date())),
+    SalvaEStampaAmbo::Salva(this, *righe_, RapportiAmbo::NomeVerifica(sessione_.DataEstrazione),
                             [this] { return RapportiAmbo::RapportoVerifica(DatiRapporto()); });
 }
 

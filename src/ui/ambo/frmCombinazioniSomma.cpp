@@ -1,19 +1,18 @@
 #include "ui/ambo/frmCombinazioniSomma.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
 #include "core/ambo/StampeAmbo.h"
 #include "ui/ambo/OrdineListe.h"
 #include "ui/ambo/SalvaEStampaAmbo.h"
-#include "ui/ambo/frmDettaglioRitardi.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/modSettaggiFinestre.h"
-#include "ui_frmCombinazioniSomma.h"
+#include "ui_frmCoppie.h"
+#include "ui_frmTerzine.h"
 
 namespace {
 
@@ -37,34 +36,30 @@ std::vector<ColonnaRiga<Riga>> Colonne(const char* primo, std::string (Riga::*co
 
 } // namespace
 
-frmCombinazioniSomma::frmCombinazioniSomma(QWidget* owner, const char* nome, const char* titolo, const char* ok,
-                                           Rapporto rapporto, Documento documento)
-    : QWidget(owner), ui(std::make_unique<Ui::frmCombinazioniSomma>()), rapporto_(rapporto), documento_(documento)
+frmCombinazioniSomma::frmCombinazioniSomma(QWidget* owner, const char* titoloLista, Rapporto rapporto, Documento documento)
+    : QWidget(owner), titoloLista_(titoloLista), rapporto_(rapporto), documento_(documento)
 {
-    ui->setupUi(this);
-    setObjectName(nome);
-    setWindowTitle(titolo);
-    setWindowFlag(Qt::Window, true);
-    ui->cmdOk->setText(ok);
-    ui->cmdPrintToFile_1->setIcon(Immagini::Icona("salva"));
-    ui->cmdStampa_1->setIcon(Immagini::Icona("stampa"));
-    connect(ui->cmdOk, &QPushButton::clicked, this, &frmCombinazioniSomma::cmdOk_Click);
-    connect(ui->cmdPrintToFile_1, &QPushButton::clicked, this, &frmCombinazioniSomma::cmdPrintToFile_Click);
-    connect(ui->cmdStampa_1, &QPushButton::clicked, this, &frmCombinazioniSomma::cmdStampa_Click);
-    // Every header click reverses the order; a fill leaves "I.C." descending, so the first
-    // click after it sorts ascending.
-    ui->ListView1->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
 }
 
 frmCombinazioniSomma::~frmCombinazioniSomma() = default;
 
-ListaNumerica* frmCombinazioniSomma::Lista() const { return ui->ListView1; }
+void frmCombinazioniSomma::Collega(const Controlli& c)
+{
+    c_ = c;
+    setWindowFlag(Qt::Window, true);
+    c_.cmdPrintToFile_1->setIcon(Immagini::Icona("salva"));
+    c_.cmdStampa_1->setIcon(Immagini::Icona("stampa"));
+    connect(c_.cmdOk, &QPushButton::clicked, this, &frmCombinazioniSomma::cmdOk_Click);
+    connect(c_.cmdPrintToFile_1, &QPushButton::clicked, this, &frmCombinazioniSomma::cmdPrintToFile_Click);
+    connect(c_.cmdStampa_1, &QPushButton::clicked, this, &frmCombinazioniSomma::cmdStampa_Click);
+    // Every header click reverses the order; a fill leaves "I.C." descending, so the first
+    // click after it sorts ascending.
+    c_.ListView1->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
+}
 
 RapportiAmbo::Combinazioni frmCombinazioniSomma::DatiRapporto() const
 {
-    const ModelloLista& m = *Lista()->Modello();
-    return {ui->lblDescrizione->text().toStdString(), m.headerData(0, Qt::Horizontal).toString().toStdString(),
-            SalvaEStampaAmbo::Testi(m)};
+    return {didascalie_.Descrizione, titoloLista_, SalvaEStampaAmbo::Testi(*Lista()->Modello())};
 }
 
 void frmCombinazioniSomma::cmdPrintToFile_Click()
@@ -79,9 +74,9 @@ void frmCombinazioniSomma::cmdStampa_Click()
 
 void frmCombinazioniSomma::MostraDidascalie(const mAmboEnucleato::DidascalieSomma& d)
 {
-    ui->lblDescrizione->setText(Q(d.Descrizione));
-    if (ui->lblSommaCercata) ui->lblSommaCercata->setText(Q(d.SommaCercata));
-    ui->lblTotCoppie->setText(Q(d.Totale));
+    didascalie_ = d;
+    c_.lblDescrizione->setText(Q(d.Descrizione));
+    c_.lblTotCoppie->setText(Q(d.Totale));
 }
 
 void frmCombinazioniSomma::OrdinaPerIC(ModelloLista* modello)
@@ -92,17 +87,18 @@ void frmCombinazioniSomma::OrdinaPerIC(ModelloLista* modello)
 
 // ------------------------------------------------------------------ couples
 
-frmCoppie::frmCoppie(QWidget* owner) : frmCombinazioniSomma(owner, "frmCoppie", "Coppie", "Chiudi", RapportiAmbo::RapportoCoppie, StampeAmbo::StampaCoppie)
+frmCoppie::frmCoppie(QWidget* owner)
+    : frmCombinazioniSomma(owner, "Ambo", RapportiAmbo::RapportoCoppie, StampeAmbo::StampaCoppie), ui(std::make_unique<Ui::frmCoppie>())
 {
+    ui->setupUi(this);
+    Collega({ui->lblDescrizione, ui->lblTotCoppie, ui->ListView1, ui->cmdPrintToFile_1, ui->cmdStampa_1, ui->cmdOk});
     righe_ = new ModelloRighe<mAmboEnucleato::RigaCoppia>(Colonne("Ambo", &mAmboEnucleato::RigaCoppia::Ambo), this);
     Lista()->ImpostaModello(righe_);
     modSettaggi::ApplicaColori(this);
-    // The reset of the ambo enucleato window empties the list; the captions stay.
-    mAmboEnucleato::AvvisiAzzeramento().Aggiungi(this, [this] { righe_->Svuota(); });
     connect(ui->Command1, &QPushButton::clicked, this, &frmCoppie::Command1_Click);
 }
 
-frmCoppie::~frmCoppie() { mAmboEnucleato::AvvisiAzzeramento().Rimuovi(this); }
+frmCoppie::~frmCoppie() = default;
 
 void frmCoppie::Mostra(const mAmboEnucleato::CoppieSomma& c)
 {
@@ -110,9 +106,12 @@ void frmCoppie::Mostra(const mAmboEnucleato::CoppieSomma& c)
     for (int i = 0; i < righe_->Righe(); ++i) righe_->ImpostaEtichetta(i, righe_->Dato(i).Etichetta());
     OrdinaPerIC(righe_);
     MostraDidascalie(c.Didascalie);
-    // An open detail takes the sum, as plain digits.
-    if (auto* d = Finestre::Istanza<frmDettaglioRitardi>()) d->ImpostaSomma(Q(c.Didascalie.SommaCercata).trimmed());
+    ui->lblSommaCercata->setText(Q(c.Didascalie.SommaCercata));
 }
+
+void frmCoppie::Svuota() { righe_->Svuota(); }
+
+QString frmCoppie::SommaCercata() const { return Q(Didascalie().SommaCercata).trimmed(); }
 
 std::vector<mAmboEnucleato::CoppiaInLista> frmCoppie::CoppieInLista() const
 {
@@ -124,39 +123,29 @@ std::vector<mAmboEnucleato::CoppiaInLista> frmCoppie::CoppieInLista() const
     return l;
 }
 
-void frmCoppie::Command1_Click()
+void frmCoppie::Affianca(QWidget* finestra) const
 {
-    // Owned by the window that owns this one, so that it outlives a closed couples list.
-    QWidget* owner = parentWidget() ? parentWidget() : this;
-    auto* d = Finestre::Mostra<frmDettaglioRitardi>(owner);
-    d->ImpostaFonti(fonte_, [coppie = QPointer<frmCoppie>(this)] {
-        return coppie ? coppie->CoppieInLista() : std::vector<mAmboEnucleato::CoppiaInLista>{};
-    });
     const QRect qui = frameGeometry();
-    Finestre::Colloca(d, Finestre::TwipsDaPixel(qui.x() + qui.width()) + 100, Finestre::TwipsDaPixel(geometry().y()));
-    // Beside this one when the screen has room; otherwise against the screen's right edge,
-    // over part of this one, rather than partly off the screen.
+    Finestre::Colloca(finestra, Finestre::TwipsDaPixel(qui.x() + qui.width()) + 100, Finestre::TwipsDaPixel(geometry().y()));
     const QRect schermo = screen()->availableGeometry();
-    if (d->frameGeometry().right() > schermo.right() && d->frameGeometry().width() <= schermo.width())
-        d->move(d->pos() - QPoint(d->frameGeometry().right() - schermo.right(), 0));
-    d->Svuota();
-    d->ImpostaSomma(ui->lblSommaCercata->text().trimmed());
-    d->cmdRicerca_Click();
+    if (finestra->frameGeometry().right() > schermo.right() && finestra->frameGeometry().width() <= schermo.width())
+        finestra->move(finestra->pos() - QPoint(finestra->frameGeometry().right() - schermo.right(), 0));
 }
 
 // ------------------------------------------------------------------ terzine
 
-frmTerzine::frmTerzine(QWidget* owner) : frmCombinazioniSomma(owner, "frmTerzine", "Terzine", "Ok", RapportiAmbo::RapportoTerzine, StampeAmbo::StampaTerzine)
+frmTerzine::frmTerzine(QWidget* owner)
+    : frmCombinazioniSomma(owner, "Terzina", RapportiAmbo::RapportoTerzine, StampeAmbo::StampaTerzine),
+      ui(std::make_unique<Ui::frmTerzine>())
 {
-    // No sum label and no detail here.
-    delete ui->lblSommaCercata;
-    ui->lblSommaCercata = nullptr;
-    delete ui->Command1;
-    ui->Command1 = nullptr;
+    ui->setupUi(this);
+    Collega({ui->lblDescrizione, ui->lblTotCoppie, ui->ListView1, ui->cmdPrintToFile_1, ui->cmdStampa_1, ui->cmdOk});
     righe_ = new ModelloRighe<mAmboEnucleato::RigaTerzina>(Colonne("Terzina", &mAmboEnucleato::RigaTerzina::Terzina), this);
     Lista()->ImpostaModello(righe_);
     modSettaggi::ApplicaColori(this);
 }
+
+frmTerzine::~frmTerzine() = default;
 
 void frmTerzine::Mostra(const mAmboEnucleato::TerzineSomma& t)
 {

@@ -21,7 +21,8 @@ constexpr int Archivio = Lotto::ArchivioAmboEnucleato;
 
 } // namespace
 
-frmDettaglioRitardi::frmDettaglioRitardi(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmDettaglioRitardi>())
+frmDettaglioRitardi::frmDettaglioRitardi(QWidget* owner, const mAmboEnucleato::SessioneAmbo& sessione)
+    : QWidget(owner), ui(std::make_unique<Ui::frmDettaglioRitardi>()), sessione_(sessione)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::Window, true);
@@ -46,33 +47,22 @@ frmDettaglioRitardi::frmDettaglioRitardi(QWidget* owner) : QWidget(owner), ui(st
     ui->ListView1->ImpostaModello(ritardi_);
     ui->ListView2->ImpostaModello(spezzature_);
     modSettaggi::FiltraCifre(ui->txtSommaRitardi);
+    connect(ui->txtSommaRitardi, &QLineEdit::textChanged, this, [this](const QString& t) { somma_ = t.toStdString(); });
     connect(ui->cmdRicerca, &QPushButton::clicked, this, &frmDettaglioRitardi::cmdRicerca_Click);
     connect(ui->cmdOk, &QPushButton::clicked, this, &frmDettaglioRitardi::cmdOk_Click);
     connect(ui->cmdPrintToFile_1, &QPushButton::clicked, this, &frmDettaglioRitardi::cmdPrintToFile_Click);
     connect(ui->cmdStampa_1, &QPushButton::clicked, this, &frmDettaglioRitardi::cmdStampa_Click);
     modSettaggi::ApplicaColori(this);
     AggiornaRuota();
-    // A wheel chosen in the family's window is the wheel of this one from then on.
-    mAmboEnucleato::AvvisiRuota().Aggiungi(this, [this] { AggiornaRuota(); });
 }
 
-frmDettaglioRitardi::~frmDettaglioRitardi() { mAmboEnucleato::AvvisiRuota().Rimuovi(this); }
-
-void frmDettaglioRitardi::ImpostaFonti(mAmboEnucleato::FonteOpzioni opzioni, FonteCoppie coppie)
-{
-    opzioni_ = std::move(opzioni);
-    coppie_ = std::move(coppie);
-    AggiornaRuota();
-}
+frmDettaglioRitardi::~frmDettaglioRitardi() = default;
 
 void frmDettaglioRitardi::AggiornaRuota()
 {
-    if (opzioni_) {
-        const auto o = opzioni_();
-        ruota_ = 0;
-        for (int w = 1; w <= 11; ++w)
-            if (o.Caselle[static_cast<std::size_t>(w)]) ruota_ = w;
-    }
+    ruota_ = 0;
+    for (int w = 1; w <= 11; ++w)
+        if (sessione_.Opzioni.Caselle[static_cast<std::size_t>(w)]) ruota_ = w;
     ui->lblRuota->setText(QString::fromStdString(Lotto::NomiRuote[static_cast<std::size_t>(ruota_)]));
 }
 
@@ -86,8 +76,7 @@ void frmDettaglioRitardi::Svuota()
 
 void frmDettaglioRitardi::cmdRicerca_Click()
 {
-    if (!opzioni_) return;
-    const auto o = opzioni_();
+    const auto& o = sessione_.Opzioni;
     mAmboEnucleato::ParametriDettaglio p;
     Lotto::CercaPrecedente = false;
     const auto da = Lotto::TrovaEstrazioneConAvviso(o.Dal, Lotto::Verso::Successiva, Archivio);
@@ -102,7 +91,7 @@ void frmDettaglioRitardi::cmdRicerca_Click()
     // Only the hidden box of the ten regional wheels: no single wheel to search.
     if (ruota_ < 1) return;
     p.Ruota = ruota_;
-    p.Somma = static_cast<std::int32_t>(ui->txtSommaRitardi->text().toLong());
+    p.Somma = static_cast<std::int32_t>(QString::fromStdString(somma_).toLong());
     p.PrimaEstrazione = modSettaggi::PrimaEstrazioneRuota[static_cast<std::size_t>(ruota_)];
     p.SoloAmbiMatematici = o.SoloAmbiMatematici;
     if (coppie_) p.Coppie = coppie_();
@@ -114,14 +103,14 @@ void frmDettaglioRitardi::cmdRicerca_Click()
 
 RapportiAmbo::Dettaglio frmDettaglioRitardi::DatiRapporto() const
 {
-    return {ui->txtSommaRitardi->text().toStdString(), ui->lblRuota->text().toStdString(), SalvaEStampaAmbo::Testi(*spezzature_),
+    return {somma_, Lotto::NomiRuote[static_cast<std::size_t>(ruota_)], SalvaEStampaAmbo::Testi(*spezzature_),
             SalvaEStampaAmbo::Testi(*ritardi_)};
 }
 
 void frmDettaglioRitardi::cmdPrintToFile_Click()
 {
     SalvaEStampaAmbo::Salva(this, *ritardi_,
-                            RapportiAmbo::NomeDettaglio(ui->txtSommaRitardi->text().toStdString(), ui->lblRuota->text().toStdString()),
+                            RapportiAmbo::NomeDettaglio(somma_, Lotto::NomiRuote[static_cast<std::size_t>(ruota_)]),
                             [this] { return RapportiAmbo::RapportoDettaglio(DatiRapporto()); });
 }
 

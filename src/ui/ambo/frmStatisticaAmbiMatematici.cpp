@@ -14,8 +14,8 @@
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui_frmStatisticaAmbiMatematici.h"
 
-frmStatisticaAmbiMatematici::frmStatisticaAmbiMatematici(QWidget* owner)
-    : QWidget(owner), ui(std::make_unique<Ui::frmStatisticaAmbiMatematici>())
+frmStatisticaAmbiMatematici::frmStatisticaAmbiMatematici(QWidget* owner, const mAmboEnucleato::SessioneAmbo& sessione)
+    : QWidget(owner), ui(std::make_unique<Ui::frmStatisticaAmbiMatematici>()), sessione_(sessione)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::Window, true);
@@ -42,8 +42,7 @@ frmStatisticaAmbiMatematici::~frmStatisticaAmbiMatematici() = default;
 
 void frmStatisticaAmbiMatematici::cmdStatistica_Click(int Index)
 {
-    if (!fonte_) return;
-    const auto o = fonte_();
+    const auto& o = sessione_.Opzioni;
     constexpr int archivio = Lotto::ArchivioAmboEnucleato;
     Lotto::CercaPrecedente = false;
     const auto da = Lotto::TrovaEstrazioneConAvviso(o.Dal, Lotto::Verso::Successiva, archivio);
@@ -54,6 +53,7 @@ void frmStatisticaAmbiMatematici::cmdStatistica_Click(int Index)
     if (!a.Trovata) return;
     const std::int32_t fine = a.Record;
     ui->txtResult->clear();
+    riepilogo_.clear();
     righe_->Svuota();
     int ruota = 0;
     for (int w = 11; w >= 1; --w)
@@ -62,21 +62,21 @@ void frmStatisticaAmbiMatematici::cmdStatistica_Click(int Index)
     if (Index == 0 && ruota == 0) return;
     auto g = mAmboEnucleato::StatisticaGruppoMatematici(Archivi::ArchivioEstrazioni(), Index, ruota, inizio, fine,
                                                         modSettaggi::PrimaEstrazioneRuota[static_cast<std::size_t>(ruota)]);
-    ui->txtResult->setText(QString::fromStdString(g.Riepilogo));
+    riepilogo_ = g.Riepilogo;
+    ui->txtResult->setText(QString::fromStdString(riepilogo_));
     righe_->Imposta(std::move(g.Righe));
     ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
 }
 
 RapportiAmbo::Gruppo frmStatisticaAmbiMatematici::DatiRapporto() const
 {
-    const auto o = mAmboEnucleato::Opzioni(fonte_);
-    return {o.Dal, o.Al, ui->txtResult->text().toStdString(), SalvaEStampaAmbo::Testi(*righe_)};
+    const auto& o = sessione_.Opzioni;
+    return {o.Dal, o.Al, riepilogo_, SalvaEStampaAmbo::Testi(*righe_)};
 }
 
 void frmStatisticaAmbiMatematici::cmdPrintToFile_Click()
 {
-    const auto o = mAmboEnucleato::Opzioni(fonte_);
-    SalvaEStampaAmbo::Salva(this, *righe_, RapportiAmbo::NomeGruppo(o.Caselle),
+    SalvaEStampaAmbo::Salva(this, *righe_, RapportiAmbo::NomeGruppo(sessione_.Opzioni.Caselle),
                             [this] { return RapportiAmbo::RapportoGruppo(DatiRapporto()); });
 }
 

@@ -10,14 +10,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/ambo/CoppieDiSomma.h"
 #include "core/ambo/StampeAmbo.h"
 #include "core/ambo/VerificaEstrazione.h"
 #include "core/app/Lotto.h"
 #include "ui/ambo/OrdineListe.h"
 #include "ui/ambo/SalvaEStampaAmbo.h"
-#include "ui/ambo/frmCombinazioniSomma.h"
-#include "ui/ambo/frmDettaglioRitardi.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/kit/ListaNumerica.h"
@@ -35,7 +32,8 @@ std::int32_t Conteggio(const QLineEdit* casella)
 
 } // namespace
 
-frmStatisticaGenerale::frmStatisticaGenerale(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmStatisticaGenerale>())
+frmStatisticaGenerale::frmStatisticaGenerale(QWidget* owner, const mAmboEnucleato::SessioneAmbo& sessione)
+    : QWidget(owner), ui(std::make_unique<Ui::frmStatisticaGenerale>()), sessione_(sessione)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::Window, true);
@@ -88,27 +86,30 @@ frmStatisticaGenerale::frmStatisticaGenerale(QWidget* owner) : QWidget(owner), u
     modSettaggi::ApplicaColori(this);
     ui->cboTipoRicerca->setCurrentIndex(0);
     cboTipoRicerca_Click();
-    // The reset of the ambo enucleato window empties the list.
-    mAmboEnucleato::AvvisiAzzeramento().Aggiungi(this, [this] { righe_->Svuota(); });
 }
 
-frmStatisticaGenerale::~frmStatisticaGenerale() { mAmboEnucleato::AvvisiAzzeramento().Rimuovi(this); }
+frmStatisticaGenerale::~frmStatisticaGenerale() = default;
 
 void frmStatisticaGenerale::closeEvent(QCloseEvent* e)
 {
-    // The couples and terzine it opened close with it.
-    if (auto* c = Finestre::Istanza<frmCoppie>()) c->close();
-    if (auto* t = Finestre::Istanza<frmTerzine>()) t->close();
-    if (auto* d = Finestre::Istanza<frmDettaglioRitardi>()) d->close();
+    // The couples, terzine and detail asked from it close with it.
+    emit Chiusa();
     QWidget::closeEvent(e);
 }
 
-void frmStatisticaGenerale::cboTipoRicerca_Click() { righe_->Svuota(); }
+void frmStatisticaGenerale::Svuota() { righe_->Svuota(); }
+
+void frmStatisticaGenerale::cboTipoRicerca_Click()
+{
+    tipo_ = ui->cboTipoRicerca->currentText().toStdString();
+    terzine_ = ui->cboTipoRicerca->currentIndex() == 1;
+    righe_->Svuota();
+}
 
 void frmStatisticaGenerale::cmdStatistica_Click()
 {
     righe_->Svuota();
-    emit VerificaRichiesta(ui->cboTipoRicerca->currentIndex() == 1 ? 1 : 0);
+    emit VerificaRichiesta(terzine_ ? 1 : 0);
 }
 
 void frmStatisticaGenerale::MostraStatistica(const mAmboEnucleato::RisultatoStatistica& r)
@@ -132,28 +133,20 @@ void frmStatisticaGenerale::ListView2_ItemClick(int riga)
     if (riga < 0 || riga >= righe_->Righe()) return;
     const auto& g = righe_->Dato(riga);
     if (g.NumeroRuota < 1) return;
-    const std::string dataFine = fonte_ ? fonte_().Al : std::string();
-    if (ui->cboTipoRicerca->currentIndex() == 1) {
-        Finestre::Mostra<frmTerzine>(this)->Mostra(mAmboEnucleato::TerzineDiSomma(g.NumeroRuota, g.ValoreSomma, dataFine));
-        return;
-    }
-    auto* coppie = Finestre::Mostra<frmCoppie>(this);
-    coppie->ImpostaFonte(fonte_);
-    coppie->Mostra(mAmboEnucleato::CoppieDiSomma(g.NumeroRuota, g.ValoreSomma, mAmboEnucleato::SoloAmbiMatematici, dataFine));
+    emit SommaScelta(g.NumeroRuota, g.ValoreSomma, terzine_);
 }
 
 RapportiAmbo::Statistica frmStatisticaGenerale::DatiRapporto() const
 {
     // The wheels from the family's boxes as they stand, without touching the wheels of the
     // last draw check.
-    const auto o = mAmboEnucleato::Opzioni(fonte_);
-    return {ui->cboTipoRicerca->currentText().toStdString(), mAmboEnucleato::RuoteDaCaselle(o.Caselle), o.Dal, o.Al,
-            SalvaEStampaAmbo::Testi(*righe_)};
+    const auto& o = sessione_.Opzioni;
+    return {tipo_, mAmboEnucleato::RuoteDaCaselle(o.Caselle), o.Dal, o.Al, SalvaEStampaAmbo::Testi(*righe_)};
 }
 
 void frmStatisticaGenerale::cmdPrintToFile_Click()
 {
-    SalvaEStampaAmbo::Salva(this, *righe_, RapportiAmbo::NomeStatistica(ui->cboTipoRicerca->currentText().toStdString()),
+    SalvaEStampaAmbo::Salva(this, *righe_, RapportiAmbo::NomeStatistica(tipo_),
                             [this] { return RapportiAmbo::RapportoStatistica(DatiRapporto()); });
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // What the source files of the consultation window share: text conversions, the colours of
 // the number boxes' captions, controls set by code without running their handlers, and the
-// table of the analysis buttons.
+// arrays of numbered controls.
 #include <QColor>
 #include <QObject>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
-#include <span>
+#include <array>
 #include <string>
 
 namespace ConsultaComune {
@@ -36,14 +36,11 @@ void Muto(QObject* o, F f)
     o->blockSignals(prima);
 }
 
-// The analysis buttons that set their code directly: the digit analyses (their digits
-// enabled) and the plain ones (no digit).
-struct BottoneAnalisi {
-    const char* nome;
-    long codice;
-    const char* descrizione;
-    int primaCifra, ultimaCifra;   // -1: no digit
-};
-std::span<const BottoneAnalisi> BottoniAnalisi();
+// The controls of a form named <radice><i>, for i from `primo` to the array's end.
+template <class T, std::size_t N>
+void Raccogli(const QWidget* w, std::array<T*, N>& a, const QString& radice, int primo)
+{
+    for (std::size_t i = static_cast<std::size_t>(primo); i < N; ++i) a[i] = w->findChild<T*>(radice.arg(i));
+}
 
 } // namespace ConsultaComune

@@ -1,34 +1,32 @@
-// The consultation window's shell: opening and closing, layouts, wheels and navigation, and
-// the one redraw every handler ends with. Controls, finders, analyses and views have a file
-// each (frmConsultaEstrazioni*.cpp).
+// The consultation window's shell: opening and closing, the menu, the layouts, the wiring of
+// the panels' requests to the state, and the one redraw every command ends with. The printout
+// and the sums-and-distances table have a file of their own (frmConsultaEstrazioniStampa.cpp).
 #include "ui/consult/frmConsultaEstrazioni.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDateEdit>
-#include <QLabel>
-#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSlider>
 #include <algorithm>
 
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
+#include "core/consult/Viste.h"
 #include "core/consult/Visualizza.h"
 #include "ui/consult/ConsultaComune.h"
-#include "ui/kit/DatePeriodo.h"
+#include "ui/consult/PannelliConsulta.h"
+#include "ui/consult/frmSommeDistanze.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
-#include "ui/kit/ListaNumerica.h"
-#include "ui/kit/ModelloLista.h"
+#include "ui/kit/frmAnalisi.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui/platform/CMouse.h"
-#include "ui/platform/Colori.h"
 #include "ui/platform/Servizi.h"
 #include "ui_frmConsultaEstrazioni.h"
 
@@ -38,14 +36,21 @@ namespace {
 
 constexpr int ContestoGuida = 1020;
 constexpr const char* ChiavePosizione = "Consulta";
-// Window sizes in twips: the opening client width and height, the two layouts, and the
-// width below which the compact commands show.
+// Window sizes in twips: the opening client width and height and the two layouts.
 constexpr int LarghezzaIniziale = 15480;
 constexpr int AltezzaIniziale = 8905;
 constexpr int LarghezzaStretta = 4170;
 constexpr int LarghezzaLarga = 15585;
-constexpr int SogliaComandiSmall = 7000;
 constexpr int Cascata = 500;
+
+// The summary window of the analyses, which no consultation window owns.
+void ChiudiAnalisi()
+{
+    if (auto* f = Finestre::Istanza<frmAnalisi>()) {
+        Finestre::Dimentica(f);
+        f->close();
+    }
+}
 
 } // namespace
 
@@ -54,14 +59,88 @@ frmConsultaEstrazioni::frmConsultaEstrazioni(QWidget* owner)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::Window, true);
+    for (auto [b, i] : {std::pair{ui->cmdStampa, "stampa"}, std::pair{ui->cmdResize, "restringi"},
+                        std::pair{ui->cmdHelp, "aiuto"}, std::pair{ui->cmdEsci, "esci"}})
+        b->setIcon(Immagini::Icona(i));
+    ui->pnlGriglia->Collega(stato_);
+    ui->pnlAnalisi->Collega(stato_);
+    ui->pnlRicerche->Collega(stato_);
     CreaMenu();
-    PreparaControlli();
     Collega();
     Form_Load();
     Lotto::AggiungiAscoltatore(this, [this] { ArchivioAggiornato(); });
 }
 
 frmConsultaEstrazioni::~frmConsultaEstrazioni() { Lotto::RimuoviAscoltatore(this); }
+
+const Consulta::Griglia& frmConsultaEstrazioni::GrigliaMostrata() const { return ui->pnlGriglia->Mostrata(); }
+QLineEdit* frmConsultaEstrazioni::txtEstratto(int indice) const { return ui->pnlGriglia->Cella(indice); }
+
+void frmConsultaEstrazioni::CreaMenu()
+{
+    auto* menu = new QMenuBar(this);
+    menu->setObjectName("menuConsulta");
+    menu->setNativeMenuBar(false);
+    ui->layoutPrincipale->setMenuBar(menu);
+    auto* mostra = menu->addMenu("Trova...");
+    mostra->setObjectName("mnuMostra");
+    auto voce = [this](QMenu* m, const QString& nome, const QString& testo, auto f) {
+        QAction* a = m->addAction(testo);
+        a->setObjectName(nome);
+        connect(a, &QAction::triggered, this, f);
+        return a;
+    };
+    mnuMostra_ = {voce(mostra, "mnuMostraNumeri", "Numeri", [this] { MostraRicerca(&PannelloRicercheConsulta::MostraNumeri); }),
+                  voce(mostra, "mnuMostraSomme", "Somme", [this] { MostraRicerca(&PannelloRicercheConsulta::MostraSomme); }),
+                  voce(mostra, "mnuMostraDistanze", "Distanze",
+                       [this] { MostraRicerca(&PannelloRicercheConsulta::MostraDistanze); })};
+    auto* visualizza = menu->addMenu("Visualizza...");
+    visualizza->setObjectName("mnuVisualizza");
+    mnuVisualizzaRiepilogo =
+        voce(visualizza, "mnuVisualizzaRiepilogo", "Finestra di riepilogo", [this] { mnuVisualizzaRiepilogo_Click(); });
+    mnuVisualizzaRiepilogo->setCheckable(true);
+    voce(visualizza, "mnuVisualizzaSommeDistanze", "Somme e distanze", [this] { mnuVisualizzaSommeDistanze_Click(); });
+}
+
+// What the panels ask, and the window's own commands.
+void frmConsultaEstrazioni::Collega()
+{
+    auto* g = ui->pnlGriglia;
+    auto* c = ui->pnlComandi;
+    auto* a = ui->pnlAnalisi;
+    auto* v = ui->pnlViste;
+    auto* r = ui->pnlRicerche;
+    connect(g, &PannelloGrigliaConsulta::Passo, this, &frmConsultaEstrazioni::Naviga);
+    connect(c, &PannelloComandiConsulta::Passo, this, &frmConsultaEstrazioni::Naviga);
+    connect(g, &PannelloGrigliaConsulta::DataScelta, this, &frmConsultaEstrazioni::VaiAllaData);
+    connect(c, &PannelloComandiConsulta::DataScelta, this, &frmConsultaEstrazioni::VaiAllaData);
+    connect(c, &PannelloComandiConsulta::RuotaScelta, this, &frmConsultaEstrazioni::cmdRuota_Click);
+    connect(c, &PannelloComandiConsulta::SaltoScelto, this, [this](int s) { stato_.SaltoEstrazioni = s; });
+    connect(c, &PannelloComandiConsulta::SliderMosso, this, [this](int valore) {
+        stato_.EstrazioneCorrente = std::clamp(valore, 1, std::max(Lotto::NumeroEstrazioni(), 1));
+        Visualizza();
+    });
+    connect(a, &PannelloAnalisiConsulta::CodiceScelto, this, [this](Consulta::CodiceAnalisi k) { stato_.CodiceAnalisi = k; });
+    connect(a, &PannelloAnalisiConsulta::Ridisegna, this, &frmConsultaEstrazioni::Visualizza);
+    connect(a, &PannelloAnalisiConsulta::ChiudiRiepilogo, this, [] { ChiudiAnalisi(); });
+    connect(v, &PannelloVisteConsulta::TipoScelto, this, [this](Consulta::TipoVista t) {
+        ImpostaTipoVisualizzazione(t);
+        Visualizza();
+    });
+    connect(v, &PannelloVisteConsulta::PeriodoCambiato, this, [this] {
+        LeggiIngressi();
+        if (Consulta::CalcolaPeriodo(stato_, stato_.Ingressi.DataPicker)) Visualizza();
+    });
+    connect(v, &PannelloVisteConsulta::Ridisegna, this, &frmConsultaEstrazioni::Visualizza);
+    connect(r, &PannelloRicercheConsulta::TrovaCambiato, this, [this](const Consulta::StatoTrova& t) { stato_.Trova = t; });
+    connect(r, &PannelloRicercheConsulta::Ridisegna, this, &frmConsultaEstrazioni::Visualizza);
+    connect(r, &PannelloRicercheConsulta::FinestreCambiate, this, &frmConsultaEstrazioni::PostoDelPeriodo);
+    connect(ui->chkOrdin, &QCheckBox::clicked, this, &frmConsultaEstrazioni::Visualizza);
+    connect(ui->cmdStampa, &QPushButton::clicked, this, &frmConsultaEstrazioni::cmdStampa_Click);
+    connect(ui->cmdResize, &QPushButton::clicked, this, &frmConsultaEstrazioni::cmdResize_Click);
+    connect(ui->cmdHelp, &QPushButton::clicked, this, &frmConsultaEstrazioni::cmdHelp_Click);
+    connect(ui->cmdEsci, &QPushButton::clicked, this, &frmConsultaEstrazioni::cmdEsci_Click);
+}
 
 // ------------------------------------------------------------------ opening and closing
 
@@ -78,10 +157,7 @@ void frmConsultaEstrazioni::Form_Load()
     // 4.
     mnuVisualizzaRiepilogo->setChecked(stato_.MostraRiepilogo);
     // 5. Positional tool tips; the first redraw gives each cell its number instead.
-    for (int w = 1; w <= 11; ++w)
-        for (int p = 1; p <= 5; ++p)
-            txtEstratto_[static_cast<std::size_t>((w - 1) * 5 + p)]->setToolTip(
-                QString(" %1' estratto ruota di ").arg(p) + Q(Lotto::NomiRuote[static_cast<std::size_t>(w)]));
+    ui->pnlGriglia->TooltipPosizionali();
     // 6. Cascade: 500 twips right and down for every other consultation window open.
     int altre = 0;
     for (QWidget* w : Finestre::Aperte())
@@ -92,34 +168,31 @@ void frmConsultaEstrazioni::Form_Load()
         Finestre::Posiziona(this, static_cast<int>(left + Cascata * altre), static_cast<int>(top + Cascata * altre));
     }
     // 7. The wheel titles are Consulta::TitoliRuote(). 8.
-    DisabilitaCifre();
+    ui->pnlAnalisi->DisabilitaCifre();
     // 9. The radical groups are Consulta10::Radicali(). 10.
     ImpostaSlider();
     // 11.
     Visualizza();
     // 12.
-    Muto(uiComandi->cboSalto, [this] { uiComandi->cboSalto->setCurrentIndex(0); });
-    cboSalto_Click();
+    ui->pnlComandi->SaltoIniziale();
     // 13.
     modSettaggi::ApplicaColori(this);
-    SvuotaFamiglia(false);
+    ui->pnlAnalisi->SvuotaFamiglia(false);
     // 14.
     ui->cmdResize->setIcon(Immagini::Icona("restringi"));
-    uiAnalisi->cmdReset->setToolTip("Annulla la selezione impostata");
     resize(width(), Finestre::PixelDaTwips(AltezzaIniziale));
 }
 
 void frmConsultaEstrazioni::closeEvent(QCloseEvent* e)
 {
     // The reset, without closing the summary window.
-    DisabilitaCifre();
-    uiAnalisi->lblDescrFamiglia->setText("Nessuna selezione");
-    SvuotaFamiglia(false);
-    stato_.CodiceAnalisi = 0;
+    ui->pnlAnalisi->Azzera();
+    stato_.CodiceAnalisi = Consulta::Nessuna;
     Visualizza();
     // The position is written by RicordaPosizione (not when minimised); the summary choice always.
     ModGestioneIni::Scrivi("Options", "Riepilogo", stato_.MostraRiepilogo ? "True" : "False");
-    ChiudiSommeDistanze();
+    // The table and its chart close with the window that owns them, through their own closing.
+    if (tabella_ && tabella_->parentWidget() == this) tabella_->close();
     QWidget::closeEvent(e);
 }
 
@@ -145,103 +218,50 @@ void frmConsultaEstrazioni::cmdResize_Click()
 void frmConsultaEstrazioni::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    uiGriglia->fraComandiSmall->setVisible(Finestre::TwipsDaPixel(width()) < SogliaComandiSmall);
+    ui->pnlGriglia->LarghezzaFinestra(width());
 }
 
-// ------------------------------------------------------------------ wheels and navigation
+// ------------------------------------------------------------------ wheels, views and finders
 
 void frmConsultaEstrazioni::cmdRuota_Click(int Index)
 {
-    uiGriglia->Label1->setText(Q(Consulta::TitoliRuote()[static_cast<std::size_t>(Index)]));
-    uiGriglia->fraSomma->setVisible(false);
-    const bool tutte = Index == 0;
-    uiGriglia->lblNazionale->setText(tutte ? "Nazionale" : "");
-    for (auto* l : lblData_) l->setVisible(!tutte);
+    ui->pnlGriglia->MostraRuota(Index);
     // The all-wheels analyses work on drawn numbers: only in the numbers view.
-    for (auto* c : tutteLeRuote_) c->setEnabled(tutte && stato_.TipoVisualizzazione == 0);
-    if (!tutte) ChiudiAnalisi();
+    ui->pnlAnalisi->AbilitaTutteLeRuote(Index == 0 && stato_.TipoVisualizzazione == Consulta::TipoVista::Numeri);
+    if (Index != 0) ChiudiAnalisi();
     stato_.RuotaSelezionata = Index;
     Visualizza();
 }
 
-void frmConsultaEstrazioni::ImpostaSlider()
+void frmConsultaEstrazioni::ImpostaTipoVisualizzazione(Consulta::TipoVista tipo)
 {
-    const std::int32_t n = Lotto::NumeroEstrazioni();
-    stato_.EstrazioneCorrente = n;
-    Muto(uiComandi->Slider1, [&] { uiComandi->Slider1->setMaximum(std::max(n, 1)); });
-    uiGriglia->lblTotaleEstrazioni->setText(" " + QString::number(n));
+    ui->pnlViste->MostraTipo(tipo);
+    stato_.TipoVisualizzazione = tipo;
+    // The finders are switched off before the reset redraws in the new view: a delay or a
+    // frequency is never counted as a number found.
+    stato_.Trova.Spegni();
+    ui->pnlAnalisi->Controlli()->cmdReset->click();
+    const bool numeri = tipo == Consulta::TipoVista::Numeri;
+    ui->pnlAnalisi->AbilitaPerVista(numeri, stato_.RuotaSelezionata == 0);
+    for (QAction* m : mnuMostra_) m->setEnabled(numeri);
+    if (!numeri) ui->pnlRicerche->NascondiTutto();
+    PostoDelPeriodo();
 }
 
-void frmConsultaEstrazioni::ArchivioAggiornato()
+void frmConsultaEstrazioni::MostraRicerca(void (PannelloRicercheConsulta::*mostra)())
 {
-    // Draws stored or corrected meanwhile: the month tables and the slider follow the archive.
-    stato_.Mesi = Consulta::CalcolaIndiceMese(Archivi::ArchivioEstrazioni());
-    const std::int32_t n = Lotto::NumeroEstrazioni();
-    stato_.EstrazioneCorrente = std::clamp(stato_.EstrazioneCorrente, std::min<std::int32_t>(1, n), n);
-    Muto(uiComandi->Slider1, [&] { uiComandi->Slider1->setMaximum(std::max(n, 1)); });
+    // Before a finder shows, so that the window never grows to hold both.
+    ui->pnlViste->MostraPeriodo(false);
+    (ui->pnlRicerche->*mostra)();
 }
 
-void frmConsultaEstrazioni::cboSalto_Click()
+void frmConsultaEstrazioni::PostoDelPeriodo()
 {
-    const std::int64_t salto = Consulta::Val(S(uiComandi->cboSalto->currentText()));
-    stato_.SaltoEstrazioni = static_cast<int>(std::clamp<std::int64_t>(salto, 0, 32767));
-    uiComandi->Slider1->setPageStep(stato_.SaltoEstrazioni);
+    // The finders live in the numbers view and the period in the frequency view: an open
+    // finder takes the period's place, so that the window keeps to a laptop's screen; the
+    // period comes back when the last finder frame closes.
+    ui->pnlViste->MostraPeriodo(!ui->pnlRicerche->Aperta());
 }
-
-void frmConsultaEstrazioni::cmdPrecedente_Click()
-{
-    stato_.EstrazioneCorrente = std::max(stato_.EstrazioneCorrente - 1, 1);
-    Visualizza();
-}
-
-void frmConsultaEstrazioni::cmdSuccessiva_Click()
-{
-    if (stato_.EstrazioneCorrente >= Lotto::NumeroEstrazioni()) return;
-    ++stato_.EstrazioneCorrente;
-    Visualizza();
-}
-
-void frmConsultaEstrazioni::cmdFastPrec_Click()
-{
-    stato_.EstrazioneCorrente = std::max(stato_.EstrazioneCorrente - stato_.SaltoEstrazioni, 1);
-    Visualizza();
-}
-
-void frmConsultaEstrazioni::cmdFastSucc_Click()
-{
-    stato_.EstrazioneCorrente = std::min(stato_.EstrazioneCorrente + stato_.SaltoEstrazioni, Lotto::NumeroEstrazioni());
-    Visualizza();
-}
-
-void frmConsultaEstrazioni::Slider1_Change()
-{
-    stato_.EstrazioneCorrente = std::clamp(uiComandi->Slider1->value(), 1, std::max(Lotto::NumeroEstrazioni(), 1));
-    Visualizza();
-}
-
-void frmConsultaEstrazioni::cmdConferma_Click() { VaiAllaData(uiComandi->DTPicker1); }
-void frmConsultaEstrazioni::cmdConfermaSmall_Click() { VaiAllaData(uiGriglia->DTPicker2); }
-
-void frmConsultaEstrazioni::VaiAllaData(QDateEdit* picker)
-{
-    Lotto::CercaPrecedente = false;
-    const auto trovata = DatePeriodo::Estrazione(picker, Lotto::Verso::Successiva, Lotto::ArchivioGenerale, false);
-    if (!trovata) {
-        picker->setFocus();
-        return;
-    }
-    stato_.EstrazioneCorrente = *trovata;
-    ImpostaDate(modSettaggi::DataQt(Lotto::DataEstrazione(stato_.EstrazioneCorrente)));
-    Visualizza();
-}
-
-void frmConsultaEstrazioni::ImpostaDate(const QDate& d)
-{
-    Muto(uiComandi->DTPicker1, [&] { uiComandi->DTPicker1->setDate(d); });
-    Muto(uiGriglia->DTPicker2, [&] { uiGriglia->DTPicker2->setDate(d); });
-}
-
-void frmConsultaEstrazioni::chkOrdin_Click() { Visualizza(); }
 
 void frmConsultaEstrazioni::mnuVisualizzaRiepilogo_Click()
 {
@@ -251,9 +271,64 @@ void frmConsultaEstrazioni::mnuVisualizzaRiepilogo_Click()
     Visualizza();
 }
 
-void frmConsultaEstrazioni::DisabilitaCifre()
+// ------------------------------------------------------------------ navigation
+
+void frmConsultaEstrazioni::ImpostaSlider()
 {
-    for (auto* b : cmdNumero_) b->setEnabled(false);
+    const std::int32_t n = Lotto::NumeroEstrazioni();
+    stato_.EstrazioneCorrente = n;
+    ui->pnlComandi->ImpostaMassimo(n);
+    ui->pnlGriglia->MostraTotale(" " + QString::number(n));
+}
+
+void frmConsultaEstrazioni::ArchivioAggiornato()
+{
+    // Draws stored or corrected meanwhile: the month tables and the slider follow the archive.
+    stato_.Mesi = Consulta::CalcolaIndiceMese(Archivi::ArchivioEstrazioni());
+    const std::int32_t n = Lotto::NumeroEstrazioni();
+    stato_.EstrazioneCorrente = std::clamp(stato_.EstrazioneCorrente, std::min<std::int32_t>(1, n), n);
+    ui->pnlComandi->ImpostaMassimo(n);
+}
+
+void frmConsultaEstrazioni::Naviga(PassoConsulta passo)
+{
+    std::int32_t& e = stato_.EstrazioneCorrente;
+    switch (passo) {
+    case PassoConsulta::Indietro:
+        e = std::max(e - 1, 1);
+        break;
+    case PassoConsulta::Avanti:
+        // At the newest draw: nothing at all, no redraw.
+        if (e >= Lotto::NumeroEstrazioni()) return;
+        ++e;
+        break;
+    case PassoConsulta::SaltoIndietro:
+        e = std::max(e - stato_.SaltoEstrazioni, 1);
+        break;
+    case PassoConsulta::SaltoAvanti:
+        e = std::min(e + stato_.SaltoEstrazioni, Lotto::NumeroEstrazioni());
+        break;
+    }
+    Visualizza();
+}
+
+void frmConsultaEstrazioni::VaiAllaData(const QDate& data, QDateEdit* picker)
+{
+    Lotto::CercaPrecedente = false;
+    const auto trovata = Lotto::TrovaEstrazioneConAvviso(modSettaggi::TestoData(data), Lotto::Verso::Successiva);
+    if (!trovata.Trovata) {
+        picker->setFocus();
+        return;
+    }
+    stato_.EstrazioneCorrente = trovata.Record;
+    ImpostaDate(modSettaggi::DataQt(Lotto::DataEstrazione(stato_.EstrazioneCorrente)));
+    Visualizza();
+}
+
+void frmConsultaEstrazioni::ImpostaDate(const QDate& d)
+{
+    ui->pnlComandi->ImpostaData(d);
+    ui->pnlGriglia->ImpostaData(d);
 }
 
 // ------------------------------------------------------------------ the redraw
@@ -265,7 +340,7 @@ void frmConsultaEstrazioni::Visualizza()
     LeggiIngressi();
     // The frequency view reads the whole period: the busy pointer meanwhile.
     CMouse mouse;
-    if (stato_.TipoVisualizzazione == 2) mouse.SetPointer(CMouse::vbHourglass);
+    if (stato_.TipoVisualizzazione == Consulta::TipoVista::Frequenze) mouse.SetPointer(CMouse::vbHourglass);
     const Consulta::Ridisegno r = Consulta::Visualizza(Archivi::ArchivioEstrazioni(), stato_);
     MostraRidisegno(r);
     VisualizzazioneInCorso = false;
@@ -276,59 +351,48 @@ void frmConsultaEstrazioni::Visualizza()
     if (r.Analisi) MostraRiepilogoAnalisi(*r.Analisi);
     ++ridisegni_;
     // The sums-and-distances table, when open, refilled from this grid (its chart closed).
-    if (Lotto::SommeDistanzeAperta) VisualizzaSommeDistanze(false);
+    if (Lotto::SommeDistanzeAperta) VisualizzaSommeDistanze();
 }
 
 void frmConsultaEstrazioni::LeggiIngressi()
 {
     Consulta::IngressiConsultazione& in = stato_.Ingressi;
     in.Ordina = ui->chkOrdin->isChecked();
-    in.TrovaF90 = uiRicerche->chkTrovaF90->isChecked();
-    in.NFamiglia = S(uiAnalisi->lblNFamiglia->text());
-    in.Somma = S(uiAnalisi->txtSomma->text());
-    in.Distanza = S(uiAnalisi->txtDistanza->text());
-    in.Ritardo = S(uiAnalisi->txtRitardo->text());
-    in.F90 = uiAnalisi->chkF90->isChecked();
-    in.Isotopi = uiAnalisi->chkIsotopi->isChecked();
-    in.IsotopiDistanza = uiAnalisi->chlIsotopiDistanza->isChecked();
-    in.NumeriAmbiIsotopi = uiAnalisi->chkNumeriAmbiIsotopi->isChecked();
-    in.DataPicker = modSettaggi::TestoData(uiComandi->DTPicker1->date());
-    in.ConsideraAttuale = uiViste->chkConsideraAttuale->isChecked();
-    in.NumeroEstrazioni = S(uiViste->txtNumeroEstrazioni->text());
-    in.Cicli = S(uiViste->txtCicli->text());
-    in.Periodo = -1;
-    for (int i = 0; i < 4; ++i)
-        if (findChild<QRadioButton*>(QString("optPeriodo_%1").arg(i))->isChecked()) in.Periodo = i;
+    ui->pnlRicerche->LeggiIngressi(in);
+    ui->pnlAnalisi->LeggiIngressi(in);
+    in.DataPicker = modSettaggi::TestoData(ui->pnlComandi->Data());
+    ui->pnlViste->LeggiIngressi(in);
 }
 
 void frmConsultaEstrazioni::MostraRidisegno(const Consulta::Ridisegno& r)
 {
-    uiGriglia->lblindiceMese->setText(Q(r.IndiceMese));
+    ui->pnlGriglia->Mostra(r);
     if (!r.Errore.empty()) return;
-    griglia_ = r.griglia;
-    for (int i = 1; i <= Consulta::Griglia::Celle; ++i) {
-        QLineEdit* c = txtEstratto_[static_cast<std::size_t>(i)];
-        c->setText(Q(griglia_.Testo(i)));
-        c->setToolTip(Q(griglia_.Suggerimento(i)));
-        QPalette p = c->palette();
-        p.setColor(QPalette::Base, Piattaforma::ColoreDaBGR(static_cast<long>(griglia_.Sfondo(i))));
-        p.setColor(QPalette::Text, Piattaforma::ColoreDaBGR(static_cast<long>(griglia_.ColoreTesto(i))));
-        c->setPalette(p);
-    }
     if (r.DataPicker) ImpostaDate(QDate(r.DataPicker->anno, r.DataPicker->mese, r.DataPicker->giorno));
-    if (stato_.RuotaSelezionata != 0)
-        for (std::size_t k = 0; k < 10; ++k) lblData_[k]->setText(Q(r.DateRighe[k]));
-    uiGriglia->lblNumeroAnnoEstraz->setText(Q(r.NumeroAnno));
-    uiGriglia->lblAnnoEstrazione->setText(Q(r.Anno));
-    Muto(uiComandi->Slider1, [&] { uiComandi->Slider1->setValue(r.Slider); });
-    uiGriglia->lblGiornoEstraz->setText(Q(r.Giorno));
-    uiGriglia->lblTotaleEstrazioni->setText(Q(r.Totale));
-    if (r.SortitaMedia) uiViste->lblSorMedia->setText(Q(*r.SortitaMedia));
-    if (r.RigheNumeri) {
-        std::vector<ModelloTesti::Riga> righe;
-        for (const auto& riga : *r.RigheNumeri) righe.push_back({riga[0], riga[1]});
-        righeNumeri_->Imposta(std::move(righe));
-    }
-    MostraContatori();
+    ui->pnlComandi->ImpostaValore(r.Slider);
+    if (r.SortitaMedia) ui->pnlViste->MostraSortitaMedia(*r.SortitaMedia);
+    if (r.RigheNumeri) ui->pnlRicerche->MostraRighe(*r.RigheNumeri);
+    ui->pnlRicerche->MostraContatori();
 }
 
+void frmConsultaEstrazioni::MostraRiepilogoAnalisi(const Consulta::RisultatoAnalisi& a)
+{
+    if (a.riepilogo || a.conTitolo) {
+        // The one summary window of the program, which no consultation window owns.
+        frmAnalisi* f = Finestre::Carica<frmAnalisi>(Lotto::FinestraPrincipale);
+        if (a.conTitolo) f->setWindowTitle(Q(a.titolo));
+        if (a.riepilogo) {
+            f->lstAnalisi()->clear();
+            for (const std::string& r : a.righe) f->lstAnalisi()->addItem(Q(r));
+            if (a.mostra && !f->isVisible()) {
+                // Shown without taking the keyboard from this window (a platform that
+                // activates every window shown gives the activation back at once).
+                const bool attiva = isActiveWindow();
+                f->setAttribute(Qt::WA_ShowWithoutActivating, true);
+                f->show();
+                if (attiva) activateWindow();
+            }
+        }
+    }
+    if (!a.errore.empty()) Messaggi::MsgBox(a.errore);
+}

@@ -46,12 +46,23 @@ void Aspetto(QLabel* l, const QColor& sfondo, const QColor& testo, bool grassett
 
 } // namespace
 
+AvvisiConsulta& AvvisiConsulta::Programma()
+{
+    static AvvisiConsulta avvisi;
+    return avvisi;
+}
+
 frmSommeDistanze::frmSommeDistanze(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmSommeDistanze>())
 {
     ui->setupUi(this);
     setWindowFlag(Qt::Window, true);
     PreparaControlli();
     Form_Load();
+    // Every consultation window's redraw refills it while it stays loaded.
+    connect(&AvvisiConsulta::Programma(), &AvvisiConsulta::Ridisegnata, this,
+            [this](const Consulta::Griglia& griglia, const SD::Origine& origine) {
+                if (!scaricata_) Riempi(griglia, origine);
+            });
 }
 
 frmSommeDistanze::~frmSommeDistanze()
@@ -115,7 +126,18 @@ void frmSommeDistanze::Form_Unload()
     Lotto::SommeDistanzeAperta = false;
     ModGestioneIni::Scrivi("Settings", "AnalisiSommeDistanze", ui->chkColonne->isChecked() ? "1" : "0");
     // The chart drawn from this table goes with it, through its own closing.
-    if (auto* grafico = Finestre::Istanza<frmGraficoSomme>()) grafico->close();
+    ChiudiGrafico();
+}
+
+void frmSommeDistanze::ChiudiGrafico()
+{
+    if (grafico_) grafico_->close();
+}
+
+void frmSommeDistanze::MostraGrafico(const SD::Grafico& g)
+{
+    grafico_ = Finestre::Mostra<frmGraficoSomme>(this);
+    grafico_->Riempi(g);
 }
 
 void frmSommeDistanze::closeEvent(QCloseEvent* e)
@@ -152,7 +174,7 @@ void frmSommeDistanze::Riempi(const Consulta::Griglia& griglia, const SD::Origin
         }
     }
     // A chart never outlives the table it was drawn from.
-    if (auto* grafico = Finestre::Istanza<frmGraficoSomme>()) grafico->close();
+    ChiudiGrafico();
 }
 
 // ------------------------------------------------------------------ commands
@@ -178,12 +200,12 @@ void frmSommeDistanze::cmdStampa_Click()
 void frmSommeDistanze::lblEtichetta_Click(int Index)
 {
     if (!tabella_) return;
-    Finestre::Mostra<frmGraficoSomme>(this)->Riempi(SD::GraficoColonna(*tabella_, Index));
+    MostraGrafico(SD::GraficoColonna(*tabella_, Index));
 }
 
 void frmSommeDistanze::lblRuota_Click(int Index)
 {
     if (!tabella_) return;
     const auto g = SD::GraficoRiga(*tabella_, Index);
-    if (g) Finestre::Mostra<frmGraficoSomme>(this)->Riempi(*g);
+    if (g) MostraGrafico(*g);
 }

@@ -71,13 +71,14 @@ T* Istanza()
 
 // Shows the one instance of T (created on first use, owned by `owner`, modeless):
 // a later request brings the same instance to the front with its state.
-// Closing a window destroys it; the next request creates it again.
-template <class T>
-T* Mostra(QWidget* owner)
+// Closing a window destroys it; the next request creates it again. What follows the owner
+// is given to T's constructor after it (a session the window reads, by const reference).
+template <class T, class... Dati>
+T* Mostra(QWidget* owner, const Dati&... dati)
 {
     T* f = Istanza<T>();
     if (!f) {
-        f = new T(owner);
+        f = new T(owner, dati...);
         Dettaglio::Prepara(f, owner);
         Dettaglio::Ricorda(typeid(T), f);
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The shipped archive opened once for a suite of domain tests, with the family's store left
-// empty at the end.
+// The shipped archive opened once for a suite of domain tests, with statistics for the runs
+// to fill.
 #include <gtest/gtest.h>
 
 #include "core/ambo/AmboEnucleato.h"
@@ -19,15 +19,22 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        mAmboEnucleato::AzzeraStatistiche();
-        mAmboEnucleato::Risultati().Terzine.Azzera();
+        delete statistiche;
+        statistiche = nullptr;
         Archivi::ChiudiArchivi();
         delete cartella;
     }
     static const Archivi::ArchivioLotto& Archivio() { return Archivi::ArchivioEstrazioni(); }
+    // The statistics the suite's runs fill, as a session of the window would hold them.
+    static mAmboEnucleato::Statistiche& Risultati()
+    {
+        if (!statistiche) statistiche = new mAmboEnucleato::Statistiche;
+        return *statistiche;
+    }
 
 private:
     static inline Prova::CartellaProgramma* cartella = nullptr;
+    static inline mAmboEnucleato::Statistiche* statistiche = nullptr;
 };
 
 } // namespace ProvaAmbo

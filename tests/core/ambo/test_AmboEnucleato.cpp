@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/ambo/AmboEnucleato.h"
+#include "core/ambo/SessioneAmbo.h"
 
 namespace {
 
@@ -73,10 +74,9 @@ TEST(IndiciCombinazioni, OgniTerzinaCrescenteHaUnRangoSuo)
     EXPECT_EQ(IndiceAmbo(0, 5), -1);
 }
 
-// The store as a run leaves it: wheel 3, pair 5-40 and terzina 1-2-3.
-void Riempi()
+// The statistics as a run leaves them: wheel 3, pair 5-40 and terzina 1-2-3.
+void Riempi(Statistiche& s)
 {
-    auto& s = Risultati();
     s.RitardiNumeri[3][5] = 7;
     s.EstrazioniAnalizzate[3] = 20;
     s.Ambi.PreparaRuota(3);
@@ -89,48 +89,39 @@ void Riempi()
 
 TEST(Statistiche, GliAccessoriLeggonoLaCorsaEAzzeraStatisticheTieneLeTerzine)
 {
-    Riempi();
-    EXPECT_EQ(RitardiNumeri(3, 5), 7);
-    EXPECT_EQ(EstrazioniAnalizzate(3), 20);
+    SessioneAmbo sessione;
+    auto& s = sessione.Risultati;
+    Riempi(s);
+    EXPECT_EQ(RitardiNumeri(s, 3, 5), 7);
+    EXPECT_EQ(EstrazioniAnalizzate(s, 3), 20);
     for (auto [x, y] : {std::pair{5, 40}, {40, 5}}) {
-        EXPECT_EQ(FrequenzaAmbo(3, x, y), 4);
-        EXPECT_EQ(RitardoMassimoAmbo(3, x, y), 9);
-        EXPECT_EQ(RitardoAmbo(3, x, y), 5);
+        EXPECT_EQ(FrequenzaAmbo(s, 3, x, y), 4);
+        EXPECT_EQ(RitardoMassimoAmbo(s, 3, x, y), 9);
+        EXPECT_EQ(RitardoAmbo(s, 3, x, y), 5);
     }
-    EXPECT_EQ(RitardoAmbo(3, 5, 41), 20);   // never drawn: every draw of the run
-    EXPECT_EQ(RitardoAmbo(4, 5, 40), 0);    // a wheel the run did not cover
-    EXPECT_EQ(FrequenzaAmbo(3, 5, 5), 0);
-    EXPECT_EQ(FrequenzaAmbo(3, 0, 5), 0);
-    EXPECT_EQ(FrequenzaTerzina(3, 1, 2, 3), 2);
-    EXPECT_EQ(RitardoTerzina(3, 1, 2, 3), 5);
-    EXPECT_EQ(RitardoMassimoTerzina(3, 1, 2, 3), 11);
-    EXPECT_EQ(FrequenzaTerzina(3, 2, 1, 3), 0);   // only the ascending order
-    EXPECT_EQ(RitardiNumeri(12, 5), 0);
-    EXPECT_EQ(RitardiNumeri(3, 91), 0);
+    EXPECT_EQ(RitardoAmbo(s, 3, 5, 41), 20);   // never drawn: every draw of the run
+    EXPECT_EQ(RitardoAmbo(s, 4, 5, 40), 0);    // a wheel the run did not cover
+    EXPECT_EQ(FrequenzaAmbo(s, 3, 5, 5), 0);
+    EXPECT_EQ(FrequenzaAmbo(s, 3, 0, 5), 0);
+    EXPECT_EQ(FrequenzaTerzina(s, 3, 1, 2, 3), 2);
+    EXPECT_EQ(RitardoTerzina(s, 3, 1, 2, 3), 5);
+    EXPECT_EQ(RitardoMassimoTerzina(s, 3, 1, 2, 3), 11);
+    EXPECT_EQ(FrequenzaTerzina(s, 3, 2, 1, 3), 0);   // only the ascending order
+    EXPECT_EQ(RitardiNumeri(s, 12, 5), 0);
+    EXPECT_EQ(RitardiNumeri(s, 3, 91), 0);
 
-    int avvisi = 0;
-    int chiave = 0;
-    AvvisiAzzeramento().Aggiungi(&chiave, [&] {
-        ++avvisi;
-        EXPECT_EQ(FrequenzaAmbo(3, 5, 40), 0);   // zeroed before the listeners hear
-    });
-    RuoteSelezionate[3] = true;
-    SoloAmbiMatematici = true;
-    AzzeraStatistiche();
-    AvvisiAzzeramento().Rimuovi(&chiave);
-    EXPECT_EQ(avvisi, 1);
-    EXPECT_EQ(RitardiNumeri(3, 5), 0);
-    EXPECT_EQ(EstrazioniAnalizzate(3), 0);
-    EXPECT_EQ(FrequenzaAmbo(3, 5, 40), 0);
-    EXPECT_EQ(RitardoAmbo(3, 5, 40), 0);
-    EXPECT_EQ(RitardoMassimoAmbo(3, 5, 40), 0);
-    EXPECT_EQ(FrequenzaTerzina(3, 1, 2, 3), 2);
-    EXPECT_EQ(RitardoTerzina(3, 1, 2, 3), 5);
-    EXPECT_TRUE(RuoteSelezionate[3]);
-    EXPECT_TRUE(SoloAmbiMatematici);
-    SoloAmbiMatematici = false;
-    RuoteSelezionate.fill(false);
-    Risultati().Terzine.Azzera();
+    sessione.RuoteVerifica[3] = true;
+    sessione.Opzioni.SoloAmbiMatematici = true;
+    sessione.AzzeraStatistiche();
+    EXPECT_EQ(RitardiNumeri(s, 3, 5), 0);
+    EXPECT_EQ(EstrazioniAnalizzate(s, 3), 0);
+    EXPECT_EQ(FrequenzaAmbo(s, 3, 5, 40), 0);
+    EXPECT_EQ(RitardoAmbo(s, 3, 5, 40), 0);
+    EXPECT_EQ(RitardoMassimoAmbo(s, 3, 5, 40), 0);
+    EXPECT_EQ(FrequenzaTerzina(s, 3, 1, 2, 3), 2);
+    EXPECT_EQ(RitardoTerzina(s, 3, 1, 2, 3), 5);
+    EXPECT_TRUE(sessione.RuoteVerifica[3]);
+    EXPECT_TRUE(sessione.Opzioni.SoloAmbiMatematici);
 }
 
 } // namespace

@@ -205,7 +205,7 @@ TEST_F(RapportiSpediti, StatisticaCoppieETerzineDiBari)
     EXPECT_EQ(RapportoStatistica(s)[2], "Ruota : BariCagliariFirenzeGenovaMilanoNapoliPalermoRomaTorinoVenezia");
 
     // The couples of sum 16.
-    const auto c = CoppieDiSomma(1, 16, false, "21/08/2026");
+    const auto c = CoppieDiSomma(Risultati(), 1, 16, false, "21/08/2026");
     const RapportiAmbo::Combinazioni coppie{c.Didascalie.Descrizione, "Ambo", TabellaDi(c.Righe)};
     const auto lc = RapportoCoppie(coppie);
     ASSERT_EQ(lc.size(), 85u);
@@ -249,7 +249,7 @@ TEST_F(RapportiSpediti, StatisticaCoppieETerzineDiBari)
 
     // The terzine of sum 29.
     StatisticaSommeTerzine(Archivio(), Parametri({1}), Risultati());
-    const auto t = TerzineDiSomma(1, 29, "21/08/2026");
+    const auto t = TerzineDiSomma(Risultati(), 1, 29, "21/08/2026");
     const RapportiAmbo::Combinazioni terzine{t.Didascalie.Descrizione, "Terzina", TabellaDi(t.Righe)};
     const auto lt = RapportoTerzine(terzine);
     ASSERT_EQ(lt.size(), 1796u);
@@ -357,7 +357,7 @@ TEST_F(RapportiSpediti, StampaDellaStatisticaECoppie)
     EXPECT_EQ(doc.pagine[7].righe.size(), 10u);
 
     // The couples of sum 16 (82 rows): pages of 57 and 39 lines.
-    const auto c = CoppieDiSomma(1, 16, false, "21/08/2026");
+    const auto c = CoppieDiSomma(Risultati(), 1, 16, false, "21/08/2026");
     doc = StampeAmbo::StampaCoppie({c.Didascalie.Descrizione, "Ambo", TabellaDi(c.Righe)});
     ASSERT_EQ(Lunghezze(doc), (std::vector<std::size_t>{57, 39}));
     pag = Leggi(doc);

@@ -32,13 +32,14 @@ ParametriStatistica Parametri(std::int32_t inizio, std::int32_t fine, std::initi
     return p;
 }
 
-// The run of the engine into the store, beside the reference.
+// The run of the engine into statistics of its own, beside the reference.
 std::string Confronta(const ParametriStatistica& p, bool terzine)
 {
     const auto atteso = terzine ? Riferimento::StatisticaTerzineLetterale(Archivio(), p)
                                 : Riferimento::StatisticaAmbiLetterale(Archivio(), p);
-    const auto r = terzine ? StatisticaSommeTerzine(Archivio(), p, Risultati()) : StatisticaSommeAmbi(Archivio(), p, Risultati());
-    return Riferimento::DifferenzeStatistica(atteso, r, p.SoloAmbiMatematici);
+    Statistiche s;
+    const auto r = terzine ? StatisticaSommeTerzine(Archivio(), p, s) : StatisticaSommeAmbi(Archivio(), p, s);
+    return Riferimento::DifferenzeStatistica(atteso, r, s, p.SoloAmbiMatematici);
 }
 
 struct Caso {
@@ -101,7 +102,8 @@ TEST(StatisticaSomme, UgualeAlRiferimentoSuArchiviDiProva)
             const auto p = Parametri(c.inizio, c.fine, {1, 2, 11}, c.solo);
             EXPECT_EQ(Confronta(p, terzine), "");
             if (c.verifica) {
-                const auto r = terzine ? StatisticaSommeTerzine(Archivio(), p, Risultati()) : StatisticaSommeAmbi(Archivio(), p, Risultati());
+                Statistiche s;
+                const auto r = terzine ? StatisticaSommeTerzine(Archivio(), p, s) : StatisticaSommeAmbi(Archivio(), p, s);
                 c.verifica(r);
             }
         }
@@ -114,19 +116,18 @@ TEST(StatisticaSomme, UnaCorsaDiTerzineLasciaLeStatisticheDelleCoppie)
     Prova::CartellaProgramma cartella;
     cartella.Lotto(Casuali(500, 90)).Super({Prova::CreaRecordSuper("01/01/2025", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
     ASSERT_EQ(cartella.Apri(), "");
-    const auto ambi = StatisticaSommeAmbi(Archivio(), Parametri(1, 500, {1}), Risultati());
+    Statistiche s;
+    const auto ambi = StatisticaSommeAmbi(Archivio(), Parametri(1, 500, {1}), s);
     const auto& prima = Archivio().Leggi(500);
     const int x = prima.Numero(1, 1), y = prima.Numero(1, 2);
-    const std::int32_t frequenza = FrequenzaAmbo(1, x, y);
+    const std::int32_t frequenza = FrequenzaAmbo(s, 1, x, y);
     ASSERT_GT(frequenza, 0);
-    EXPECT_EQ(RitardoAmbo(1, x, y), 0);
-    StatisticaSommeTerzine(Archivio(), Parametri(1, 250, {1}), Risultati());
-    EXPECT_EQ(EstrazioniAnalizzate(1), 249);
-    EXPECT_EQ(FrequenzaAmbo(1, x, y), frequenza);
-    EXPECT_EQ(RitardoAmbo(1, x, y), 0);
+    EXPECT_EQ(RitardoAmbo(s, 1, x, y), 0);
+    StatisticaSommeTerzine(Archivio(), Parametri(1, 250, {1}), s);
+    EXPECT_EQ(EstrazioniAnalizzate(s, 1), 249);
+    EXPECT_EQ(FrequenzaAmbo(s, 1, x, y), frequenza);
+    EXPECT_EQ(RitardoAmbo(s, 1, x, y), 0);
     EXPECT_EQ(ambi.EstrazioniAnalizzate[1], 499);
-    AzzeraStatistiche();
-    Risultati().Terzine.Azzera();
     Archivi::ChiudiArchivi();
 }
 
@@ -179,7 +180,7 @@ TEST_F(StatisticaSpedito, BariDal2016LeSommePiuFrequentiEIlMinimoDiPresenze)
     EXPECT_EQ(Testi(righe[350]), (std::vector<std::string>{"Bari      ", " 350", "    0", " 1811", "    0", " ", "000351", "01"}));
 
     // The couples of sum 16, with every couple a candidate.
-    const auto c = CoppieDiSomma(1, 16, false, "21/08/2026");
+    const auto c = CoppieDiSomma(Risultati(), 1, 16, false, "21/08/2026");
     EXPECT_EQ(c.Didascalie.Descrizione, "Coppie su BA con rit. 16 al 21/08/2026");
     EXPECT_EQ(c.Didascalie.SommaCercata, " 16");
     EXPECT_EQ(c.Didascalie.Totale, " 82 coppie in lista");
@@ -192,7 +193,7 @@ TEST_F(StatisticaSpedito, BariDal2016LeSommePiuFrequentiEIlMinimoDiPresenze)
     EXPECT_EQ(c.Righe[1].TestoIC(), "2,916");
     for (std::size_t i = 1; i < c.Righe.size(); ++i) EXPECT_GE(c.Righe[i - 1].IC, c.Righe[i].IC);
     // Only the ambi matematici at the click: none of them has that sum.
-    EXPECT_EQ(CoppieDiSomma(1, 16, true, "21/08/2026").Didascalie.Totale, " 0 coppie in lista");
+    EXPECT_EQ(CoppieDiSomma(Risultati(), 1, 16, true, "21/08/2026").Didascalie.Totale, " 0 coppie in lista");
 }
 
 TEST_F(StatisticaSpedito, BariDal2016ConGliAmbiMatematiciEConLeTerzine)
@@ -206,7 +207,7 @@ TEST_F(StatisticaSpedito, BariDal2016ConGliAmbiMatematiciEConLeTerzine)
     EXPECT_EQ(Testi(righe[0]).at(3), "  226");
     EXPECT_EQ(Testi(righe[0]).at(4), "  389   il 18/10/2024");
     for (const auto& g : righe) EXPECT_EQ(g.FrequenzaMedia, " ");
-    const auto c = CoppieDiSomma(1, 24, true, "21/08/2026");
+    const auto c = CoppieDiSomma(Risultati(), 1, 24, true, "21/08/2026");
     ASSERT_EQ(c.Righe.size(), 4u);
     const auto& g = c.Righe[0];
     EXPECT_EQ((std::vector<std::string>{g.Ambo(), g.RitardoInterno(), g.TestoRitardo(), g.TestoRitardoMassimo(), g.TestoFrequenza(),
@@ -218,7 +219,7 @@ TEST_F(StatisticaSpedito, BariDal2016ConGliAmbiMatematiciEConLeTerzine)
     ASSERT_FALSE(righe.empty());
     EXPECT_EQ(Colonne(righe[0]),
               (std::vector<std::string>{"  29", "   297", "     0", "    48   il 06/12/2024", "   6,1"}));
-    const auto t = TerzineDiSomma(1, 29, "21/08/2026");
+    const auto t = TerzineDiSomma(Risultati(), 1, 29, "21/08/2026");
     EXPECT_EQ(t.Didascalie.Totale, " 1789 terzine in lista");
     const auto& z = t.Righe.at(0);
     EXPECT_EQ((std::vector<std::string>{z.Terzina(), z.RitardoInterno(), z.TestoRitardo(), z.TestoRitardoMassimo(), z.TestoFrequenza(),
@@ -264,7 +265,7 @@ TEST_F(StatisticaSpedito, FirenzeInUnaSettimanaTutteLeTerzineDiUnaSomma)
     const std::int32_t inizio = Record("07/01/1871", Lotto::Verso::Successiva), fine = Record("14/01/1871", Lotto::Verso::Precedente);
     const auto r = StatisticaSommeTerzine(Archivio(), Parametri(inizio, fine, {3}), Risultati());
     EXPECT_EQ(ElencoSomme(r, {true, 0, 15}).size(), 451u);
-    const auto t = TerzineDiSomma(3, 3, "14/01/1871");
+    const auto t = TerzineDiSomma(Risultati(), 3, 3, "14/01/1871");
     EXPECT_EQ(t.Didascalie.Totale, " 98770 terzine in lista");
     ASSERT_EQ(t.Righe.size(), 98770u);
     EXPECT_EQ(t.Righe.front().Terzina(), " 1 -  2 -  3");

@@ -45,7 +45,7 @@ protected:
         Consulta::StatoConsultazione s;
         s.EstrazioneCorrente = estrazione;
         s.RuotaSelezionata = ruota;
-        s.CodiceAnalisi = codice;
+        s.CodiceAnalisi = static_cast<Consulta::CodiceAnalisi>(codice);
         s.Ingressi.DataPicker = "21/08/2026";
         if (prepara) prepara(s.Ingressi);
         auto r = Consulta::Visualizza(Archivi::ArchivioEstrazioni(), s);
@@ -251,7 +251,7 @@ std::set<int> SoloRighe(long codice, const std::vector<std::vector<int>>& righe)
 {
     Griglia g = Righe(righe);
     Consulta::ContestoAnalisi c;
-    c.codice = codice;
+    c.codice = static_cast<Consulta::CodiceAnalisi>(codice);
     Consulta::VisualizzaAnalisi(g, c);
     std::set<int> valori;
     for (int i : Colorate(g)) valori.insert(static_cast<int>(g.Valore(i)));

@@ -44,7 +44,7 @@ protected:
         Consulta::StatoConsultazione& s = stato ? *stato : locale;
         s.EstrazioneCorrente = estrazione;
         s.RuotaSelezionata = ruota;
-        s.TipoVisualizzazione = tipo;
+        s.TipoVisualizzazione = static_cast<Consulta::TipoVista>(tipo);
         s.Ingressi.DataPicker = "21/08/2026";
         if (prepara) prepara(s.Ingressi);
         auto r = Consulta::Visualizza(Archivi::ArchivioEstrazioni(), s);
@@ -207,7 +207,7 @@ TEST(Viste, RitardiEstremiESommaRiga)
     ASSERT_EQ(cartella.Apri(), "");
     Consulta::StatoConsultazione s;
     s.EstrazioneCorrente = 4;
-    s.TipoVisualizzazione = 1;
+    s.TipoVisualizzazione = Consulta::TipoVista::Ritardi;
     auto r = Consulta::Visualizza(Archivi::ArchivioEstrazioni(), s);
     // 5: 0 (in the draw before, the empty one skipped); 10: never, 2 draws counted; 1: 1; 6: 0.
     EXPECT_EQ(Riga(r.griglia, 0), "0 2 1 0 2");

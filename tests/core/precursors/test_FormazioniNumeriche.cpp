@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/precursors/variants/formations/FormazioniNumeriche.h"
+#include "core/precursors/variants/formations/SessioneFormazioni.h"
 
 namespace {
 
@@ -159,6 +160,23 @@ TEST(LeggiFileFormazioni, FileLungoDiElementiDiUnNumero)
     ASSERT_EQ(l.Formazioni.size(), 4u);
     EXPECT_EQ(l.Formazioni[3].Elementi.size(), 200000);
     EXPECT_EQ(Elemento(l.Formazioni[3], 199999), (std::vector<int>{199999 % 90 + 1}));
+}
+
+// A file that fails replaces nothing of the table in force: the built-ins when there was none,
+// the last good file's formations after one; the file named is the one in force either way.
+TEST(SessioneFormazioni, UnFileCheFallisceNonSostituisceNulla)
+{
+    SessioneFormazioni s;
+    EXPECT_FALSE(s.Applica("rotto.txt", LeggiFileFormazioni("[A]\r\n1.x\r\n")).empty());
+    EXPECT_EQ(s.FileCorrente(), "rotto.txt");
+    ASSERT_EQ(s.Formazioni().size(), 3u);
+    EXPECT_TRUE(s.Applica("buono.txt", LeggiFileFormazioni("[A]\r\n1.2\r\n")).empty());
+    ASSERT_EQ(s.Formazioni().size(), 4u);
+    EXPECT_EQ(s.Formazioni()[3].Nome, "A");
+    EXPECT_FALSE(s.Applica("rotto.txt", LeggiFileFormazioni("[B]\r\n91\r\n")).empty());
+    ASSERT_EQ(s.Formazioni().size(), 4u);
+    EXPECT_EQ(s.Formazioni()[3].Nome, "A");
+    EXPECT_EQ(s.FileCorrente(), "rotto.txt");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // readers of its grid and lists.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QString>
@@ -10,7 +11,7 @@
 #include <QTest>
 #include <QTreeView>
 
-#include "core/ambo/AmboEnucleato.h"
+#include "core/ambo/SessioneAmbo.h"
 #include "ui/ambo/frmAmboEnucleato.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ModelloLista.h"
@@ -25,7 +26,6 @@ inline frmAmboEnucleato* Apri(Prova::AmbienteFinestre& amb, const std::string& i
     amb.cartella.ArchiviSpediti();
     if (!impostazioni.empty()) amb.cartella.Impostazioni(impostazioni);
     EXPECT_EQ(amb.cartella.Apri(), "");
-    mAmboEnucleato::SoloAmbiMatematici = false;
     return Finestre::Mostra<frmAmboEnucleato>(nullptr);
 }
 
@@ -84,10 +84,16 @@ inline QStringList Colonna(QWidget* f, const char* lista, int colonna)
     return l;
 }
 
-// The store as a run would leave it: wheel 1, number 5, pair 5-40, terzina 1-2-3.
-inline void RiempiStatistiche()
+// The window's session, to set it as a run would leave it.
+inline mAmboEnucleato::SessioneAmbo& SessioneDi(frmAmboEnucleato* f)
 {
-    auto& s = mAmboEnucleato::Risultati();
+    return const_cast<mAmboEnucleato::SessioneAmbo&>(f->Sessione());
+}
+
+// The statistics as a run would leave them: wheel 1, number 5, pair 5-40, terzina 1-2-3.
+inline void RiempiStatistiche(frmAmboEnucleato* f)
+{
+    auto& s = SessioneDi(f).Risultati;
     s.RitardiNumeri[1][5] = 7;
     s.EstrazioniAnalizzate[1] = 20;
     s.Ambi.PreparaRuota(1);
@@ -99,24 +105,24 @@ inline void RiempiStatistiche()
 }
 // True when the pair statistics are as RiempiStatistiche left them (false once reset); the
 // terzine statistics must be kept either way.
-inline bool StatisticheIntatte()
+inline bool StatisticheIntatte(const frmAmboEnucleato* f)
 {
-    EXPECT_EQ(mAmboEnucleato::FrequenzaTerzina(1, 1, 2, 3), 2);
-    const bool ambi = mAmboEnucleato::FrequenzaAmbo(1, 5, 40) == 4;
-    EXPECT_EQ(mAmboEnucleato::RitardiNumeri(1, 5) == 7, ambi);
-    EXPECT_EQ(mAmboEnucleato::EstrazioniAnalizzate(1) == 20, ambi);
+    const auto& s = f->Sessione().Risultati;
+    EXPECT_EQ(mAmboEnucleato::FrequenzaTerzina(s, 1, 1, 2, 3), 2);
+    const bool ambi = mAmboEnucleato::FrequenzaAmbo(s, 1, 5, 40) == 4;
+    EXPECT_EQ(mAmboEnucleato::RitardiNumeri(s, 1, 5) == 7, ambi);
+    EXPECT_EQ(mAmboEnucleato::EstrazioniAnalizzate(s, 1) == 20, ambi);
     return ambi;
 }
 
-// The window tests of the family: the scripted services, and the store left as at start.
+// The window tests of the family: the scripted services, and the restriction to the ambi
+// matematici left off for the next window, as at start.
 class FinestreAmbo : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        mAmboEnucleato::SoloAmbiMatematici = false;
-        mAmboEnucleato::RuoteSelezionate.fill(false);
-        mAmboEnucleato::Risultati().Terzine.Azzera();
-        mAmboEnucleato::AzzeraStatistiche();
+        auto* f = Finestre::Istanza<frmAmboEnucleato>();
+        if (f && Prova::Controllo<QCheckBox>(f, "chkMatematici")->isChecked()) Prova::Premi(f, "chkMatematici");
     }
     Prova::AmbienteFinestre amb;
 };

@@ -185,4 +185,39 @@ TEST_F(DettaglioTest, IlGruppoDegliAmbiMatematici)
     EXPECT_EQ(Finestre::Istanza<frmStatisticaAmbiMatematici>(), nullptr);
 }
 
+// Closing the general statistics closes the couples, the terzine and the detail asked from it;
+// the ambo enucleato window and the group statistics stay, and a statistics window opened
+// again works with the session as it stands.
+TEST_F(DettaglioTest, LaStatisticaChiusaChiudeCoppieTerzineEDettaglio)
+{
+    auto* c = CoppieDellaSomma(16);
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(Dettagli(c), nullptr);
+    Prova::Scegli(statistica, "cboTipoRicerca", "Terzine");
+    Prova::Premi(statistica, "cmdStatistica");
+    Clic(statistica, "ListView2", 0);
+    ASSERT_NE(Finestre::Istanza<frmTerzine>(), nullptr);
+    Prova::Premi(ambo, "Command1");
+    statistica->close();
+    Prova::ElaboraEventi();
+    EXPECT_EQ(Finestre::Istanza<frmStatisticaGenerale>(), nullptr);
+    EXPECT_EQ(Finestre::Istanza<frmCoppie>(), nullptr);
+    EXPECT_EQ(Finestre::Istanza<frmTerzine>(), nullptr);
+    EXPECT_EQ(Finestre::Istanza<frmDettaglioRitardi>(), nullptr);
+    EXPECT_EQ(Finestre::Istanza<frmAmboEnucleato>(), ambo);
+    EXPECT_NE(Finestre::Istanza<frmStatisticaAmbiMatematici>(), nullptr);
+
+    Prova::Premi(ambo, "cdmVediFormStatistica");
+    statistica = Finestre::Istanza<frmStatisticaGenerale>();
+    ASSERT_NE(statistica, nullptr);
+    EXPECT_EQ(Righe(statistica, "ListView2"), 0);
+    Prova::Premi(statistica, "cmdStatistica");
+    Clic(statistica, "ListView2", 0);
+    c = Finestre::Istanza<frmCoppie>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(Prova::Testo(c, "lblDescrizione"), "Coppie su BA con rit. 16 al 21/08/2026");
+    ASSERT_NE(Dettagli(c), nullptr);
+    EXPECT_EQ(Prova::Testo(Finestre::Istanza<frmDettaglioRitardi>(), "txtSommaRitardi"), "16");
+}
+
 } // namespace

@@ -78,7 +78,7 @@ TEST_F(RapportiTest, ListeVuoteNessunDialogoNessunFileNessunMessaggio)
                                    s,
                                    Finestre::Mostra<frmCoppie>(s),
                                    Finestre::Mostra<frmTerzine>(s),
-                                   Finestre::Mostra<frmDettaglioRitardi>(ambo),
+                                   Finestre::Mostra<frmDettaglioRitardi>(ambo, ambo->Sessione()),
                                    Finestre::Istanza<frmStatisticaAmbiMatematici>()};
     amb.dialoghi.fileDaSalvare = {File("nessuno.txt").string()};
     amb.dialoghi.copie = {1};

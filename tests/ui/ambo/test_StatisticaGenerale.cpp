@@ -151,7 +151,7 @@ TEST_F(StatisticaTest, UnaDataRifiutataFermaLaCorsa)
     Prova::Premi(s, "cmdStatistica");
     ASSERT_FALSE(amb.messaggi.Vuoto());
     EXPECT_EQ(Righe(s, "ListView2"), 0);
-    EXPECT_EQ(mAmboEnucleato::FrequenzaAmbo(1, 44, 78), 5);   // the store keeps the previous run
+    EXPECT_EQ(mAmboEnucleato::FrequenzaAmbo(ambo->Sessione().Risultati, 1, 44, 78), 5);   // the session keeps the previous run
 }
 
 TEST_F(StatisticaTest, LeCoppieDiUnaSomma)

@@ -38,8 +38,8 @@ TEST_F(VerificaTest, AmbiDiBariSullUltimaEstrazione)
     EXPECT_EQ(Segnate(f), (QStringList{"BA   81-64 42 <-- Max assoluto", "BA   63-20 2 <-- Min assoluto"}));
     EXPECT_EQ(Colonna(f, "ListView1", 1).mid(1), (QStringList{" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10"}));
     EXPECT_EQ(Controllo<QProgressBar>(f, "ProgressBar1")->value(), 11);
-    EXPECT_TRUE(mAmboEnucleato::RuoteSelezionate[1]);
-    EXPECT_FALSE(mAmboEnucleato::RuoteSelezionate[2]);
+    EXPECT_TRUE(f->Sessione().RuoteVerifica[1]);
+    EXPECT_FALSE(f->Sessione().RuoteVerifica[2]);
     // The hidden columns.
     auto* lista = Controllo<QTreeView>(f, "ListView1");
     EXPECT_TRUE(lista->isColumnHidden(4));
@@ -81,7 +81,7 @@ TEST_F(VerificaTest, LeDieciRuoteDellaCasellaNascosta)
     EXPECT_EQ(segnate.filter("<-- Min assoluto").size(), 1);
     const QStringList firenze = segnate.filter(QRegularExpression("^FI .* 14 <-- Min ruota$"));
     EXPECT_EQ(firenze.size(), 2) << segnate.join("\n").toStdString();
-    for (int w = 1; w <= 11; ++w) EXPECT_EQ(mAmboEnucleato::RuoteSelezionate[static_cast<std::size_t>(w)], w <= 10);
+    for (int w = 1; w <= 11; ++w) EXPECT_EQ(f->Sessione().RuoteVerifica[static_cast<std::size_t>(w)], w <= 10);
 }
 
 TEST_F(VerificaTest, DueVerificheISegniDescrivonoLaListaIntera)
@@ -100,15 +100,15 @@ TEST_F(VerificaTest, DueVerificheISegniDescrivonoLaListaIntera)
 TEST_F(VerificaTest, UnaDataRifiutataNonAggiungeRighe)
 {
     auto* f = Apri(amb);
-    mAmboEnucleato::RuoteSelezionate[5] = true;
+    SessioneDi(f).RuoteVerifica[5] = true;
     ScegliData(f, "DTPickerDa", "16/08/2026");
     ScegliData(f, "DTPickerA", "25/08/2026");
     Prova::Premi(f, "cmdCalcola");
     ASSERT_FALSE(amb.messaggi.Vuoto());
     EXPECT_EQ(Righe(f, "ListView1"), 0);
     EXPECT_EQ(Data(f, "DTPickerDa"), "17/08/2026");   // moved before the end was refused
-    EXPECT_TRUE(mAmboEnucleato::RuoteSelezionate[5]);
-    EXPECT_FALSE(mAmboEnucleato::RuoteSelezionate[1]);
+    EXPECT_TRUE(f->Sessione().RuoteVerifica[5]);
+    EXPECT_FALSE(f->Sessione().RuoteVerifica[1]);
 }
 
 TEST_F(VerificaTest, OrdinamentoDellaLista)

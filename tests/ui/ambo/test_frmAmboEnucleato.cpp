@@ -122,13 +122,13 @@ TEST_F(AmboTest, PassiTraLeEstrazioni)
     for (const auto& p : passi) {
         SCOPED_TRACE(std::string(p.pulsante) + " " + p.data);
         if (p.scelta) ScegliData(f, "DTPickerEstrazione", p.scelta);
-        RiempiStatistiche();
+        RiempiStatistiche(f);
         Prova::Premi(f, p.pulsante);
         EXPECT_EQ(Data(f, "DTPickerEstrazione"), p.data);
         EXPECT_EQ(Data(f, "DTPickerA"), p.data);
         EXPECT_EQ(Data(f, "DTPickerDa"), "07/01/1871");
         EXPECT_EQ(Griglia(f, p.da, p.da + 4), p.numeri);
-        EXPECT_EQ(StatisticheIntatte(), !p.azzera);
+        EXPECT_EQ(StatisticheIntatte(f), !p.azzera);
     }
     EXPECT_TRUE(amb.messaggi.Vuoto());
 }
@@ -140,11 +140,11 @@ TEST_F(AmboTest, DaUnaDataSceltaIPassiVannoAllEstrazioneDopoOPrimaQualunqueModoD
         SCOPED_TRACE(precedente);
         Prova::Premi(f, "cmdUltima");
         // A Sunday: picking it moves nothing and resets nothing.
-        RiempiStatistiche();
+        RiempiStatistiche(f);
         ScegliData(f, "DTPickerEstrazione", "16/08/2026");
         EXPECT_EQ(Griglia(f, 1, 5), (QStringList{"81", "63", "87", "20", "64"}));
         EXPECT_EQ(Data(f, "DTPickerA"), "21/08/2026");
-        EXPECT_TRUE(StatisticheIntatte());
+        EXPECT_TRUE(StatisticheIntatte(f));
         Lotto::CercaPrecedente = precedente;
         Prova::Premi(f, "cmdSuccessiva");
         EXPECT_EQ(Data(f, "DTPickerEstrazione"), "17/08/2026");
@@ -161,7 +161,7 @@ TEST_F(AmboTest, UnaDataRifiutataLasciaTuttoComEra)
 {
     auto* f = Apri(amb);
     Prova::Premi(f, "cmdPrecedente");
-    RiempiStatistiche();
+    RiempiStatistiche(f);
     ScegliData(f, "DTPickerEstrazione", "25/08/2026");
     for (const char* pulsante : {"cmdPrecedente", "cmdSuccessiva"}) {
         amb.messaggi.Svuota();
@@ -170,7 +170,7 @@ TEST_F(AmboTest, UnaDataRifiutataLasciaTuttoComEra)
         EXPECT_EQ(amb.messaggi.Ultimo().testo.rfind("La data non può essere superiore", 0), 0u) << amb.messaggi.Ultimo().testo;
         EXPECT_EQ(Griglia(f, 1, 5), (QStringList{"63", "19", "27", "70", "86"}));
         EXPECT_EQ(Data(f, "DTPickerA"), "20/08/2026");
-        EXPECT_TRUE(StatisticheIntatte());
+        EXPECT_TRUE(StatisticheIntatte(f));
     }
 }
 
@@ -178,10 +178,10 @@ TEST_F(AmboTest, GliAmbiMatematiciEvidenziati)
 {
     auto* f = Apri(amb);
     Prova::Premi(f, "chkMatematici");
-    EXPECT_TRUE(mAmboEnucleato::SoloAmbiMatematici);
+    EXPECT_TRUE(f->Sessione().Opzioni.SoloAmbiMatematici);
     EXPECT_EQ(Evidenziati(f), (QList<int>{37, 39, 52, 54}));
     Prova::Premi(f, "chkMatematici");
-    EXPECT_FALSE(mAmboEnucleato::SoloAmbiMatematici);
+    EXPECT_FALSE(f->Sessione().Opzioni.SoloAmbiMatematici);
     EXPECT_TRUE(Evidenziati(f).isEmpty());
 }
 
@@ -215,11 +215,11 @@ TEST_F(AmboTest, LeCaselleDelleRuoteSonoUnGruppo)
 {
     auto* f = Apri(amb);
     for (int volta = 0; volta < 2; ++volta) {
-        RiempiStatistiche();
+        RiempiStatistiche(f);
         Prova::Premi(f, "chkRuota_5");
         EXPECT_EQ(Caselle(f), QStringList{"5"});
         EXPECT_EQ(ModGestioneIni::Leggi("Settings", "Ruota", ""), "NNNNYNNNNNN");
-        EXPECT_FALSE(StatisticheIntatte()) << volta;
+        EXPECT_FALSE(StatisticheIntatte(f)) << volta;
     }
 }
 
@@ -235,17 +235,17 @@ TEST_F(AmboTest, LaCasellaNascostaDelleDieciRuoteLasciaIlPostoAllaRuotaScelta)
 TEST_F(AmboTest, SoloLaDataInizialeCambiataDallUtenteAzzeraLeStatistiche)
 {
     auto* f = Apri(amb);
-    RiempiStatistiche();
+    RiempiStatistiche(f);
     ScegliData(f, "DTPickerA", "17/08/2026");
     ScegliData(f, "DTPickerEstrazione", "18/08/2026");
-    EXPECT_TRUE(StatisticheIntatte());
+    EXPECT_TRUE(StatisticheIntatte(f));
     ScegliData(f, "DTPickerDa", "16/08/2026");   // a Sunday
-    EXPECT_FALSE(StatisticheIntatte());
+    EXPECT_FALSE(StatisticheIntatte(f));
     // The check moves the start to its draw without a reset.
-    RiempiStatistiche();
+    RiempiStatistiche(f);
     Prova::Premi(f, "cmdCalcola");
     EXPECT_EQ(Data(f, "DTPickerDa"), "17/08/2026");
-    EXPECT_TRUE(StatisticheIntatte());
+    EXPECT_TRUE(StatisticheIntatte(f));
 }
 
 TEST_F(AmboTest, IlTipoDiAnalisiSvuotaLaListaECambiaLaColonna)
@@ -278,16 +278,16 @@ TEST_F(AmboTest, LAiutoMostraLaSezioneDellAmboEnucleato)
 TEST_F(AmboTest, OpzioniDellaFamigliaEPeriodoMossoSenzaGestori)
 {
     auto* f = Apri(amb, "[Settings]\r\nRuota=NNNNNNNNNNY\r\n");
-    auto o = f->OpzioniFamiglia();
+    auto o = f->Sessione().Opzioni;
     EXPECT_TRUE(o.Caselle[11]);
     EXPECT_FALSE(o.Caselle[1]);
     EXPECT_EQ(o.Dal, "07/01/1871");
     EXPECT_EQ(o.Al, "21/08/2026");
-    RiempiStatistiche();
+    RiempiStatistiche(f);
     f->ImpostaPeriodo("02/01/2016", "20/08/2026");
-    EXPECT_TRUE(StatisticheIntatte());
+    EXPECT_TRUE(StatisticheIntatte(f));
     EXPECT_EQ(Data(f, "DTPickerDa"), "02/01/2016");
-    EXPECT_EQ(f->OpzioniFamiglia().Al, "20/08/2026");
+    EXPECT_EQ(f->Sessione().Opzioni.Al, "20/08/2026");
 }
 
 } // namespace

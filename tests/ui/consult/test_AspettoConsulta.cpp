@@ -19,11 +19,6 @@
 #include "ui/consult/frmSommeDistanze.h"
 #include "ui/kit/Finestre.h"
 
-// Each test program names the suite after its screen.
-#ifndef SUITE_ASPETTO
-#define SUITE_ASPETTO AspettoConsultaTest
-#endif
-
 namespace {
 
 using Prova::Controllo;
@@ -31,7 +26,7 @@ using Prova::Controllo;
 // Room left on the screen above and below a window for its title bar and the desktop's panel.
 constexpr int BordiDelDesktop = 60;
 
-class SUITE_ASPETTO : public ::testing::Test {
+class AspettoConsultaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -76,7 +71,7 @@ protected:
     Prova::AmbienteFinestre amb;
 };
 
-TEST_F(SUITE_ASPETTO, ConsultazioneConOgniRicerca)
+TEST_F(AspettoConsultaTest, ConsultazioneConOgniRicerca)
 {
     auto* w = Finestre::Nuova<frmConsultaEstrazioni>(nullptr);
     w->show();
@@ -108,7 +103,7 @@ TEST_F(SUITE_ASPETTO, ConsultazioneConOgniRicerca)
     EXPECT_TRUE(Controllo(w, "optPeriodo_3")->isVisible());
 }
 
-TEST_F(SUITE_ASPETTO, TabellaEGrafico)
+TEST_F(AspettoConsultaTest, TabellaEGrafico)
 {
     auto* w = Finestre::Nuova<frmConsultaEstrazioni>(nullptr);
     w->show();

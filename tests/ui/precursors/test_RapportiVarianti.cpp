@@ -138,10 +138,8 @@ TEST_F(VariantiTest, BersagliLunghiInteriNelFileENellaStampa)
     auto seguiti = [](const std::vector<std::string>& righe, std::size_t da) {
         std::string testo;
         for (std::size_t i = da; i < righe.size() && righe[i].rfind("    ", 0) == 0 && righe[i].find_first_not_of(' ') != std::string::npos; ++i) {
-            std::string r = righe[i].substr(0, righe[i].find_last_not_of(' ') + 1);
-            if (i == da) r = r.substr(r.find(" : ") + 3);
-            else r = r.substr(13);
-            testo += r;
+            const std::string r = righe[i].substr(0, righe[i].find_last_not_of(' ') + 1);
+            testo += i == da ? r.substr(r.find(" : ") + 3) : r.substr(13);
         }
         return testo;
     };
@@ -160,8 +158,9 @@ TEST_F(VariantiTest, BersagliLunghiInteriNelFileENellaStampa)
         for (std::size_t k = i; k < file.size() && file[k].rfind("    ", 0) == 0 && file[k] != std::string(10, ' '); ++k) {
             EXPECT_EQ(file[k].size(), 95u);
             const std::string t = file[k].substr(0, file[k].find_last_not_of(' ') + 1);
-            if (k + 1 < file.size() && file[k + 1].rfind("             ", 0) == 0 && file[k + 1] != std::string(10, ' '))
+            if (k + 1 < file.size() && file[k + 1].rfind("             ", 0) == 0 && file[k + 1] != std::string(10, ' ')) {
                 EXPECT_EQ(t.substr(t.size() - 2), "),") << "a line breaks between entries";
+            }
             // The printout holds the same line.
             EXPECT_NE(std::find(stampa.begin(), stampa.end(), t), stampa.end());
         }

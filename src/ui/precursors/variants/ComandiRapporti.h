@@ -1,10 +1,10 @@
 #pragma once
-// The two report commands of the precursor variants' windows: what the window shows is
-// taken at the click and the domain's report handed to the kit (the save dialog with its
-// overwrite question and safe write, the print dialog with its copies). Nothing at all
-// happens while either result list is empty.
-#include <QLabel>
+// The two report commands of the precursor variants' windows: the lists as shown and the
+// run's descriptions are taken at the click and the domain's report handed to the kit (the
+// save dialog with its overwrite question and safe write, the print dialog with its copies).
+// Nothing at all happens while either result list is empty.
 #include <QWidget>
+#include <string>
 
 #include "core/app/Lotto.h"
 #include "core/precursors/variants/RapportiVarianti.h"
@@ -14,14 +14,15 @@
 
 namespace ComandiRapporti {
 
+// The two lists as shown, the run's two descriptions and its wheel.
 inline Precursori::FotografiaVariante Fotografia(const ModelloLista& rilevazione, const ModelloLista& verifica,
-                                                 const QLabel& descrizioneVerifica, const QLabel& descrizioneStatistica, int ruota)
+                                                 std::string descrizioneVerifica, std::string descrizioneStatistica, int ruota)
 {
     Precursori::FotografiaVariante f;
     f.Rilevazione = Mostrata(rilevazione);
     f.Verifica = Mostrata(verifica);
-    f.DescrizioneVerifica = descrizioneVerifica.text().toStdString();
-    f.DescrizioneStatistica = descrizioneStatistica.text().toStdString();
+    f.DescrizioneVerifica = std::move(descrizioneVerifica);
+    f.DescrizioneStatistica = std::move(descrizioneStatistica);
     f.NomeRuota = Lotto::NomiRuote[static_cast<std::size_t>(std::clamp(ruota, 1, 11))];
     return f;
 }

@@ -16,6 +16,7 @@
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
 #include "core/precursors/variants/formations/RicercaFormazioni.h"
+#include "core/precursors/variants/formations/SessioneFormazioni.h"
 #include "core/base/Ansi.h"
 #include "core/base/Formato.h"
 #include "core/base/Messaggi.h"
@@ -43,20 +44,13 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The fields of the window that live as long as the program.
-struct Campi {
-    std::vector<RecordFormazione> Formazioni;
-    std::string FileFormazioniCorrente;
-    bool SenzaFilePredefinito = false;
-    bool SelezionaTutteFormazioni = false;
-};
-Campi& Stato()
+// The window's session outlives it: the next opening finds the formations and the file in force.
+Precursori::SessioneFormazioni& Sessione()
 {
-    static Campi c;
-    return c;
+    static Precursori::SessioneFormazioni s;
+    return s;
 }
 
-constexpr const char* FileFormazioniPredefinito = "Formazioni.txt";
 // A formation's name as the lists and the element viewer show it: a longer one is cut there
 // (the file may name a formation with millions of characters); the reports take it whole.
 constexpr int NomeMostrato = 300;
@@ -101,10 +95,10 @@ frmPrecursoriScalvernoGruppi* frmPrecursoriScalvernoGruppi::Mostra()
     return Finestre::Mostra<frmPrecursoriScalvernoGruppi>(nullptr);
 }
 
-void frmPrecursoriScalvernoGruppi::AzzeraCampi() { Stato() = Campi{}; }
+void frmPrecursoriScalvernoGruppi::AzzeraCampi() { Sessione() = {}; }
 
-const std::vector<RecordFormazione>& frmPrecursoriScalvernoGruppi::Formazioni() const { return Stato().Formazioni; }
-const std::string& frmPrecursoriScalvernoGruppi::FileFormazioniCorrente() { return Stato().FileFormazioniCorrente; }
+const std::vector<RecordFormazione>& frmPrecursoriScalvernoGruppi::Formazioni() const { return Sessione().Formazioni(); }
+const std::string& frmPrecursoriScalvernoGruppi::FileFormazioniCorrente() { return Sessione().FileCorrente(); }
 
 // ------------------------------------------------------------------ controls
 
@@ -237,7 +231,7 @@ void frmPrecursoriScalvernoGruppi::Form_Load()
     // 13.
     ui->pnlNumeri->CaricaSpunte(ModGestioneIni::Leggi("Restrizioni", "NumeriScalverno", std::string(90, '1')));
     // 14. without a formations file the window does not open.
-    aperta_ = !Stato().FileFormazioniCorrente.empty();
+    aperta_ = !Sessione().FileCorrente().empty();
 }
 
 void frmPrecursoriScalvernoGruppi::closeEvent(QCloseEvent* e)
@@ -258,19 +252,17 @@ void frmPrecursoriScalvernoGruppi::CaricaFormazioni()
 {
     CMouse mouse;
     mouse.SetPointer(CMouse::vbHourglass);
-    Campi& s = Stato();
-    std::string percorso = ModGestioneIni::Leggi("Options", "FileFormazioni", "");
-    if (percorso.empty() && !s.SenzaFilePredefinito) percorso = Lotto::PercorsoApplicazione + "/" + FileFormazioniPredefinito;
-    if (!percorso.empty() && !Lotto::FileExists(percorso)) percorso.clear();
+    Precursori::SessioneFormazioni& s = Sessione();
+    std::string percorso = s.FileDaAprire(ModGestioneIni::Leggi("Options", "FileFormazioni", ""), Lotto::PercorsoApplicazione);
     bool scelto = false;
     if (percorso.empty()) {
         const auto scelta = Piattaforma::Dialoghi().ApriFile(this, "Apri il file formazioni numeriche", "File di testo (*.Txt)|*.txt",
                                                              Lotto::PercorsoApplicazione);
         if (scelta && scelta->empty()) return;
         if (!scelta) {
-            if (!s.FileFormazioniCorrente.empty()) {
+            if (!s.FileCorrente().empty()) {
                 // The file in force stays.
-                ModGestioneIni::Scrivi("Options", "FileFormazioni", s.FileFormazioniCorrente);
+                ModGestioneIni::Scrivi("Options", "FileFormazioni", s.FileCorrente());
                 if (formazioni_->Righe() == 0) MostraFormazioni();
                 return;
             }
@@ -283,26 +275,25 @@ void frmPrecursoriScalvernoGruppi::CaricaFormazioni()
     }
     std::string byte;
     auto lettura = Ansi::LeggiFile(percorso, byte) ? Precursori::LeggiFileFormazioni(byte) : Precursori::FileFormazioniIlleggibile();
-    s.FileFormazioniCorrente = percorso;
-    if (lettura.Riuscita()) {
-        s.Formazioni = std::move(lettura.Formazioni);
+    const bool riuscita = lettura.Riuscita();
+    const auto messaggi = s.Applica(percorso, std::move(lettura));
+    if (riuscita) {
         precursori_->Svuota();
         presenti_->Svuota();
         MostraFormazioni();
         if (scelto) ModGestioneIni::Scrivi("Options", "FileFormazioni", percorso);
         return;
     }
-    // Nothing of a file that fails replaces the formations in force (the built-ins when none).
-    for (const auto& m : lettura.Messaggi()) Messaggi::MsgBox(m.testo, m.stile, m.titolo);
+    // Nothing of a file that fails replaces the formations in force.
+    for (const auto& m : messaggi) Messaggi::MsgBox(m.testo, m.stile, m.titolo);
     ModGestioneIni::Scrivi("Options", "FileFormazioni", "");
-    if (s.Formazioni.empty()) s.Formazioni = Precursori::FormazioniPredefinite();
-    if (formazioni_->Righe() != static_cast<int>(s.Formazioni.size())) MostraFormazioni();
+    if (formazioni_->Righe() != static_cast<int>(s.Formazioni().size())) MostraFormazioni();
 }
 
 void frmPrecursoriScalvernoGruppi::MostraFormazioni()
 {
     std::vector<RigaFormazione> righe;
-    const auto& f = Stato().Formazioni;
+    const auto& f = Sessione().Formazioni();
     righe.reserve(f.size());
     for (std::size_t i = 0; i < f.size(); ++i)
         righe.push_back({static_cast<std::int32_t>(i + 1), f[i].Nome, f[i].Elementi.size(), f[i].Dimensione()});
@@ -313,7 +304,7 @@ void frmPrecursoriScalvernoGruppi::MostraFormazioni()
 void frmPrecursoriScalvernoGruppi::mnuFileFormazioni_Click()
 {
     ModGestioneIni::Scrivi("Options", "FileFormazioni", "");
-    Stato().SenzaFilePredefinito = true;
+    Sessione().ScegliFile();
     CaricaFormazioni();
 }
 
@@ -331,7 +322,7 @@ void frmPrecursoriScalvernoGruppi::chkRuota_Click(int Index)
 void frmPrecursoriScalvernoGruppi::cmdAggiorna_Click()
 {
     const int k = ui->txtElementi->text().left(4).toInt();
-    const auto& f = Stato().Formazioni;
+    const auto& f = Sessione().Formazioni();
     int spuntate = 0;
     for (int r = 0; r < formazioni_->Righe(); ++r) {
         const auto i = static_cast<std::size_t>(formazioni_->Dato(r).Indice - 1);
@@ -344,8 +335,7 @@ void frmPrecursoriScalvernoGruppi::cmdAggiorna_Click()
 
 void frmPrecursoriScalvernoGruppi::cmdSelezionaTutto_Click()
 {
-    bool& tutte = Stato().SelezionaTutteFormazioni;
-    tutte = !tutte;
+    const bool tutte = Sessione().InvertiSelezioneTutte();
     formazioni_->SpuntaTutte(tutte);
     ui->lblFormazioniSelezionate->setText(tutte ? QString::number(formazioni_->Righe()) : "0");
 }
@@ -363,7 +353,7 @@ void frmPrecursoriScalvernoGruppi::cmdProx_Click()
     const QModelIndex corrente = ListView[2]->currentIndex();
     if (!corrente.isValid()) return;
     const auto i = static_cast<std::size_t>(formazioni_->Dato(formazioni_->RigaDati(corrente.row())).Indice - 1);
-    const auto& f = Stato().Formazioni;
+    const auto& f = Sessione().Formazioni();
     if (i >= f.size() || f[i].Elementi.empty()) return;
     if (elementoMostrato_ > f[i].Elementi.size()) elementoMostrato_ = 1;
     // A name too long for its label ends in "…" where the label ends.
@@ -498,14 +488,14 @@ void frmPrecursoriScalvernoGruppi::cmdCalcola_Click()
     if (!run.Avviata()) return;
     ui->ProgressBar1->setMaximum(std::max(0, p.Fine - p.Inizio));
     ui->ProgressBar1->setValue(0);
-    const auto& formazioni = Stato().Formazioni;
-    const auto r = run.Esegui([&](const Avanzamento& avanti) {
+    const auto& formazioni = Sessione().Formazioni();
+    auto r = run.Esegui([&](const Avanzamento& avanti) {
         return Precursori::CercaPrecursoriFormazioni(Archivi::ArchivioEstrazioni(), formazioni, p, avanti);
     });
-    MostraRisultato(r);
+    MostraRisultato(std::move(r));
 }
 
-void frmPrecursoriScalvernoGruppi::MostraRisultato(const Precursori::RisultatoFormazioni& r)
+void frmPrecursoriScalvernoGruppi::MostraRisultato(Precursori::RisultatoFormazioni r)
 {
     const QString titolo = Q(r.TitoloBersaglio);
     precursori_->ImpostaTitolo(0, titolo);
@@ -517,9 +507,10 @@ void frmPrecursoriScalvernoGruppi::MostraRisultato(const Precursori::RisultatoFo
     // The precursor list descending by its sort column, the present list by "Presenze".
     precursori_->sort(precursori_->Ordinata() ? precursori_->ColonnaOrdine() : 1, Qt::DescendingOrder);
     presenti_->sort(0, Qt::DescendingOrder);
-    precursori_->Imposta(r.Precursori);
-    presenti_->Imposta(r.Presenti);
-    ambate_->Imposta(r.Bersagli);
+    // The rows move into the lists rather than being copied (each carries its formation's name).
+    precursori_->Imposta(std::move(r.Precursori));
+    presenti_->Imposta(std::move(r.Presenti));
+    ambate_->Imposta(std::move(r.Bersagli));
     ui->lblDescrizioneStatistica->setText(Q(r.DescrizioneStatistica));
     ui->lblDescrizioneVerifica->setText(Q(r.DescrizioneVerifica));
     ui->cmdStampa->setEnabled(true);
@@ -530,18 +521,12 @@ void frmPrecursoriScalvernoGruppi::MostraRisultato(const Precursori::RisultatoFo
 
 // ------------------------------------------------------------------ reports
 
-void frmPrecursoriScalvernoGruppi::cmdPrintToFile_Click()
+Precursori::FotografiaVariante frmPrecursoriScalvernoGruppi::Fotografia() const
 {
-    ComandiRapporti::Salva(this,
-                           ComandiRapporti::Fotografia(*precursori_, *presenti_, *ui->lblDescrizioneVerifica, *ui->lblDescrizioneStatistica,
-                                                       RuotaSelezionata),
-                           Precursori::RapportoFormazioni);
+    return ComandiRapporti::Fotografia(*precursori_, *presenti_, ui->lblDescrizioneVerifica->text().toStdString(),
+                                       ui->lblDescrizioneStatistica->text().toStdString(), RuotaSelezionata);
 }
 
-void frmPrecursoriScalvernoGruppi::cmdStampa_Click()
-{
-    ComandiRapporti::Stampa(this,
-                            ComandiRapporti::Fotografia(*precursori_, *presenti_, *ui->lblDescrizioneVerifica, *ui->lblDescrizioneStatistica,
-                                                        RuotaSelezionata),
-                            Precursori::RapportoFormazioni);
-}
+void frmPrecursoriScalvernoGruppi::cmdPrintToFile_Click() { ComandiRapporti::Salva(this, Fotografia(), Precursori::RapportoFormazioni); }
+
+void frmPrecursoriScalvernoGruppi::cmdStampa_Click() { ComandiRapporti::Stampa(this, Fotografia(), Precursori::RapportoFormazioni); }

@@ -3,7 +3,8 @@
 // wheel, the numeric formations whose elements are the candidate precursors (three built in
 // and those of the formations file), the search parameters and the three result lists.
 // The window shows what the domain reads and computes; the formation table and the file in
-// force live as long as the program, so that closing and reopening the window keeps them.
+// force are its session (Precursori::SessioneFormazioni), which lives as long as the program,
+// so that closing and reopening the window keeps them.
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/precursors/Scia.h"
+#include "core/precursors/variants/RapportiVarianti.h"
 #include "core/precursors/variants/formations/FormazioniNumeriche.h"
 #include "core/precursors/variants/formations/OpzioniFormazioni.h"
 #include "core/precursors/variants/formations/RicercaFormazioni.h"
@@ -49,7 +51,7 @@ public:
     // Shows the one window, loading it first when absent; nullptr when it could not open
     // (no formations file was ever loaded).
     static frmPrecursoriScalvernoGruppi* Mostra();
-    // The fields that outlive the window back to the program's start (for tests).
+    // The session that outlives the window back to the program's start (for tests).
     static void AzzeraCampi();
 
     // What a run reads.
@@ -86,7 +88,9 @@ private:
     void Form_Unload();
     // Fills the formation list from the table, none checked.
     void MostraFormazioni();
-    void MostraRisultato(const Precursori::RisultatoFormazioni& r);
+    void MostraRisultato(Precursori::RisultatoFormazioni r);
+    // What the reports read: both result lists as shown, the run's descriptions and wheel.
+    Precursori::FotografiaVariante Fotografia() const;
 
     bool aperta_ = false;
     std::int32_t elementoMostrato_ = 1;

@@ -283,17 +283,14 @@ void frmPrecursoriFioccardu::cmdPrevisione_Click()
     if (e.ListaCambiata) MostraRigheScia(previsioni_, e.Righe);
 }
 
-void frmPrecursoriFioccardu::cmdPrintToFile_Click()
+Precursori::FotografiaVariante frmPrecursoriFioccardu::Fotografia() const
 {
-    ComandiRapporti::Salva(this, ComandiRapporti::Fotografia(*rilevazione_, *verifica_, *lblDescrizioneVerifica, *lblDescrizioneStatistica, Ruota),
-                           Precursori::RapportoPosizionale);
+    return ComandiRapporti::Fotografia(*rilevazione_, *verifica_, sessione_.DescrizioneVerifica, sessione_.DescrizioneStatistica, Ruota);
 }
 
-void frmPrecursoriFioccardu::cmdStampa_Click()
-{
-    ComandiRapporti::Stampa(this, ComandiRapporti::Fotografia(*rilevazione_, *verifica_, *lblDescrizioneVerifica, *lblDescrizioneStatistica, Ruota),
-                            Precursori::RapportoPosizionale);
-}
+void frmPrecursoriFioccardu::cmdPrintToFile_Click() { ComandiRapporti::Salva(this, Fotografia(), Precursori::RapportoPosizionale); }
+
+void frmPrecursoriFioccardu::cmdStampa_Click() { ComandiRapporti::Stampa(this, Fotografia(), Precursori::RapportoPosizionale); }
 
 void frmPrecursoriFioccardu::AzzeraRisultati()
 {

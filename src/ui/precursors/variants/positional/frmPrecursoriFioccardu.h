@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/precursors/Scia.h"
+#include "core/precursors/variants/RapportiVarianti.h"
 
 class CasellaRuota;
 class GrigliaNumeri;
@@ -66,6 +67,8 @@ private:
     void Collega();
     void Form_Load();
     void Form_Unload();
+    // What the reports read: both result lists as shown, the session's descriptions, the wheel.
+    Precursori::FotografiaVariante Fotografia() const;
 
     std::unique_ptr<Ui::frmPrecursoriFioccardu> ui;   // the form: every control and its place
     std::array<CasellaRuota*, 12> chkRuota{};
