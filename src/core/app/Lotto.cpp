@@ -146,11 +146,22 @@ EstrazioneCercata NellArchivioLotto(const Cerca& cerca)
     return cerca(prima, ultimo, data);
 }
 
+// The SuperEnalotto archive's lookup, with the same messages and results, from its first
+// useful record.
+EstrazioneCercata TrovaSuperEnalotto(const std::string& Data, Verso modo)
+{
+    const auto& a = Archivi::ArchivioSuper();
+    const std::int32_t ultimo = std::min(SuperEnalotto::NumeroEstrazioni(), a.Numero());
+    auto data = [&](std::int32_t n) { return a.Leggi(n).DataCalendario().value_or(Calendario::Data{}); };
+    return TrovaInArchivio(Data, *Calendario::Leggi(SuperEnalotto::DataInizioGestione), SuperEnalotto::PrimoRecordUtile,
+                           ultimo, data, modo);
+}
+
 } // namespace
 
 EstrazioneCercata TrovaEstrazione(const std::string& Data, Verso modo, int Archivio)
 {
-    if (Archivio == ArchivioSuperEnalotto) return SuperEnalotto::TrovaEstrazione(Data, modo);
+    if (Archivio == ArchivioSuperEnalotto) return TrovaSuperEnalotto(Data, modo);
     return NellArchivioLotto([&](Calendario::Data prima, std::int32_t ultimo, const auto& data) {
         return TrovaInArchivio(Data, prima, 1, ultimo, data, modo);
     });
@@ -184,14 +195,6 @@ std::string DataEstrazione(std::int32_t NumeroRecord, int Archivio)
 {
     const auto data = DataCompattaEstrazione(NumeroRecord, Archivio);
     return data ? Archivi::DataDaCompatta(*data) : std::string();
-}
-
-int Cadenza(int n) { return (n < 0 ? -n : n) % 10; }
-
-int Decina(int n)
-{
-    if (n <= 0) return 0;
-    return (n + 9) / 10;
 }
 
 bool FileExists(const std::string& Path)

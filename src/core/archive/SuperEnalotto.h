@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/app/Lotto.h"
 #include "core/archive/Record.h"
 
 namespace SuperEnalotto {
@@ -23,8 +22,5 @@ inline std::string DataConcorso;
 // Reads record n into the module variables. 0 = a number missing; 1 = six numbers;
 // 2 = with Jolly; 3 = with Superstar; 4 = with both.
 int LeggiEstrazione(std::int32_t n);
-
-// The SuperEnalotto twin of Lotto::TrovaEstrazione (same messages and results).
-Lotto::EstrazioneCercata TrovaEstrazione(const std::string& Data, Lotto::Verso modo);
 
 } // namespace SuperEnalotto

@@ -1,7 +1,7 @@
 #pragma once
 // The panels of the builder window: each a widget with a form of its own (PannelloX.ui),
-// carrying the control names the window and its tests use. The shell reaches a panel's
-// controls through Controlli(); the forms lay the panels out as promoted widgets.
+// carrying the control names the window and its tests use; the options panel carries its
+// handlers (PannelloOpzioni.h). The forms lay the panels out as promoted widgets.
 #include <QGroupBox>
 #include <QSplitter>
 #include <QWidget>
@@ -11,17 +11,13 @@
 #include "ui_PannelloConvergenze.h"
 #include "ui_PannelloCoperture.h"
 #include "ui_PannelloLunghetta.h"
-#include "ui_PannelloOpzioni.h"
 #include "ui_PannelloRicercaAutomatica.h"
 #include "ui_PannelloRisultati.h"
 #include "ui_PannelloVerifica.h"
+#include "ui/builder/PannelloOpzioni.h"
 #include "ui/kit/Pannello.h"
 
 
-// Search and play wheels, spia, kind, period, monthly index, positions, codes.
-class PannelloOpzioni : public Pannello<Ui::PannelloOpzioni, QWidget> {
-    using Pannello::Pannello;
-};
 // The spia occurrences and the algorithms found, with their commands.
 class PannelloRisultati : public Pannello<Ui::PannelloRisultati, QSplitter> {
     using Pannello::Pannello;

@@ -34,8 +34,8 @@
 #include "core/base/Formato.h"
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
-#include "ui/kit/DatePeriodo.h"
 #include "ui/kit/CasellaRuota.h"
+#include "ui/builder/ControlliNumerati.h"
 #include "ui/builder/frmListaSortite.h"
 #include "ui/builder/frmMultiRuota.h"
 #include "ui/builder/mMetodoSpia.h"
@@ -55,9 +55,6 @@ using namespace Messaggi;
 namespace {
 
 constexpr int Archivio = Lotto::ArchivioCostruttore;
-
-const char* const TestiSpia[4] = {"sortite del numero spia", "sortite della somma spia",
-                                  "sortite della differenza spia", "sortite dell'ambo spia"};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -103,13 +100,6 @@ std::array<QWidget*, 4> PannelliLaterali(const Ui::frmCostruttore& ui)
     return {ui.FrameAbbinamenti, ui.fraLunghette, ui.fraConvergenze, ui.fraRicercaAutomatica};
 }
 
-// The items of cboTipoRicerca: the searches the spia kind offers, in the table's order.
-void ElencaRicerche(QComboBox* lista, Costruttore::TipoSpia spia)
-{
-    lista->clear();
-    for (const Costruttore::RicercaOfferta* r : Costruttore::RicerchePerSpia(spia)) lista->addItem(r->Voce);
-}
-
 // The result list by "Pres./Quantità", greatest first, or by the spia value ("Numero"), ascending.
 void OrdinaRisultati(ModelloRighe<Costruttore::RisultatoAlgoritmo>& lista, Costruttore::OrdineRisultati ordine)
 {
@@ -122,7 +112,6 @@ void OrdinaRisultati(ModelloRighe<Costruttore::RisultatoAlgoritmo>& lista, Costr
 frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmCostruttore>())
 {
     ui->setupUi(this);
-    uiOpzioni = ui->pnlOpzioni->Controlli();
     uiRisultati = ui->splitRisultati->Controlli();
     uiVerifica = ui->pnlVerifica->Controlli();
     uiCoperture = ui->pnlCoperture->Controlli();
@@ -132,17 +121,13 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     uiAutomatica = ui->fraRicercaAutomatica->Controlli();
     setWindowFlag(Qt::Window, true);
     setWindowIcon(QIcon(Immagini::Icona("costruttore")));
+    opzioni_ = ui->pnlOpzioni;
+    opzioni_->Imposta(sessione_);
     RaccogliControlli();
     PreparaListe();
-    ElencaRicerche(uiOpzioni->cboTipoRicerca, TipoSpia);
-    // The options column scrolls only in height, wide enough for its longest caption.
-    uiOpzioni->lblDescriviRicerca->setMinimumWidth(
-        uiOpzioni->lblDescriviRicerca->fontMetrics().horizontalAdvance("occorrenze dell'indice mensile") + 8);
     // The lists start with nothing selected, so that the first selection of the loading
     // runs its handler.
-    for (QComboBox* c : {uiAbbinamenti->cboNumAbbinati, uiOpzioni->cboNumero, uiOpzioni->cboSortite, uiLunghetta->cboNumeriLunga, uiOpzioni->cboIndice,
-                         uiOpzioni->cboTipoRicerca})
-        c->setCurrentIndex(-1);
+    for (QComboBox* c : {uiAbbinamenti->cboNumAbbinati, uiLunghetta->cboNumeriLunga}) c->setCurrentIndex(-1);
     // The algorithms found take the larger share of the results' row: their columns are the wider.
     ui->splitRisultati->setStretchFactor(0, 2);
     ui->splitRisultati->setStretchFactor(1, 3);
@@ -169,42 +154,12 @@ frmCostruttore::~frmCostruttore() { Lotto::RimuoviAscoltatore(this); }
 
 void frmCostruttore::RaccogliControlli()
 {
-    auto trova = [this](auto& arr, const char* prefisso, std::size_t da) {
-        using T = std::remove_pointer_t<typename std::decay_t<decltype(arr)>::value_type>;
-        for (std::size_t i = da; i < arr.size(); ++i)
-            arr[i] = findChild<T*>(QString("%1_%2").arg(prefisso).arg(i));
-    };
-    trova(chkRuota, "chkRuota", 0);
-    trova(chkRuotaG, "chkRuotaG", 0);
-    trova(optSpia, "optSpia", 0);
-    trova(optTipo, "optTipo", 0);
-    trova(optTipoAmbi, "optTipoAmbi", 0);
-    trova(optPosizioni, "optPosizioni", 0);
-    trova(optPosizioniAmbi, "optPosizioniAmbi", 0);
-    trova(optPeriodo, "optPeriodo", 0);
-    trova(optSorte, "optSorte", 0);
-    trova(optRicerca, "optRicerca", 1);
-    trova(optGioco, "optGioco", 1);
-    trova(chkPosizione, "chkPosizione", 1);
-    trova(chkPosizioneA, "chkPosizioneA", 1);
-    trova(chkOper, "chkOper", 0);
-    trova(txtAmbo, "txtAmbo", 1);
-    trova(cmdCoperturaTotale, "cmdCoperturaTotale", 0);
-    // Each option array is one exclusive group, whatever frame holds it.
-    auto gruppo = [this](auto& arr, std::size_t da) {
-        auto* g = new QButtonGroup(this);
-        for (std::size_t i = da; i < arr.size(); ++i) g->addButton(arr[i], static_cast<int>(i));
-        return g;
-    };
-    gruppo(optSpia, 0);
-    gruppo(optTipo, 0);
-    gruppo(optTipoAmbi, 0);
-    gruppo(optPosizioni, 0);
-    gruppo(optPosizioniAmbi, 0);
-    gruppo(optPeriodo, 0);
-    gruppo(optSorte, 0);
-    gruppo(optRicerca, 1);
-    gruppo(optGioco, 1);
+    using namespace ControlliNumerati;
+    Raccogli(this, optRicerca, "optRicerca", 1);
+    Raccogli(this, optGioco, "optGioco", 1);
+    Raccogli(this, cmdCoperturaTotale, "cmdCoperturaTotale");
+    Gruppo(this, optRicerca, 1);
+    Gruppo(this, optGioco, 1);
 }
 
 void frmCostruttore::PreparaListe()
@@ -299,133 +254,82 @@ void frmCostruttore::PreparaListe()
 
 void frmCostruttore::Collega()
 {
-    auto opzioni = [this](auto& arr, std::size_t da, void (frmCostruttore::*h)(int)) {
-        for (std::size_t i = da; i < arr.size(); ++i)
-            connect(arr[i], &QRadioButton::toggled, this, [this, h, i](bool on) {
-                if (on) (this->*h)(static_cast<int>(i));
-            });
-    };
     CollegaCopertura();
     CollegaRiepilogo();
-    opzioni(optSpia, 0, &frmCostruttore::optSpia_Click);
-    opzioni(optTipo, 0, &frmCostruttore::optTipo_Click);
-    opzioni(optTipoAmbi, 0, &frmCostruttore::optTipoAmbi_Click);
-    opzioni(optPosizioni, 0, &frmCostruttore::optPosizioni_Click);
-    opzioni(optPosizioniAmbi, 0, &frmCostruttore::optPosizioniAmbi_Click);
-    opzioni(optPeriodo, 0, &frmCostruttore::optPeriodo_Click);
-    opzioni(optSorte, 0, &frmCostruttore::optSorte_Click);
-    for (int i = 0; i < 12; ++i) {
-        connect(chkRuota[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i] { chkRuota_Click(i); });
-        connect(chkRuotaG[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i] { chkRuotaG_Click(i); });
-    }
-    for (int i = 1; i <= 5; ++i)
-        connect(chkPosizioneA[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i] { chkPosizioneA_Click(i); });
-    for (int i = 1; i <= 10; ++i)
-        connect(chkPosizione[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this] { AzzeraRisultati(); });
+    // What the options panel tells: the results of the last search no longer hold, and the
+    // other panels follow the spia kind, the search kind, the wheels, the index and the end.
+    connect(opzioni_, &PannelloOpzioni::Cambiate, this, &frmCostruttore::AzzeraRisultati);
+    connect(opzioni_, &PannelloOpzioni::SpiaCambiata, this, [this](Costruttore::TipoSpia tipo) {
+        const QString colonna = Costruttore::ColonnaSpia(tipo);
+        algoritmi_->ImpostaTitolo(4, colonna);
+        uscite_->ImpostaTitolo(2, colonna);
+        verifica_->ImpostaTitolo(2, colonna);
+        finale_->ImpostaTitolo(2, colonna);
+    });
+    connect(opzioni_, &PannelloOpzioni::TipoRicercaCambiato, this, [this](Costruttore::TipoRicerca tipo) {
+        const bool ambate = tipo == Costruttore::TipoRicerca::Ambate;
+        MostraCoperture(tipo);
+        uiRisultati->cmdAbbinamentiAmbate->setEnabled(ambate);
+        if (!ambate) ui->FrameAbbinamenti->setVisible(false);
+    });
+    connect(opzioni_, &PannelloOpzioni::CopertureAbilitate, this, [this](bool abilitate) {
+        for (QPushButton* b : cmdCoperturaTotale) b->setEnabled(abilitate);
+        uiCoperture->cmdCoperturaTotaleAmbo->setEnabled(abilitate);
+        uiCoperture->cmdCoperturaTotaleTerzine->setEnabled(abilitate);
+    });
+    connect(opzioni_, &PannelloOpzioni::RuoteCambiate, this, [this] {
+        if (!ui->fraRicercaAutomatica->isHidden()) AbilitaRicercaAutomatica();
+    });
+    connect(opzioni_, &PannelloOpzioni::IndiceCambiato, this, [this] {
+        if (!uiAbbinamenti->txtDataAbbinamenti->text().isEmpty()) AggiornaAbbinamenti();
+    });
+    connect(opzioni_, &PannelloOpzioni::FineCambiata, uiAbbinamenti->txtDataAbbinamenti, &QLineEdit::setText);
     auto cambio = [this](QComboBox* c, void (frmCostruttore::*h)()) {
         connect(c, &QComboBox::currentIndexChanged, this, [this, h](int i) {
             if (i >= 0) (this->*h)();
         });
     };
-    cambio(uiOpzioni->cboTipoRicerca, &frmCostruttore::cboTipoRicerca_Click);
-    cambio(uiOpzioni->cboIndice, &frmCostruttore::cboIndice_Click);
-    cambio(uiOpzioni->cboNumero, &frmCostruttore::cboNumero_Click);
-    cambio(uiLunghetta->cboNumeriLunga, &frmCostruttore::cboNumeriLunga_Click);
-    connect(uiLunghetta->chkRuotaMigliore, &QCheckBox::toggled, this, &frmCostruttore::chkRuotaMigliore_Click);
-    connect(uiOpzioni->chkTuttiGliIndici, &QCheckBox::toggled, this, &frmCostruttore::chkTuttiGliIndici_Click);
-    connect(uiOpzioni->chkPosizionale, &QCheckBox::toggled, this, &frmCostruttore::chkPosizionale_Click);
-    connect(uiRisultati->chkSeleziona, &QCheckBox::toggled, this, &frmCostruttore::chkSeleziona_Click);
-    connect(uiOpzioni->DTPickerDa, &QDateEdit::dateChanged, this, &frmCostruttore::DTPickerDa_Change);
-    connect(uiOpzioni->DTPickerA, &QDateEdit::dateChanged, this, &frmCostruttore::DTPickerA_Change);
-    connect(uiOpzioni->DTPickerDa->calendarWidget(), &QCalendarWidget::clicked, this, &frmCostruttore::DTPickerDa_Click);
-    connect(uiOpzioni->DTPickerA->calendarWidget(), &QCalendarWidget::clicked, this, &frmCostruttore::DTPickerA_Click);
-    connect(uiRisultati->cmdAbbinamentiAmbate, &QPushButton::clicked, this, &frmCostruttore::cmdAbbinamentiAmbate_Click);
-    connect(ui->cmdChiudiFinestra, &QPushButton::clicked, this, &frmCostruttore::cmdChiudiFinestra_Click);
-    connect(ui->cmdHelp, &QPushButton::clicked, this, &frmCostruttore::cmdHelp_Click);
-    for (QLineEdit* t : {uiOpzioni->txtColpi, uiRisultati->txtColpiDaGiocare, txtAmbo[1], txtAmbo[2]}) modSettaggi::FiltraCifre(t);
+    cambio(uiLunghetta->cboNumeriLunga, &frmCostruttore::AzzeraLunghetta);
+    connect(uiLunghetta->chkRuotaMigliore, &QCheckBox::toggled, this, &frmCostruttore::AzzeraLunghetta);
+    connect(uiRisultati->chkSeleziona, &QCheckBox::toggled, this, &frmCostruttore::SelezionaAlgoritmi);
+    connect(uiRisultati->cmdAbbinamentiAmbate, &QPushButton::clicked, this, [this] { ui->FrameAbbinamenti->setVisible(true); });
+    connect(ui->cmdChiudiFinestra, &QPushButton::clicked, this, &frmCostruttore::close);
+    connect(ui->cmdHelp, &QPushButton::clicked, this, [this] { Piattaforma::Guida().MostraArgomento(this, ArgomentoGuida); });
+    modSettaggi::FiltraCifre(uiRisultati->txtColpiDaGiocare);
 }
 
 // ------------------------------------------------------------------ loading
 
-void frmCostruttore::ImmaginiRuote()
-{
-    // The same tiles the main window holds, drawn by the program's pictures.
-    for (int i = 0; i <= 11; ++i) {
-        const QPixmap normale = Immagini::Ruota(i, false), gialla = Immagini::Ruota(i, true);
-        // No tile of their own when disabled: locked for a run, or all wheels taken by the
-        // monthly index alone, they show the wheels ticked.
-        chkRuota[static_cast<std::size_t>(i)]->ImpostaImmagini(normale, gialla, QPixmap());
-        chkRuotaG[static_cast<std::size_t>(i)]->ImpostaImmagini(normale, gialla, QPixmap());
-    }
-}
-
 void frmCostruttore::Form_Load()
 {
-    // 1. wheel pictures
-    ImmaginiRuote();
-    // 2. the numeric lists, without running their handlers
+    // The numeric list of the capogioco panel, without running its handler.
     {
-        QSignalBlocker b1(uiAbbinamenti->cboNumAbbinati), b2(uiOpzioni->cboNumero), b3(uiOpzioni->cboSortite);
-        for (int n = 1; n <= 90; ++n) {
-            const QString t = Q(Formato::Chiocciole(std::to_string(n), 2));
-            if (n <= 15) uiAbbinamenti->cboNumAbbinati->addItem(t);
-            uiOpzioni->cboNumero->addItem(t);
-            uiOpzioni->cboSortite->addItem(t);
-        }
-        for (QComboBox* c : {uiAbbinamenti->cboNumAbbinati, uiOpzioni->cboNumero, uiOpzioni->cboSortite}) c->setCurrentIndex(-1);
+        QSignalBlocker b(uiAbbinamenti->cboNumAbbinati);
+        for (int n = 1; n <= 15; ++n) uiAbbinamenti->cboNumAbbinati->addItem(Q(Formato::Chiocciole(std::to_string(n), 2)));
+        uiAbbinamenti->cboNumAbbinati->setCurrentIndex(-1);
     }
-    // 3.
     uiAbbinamenti->cboNumAbbinati->setCurrentIndex(11);
     uiLunghetta->cboNumeriLunga->setCurrentIndex(0);
-    // 4.
-    PosizioniValidita.fill(true);
-    // 5.
-    uiOpzioni->cboNumero->setCurrentIndex(0);
-    uiOpzioni->cboSortite->setCurrentIndex(9);
-    uiOpzioni->cboIndice->setCurrentIndex(0);
-    uiOpzioni->cboTipoRicerca->setCurrentIndex(0);
-    // 6.
+    // The options: wheels, lists, the saved wheels and period.
+    opzioni_->Carica(Archivio);
     const QRect schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                            : QRect(0, 0, 1280, 860);
     resize(std::min(1280, schermo.width()), std::min(860, schermo.height()));
     Finestre::RicordaPosizione(this, "Stellvoro");
-    // 7.
     modSettaggi::ApplicaColori(this);
-    // 8. wheels and the saved period; the pickers set from here run no handler
-    {
-        QSignalBlocker b1(uiOpzioni->DTPickerDa), b2(uiOpzioni->DTPickerA);
-        LimitiDate();
-        modSettaggi::CaricaParametriRicerca(this, Archivio);
-        mMetodoSpia::CaricaImpostazioniGioco(this, Archivio);
-        // 9. the start, ten calendar years before the end
-        const QDate d = uiOpzioni->DTPickerA->date().addYears(-10);
-        if (d > QDate(1947, 1, 4)) {
-            Lotto::CercaPrecedente = false;
-            const auto e = Lotto::TrovaEstrazioneConAvviso(modSettaggi::TestoData(d), Lotto::Verso::Successiva, Archivio);
-            if (e.Trovata && e.Record > 0)
-                uiOpzioni->DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(e.Record, Archivio)));
-        } else {
-            uiOpzioni->DTPickerDa->setDate(QDate(1947, 1, 4));
-        }
-    }
-    // 10.-13.
     CalcolaIndiceMese();
-    MostraIndiceMese();
+    opzioni_->MostraIndiceMese();
     CaricaVertibili();
     CaricaTerzine();
-    // 14.
-    Sorte = 2;
-    // 15. the end on the newest draw; the labels follow it
+    // The end on the newest draw; the labels follow it.
     {
         const std::string ultima = Lotto::DataEstrazione(Lotto::NumeroEstrazioni(), Archivio);
-        ImpostaDataPicker(uiOpzioni->DTPickerA, ultima);
-        uiOpzioni->txtDataFine->setText(Q(ultima));
+        opzioni_->ImpostaFine(ultima);
         uiAbbinamenti->txtDataAbbinamenti->setText(Q(ultima));
-        MostraIndiceMese();
+        opzioni_->MostraIndiceMese();
     }
-    // 16.
     AggiornaAbbinamenti();
-    // 17. the lunghetta panel stays white whatever the user's colours
+    // The lunghetta panel stays white whatever the user's colours.
     for (QWidget* w : {static_cast<QWidget*>(ui->fraLunghette), static_cast<QWidget*>(uiLunghetta->chkRuotaMigliore)}) {
         QPalette p = w->palette();
         p.setColor(QPalette::Window, Qt::white);
@@ -433,7 +337,6 @@ void frmCostruttore::Form_Load()
         w->setPalette(p);
         w->setAutoFillBackground(true);
     }
-    // 18.
     uiLunghetta->cboNumeriLunga->setCurrentIndex(3);
     // A draw stored while the window is open gets its monthly index at once.
     Lotto::AggiungiAscoltatore(this, [this] { ArchivioAggiornato(); });
@@ -481,20 +384,8 @@ void frmCostruttore::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (aperta_) return;
     aperta_ = true;
-    // The first show: the window with its frame inside the screen, the algorithms found with
+    // The first show (the kit holds the window inside the screen): the algorithms found with
     // every column in view.
-    if (QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
-        const QSize cornice = frameGeometry().size() - size();
-        const QSize massima = area.size() - cornice;
-        if (width() > massima.width() || height() > massima.height()) resize(size().boundedTo(massima));
-        QRect r = frameGeometry();
-        r.moveRight(std::min(r.right(), area.right()));
-        r.moveBottom(std::min(r.bottom(), area.bottom()));
-        r.moveLeft(std::max(r.left(), area.left()));
-        r.moveTop(std::max(r.top(), area.top()));
-        if (r.topLeft() != frameGeometry().topLeft()) move(r.topLeft());
-    }
     if (QLayout* l = layout()) l->activate();
     AdattaRisultati();
 }
@@ -502,8 +393,8 @@ void frmCostruttore::showEvent(QShowEvent* e)
 void frmCostruttore::AdattaRisultati()
 {
     ListaNumerica* lista = uiRisultati->ListViewOrdin2;
-    const int serve = lista->header()->length() + lista->verticalScrollBar()->sizeHint().width() + 2 * lista->frameWidth() +
-                      (lista->width() - lista->viewport()->width() - lista->verticalScrollBar()->width() * lista->verticalScrollBar()->isVisible()) ;
+    // Its columns, a vertical scroll bar and the frame.
+    const int serve = lista->header()->length() + lista->verticalScrollBar()->sizeHint().width() + 2 * lista->frameWidth();
     QList<int> misure = ui->splitRisultati->sizes();
     if (misure.size() != 2 || misure[1] >= serve) return;
     const int somma = misure[0] + misure[1];
@@ -527,21 +418,11 @@ void frmCostruttore::closeEvent(QCloseEvent* e)
 }
 
 // The same close as the close box: refused while a run is going.
-void frmCostruttore::cmdChiudiFinestra_Click() { close(); }
-
-void frmCostruttore::cmdHelp_Click() { Piattaforma::Guida().MostraArgomento(this, ArgomentoGuida); }
-
 void frmCostruttore::Form_Unload()
 {
     // The position is written by Finestre::RicordaPosizione as the window closes; the
     // window stops listening to the archive when it is destroyed (a refused close keeps it).
     if (FinestraListaSortite) FinestraListaSortite->close();
-}
-
-void frmCostruttore::ImpostaDataPicker(QDateEdit* picker, const std::string& ddMMyyyy)
-{
-    QSignalBlocker b(picker);
-    picker->setDate(modSettaggi::DataQt(ddMMyyyy));
 }
 
 // ------------------------------------------------------------------ monthly indexes
@@ -552,30 +433,6 @@ void frmCostruttore::CaricaEstrazioni(std::int32_t Inizio, std::int32_t Fine)
 }
 
 void frmCostruttore::CalcolaIndiceMese() { sessione_.IndiciMese = Costruttore::CalcolaIndiceMese(Archivi::ArchivioEstrazioni()); }
-
-void frmCostruttore::MostraIndiceMese()
-{
-    Lotto::CercaPrecedente = false;
-    if (const auto da = DatePeriodo::Estrazione(uiOpzioni->DTPickerDa, Lotto::Verso::Successiva, Archivio, false))
-        uiOpzioni->lblIndiceDal->setText(Q(sessione_.IndiciMese.Etichetta(*da)));
-    Lotto::CercaPrecedente = true;
-    if (const auto a = DatePeriodo::Estrazione(uiOpzioni->DTPickerA, Lotto::Verso::Precedente, Archivio, false))
-        uiOpzioni->lblIndiceAl->setText(Q(sessione_.IndiciMese.Etichetta(*a)));
-    Lotto::CercaPrecedente = false;
-}
-
-void frmCostruttore::LimitiDate()
-{
-    // The pickers offer the archive's dates only, and report a date when it is complete,
-    // not at every key typed.
-    const QDate prima = modSettaggi::DataQt(Lotto::DataEstrazione(1, Archivio));
-    const QDate ultima = modSettaggi::DataQt(Lotto::DataEstrazione(Lotto::NumeroEstrazioni(), Archivio));
-    for (QDateEdit* d : {uiOpzioni->DTPickerDa, uiOpzioni->DTPickerA}) {
-        QSignalBlocker b(d);
-        d->setKeyboardTracking(false);
-        if (prima.isValid() && ultima.isValid()) d->setDateRange(prima, ultima);
-    }
-}
 
 void frmCostruttore::ArchivioAggiornato()
 {
@@ -592,9 +449,9 @@ void frmCostruttore::ArchivioAggiornato()
         return;
     }
     archivioCambiato_ = false;
-    LimitiDate();
+    opzioni_->LimitiDate();
     CalcolaIndiceMese();
-    MostraIndiceMese();
+    opzioni_->MostraIndiceMese();
 }
 
 void frmCostruttore::CaricaVertibili() { sessione_.Vertibili = Costruttore::TabellaVertibili; }
@@ -624,9 +481,7 @@ void frmCostruttore::CaricaTerzine()
         ModGestioneIni::Scrivi("Options", "FileTerzine", "");
         // The codes search, the only one that reads the table, cannot be chosen until
         // the spia kind rebuilds the list.
-        const int i = uiOpzioni->cboTipoRicerca->findText(
-            Costruttore::RicercaPer(Costruttore::TipoRicerca::Codici, Costruttore::TipoSpia::Numero)->Voce);
-        if (i >= 0) uiOpzioni->cboTipoRicerca->removeItem(i);
+        opzioni_->TogliCodici();
         return;
     }
     if (r.Avviso()) MsgBox(r.MsgConteggio());
@@ -670,26 +525,25 @@ void frmCostruttore::AzzeraLunghetta()
 
 void frmCostruttore::LeggiRuoteRicerca(std::int16_t& Conta) const
 {
+    const auto ruote = LeggiOpzioni().RuoteRicerca;
     Conta = 0;
-    if (chkRuota[0]->isChecked()) {
-        Conta = static_cast<std::int16_t>(10 + (chkRuota[11]->isChecked() ? 1 : 0));
+    if (ruote[0]) {
+        Conta = static_cast<std::int16_t>(10 + (ruote[11] ? 1 : 0));
         return;
     }
-    for (int i = 1; i <= 11; ++i)
-        if (chkRuota[static_cast<std::size_t>(i)]->checkState() == Qt::Checked) ++Conta;
+    for (std::size_t i = 1; i <= 11; ++i)
+        if (ruote[i]) ++Conta;
 }
 
 std::array<bool, 6> frmCostruttore::LeggiPosizioni() const
 {
+    const auto o = LeggiOpzioni();
     std::array<bool, 6> p{};
-    const bool determinata = optPosizioni[1]->isChecked();
-    for (int i = 1; i <= 5; ++i)
-        p[static_cast<std::size_t>(i)] =
-            !determinata || chkPosizione[static_cast<std::size_t>(i)]->checkState() != Qt::Unchecked;
+    for (std::size_t i = 1; i <= 5; ++i) p[i] = !o.PosizioneDeterminata || o.Posizioni[i];
     return p;
 }
 
-void frmCostruttore::SelezionaAlgoritmi() { algoritmi_->SpuntaTutte(SelezionaTutti); }
+void frmCostruttore::SelezionaAlgoritmi() { algoritmi_->SpuntaTutte(uiRisultati->chkSeleziona->isChecked()); }
 
 void frmCostruttore::CopiaAlgoritmiSelezionati()
 {
@@ -719,44 +573,7 @@ void frmCostruttore::MostraVerifica(std::vector<Costruttore::RigaVerifica> righe
     for (int r = 0; r < verifica_->Righe(); ++r) verifica_->ImpostaEtichetta(r, verifica_->Dato(r).Tag);
 }
 
-Costruttore::OpzioniCostruttore frmCostruttore::LeggiOpzioni() const
-{
-    Costruttore::OpzioniCostruttore o;
-    auto scelta = [](const auto& opzioni) {
-        for (std::size_t i = 0; i < opzioni.size(); ++i)
-            if (opzioni[i] && opzioni[i]->isChecked()) return static_cast<int>(i);
-        return 0;
-    };
-    o.TipoSpia = TipoSpia;
-    o.TipoRicerca = TipoRicerca;
-    o.Tipo = scelta(optTipo);
-    o.Numero = uiOpzioni->cboNumero->currentText().toStdString();
-    o.PosizioneDeterminata = optPosizioni[1]->isChecked();
-    o.TipoAmbi = scelta(optTipoAmbi);
-    o.Ambo = {txtAmbo[1]->text().toStdString(), txtAmbo[2]->text().toStdString()};
-    o.PosizioneDeterminataAmbi = optPosizioniAmbi[1]->isChecked();
-    for (std::size_t i = 1; i <= 5; ++i) {
-        o.Posizioni[i] = chkPosizione[i]->isChecked();
-        o.PosizioniAmbo[i] = chkPosizione[i + 5]->isChecked();
-    }
-    o.PeriodoPerDate = optPeriodo[0]->isChecked();
-    o.Dal = modSettaggi::TestoData(uiOpzioni->DTPickerDa->date());
-    o.Al = modSettaggi::TestoData(uiOpzioni->DTPickerA->date());
-    o.Sortite = uiOpzioni->cboSortite->currentText().toStdString();
-    o.ControllaUltime = uiOpzioni->chkUltime->isChecked();
-    o.Colpi = uiOpzioni->txtColpi->text().toStdString();
-    o.ColpiDaGiocare = uiRisultati->txtColpiDaGiocare->text().toStdString();
-    for (std::size_t i = 0; i < 12; ++i) {
-        o.RuoteRicerca[i] = chkRuota[i]->isChecked();
-        o.RuoteGioco[i] = chkRuotaG[i]->isChecked();
-    }
-    o.IndiceMensileScelto = IndiceMensileScelto;
-    o.PosizioniValidita = PosizioniValidita;
-    o.SoloPosizionale = SoloPosizionale;
-    o.Sorte = Sorte;
-    for (std::size_t i = 0; i < 3; ++i) o.Operazioni[i] = chkOper[i]->isChecked();
-    return o;
-}
+Costruttore::OpzioniCostruttore frmCostruttore::LeggiOpzioni() const { return opzioni_->Opzioni(); }
 
 void frmCostruttore::ControllaInterruzione(const Avanzamento& avanzamento, std::int64_t fatto, std::int64_t totale)
 {
@@ -769,126 +586,6 @@ void frmCostruttore::PreparaDescrizioniPosizioni() { Costruttore::PreparaDescriz
 
 // ------------------------------------------------------------------ option handlers
 
-void frmCostruttore::optSpia_Click(int Index)
-{
-    TipoSpia = static_cast<Costruttore::TipoSpia>(Index);   // the options in the kinds' order
-    const int posizione = uiOpzioni->cboTipoRicerca->currentIndex();
-    const bool ambo = Index == 3;
-    uiOpzioni->fraTipologiaAmbi->setVisible(ambo);
-    uiOpzioni->fraTipologia->setVisible(!ambo);
-    if (ambo) uiOpzioni->chkMigliore->setVisible(false);
-    uiOpzioni->lblDescriviRicerca->setText(TestiSpia[Index]);
-    if (!ambo) {
-        optTipo[0]->setText(Index == 0 ? "Numero fisso" : Index == 1 ? "Somma fissa" : "Differenza fissa");
-        if (Index == 0) {
-            optPosizioni[1]->setEnabled(true);
-            for (int i = 1; i <= 5; ++i) chkPosizione[static_cast<std::size_t>(i)]->setEnabled(optPosizioni[1]->isChecked());
-        } else {
-            optPosizioni[1]->setEnabled(false);
-            if (optPosizioni[1]->isChecked()) {
-                // Neither position option stays chosen: the searches then take every position.
-                auto* g = optPosizioni[1]->group();
-                g->setExclusive(false);
-                optPosizioni[1]->setChecked(false);
-                g->setExclusive(true);
-            }
-            for (int i = 1; i <= 5; ++i) chkPosizione[static_cast<std::size_t>(i)]->setEnabled(false);
-        }
-        optTipo[1]->setText(Index == 0 ? "Tutti i numeri" : Index == 1 ? "Tutte le somme" : "Tutte le differenze");
-    }
-    const QString colonna = Costruttore::ColonnaSpia(static_cast<Costruttore::TipoSpia>(Index));
-    algoritmi_->ImpostaTitolo(4, colonna);
-    uscite_->ImpostaTitolo(2, colonna);
-    verifica_->ImpostaTitolo(2, colonna);
-    finale_->ImpostaTitolo(2, colonna);
-    {
-        QSignalBlocker b(uiOpzioni->cboTipoRicerca);
-        if (!ambo) uiOpzioni->chkPosizionale->setEnabled(true);
-        ElencaRicerche(uiOpzioni->cboTipoRicerca, TipoSpia);
-        uiOpzioni->cboTipoRicerca->setCurrentIndex(-1);
-    }
-    // The same item again when the new list has it, else the first.
-    const bool tenuta = posizione >= 0 && posizione < uiOpzioni->cboTipoRicerca->count();
-    uiOpzioni->cboTipoRicerca->setCurrentIndex(tenuta ? posizione : Costruttore::PosizioneAmbate);
-    AzzeraRisultati();
-}
-
-void frmCostruttore::optTipo_Click(int Index)
-{
-    auto copertura = [this](bool abilitati) {
-        for (QPushButton* b : cmdCoperturaTotale) b->setEnabled(abilitati);
-        uiCoperture->cmdCoperturaTotaleAmbo->setEnabled(abilitati);
-        uiCoperture->cmdCoperturaTotaleTerzine->setEnabled(abilitati);
-    };
-    auto spia = [this](bool abilitati) {
-        for (int i = 1; i <= 3; ++i) optSpia[static_cast<std::size_t>(i)]->setEnabled(abilitati);
-    };
-    if (Index == 2) {
-        optSpia[0]->setChecked(true);
-        uiOpzioni->cboNumero->setEnabled(false);
-        for (CasellaRuota* c : chkRuota) {
-            c->setChecked(false);
-            c->setEnabled(false);
-        }
-        chkRuota[0]->setChecked(true);
-        chkRuota[11]->setChecked(true);
-        copertura(true);
-        uiOpzioni->lblDescriviRicerca->setText("occorrenze dell'indice mensile");
-        uiOpzioni->chkMigliore->setVisible(false);
-        SoloIndiceMensile = true;
-        spia(false);
-    } else {
-        for (CasellaRuota* c : chkRuota) c->setEnabled(true);
-        uiOpzioni->cboNumero->setEnabled(Index == 0);
-        if (Index == 0) uiOpzioni->cboNumero->setFocus();
-        copertura(Index == 0);
-        uiOpzioni->chkMigliore->setVisible(Index == 1);
-        SoloIndiceMensile = false;
-        spia(true);
-        for (int i = 0; i < 4; ++i)
-            if (optSpia[static_cast<std::size_t>(i)]->isChecked()) uiOpzioni->lblDescriviRicerca->setText(TestiSpia[i]);
-    }
-    uiOpzioni->fraTipologia->setProperty("Tag", Index);
-    AzzeraRisultati();
-}
-
-void frmCostruttore::optTipoAmbi_Click(int Index)
-{
-    const bool fisso = Index == 0;
-    txtAmbo[1]->setEnabled(fisso);
-    txtAmbo[2]->setEnabled(fisso);
-    if (fisso) txtAmbo[1]->setFocus();
-    for (QPushButton* b : cmdCoperturaTotale) b->setEnabled(fisso);
-    uiCoperture->cmdCoperturaTotaleAmbo->setEnabled(fisso);
-    uiCoperture->cmdCoperturaTotaleTerzine->setEnabled(fisso);
-    uiOpzioni->chkMigliore->setVisible(false);
-    uiOpzioni->fraTipologia->setProperty("Tag", Index);
-    AzzeraRisultati();
-}
-
-void frmCostruttore::optPosizioni_Click(int Index)
-{
-    for (int i = 1; i <= 5; ++i) chkPosizione[static_cast<std::size_t>(i)]->setEnabled(Index == 1);
-    AzzeraRisultati();
-}
-
-void frmCostruttore::optPosizioniAmbi_Click(int Index)
-{
-    for (int i = 6; i <= 10; ++i) chkPosizione[static_cast<std::size_t>(i)]->setEnabled(Index == 1);
-    uiOpzioni->Frame7->setProperty("Tag", Index);
-    AzzeraRisultati();
-}
-
-void frmCostruttore::optPeriodo_Click(int)
-{
-    const bool date = optPeriodo[0]->isChecked();
-    uiOpzioni->DTPickerDa->setEnabled(date);
-    uiOpzioni->cboSortite->setEnabled(!date);
-    AzzeraRisultati();
-}
-
-void frmCostruttore::optSorte_Click(int Index) { Sorte = static_cast<std::int16_t>(Index == 0 ? 2 : 3); }
-
 void frmCostruttore::MostraCoperture(Costruttore::TipoRicerca tipo)
 {
     using T = Costruttore::TipoRicerca;
@@ -898,121 +595,18 @@ void frmCostruttore::MostraCoperture(Costruttore::TipoRicerca tipo)
     uiCoperture->cmdCoperturaTotaleCodici->setVisible(tipo == T::Codici);
 }
 
-void frmCostruttore::cboTipoRicerca_Click()
-{
-    using T = Costruttore::TipoRicerca;
-    if (const auto tipo = Costruttore::TipoDellaVoce(TipoSpia, uiOpzioni->cboTipoRicerca->currentIndex())) {
-        const bool ambate = *tipo == T::Ambate, terzine = *tipo == T::TerzineAmbo || *tipo == T::TerzineTerno,
-                   codici = *tipo == T::Codici;
-        MostraCoperture(*tipo);
-        uiOpzioni->fraPosizionale->setVisible(!codici);
-        if (terzine) uiOpzioni->chkPosizionale->setChecked(true);
-        if (!codici) uiOpzioni->chkPosizionale->setEnabled(!terzine);
-        // Only the ambate read the validity positions: the other types take all five.
-        if (!ambate)
-            for (int i = 1; i <= 5; ++i) chkPosizioneA[static_cast<std::size_t>(i)]->setChecked(true);
-        uiOpzioni->fraValiditaAlgo->setEnabled(ambate);
-        uiOpzioni->fraCodici->setVisible(codici);
-        uiOpzioni->fraOperazioni->setVisible(codici);
-        uiRisultati->cmdAbbinamentiAmbate->setEnabled(ambate);
-        if (!ambate) ui->FrameAbbinamenti->setVisible(false);
-        TipoRicerca = *tipo;
-    }
-    AzzeraRisultati();
-}
-
-void frmCostruttore::cboIndice_Click()
-{
-    IndiceMensileScelto = static_cast<std::int16_t>(uiOpzioni->cboIndice->currentIndex());
-    SoloUltimaDelMese = IndiceMensileScelto == 0;
-    uiOpzioni->chkTuttiGliIndici->setChecked(IndiceMensileScelto == 22);
-    AzzeraRisultati();
-    if (!uiAbbinamenti->txtDataAbbinamenti->text().isEmpty()) AggiornaAbbinamenti();
-}
-
-void frmCostruttore::chkTuttiGliIndici_Click()
-{
-    uiOpzioni->cboIndice->setCurrentIndex(uiOpzioni->chkTuttiGliIndici->isChecked() ? 22 : 0);
-}
-
-void frmCostruttore::cboNumero_Click() { AzzeraRisultati(); }
-void frmCostruttore::cboNumeriLunga_Click() { AzzeraLunghetta(); }
-void frmCostruttore::chkRuotaMigliore_Click() { AzzeraLunghetta(); }
-
-void frmCostruttore::chkPosizioneA_Click(int)
-{
-    AzzeraRisultati();
-    PosizioniValidita.fill(false);
-    for (int i = 1; i <= 5; ++i)
-        if (chkPosizioneA[static_cast<std::size_t>(i)]->isChecked()) PosizioniValidita[0] = PosizioniValidita[static_cast<std::size_t>(i)] = true;
-}
-
-void frmCostruttore::chkPosizionale_Click() { SoloPosizionale = uiOpzioni->chkPosizionale->isChecked(); }
-
-void frmCostruttore::chkSeleziona_Click()
-{
-    SelezionaTutti = uiRisultati->chkSeleziona->isChecked();
-    SelezionaAlgoritmi();
-}
-
-void frmCostruttore::chkRuota_Click(int Index)
-{
-    modSettaggi::SalvaParametriRicerca(this, Index);
-    AzzeraRisultati();
-    if (!ui->fraRicercaAutomatica->isHidden()) AbilitaRicercaAutomatica();
-}
-
-void frmCostruttore::chkRuotaG_Click(int Index)
-{
-    mMetodoSpia::SalvaRuoteGioco(this, Index);
-    AzzeraRisultati();
-    if (!ui->fraRicercaAutomatica->isHidden()) AbilitaRicercaAutomatica();
-}
-
-void frmCostruttore::DTPickerDa_Change()
-{
-    MostraIndiceMese();
-    AzzeraRisultati();
-}
-
-void frmCostruttore::DTPickerDa_Click()
-{
-    Lotto::CercaPrecedente = false;
-    if (const auto da = DatePeriodo::Estrazione(uiOpzioni->DTPickerDa, Lotto::Verso::Successiva, Archivio, false))
-        uiOpzioni->lblIndiceDal->setText(Q(sessione_.IndiciMese.Etichetta(*da)));
-    AzzeraRisultati();
-}
-
-void frmCostruttore::DTPickerA_Change()
-{
-    const QString data = Q(modSettaggi::TestoData(uiOpzioni->DTPickerA->date()));
-    uiOpzioni->txtDataFine->setText(data);
-    MostraIndiceMese();
-    AzzeraRisultati();
-    uiAbbinamenti->txtDataAbbinamenti->setText(data);
-}
-
-void frmCostruttore::DTPickerA_Click() { AzzeraRisultati(); }
-
-void frmCostruttore::cmdAbbinamentiAmbate_Click() { ui->FrameAbbinamenti->setVisible(true); }
-
 // ------------------------------------------------------------------ verification of a found algorithm
 
 namespace {
 
 // A number box read as the codes' fields are: leading blanks skipped, no digits 0.
-int NumeroCasella(const QLineEdit* casella)
-{
-    const std::string t = casella->text().toStdString();
-    return Costruttore::LeggiCampo(t, 1, static_cast<int>(t.size()));
-}
+int NumeroCasella(const std::string& t) { return Costruttore::LeggiCampo(t, 1, static_cast<int>(t.size())); }
+int NumeroCasella(const QLineEdit* casella) { return NumeroCasella(casella->text().toStdString()); }
 
 // The period as the pickers set it (by dates, or the last sortite up to the end date).
-std::optional<Costruttore::PeriodoVerifica> PeriodoDaiControlli(const Ui::PannelloOpzioni& ui, bool perDate)
+std::optional<Costruttore::PeriodoVerifica> PeriodoDelleOpzioni(const Costruttore::OpzioniCostruttore& o)
 {
-    return Costruttore::LeggiPeriodoVerifica(perDate, modSettaggi::TestoData(ui.DTPickerDa->date()),
-                                             modSettaggi::TestoData(ui.DTPickerA->date()),
-                                             ui.cboSortite->currentText().toStdString());
+    return Costruttore::LeggiPeriodoVerifica(o.PeriodoPerDate, o.Dal, o.Al, o.Sortite);
 }
 
 } // namespace
@@ -1027,7 +621,7 @@ void frmCostruttore::CollegaVerifica()
 bool frmCostruttore::PreparaStatoRicerca()
 {
     Costruttore::RuoteDellaRicerca(LeggiOpzioni(), sessione_.RuoteRicerca, sessione_.RuoteGioco);
-    const auto periodo = PeriodoDaiControlli(*uiOpzioni, optPeriodo[0]->isChecked());
+    const auto periodo = PeriodoDelleOpzioni(LeggiOpzioni());
     if (!periodo) return false;
     sessione_.InizioPeriodo = periodo->Inizio;
     sessione_.FinePeriodo = periodo->Fine;
@@ -1037,31 +631,30 @@ bool frmCostruttore::PreparaStatoRicerca()
 
 std::optional<frmCostruttore::ContestoVerifica> frmCostruttore::PreparaVerifica()
 {
-    const auto verificatore = Costruttore::VerificatorePer(TipoRicerca, TipoSpia);
+    const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
+    const auto verificatore = Costruttore::VerificatorePer(opzioni.TipoRicerca, opzioni.TipoSpia);
     if (!verificatore) {
         uiVerifica->lblCapo->clear();
         return std::nullopt;
     }
-    const auto periodo = PeriodoDaiControlli(*uiOpzioni, optPeriodo[0]->isChecked());
+    const auto periodo = PeriodoDelleOpzioni(opzioni);
     if (!periodo) return std::nullopt;   // the lookup has shown its message; list and labels stay
     sessione_.InizioPeriodo = periodo->Inizio;
     sessione_.FinePeriodo = periodo->Fine;
 
     ContestoVerifica c{*verificatore, {}, {}};
     Costruttore::OpzioniVerifica& o = c.Opzioni;
-    o.TipoSpia = TipoSpia;
-    o.SoloIndiceMensile = SoloIndiceMensile;
-    o.IndiceMensileScelto = IndiceMensileScelto;
-    o.TipoRicerca = TipoRicerca;
-    o.Sorte = Sorte;
-    o.Colpi = NumeroCasella(uiOpzioni->txtColpi);
+    o.TipoSpia = opzioni.TipoSpia;
+    o.SoloIndiceMensile = opzioni.Tipo == 2;
+    o.IndiceMensileScelto = opzioni.IndiceMensileScelto;
+    o.TipoRicerca = opzioni.TipoRicerca;
+    o.Sorte = opzioni.Sorte;
+    o.Colpi = NumeroCasella(opzioni.Colpi);
     o.InizioPeriodo = periodo->Inizio;
     o.FinePeriodo = periodo->Fine;
     o.PerSortite = periodo->PerSortite;
     o.Sortite = periodo->Sortite;
-    o.PosizioniVincenti.fill(false);
-    for (std::size_t p = 1; p <= 5; ++p)
-        if (chkPosizioneA[p]->isChecked()) o.PosizioniVincenti[0] = o.PosizioniVincenti[p] = true;
+    o.PosizioniVincenti = opzioni_->PosizioniVincenti();
     o.Occupato = Occupato;
 
     Costruttore::DatiVerifica& dati = c.Dati;
@@ -1118,8 +711,8 @@ void frmCostruttore::ListViewOrdin2_Click()
     const std::string descrizione = algoritmi_->Dato(riga).Testo;
     const std::string codice = algoritmi_->Etichetta(riga);
     const auto [spia1, spia2] =
-        Costruttore::ValoriSpia(algoritmi_->Dato(riga).SottoVoci[3], TipoSpia == Costruttore::TipoSpia::Ambo);
-    const int colpi = NumeroCasella(uiOpzioni->txtColpi);
+        Costruttore::ValoriSpia(algoritmi_->Dato(riga).SottoVoci[3], LeggiOpzioni().TipoSpia == Costruttore::TipoSpia::Ambo);
+    const int colpi = NumeroCasella(LeggiOpzioni().Colpi);
     Occupato = false;
     VerificaAlgoritmo(descrizione, codice, spia1, 0, colpi, spia2);
     uiAbbinamenti->txtAlgoritmoCapogioco->setText(Q(descrizione));
@@ -1135,9 +728,8 @@ void frmCostruttore::cmdSelezionaAlgoInCorso_Click()
     CMouse mouse;
     mouse.SetPointer(CMouse::vbHourglass);
     uiRisultati->chkSeleziona->setChecked(false);
-    SelezionaTutti = false;
     SelezionaAlgoritmi();
-    const std::int32_t limite = NumeroCasella(uiOpzioni->txtColpi);
+    const std::int32_t limite = NumeroCasella(LeggiOpzioni().Colpi);
     const int soglia = NumeroCasella(uiRisultati->txtColpiDaGiocare);
     // Without colpi no case is ever in play; a limit of 0 would also mean a full
     // verification, which would replace the rows of the last click.
@@ -1148,7 +740,7 @@ void frmCostruttore::cmdSelezionaAlgoInCorso_Click()
         const std::string descrizione = algoritmi_->Dato(r).Testo;
         const std::string codice = algoritmi_->Etichetta(r);
         const auto [spia1, spia2] =
-            Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], TipoSpia == Costruttore::TipoSpia::Ambo);
+            Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], LeggiOpzioni().TipoSpia == Costruttore::TipoSpia::Ambo);
         if (VerificaAlgoritmo(descrizione, codice, spia1, limite, soglia, spia2)) algoritmi_->ImpostaSpunta(r, true);
     }
     Occupato = false;
@@ -1168,9 +760,10 @@ void frmCostruttore::cmdCalcola_Click()
     if (Lotto::ElaborazioneInCorso) return;
     OrdinaRisultati(*algoritmi_, Costruttore::OrdineRisultati::PerPresenze);
     scelti_->Svuota();
-    if (SoloIndiceMensile) optPosizioni[0]->setChecked(true);
+    opzioni_->PreparaRicerca();
     // One path for every search: its row gives the validation, the engine and the list order.
-    const Costruttore::RicercaOfferta* ricerca = Costruttore::RicercaPer(TipoRicerca, TipoSpia);
+    const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
+    const Costruttore::RicercaOfferta* ricerca = Costruttore::RicercaPer(opzioni.TipoRicerca, opzioni.TipoSpia);
     if (!ricerca) return;
     if (ricerca->AzzeraAvanzamento) ui->ProgressBar1->setValue(0);
     if (ricerca->DescrizioniPosizioni) PreparaDescrizioniPosizioni();
@@ -1181,8 +774,7 @@ void frmCostruttore::cmdCalcola_Click()
     const auto& p = esito.Parametri;
     // An ambo spia typed high-low: both boxes show it in ascending order, even when a later step refuses.
     if (p.AmboScambiato) {
-        txtAmbo[1]->setText(QString::number(p.AmboA));
-        txtAmbo[2]->setText(QString::number(p.AmboB));
+        opzioni_->MostraAmbo(p.AmboA, p.AmboB);
     }
     if (RicercaRifiutata(esito)) return;
     Interrotto = true;   // until a run has really ended
@@ -1221,8 +813,7 @@ bool frmCostruttore::RicercaRifiutata(const Costruttore::EsitoValidazione& esito
     if (esito.CopertureDecise)
         for (QPushButton* b : cmdCoperturaTotale) b->setEnabled(p.CopertureAbilitate);
     // The pickers move onto the draws found, whatever comes next.
-    if (!p.DataDa.empty()) ImpostaDataPicker(uiOpzioni->DTPickerDa, p.DataDa);
-    if (!p.DataA.empty()) ImpostaDataPicker(uiOpzioni->DTPickerA, p.DataA);
+    opzioni_->ImpostaPeriodo(p.DataDa, p.DataA);
     if (esito.Valida) return false;
     if (esito.DataRifiutata) return true;   // the lookup said why
     if (esito.Rifiuto.Azzerati) AzzeraRisultati();
@@ -1243,7 +834,7 @@ void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
     if (r.Parziale) uiRisultati->lblSortite->setText(Costruttore::MsgElaborazioneParziale);
     if (r.Interrotto) return;
     if (!r.Parziale && r.Sortite) uiRisultati->lblSortite->setText(Q(*r.Sortite));
-    uiOpzioni->txtDataFine->setText(Q(modSettaggi::TestoData(uiOpzioni->DTPickerA->date())));
+    opzioni_->MostraDataFine();
     ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
     if (r.Previsioni) {
         uiVerifica->lblPrevisioni->setText(Q(*r.Previsioni));
@@ -1259,20 +850,17 @@ void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
 namespace {
 
 // Wheels counted as the panel counts them: ten for box 0, one for each other box ticked.
-int ContaRuote(const std::array<CasellaRuota*, 12>& caselle)
+int ContaRuote(const std::array<bool, 12>& spuntate)
 {
-    int conta = caselle[0]->isChecked() ? 10 : 0;
-    for (std::size_t w = caselle[0]->isChecked() ? 11 : 1; w <= 11; ++w)
-        if (caselle[w]->isChecked()) ++conta;
+    int conta = spuntate[0] ? 10 : 0;
+    for (std::size_t w = spuntate[0] ? 11 : 1; w <= 11; ++w)
+        if (spuntate[w]) ++conta;
     return conta;
 }
 
 // The wheels of a run (box 0 stands for 1..10) and the boxes to tick again at its end.
-void LeggiScelte(const std::array<CasellaRuota*, 12>& caselle, std::array<bool, 12>& scelta,
-                 std::array<bool, 12>& originali)
+void LeggiScelte(const std::array<bool, 12>& spuntate, std::array<bool, 12>& scelta, std::array<bool, 12>& originali)
 {
-    std::array<bool, 12> spuntate{};
-    for (std::size_t w = 0; w <= 11; ++w) spuntate[w] = caselle[w]->isChecked();
     const auto s = Costruttore::LeggiScelteRuote(spuntate);
     scelta = s.Scelta;
     originali = s.Originali;
@@ -1295,7 +883,7 @@ void frmCostruttore::CollegaRicercaAutomatica()
 
 void frmCostruttore::cmdRicercaAutomatica_Click()
 {
-    if (SoloIndiceMensile) {
+    if (LeggiOpzioni().Tipo == 2) {
         MsgBox("La ricerca con il solo indice mensile può essere fatta solamente su tutte le ruote!", vbExclamation,
                "Errore");
         return;
@@ -1306,10 +894,11 @@ void frmCostruttore::cmdRicercaAutomatica_Click()
 
 void frmCostruttore::AbilitaRicercaAutomatica()
 {
-    const int ricerca = ContaRuote(chkRuota);
+    const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
+    const int ricerca = ContaRuote(opzioni.RuoteRicerca);
     optRicerca[1]->setEnabled(ricerca >= 1);
     optRicerca[2]->setEnabled(ricerca >= 2);
-    const int gioco = ContaRuote(chkRuotaG);
+    const int gioco = ContaRuote(opzioni.RuoteGioco);
     int scelto = 1;
     for (int i = 1; i <= 5; ++i)
         if (optGioco[static_cast<std::size_t>(i)]->isChecked()) scelto = i;
@@ -1326,8 +915,9 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
     // Never over a search started by hand, nor inside its own run.
     if (Lotto::ElaborazioneInCorso || Lotto::RicercaAutomaticaInCorso) return;
     std::array<bool, 12> SceltaRicerca{}, ScelteOriginaliRicerca{}, SceltaGioco{}, ScelteOriginaliGioco{};
-    LeggiScelte(chkRuota, SceltaRicerca, ScelteOriginaliRicerca);
-    LeggiScelte(chkRuotaG, SceltaGioco, ScelteOriginaliGioco);
+    const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
+    LeggiScelte(opzioni.RuoteRicerca, SceltaRicerca, ScelteOriginaliRicerca);
+    LeggiScelte(opzioni.RuoteGioco, SceltaGioco, ScelteOriginaliGioco);
     const int NumeroRicerca = optRicerca[1]->isChecked() ? 1 : 2;
     int NumeroGioco = 0;
     for (int i = 5; i >= 1; --i)
@@ -1336,7 +926,7 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
     // Every kind runs straight from its options, validated once before the run by its row of
     // the table: a search that would be refused is refused once, with its own message. The
     // boxes are never ticked and nothing is written to the settings during the run.
-    const Costruttore::RicercaOfferta* tipo = Costruttore::RicercaPer(TipoRicerca, TipoSpia);
+    const Costruttore::RicercaOfferta* tipo = Costruttore::RicercaPer(opzioni.TipoRicerca, opzioni.TipoSpia);
     if (!tipo) return;
     Costruttore::DatiRicercaAutomatica d;
     d.Ricerca = Costruttore::CombinazioniRuote(SceltaRicerca, NumeroRicerca);
@@ -1347,8 +937,7 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
         if (tipo->DescrizioniPosizioni) PreparaDescrizioniPosizioni();
         const auto esito = tipo->Valida(LeggiOpzioni());
         if (esito.Parametri.AmboScambiato) {
-            txtAmbo[1]->setText(QString::number(esito.Parametri.AmboA));
-            txtAmbo[2]->setText(QString::number(esito.Parametri.AmboB));
+            opzioni_->MostraAmbo(esito.Parametri.AmboA, esito.Parametri.AmboB);
         }
         if (RicercaRifiutata(esito)) return;
         parametri = esito.Parametri;

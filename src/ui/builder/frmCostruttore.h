@@ -29,7 +29,7 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class CasellaRuota;
+class PannelloOpzioni;
 class frmListaSortite;
 class ModelloTesti;
 
@@ -39,7 +39,6 @@ class PannelloAbbinamenti;
 class PannelloConvergenze;
 class PannelloCoperture;
 class PannelloLunghetta;
-class PannelloOpzioni;
 class PannelloRicercaAutomatica;
 class PannelloRisultati;
 class PannelloVerifica;
@@ -54,18 +53,9 @@ public:
     // ---- the session: the tables, the last search, the period and wheels that follow it
     const Costruttore::SessioneCostruttore& Sessione() const { return sessione_; }
 
-    // ---- the options as the user set them, kept as the handlers see them
+    // ---- the state of the commands: a run stopped by the user, a verification loop running
     bool Interrotto = false;
-    std::int16_t IndiceMensileScelto = 0;    // 0 "Ultima", 1..21, 22 "Tutti"
-    std::array<bool, 6> PosizioniValidita{}; // 0 = any of 1..5
-    bool SoloUltimaDelMese = true;
-    std::int16_t Sorte = 2;
-    bool SelezionaTutti = false;
-    bool SoloPosizionale = false;
-    Costruttore::TipoSpia TipoSpia = Costruttore::TipoSpia::Numero;
-    Costruttore::TipoRicerca TipoRicerca = Costruttore::TipoRicerca::Ambate;
     bool Occupato = false;
-    bool SoloIndiceMensile = false;
 
     // ---- shared procedures
     void AzzeraRisultati();
@@ -76,7 +66,6 @@ public:
     void CopiaAlgoritmiSelezionati();
     void CaricaEstrazioni(std::int32_t Inizio, std::int32_t Fine);
     void CalcolaIndiceMese();
-    void MostraIndiceMese();
     void CaricaVertibili();
     void CaricaTerzine();
     // The stop check of a search loop: the run's callback shows the progress and lets
@@ -89,7 +78,7 @@ public:
     // past their end; during a run they follow it as soon as the run has ended.
     void ArchivioAggiornato();
 
-    // Every option as the user set it, for the searches to validate.
+    // Every option as the user set it (the options panel's), for the searches to validate.
     Costruttore::OpzioniCostruttore LeggiOpzioni() const;
 
     // ---- result lists: the window keeps the rows in the order given (draw order),
@@ -128,39 +117,11 @@ public:
     // What the summary reads of the controls and the verification list (the reference draw left 0).
     Costruttore::DatiRiepilogo LeggiRiepilogo() const;
 
-    // ---- handlers
-    void optSpia_Click(int Index);
-    void optTipo_Click(int Index);
-    void optTipoAmbi_Click(int Index);
-    void optPosizioni_Click(int Index);
-    void optPosizioniAmbi_Click(int Index);
-    void optPeriodo_Click(int Index);
-    void optSorte_Click(int Index);
-    void cboTipoRicerca_Click();
-    void cboIndice_Click();
-    void cboNumero_Click();
-    void cboNumeriLunga_Click();
-    void chkRuotaMigliore_Click();
-    void chkTuttiGliIndici_Click();
-    void chkPosizioneA_Click(int Index);
-    void chkPosizionale_Click();
-    void chkSeleziona_Click();
-    void chkRuota_Click(int Index);
-    void chkRuotaG_Click(int Index);
-    void DTPickerDa_Change();
-    void DTPickerDa_Click();
-    void DTPickerA_Change();
-    void DTPickerA_Click();
-    void cmdAbbinamentiAmbate_Click();
     // "Chiudi" closes as the close box does; "Aiuto" opens the builder's page of the help.
     static constexpr int ArgomentoGuida = 3010;
-    void cmdChiudiFinestra_Click();
-    void cmdHelp_Click();
 
     // ---- the search command: every builder search starts here
     void cmdCalcola_Click();
-    // The options of the last search that ran (its draws are in Estrazioni).
-    const Costruttore::ParametriRicerca& ParametriUltimaRicerca() const { return sessione_.Parametri; }
 
     // ---- forecasts and convergences of the ticked algorithms (frmCostruttorePrevisioni.cpp)
     // What a verification reads from the window, gathered once (sets the period fields);
@@ -239,7 +200,6 @@ private:
     void RaccogliControlli();
     void PreparaListe();
     void Collega();
-    void ImmaginiRuote();
     // The side panels (capogioco, lunghetta, convergences, automatic search) take their room
     // from the lists when one opens and give it back when the last one closes.
     void AdattaPannelliLaterali();
@@ -250,9 +210,7 @@ private:
     bool aperta_ = false;
     // The options column as wide as its panel needs.
     void AdattaColonnaOpzioni();
-    void LimitiDate();
     void MostraCoperture(Costruttore::TipoRicerca tipo);
-    void ImpostaDataPicker(QDateEdit* picker, const std::string& ddMMyyyy);
     void CollegaVerifica();
     void CollegaRapporti();
 
@@ -261,8 +219,8 @@ private:
     bool archivioCambiato_ = false;
     bool attesaFineRicerca_ = false;
     std::unique_ptr<Ui::frmCostruttore> ui;
-    // The panels' controls.
-    Ui::PannelloOpzioni* uiOpzioni = nullptr;
+    // The options panel, with its handlers; the other panels' controls.
+    PannelloOpzioni* opzioni_ = nullptr;
     Ui::PannelloRisultati* uiRisultati = nullptr;
     Ui::PannelloVerifica* uiVerifica = nullptr;
     Ui::PannelloCoperture* uiCoperture = nullptr;
@@ -270,21 +228,8 @@ private:
     Ui::PannelloLunghetta* uiLunghetta = nullptr;
     Ui::PannelloConvergenze* uiConvergenze = nullptr;
     Ui::PannelloRicercaAutomatica* uiAutomatica = nullptr;
-    std::array<CasellaRuota*, 12> chkRuota{};
-    std::array<CasellaRuota*, 12> chkRuotaG{};
-    std::array<QRadioButton*, 4> optSpia{};
-    std::array<QRadioButton*, 3> optTipo{};
-    std::array<QRadioButton*, 2> optTipoAmbi{};
-    std::array<QRadioButton*, 2> optPosizioni{};
-    std::array<QRadioButton*, 2> optPosizioniAmbi{};
-    std::array<QRadioButton*, 2> optPeriodo{};
-    std::array<QRadioButton*, 2> optSorte{};
     std::array<QRadioButton*, 3> optRicerca{};   // 1..2
     std::array<QRadioButton*, 6> optGioco{};     // 1..5
-    std::array<QCheckBox*, 11> chkPosizione{};   // 1..10
-    std::array<QCheckBox*, 6> chkPosizioneA{};   // 1..5
-    std::array<QCheckBox*, 3> chkOper{};
-    std::array<QLineEdit*, 3> txtAmbo{};         // 1..2
     std::array<QPushButton*, 3> cmdCoperturaTotale{};
 
     ModelloRighe<Costruttore::RigaUscita>* uscite_ = nullptr;           // lstVListaUscite

@@ -62,17 +62,17 @@ void frmCostruttore::CollegaAbbinamenti()
 // the draw before it); a refused date changes nothing, after the lookup's message.
 void frmCostruttore::AggiornaAbbinamenti()
 {
-    if (uiOpzioni->cboTipoRicerca->currentIndex() != Costruttore::PosizioneAmbate) return;
+    if (opzioni_->IndiceTipoRicerca() != Costruttore::PosizioneAmbate) return;
     const std::int32_t d = Costruttore::EstrazioneDellaData(uiAbbinamenti->txtDataAbbinamenti->text().toStdString());
     if (d < 1) return;
-    if (const auto e = Costruttore::AssestaAbbinamenti(sessione_.IndiciMese, IndiceMensileScelto, d)) RicalcolaAbbinamenti(*e);
+    if (const auto e = Costruttore::AssestaAbbinamenti(sessione_.IndiciMese, LeggiOpzioni().IndiceMensileScelto, d)) RicalcolaAbbinamenti(*e);
 }
 
 void frmCostruttore::cmdPrecedente_Click()
 {
     const std::int32_t d = Costruttore::EstrazioneDellaData(uiAbbinamenti->txtDataAbbinamenti->text().toStdString());
     if (d < 1) return;
-    if (const auto e = Costruttore::EstrazionePrecedente(sessione_.IndiciMese, IndiceMensileScelto, uiAbbinamenti->chkSincronizza->isChecked(), d))
+    if (const auto e = Costruttore::EstrazionePrecedente(sessione_.IndiciMese, LeggiOpzioni().IndiceMensileScelto, uiAbbinamenti->chkSincronizza->isChecked(), d))
         RicalcolaAbbinamenti(*e);
 }
 
@@ -80,7 +80,7 @@ void frmCostruttore::cmdSuccessiva_Click()
 {
     const std::int32_t d = Costruttore::EstrazioneDellaData(uiAbbinamenti->txtDataAbbinamenti->text().toStdString());
     if (d < 1) return;
-    if (const auto e = Costruttore::EstrazioneSuccessiva(sessione_.IndiciMese, IndiceMensileScelto, uiAbbinamenti->chkSincronizza->isChecked(),
+    if (const auto e = Costruttore::EstrazioneSuccessiva(sessione_.IndiciMese, LeggiOpzioni().IndiceMensileScelto, uiAbbinamenti->chkSincronizza->isChecked(),
                                                          d, Lotto::NumeroEstrazioni()))
         RicalcolaAbbinamenti(*e);
 }
@@ -104,19 +104,20 @@ void frmCostruttore::cmdNumAbbinati_Click()
                                                          Lotto::Verso::Successiva, Lotto::ArchivioCostruttore);
     if (!trovata.Trovata) return;
     const std::int32_t A = trovata.Record;
-    uiOpzioni->txtDataFine->setText(Q(Lotto::DataEstrazione(A, Lotto::ArchivioCostruttore)));
-    const int colpi = ValoreTesto(uiOpzioni->txtColpi->text());
+    opzioni_->ScriviDataFine(Lotto::DataEstrazione(A, Lotto::ArchivioCostruttore));
+    const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
+    const int colpi = ValoreTesto(Q(opzioni.Colpi));
     if (colpi < 1) {
         MsgBox(Costruttore::MsgColpiMancanti, vbExclamation);
-        uiOpzioni->txtColpi->setFocus();
+        opzioni_->Fuoco("txtColpi");
         return;
     }
     Costruttore::RuoteDellaRicerca(LeggiOpzioni(), sessione_.RuoteRicerca, sessione_.RuoteGioco);
 
     Costruttore::OpzioniAbbinati o;
     o.Codice = uiVerifica->txtCapoGioco->property("Tag").toString().toStdString();
-    o.TipoSpia = TipoSpia;
-    o.IndiceMensileScelto = IndiceMensileScelto;
+    o.TipoSpia = opzioni.TipoSpia;
+    o.IndiceMensileScelto = opzioni.IndiceMensileScelto;
     o.Colpi = colpi;
     o.RuoteRicerca = sessione_.RuoteRicerca;
     o.RuoteGioco = sessione_.RuoteGioco;
@@ -152,15 +153,14 @@ void frmCostruttore::cmdVai_Click()
     CMouse mouse;
     mouse.SetPointer(CMouse::vbHourglass);
     AzzeraLunghetta();
-    const int colpi = ValoreTesto(uiOpzioni->txtColpi->text());
+    const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
+    const int colpi = ValoreTesto(Q(opzioni.Colpi));
     Costruttore::OpzioniLunghetta o;
     o.Quanti = ValoreTesto(uiLunghetta->cboNumeriLunga->currentText());
     o.RuotaMigliore = uiLunghetta->chkRuotaMigliore->isChecked();
     uiLunghetta->txtRuotaMigliore->clear();
     algoritmi_->SpuntaTutte(false);
-    std::array<bool, 12> caselle{};
-    for (std::size_t w = 0; w <= 11; ++w) caselle[w] = chkRuotaG[w]->isChecked();
-    o.Gioco = Costruttore::RuoteGiocoLunghetta(caselle);
+    o.Gioco = Costruttore::RuoteGiocoLunghetta(opzioni.RuoteGioco);
     // The ages count back from the period's end as it stands now: the verifications move it.
     o.UltimaEstrazione = sessione_.FinePeriodo;
     uiRisultati->cmdSelezionaAlgoInCorso->click();
@@ -177,7 +177,7 @@ void frmCostruttore::cmdVai_Click()
         const int r = static_cast<int>(i);
         const std::string codice = algoritmi_->Etichetta(r);
         const auto [spia1, spia2] =
-            Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], TipoSpia == Costruttore::TipoSpia::Ambo);
+            Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], opzioni.TipoSpia == Costruttore::TipoSpia::Ambo);
         Occupato = false;
         VerificaAlgoritmo(testi[i], codice, spia1, 0, colpi, spia2);
         return uiVerifica->lblCapo->text().toStdString();

@@ -51,9 +51,7 @@ void frmCostruttore::cmdCapoAbbinamenti_Click()
 {
     if (uiAbbinamenti->lstNumeriAbbinati->count() == 0) return;
     CapoAbbinamenti v;
-    std::array<bool, 12> gioco{};
-    for (std::size_t w = 0; w < 12; ++w) gioco[w] = chkRuotaG[w]->isChecked();
-    v.ruote = Costruttore::ElencoRuoteRiepilogo(gioco);
+    v.ruote = Costruttore::ElencoRuoteRiepilogo(LeggiOpzioni().RuoteGioco);
     if (!v.ruote.empty() && v.ruote.front() == ' ') v.ruote.erase(0, 1);
     v.capogioco = Pulito(uiAbbinamenti->lblCapoAbbinamenti->text());
     std::vector<std::string> numeri;

@@ -56,23 +56,23 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     if ((tipo == TipoCopertura::Codici || tipo == TipoCopertura::Terzine) && algoritmi_->Righe() == 0) return;
     if (uscite_->Righe() == 0) return;
     if (ambata) Chiudi<frmCopertura>();
-    const int colpi = static_cast<int>(Costruttore::LeggiIntero(uiOpzioni->txtColpi->text().toStdString(), 32767).value_or(0));
+    const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
+    const int colpi = static_cast<int>(Costruttore::LeggiIntero(opzioni.Colpi, 32767).value_or(0));
 
     // The period's records, looked up again from the pickers.
-    auto cerca = [](const QDateEdit* picker, bool precedente, std::int32_t& record) {
+    auto cerca = [](const std::string& data, bool precedente, std::int32_t& record) {
         Lotto::CercaPrecedente = precedente;
-        const auto trovata = Lotto::TrovaEstrazioneConAvviso(modSettaggi::TestoData(picker->date()), Lotto::VersoDa(precedente),
-                                                             Lotto::ArchivioCostruttore);
+        const auto trovata = Lotto::TrovaEstrazioneConAvviso(data, Lotto::VersoDa(precedente), Lotto::ArchivioCostruttore);
         if (!trovata.Trovata) return false;
         record = trovata.Record;
         return true;
     };
-    if (optPeriodo[0]->isChecked()) {
-        if (!cerca(uiOpzioni->DTPickerDa, false, sessione_.InizioPeriodo)) return;
+    if (opzioni.PeriodoPerDate) {
+        if (!cerca(opzioni.Dal, false, sessione_.InizioPeriodo)) return;
     } else {
         sessione_.InizioPeriodo = 1;
     }
-    if (!cerca(uiOpzioni->DTPickerA, true, sessione_.FinePeriodo)) return;
+    if (!cerca(opzioni.Al, true, sessione_.FinePeriodo)) return;
 
     // A coverage that does not get to its end leaves the three coverage controls empty together.
     finale_->Svuota();
@@ -89,7 +89,7 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     Costruttore::DatiCopertura d;
     d.Tipo = tipo;
     d.Gruppi = gruppi;
-    d.Vincita = tipo == TipoCopertura::Terzine ? (TipoRicerca == Costruttore::TipoRicerca::TerzineTerno ? 3 : 2) : Sorte;
+    d.Vincita = tipo == TipoCopertura::Terzine ? (opzioni.TipoRicerca == Costruttore::TipoRicerca::TerzineTerno ? 3 : 2) : opzioni.Sorte;
     for (const auto& u : uscite_->Valori()) d.Casi.push_back({u.Testo(0), u.Record});
     for (const auto& a : scelti_->Valori()) d.Algoritmi.push_back({a.Testo, a.Codice});
     d.Colpi = colpi;

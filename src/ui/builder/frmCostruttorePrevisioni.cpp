@@ -29,11 +29,7 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-int Colpi(const QLineEdit* casella)
-{
-    const std::string t = casella->text().toStdString();
-    return Costruttore::LeggiCampo(t, 1, static_cast<int>(t.size()));
-}
+int Colpi(const std::string& t) { return Costruttore::LeggiCampo(t, 1, static_cast<int>(t.size())); }
 
 } // namespace
 
@@ -65,7 +61,7 @@ std::vector<frmCostruttore::PrevisioneAlgoritmo> frmCostruttore::VerificaRighe(c
         q.Descrizione = algoritmi_->Dato(r).Testo;
         q.Codice = algoritmi_->Etichetta(r);
         std::tie(q.ValoreSpia, q.ValoreSpia2) =
-            Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], TipoSpia == Costruttore::TipoSpia::Ambo);
+            Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], LeggiOpzioni().TipoSpia == Costruttore::TipoSpia::Ambo);
         q.Soglia = Soglia;
         q.SenzaRighe = !dettaglio;
         uiVerifica->txtCapoGioco->setText(Q(q.Descrizione));
@@ -93,9 +89,7 @@ std::vector<frmCostruttore::PrevisioneAlgoritmo> frmCostruttore::VerificaRighe(c
 
 void frmCostruttore::CalcolaRitardiFrequenze()
 {
-    std::array<bool, 12> caselle{};
-    for (std::size_t w = 0; w < 12; ++w) caselle[w] = chkRuotaG[w]->isChecked();
-    if (Costruttore::RuoteStatistiche(caselle, sessione_.RuoteGioco) == 0) return;
+    if (Costruttore::RuoteStatistiche(LeggiOpzioni().RuoteGioco, sessione_.RuoteGioco) == 0) return;
     sessione_.Statistiche = Costruttore::CalcolaRitardiFrequenze(Archivi::ArchivioEstrazioni(), sessione_.RuoteGioco, sessione_.InizioPeriodo, sessione_.FinePeriodo);
 }
 
@@ -104,11 +98,10 @@ void frmCostruttore::cmdCalcoloPrevisioni_Click()
     if (algoritmi_->Righe() == 0) return;
     CMouse mouse;
     mouse.SetPointer(CMouse::vbHourglass);
-    const int tipo = uiOpzioni->cboTipoRicerca->currentIndex();
+    const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
+    const int tipo = opzioni_->IndiceTipoRicerca();
     if (tipo != 3) CalcolaRitardiFrequenze();
-    std::array<bool, 12> caselle{};
-    for (std::size_t w = 0; w < 12; ++w) caselle[w] = chkRuotaG[w]->isChecked();
-    const std::string sigle = Costruttore::SigleRuoteGioco(caselle, Lotto::SigleRuote);
+    const std::string sigle = Costruttore::SigleRuoteGioco(opzioni.RuoteGioco, Lotto::SigleRuote);
 
     const std::vector<int> spuntate = algoritmi_->RigheSpuntate();
     if (spuntate.empty()) {
@@ -117,18 +110,18 @@ void frmCostruttore::cmdCalcoloPrevisioni_Click()
     }
     Occupato = false;
     sessione_.Intestazione = LeggiIntestazione();
-    const auto esiti = VerificaRighe(spuntate, Colpi(uiOpzioni->txtColpi));
+    const auto esiti = VerificaRighe(spuntate, Colpi(opzioni.Colpi));
     if (esiti.empty()) return;
 
     auto* finestra = Finestre::Mostra<frmAlgoritmiCalcolati>(this);
     finestra->ImpostaTag(Q(sigle));
     finestra->ImpostaIntestazione(sessione_.Intestazione);
     finestra->setWindowTitle(
-        Q(Costruttore::TitoloPrevisioni(uiOpzioni->cboTipoRicerca->currentText().toStdString(), tipo, Sorte)));
+        Q(Costruttore::TitoloPrevisioni(opzioni_->TestoTipoRicerca(), tipo, opzioni.Sorte)));
     finestra->Svuota();
     update();
     for (const PrevisioneAlgoritmo& e : esiti) {
-        const auto colonne = Costruttore::ColonneStatistiche(e.Previsione, sessione_.Statistiche, tipo, Sorte);
+        const auto colonne = Costruttore::ColonneStatistiche(e.Previsione, sessione_.Statistiche, tipo, opzioni.Sorte);
         finestra->Aggiungi({algoritmi_->Dato(e.Riga).Testo, {e.Previsione, colonne[0], colonne[1], colonne[2], colonne[3]}});
     }
 }
@@ -137,7 +130,7 @@ void frmCostruttore::cmdConvergenze_Click()
 {
     CMouse mouse;
     mouse.SetPointer(CMouse::vbHourglass);
-    const int colpi = Colpi(uiOpzioni->txtColpi);
+    const int colpi = Colpi(LeggiOpzioni().Colpi);
     Occupato = true;
     convergenze_->Svuota();
     if (algoritmi_->RigheSpuntate().empty()) {
@@ -191,7 +184,7 @@ void frmCostruttore::cmdConvergenze_Click()
         MsgBox("Nessun algoritmo con previsione in corso!", vbInformation);
     } else {
         ui->fraConvergenze->show();
-        MsgBox(Costruttore::MessaggioConvergenze(previsioni, TipoRicerca), vbInformation);
+        MsgBox(Costruttore::MessaggioConvergenze(previsioni, LeggiOpzioni().TipoRicerca), vbInformation);
     }
     svuota();
 }

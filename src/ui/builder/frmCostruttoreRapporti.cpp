@@ -30,42 +30,11 @@ void Salva(QWidget* owner, const std::string& nome, const std::vector<std::strin
 
 } // namespace
 
-Costruttore::StatoIntestazione frmCostruttore::LeggiIntestazione() const
-{
-    Costruttore::StatoIntestazione s;
-    s.periodoDaDate = optPeriodo[0]->isChecked();
-    s.da = Testo(uiOpzioni->DTPickerDa->date().toString("dd/MM/yyyy"));
-    s.a = Testo(uiOpzioni->DTPickerA->date().toString("dd/MM/yyyy"));
-    s.sortite = Testo(uiOpzioni->cboSortite->currentText());
-    s.descriviRicerca = Testo(uiOpzioni->lblDescriviRicerca->text());
-    for (std::size_t i = 0; i <= 11; ++i) {
-        s.ruote[i] = chkRuota[i]->isChecked();
-        s.ruoteGioco[i] = chkRuotaG[i]->isChecked();
-    }
-    s.testoTipoRicerca = Testo(uiOpzioni->cboTipoRicerca->currentText());
-    s.indiceTipoRicerca = uiOpzioni->cboTipoRicerca->currentIndex();
-    s.tipoRicerca = TipoRicerca;
-    for (std::size_t i = 1; i <= 5; ++i) {
-        s.posizioniA[i] = chkPosizioneA[i]->isChecked();
-        s.posizioni[i] = chkPosizione[i]->isChecked();
-    }
-    s.tipoSpia = TipoSpia;
-    s.soloIndiceMensile = SoloIndiceMensile;
-    s.spiaNumero = optSpia[0]->isChecked();
-    s.valoreFisso = optTipo[0]->isChecked();
-    s.didascaliaFisso = Testo(optTipo[0]->text());
-    s.didascaliaTutti = Testo(optTipo[1]->text());
-    s.numero = Testo(uiOpzioni->cboNumero->currentText());
-    s.posizioneDeterminata = optPosizioni[1]->isChecked();
-    s.colpi = Testo(uiOpzioni->txtColpi->text());
-    s.tuttiGliIndici = uiOpzioni->chkTuttiGliIndici->isChecked();
-    s.indice = Testo(uiOpzioni->cboIndice->currentText());
-    return s;
-}
+Costruttore::StatoIntestazione frmCostruttore::LeggiIntestazione() const { return opzioni_->Intestazione(); }
 
 std::string frmCostruttore::LetteraSpia() const
 {
-    return std::string(1, Costruttore::LetteraSpia(TipoSpia));
+    return std::string(1, Costruttore::LetteraSpia(LeggiOpzioni().TipoSpia));
 }
 
 void frmCostruttore::cmdPrintTofileAbbinamenti_Click()
@@ -74,7 +43,7 @@ void frmCostruttore::cmdPrintTofileAbbinamenti_Click()
     Costruttore::Abbinamenti a;
     a.algoritmo = Testo(uiAbbinamenti->txtAlgoritmoCapogioco->text());
     a.capo = Testo(uiAbbinamenti->lblCapoAbbinamenti->text());
-    a.colpi = Testo(uiOpzioni->txtColpi->text());
+    a.colpi = LeggiOpzioni().Colpi;
     a.data = Testo(uiAbbinamenti->txtDataAbbinamenti->text());
     for (int i = 0; i < uiAbbinamenti->lstNumeriAbbinati->count(); ++i) a.numeri.push_back(Testo(uiAbbinamenti->lstNumeriAbbinati->item(i)->text()));
     Salva(this, "ReportAbbinamentiNumerici", Costruttore::RapportoAbbinamenti(LeggiIntestazione(), a));

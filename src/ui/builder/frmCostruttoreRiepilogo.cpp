@@ -37,15 +37,14 @@ void frmCostruttore::cmdReport_Click(int Index)
     // "Dettaglio vincite": the wins of the verification, after its summary.
     if (Index == 0 || !Finestre::Istanza<frmReportStellvoro>()) return;
     std::vector<RigaDettaglioVincita> vincite;
-    const bool ambate = TipoRicerca == Costruttore::TipoRicerca::Ambate;
+    const bool ambate = LeggiOpzioni().TipoRicerca == Costruttore::TipoRicerca::Ambate;
     for (const auto& r : RigheVerifica()) {
         const auto& t = r.Testi;
         if (Costruttore::CasiDellaVerifica({r}).front().Favorevole == false) continue;
         const bool ambo = std::count(t[7].begin(), t[7].end(), '-') == 1;
         vincite.push_back({{t[0], t[1], t[7], ambate ? t[7] : "", ambo ? t[7] : "", t[8], t[10], t[9], t[12]}});
     }
-    std::array<bool, 12> ricerca{};
-    for (std::size_t i = 0; i <= 11; ++i) ricerca[i] = chkRuota[i]->isChecked();
+    const std::array<bool, 12> ricerca = LeggiOpzioni().RuoteRicerca;
     const auto d = LeggiRiepilogo();
     const auto e = Costruttore::CalcolaRiepilogo(d);
     auto* w = Finestre::Mostra<frmDettaglioCostruttore>(this);
@@ -54,33 +53,33 @@ void frmCostruttore::cmdReport_Click(int Index)
 
 Costruttore::DatiRiepilogo frmCostruttore::LeggiRiepilogo() const
 {
+    const Costruttore::OpzioniCostruttore o = LeggiOpzioni();
+    const Costruttore::StatoIntestazione s = LeggiIntestazione();
     Costruttore::DatiRiepilogo d;
-    d.PeriodoPerDate = optPeriodo[0]->isChecked();
-    d.DataDa = modSettaggi::TestoData(uiOpzioni->DTPickerDa->date());
-    d.DataA = modSettaggi::TestoData(uiOpzioni->DTPickerA->date());
-    d.Sortite = uiOpzioni->cboSortite->currentText().toStdString();
-    d.DescriviRicerca = uiOpzioni->lblDescriviRicerca->text().toStdString();
-    d.SoloIndiceMensile = SoloIndiceMensile;
-    d.TipoRicerca = TipoRicerca;
-    d.TipoSpia = TipoSpia;
-    d.Sorte = Sorte;
+    d.PeriodoPerDate = o.PeriodoPerDate;
+    d.DataDa = o.Dal;
+    d.DataA = o.Al;
+    d.Sortite = o.Sortite;
+    d.DescriviRicerca = s.descriviRicerca;
+    d.SoloIndiceMensile = s.soloIndiceMensile;
+    d.TipoRicerca = o.TipoRicerca;
+    d.TipoSpia = o.TipoSpia;
+    d.Sorte = o.Sorte;
     d.Descrizione = uiVerifica->txtCapoGioco->text().toStdString();
     d.Codice = uiVerifica->txtCapoGioco->property("Tag").toString().toStdString();
     d.GiorniAmmessi = modSettaggi::GiorniSettimanaAmmessi;
-    for (std::size_t i = 0; i <= 11; ++i) {
-        d.CaselleRicerca[i] = chkRuota[i]->isChecked();
-        d.CaselleGioco[i] = chkRuotaG[i]->isChecked();
-    }
-    d.TestoColpi = uiOpzioni->txtColpi->text().toStdString();
+    d.CaselleRicerca = o.RuoteRicerca;
+    d.CaselleGioco = o.RuoteGioco;
+    d.TestoColpi = o.Colpi;
     d.Colpi = static_cast<int>(Costruttore::LeggiIntero(d.TestoColpi, 32767).value_or(0));
-    d.TestoIndice = uiOpzioni->cboIndice->currentText().toStdString();
-    for (std::size_t i = 1; i <= 5; ++i) d.PosizioniValidita[i] = chkPosizioneA[i]->isChecked();
+    d.TestoIndice = s.indice;
+    for (std::size_t i = 1; i <= 5; ++i) d.PosizioniValidita[i] = s.posizioniA[i];
     d.PrevisioneInGioco =
         !uiVerifica->lblCapo->text().isEmpty() &&
         uiVerifica->lblCapo->palette().color(QPalette::WindowText) == Piattaforma::ColoreDaBGR(Costruttore::ColoreInCorso);
     d.DataPrevisione = uiVerifica->lblDataPrevisione->text().toStdString();
     d.Capo = uiVerifica->lblCapo->text().toStdString();
-    d.IndiceTipoRicerca = uiOpzioni->cboTipoRicerca->currentIndex();
+    d.IndiceTipoRicerca = s.indiceTipoRicerca;
     d.Casi = Costruttore::CasiDellaVerifica(RigheVerifica());
     return d;
 }
@@ -89,14 +88,13 @@ void frmCostruttore::PreparaReport()
 {
     // The reference draw: the draw of the end date, or the first one after it.
     Lotto::CercaPrecedente = false;
-    const auto trovata = Lotto::TrovaEstrazioneConAvviso(uiOpzioni->txtDataFine->text().toStdString(), Lotto::Verso::Successiva,
-                                                         Lotto::ArchivioCostruttore);
+    const auto trovata = Lotto::TrovaEstrazioneConAvviso(opzioni_->DataFine(), Lotto::Verso::Successiva, Lotto::ArchivioCostruttore);
     if (!trovata.Trovata) return;
     const std::int32_t riferimento = trovata.Record;
     auto d = LeggiRiepilogo();
     if (d.Colpi < 1) {
         MsgBox(Costruttore::MsgColpi, Messaggi::vbExclamation);
-        uiOpzioni->txtColpi->setFocus();
+        opzioni_->Fuoco("txtColpi");
         return;
     }
     d.Riferimento = riferimento;

@@ -1,7 +1,7 @@
 #pragma once
 // A panel of a window: a widget with a form of its own (PannelloX.ui) carrying the control
-// names the window and its tests use. The shell reaches the panel's controls through
-// Controlli(); the window's form lays the panels out as promoted widgets.
+// names the window and its tests use. A panel that carries its behaviour derives from it and
+// works on its controls itself; the window's form lays the panels out as promoted widgets.
 #include <QWidget>
 #include <memory>
 
@@ -11,6 +11,7 @@ public:
     explicit Pannello(QWidget* parent = nullptr) : Base(parent), ui(std::make_unique<Forma>()) { ui->setupUi(this); }
     Forma* Controlli() const { return ui.get(); }
 
-private:
+protected:
+    // The panel's own controls, for a panel that carries its handlers.
     std::unique_ptr<Forma> ui;
 };

@@ -44,11 +44,11 @@ TEST(SuperEnalotto, CercaEstrazioneSullArchivioSpedito)
     EXPECT_FALSE(e.Trovata);
     EXPECT_EQ(messaggi.Ultimo().testo, "La data non può essere inferiore alla data inizio gestione archivi (04/01/1947)");
 
-    e = SuperEnalotto::TrovaEstrazione("04/01/1947", Lotto::Verso::Successiva);
+    e = Lotto::TrovaEstrazione("04/01/1947", Lotto::Verso::Successiva, Lotto::ArchivioSuperEnalotto);
     EXPECT_TRUE(e.Trovata);
     EXPECT_EQ(e.Record, 3966);
 
-    e = SuperEnalotto::TrovaEstrazione("04/12/1997", Lotto::Verso::Successiva);   // the day after the first real draw
+    e = Lotto::TrovaEstrazione("04/12/1997", Lotto::Verso::Successiva, Lotto::ArchivioSuperEnalotto);   // the day after the first real draw
     EXPECT_EQ(Lotto::DataEstrazione(e.Record, Lotto::ArchivioSuperEnalotto), "06/12/1997");
     e = Lotto::TrovaEstrazioneConAvviso("04/12/1997", Lotto::Verso::Precedente, Lotto::ArchivioSuperEnalotto);
     EXPECT_EQ(e.Data.Testo(), "03/12/1997");

@@ -342,6 +342,19 @@ TEST_F(RicercaCodiciStop, AllInizioDiUnValore)
             EXPECT_EQ(r.Parcheggiati.size(), 1u);
         }
     }
+    // Stopped at once: nothing listed, on one thread as on every core, within the first value's stage.
+    for (const unsigned thread : {1u, 0u}) {
+        SCOPED_TRACE(thread);
+        ricerca.fasi.clear();
+        ricerca.contesto.Thread = thread;
+        r = ricerca.Esegui(o, [](std::int64_t, std::int64_t) { return false; });
+        EXPECT_FALSE(r.Interrotto);
+        EXPECT_TRUE(r.Parziale);
+        EXPECT_TRUE(r.Uscite.empty());
+        EXPECT_TRUE(r.Risultati.empty());
+        EXPECT_TRUE(r.Parcheggiati.empty());
+        EXPECT_EQ(ricerca.fasi, std::vector<std::string>{"Analisi algoritmi: numero 1 di 90"});
+    }
     ricerca.contesto.Thread = 0;
 }
 

@@ -274,6 +274,7 @@ TEST_F(PannelliCostruttoreTest, Lunghetta)
         EXPECT_EQ(Testo(f, "txtLunghetta"), atteso);
         EXPECT_GE(numeri.size(), 6u);
         EXPECT_EQ(Testo(f, "txtRuotaMigliore"), migliore ? "BA" : "");
+        Prova::ElaboraEventi();
         Prova::Anteprima(f, migliore ? "costruttore-lunghetta-ruota" : "costruttore-lunghetta");
     }
     // A change of length or mode empties the panel.

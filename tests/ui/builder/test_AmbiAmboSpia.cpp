@@ -85,10 +85,7 @@ TEST_F(AmbiAmboSpiaTest, AmboFissoScrittoAlRovescio)
     EXPECT_EQ(Testo(f, "lblSortite"), "Sortite dell'ambo 1-90 sulle ruote di ricerca nel periodo considerato:  264");
     ASSERT_EQ(Righe(f, "ListViewOrdin2"), 15);
     // Equal to the reference on the options and draws the window ran with.
-    Costruttore::ContestoRicerca c;
-    c.Parametri = &f->ParametriUltimaRicerca();
-    c.Estrazioni = &f->Sessione().Estrazioni;
-    c.Indici = &f->Sessione().IndiciMese;
+    const Costruttore::ContestoRicerca c = f->Sessione().Contesto();
     const auto atteso = Riferimento::CercaAmbiAmboSpiaLetterale(c);
     ASSERT_EQ(atteso.Risultati.size(), 15u);
     for (int i = 0; i < 15; ++i) {

@@ -64,13 +64,15 @@ TEST_F(ComandiCostruttoreTest, ChiudiComeLaCasellaDiChiusuraEAiutoApreLaGuida)
     EXPECT_EQ(amb.guida.argomenti, std::vector<int>{frmCostruttore::ArgomentoGuida});
     EXPECT_TRUE(f->isVisible());
 
-    // During a run "Chiudi" is refused as the close box is: the window stays, the run ends whole.
+    // During a run "Chiudi" is locked and the close box refused: the window stays, the run ends whole.
     RicercaLunga(f);
-    bool aperta = false;
+    bool aperta = false, bloccato = false;
     ASSERT_TRUE(DuranteLaRicerca(f, [&] {
-        f->cmdChiudiFinestra_Click();
+        bloccato = !Controllo(f, "cmdChiudiFinestra")->isEnabled();
+        f->close();
         aperta = f->isVisible();
     }));
+    EXPECT_TRUE(bloccato);
     EXPECT_TRUE(aperta);
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(Prova::NessunaRicercaInCorso());

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/app/Lotto.h"
 #include "core/base/Messaggi.h"
 #include "core/base/Stampa.h"
 #include "ui/builder/frmAlgoritmiCalcolati.h"

@@ -72,10 +72,7 @@ protected:
     // The result list equals the plain search's on the options and draws of the last run.
     static void ComeIlRiferimento(frmCostruttore* f)
     {
-        Costruttore::ContestoRicerca c;
-        c.Parametri = &f->ParametriUltimaRicerca();
-        c.Estrazioni = &f->Sessione().Estrazioni;
-        c.Indici = &f->Sessione().IndiciMese;
+        const Costruttore::ContestoRicerca c = f->Sessione().Contesto();
         const auto rif = Riferimento::CercaAmbateAmboSpiaLetterale(c);
         ASSERT_EQ(Righe(f, "lstVListaUscite"), static_cast<int>(rif.Uscite.size()));
         for (int r = 0; r < Righe(f, "lstVListaUscite"); ++r) {

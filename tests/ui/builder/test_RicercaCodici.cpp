@@ -54,11 +54,7 @@ protected:
     // The plain search on the options and draws of the window's last run.
     static Costruttore::RisultatoRicerca Riferimento(frmCostruttore* f)
     {
-        Costruttore::ContestoRicerca c;
-        c.Parametri = &f->ParametriUltimaRicerca();
-        c.Estrazioni = &f->Sessione().Estrazioni;
-        c.Indici = &f->Sessione().IndiciMese;
-        c.Terzine = &f->Sessione().Terzine;
+        const Costruttore::ContestoRicerca c = f->Sessione().Contesto();
         return Riferimento::CercaCodiciLetterale(c);
     }
     Prova::AmbienteFinestre amb;

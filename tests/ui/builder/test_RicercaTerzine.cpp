@@ -72,10 +72,7 @@ protected:
     // The search written the plain way on the window's last run.
     static Costruttore::RisultatoRicerca Riferimento(frmCostruttore* f)
     {
-        Costruttore::ContestoRicerca c;
-        c.Parametri = &f->ParametriUltimaRicerca();
-        c.Estrazioni = &f->Sessione().Estrazioni;
-        c.Indici = &f->Sessione().IndiciMese;
+        const Costruttore::ContestoRicerca c = f->Sessione().Contesto();
         return Riferimento::CercaTerzineLetterale(c);
     }
     static void RicercaFinita()

@@ -145,11 +145,11 @@ TEST_F(CostruttoreTest, StatoAllaPrimaAperturaSullArchivioSpedito)
     EXPECT_TRUE(Controllo(f, "fraTipologia")->isVisible());
     for (const char* fr : {"fraTipologiaAmbi", "fraLunghette", "fraConvergenze", "FrameAbbinamenti", "fraRicercaAutomatica"})
         EXPECT_FALSE(Controllo(f, fr)->isVisible()) << fr;
-    EXPECT_EQ(f->Sorte, 2);
-    EXPECT_EQ(f->TipoRicerca, Costruttore::TipoRicerca::Ambate);
-    EXPECT_EQ(f->IndiceMensileScelto, 0);
-    EXPECT_TRUE(f->SoloUltimaDelMese);
-    for (bool v : f->PosizioniValidita) EXPECT_TRUE(v);
+    EXPECT_EQ(f->LeggiOpzioni().Sorte, 2);
+    EXPECT_EQ(f->LeggiOpzioni().TipoRicerca, Costruttore::TipoRicerca::Ambate);
+    EXPECT_EQ(f->LeggiOpzioni().IndiceMensileScelto, 0);
+    EXPECT_TRUE(f->LeggiOpzioni().IndiceMensileScelto == 0);
+    for (bool v : f->LeggiOpzioni().PosizioniValidita) EXPECT_TRUE(v);
     EXPECT_EQ(Controllo<QLineEdit>(f, "txtColpi")->maxLength(), 3);
     EXPECT_EQ(Controllo<QLineEdit>(f, "txtAmbo_1")->maxLength(), 2);
     EXPECT_EQ(Controllo<QLineEdit>(f, "txtDataAbbinamenti")->maxLength(), 10);
@@ -333,10 +333,10 @@ TEST_F(CostruttoreTest, IlTipoDiRicercaSistemaLaFinestra)
         EXPECT_EQ(Controllo(f, "cmdAbbinamentiAmbate")->isEnabled(), c.abbinamenti) << c.voce;
         // Every type but Ambate ticks the five validity positions; Ambate leaves them.
         for (int i = 1; i <= 5; ++i) EXPECT_TRUE(Spuntata(f, QString("chkPosizioneA_%1").arg(i))) << c.voce << i;
-        for (bool v : f->PosizioniValidita) EXPECT_TRUE(v);
+        for (bool v : f->LeggiOpzioni().PosizioniValidita) EXPECT_TRUE(v);
     }
-    EXPECT_EQ(f->TipoRicerca, Costruttore::TipoRicerca::Ambate);
-    EXPECT_TRUE(f->SoloPosizionale);   // the terzine ticked it and Ambate keeps the tick
+    EXPECT_EQ(f->LeggiOpzioni().TipoRicerca, Costruttore::TipoRicerca::Ambate);
+    EXPECT_TRUE(f->LeggiOpzioni().SoloPosizionale);   // the terzine ticked it and Ambate keeps the tick
     Clic(f, "cmdAbbinamentiAmbate");
     EXPECT_TRUE(Controllo(f, "FrameAbbinamenti")->isVisible());
     Scegli(f, "cboTipoRicerca", "Ambi");
@@ -348,9 +348,9 @@ TEST_F(CostruttoreTest, PosizioniDiValiditaDaiRiquadri)
     auto* f = Apri();
     Clic(f, "chkPosizioneA_1");
     Clic(f, "chkPosizioneA_3");
-    EXPECT_EQ(f->PosizioniValidita, (std::array<bool, 6>{true, false, true, false, true, true}));
+    EXPECT_EQ(f->LeggiOpzioni().PosizioniValidita, (std::array<bool, 6>{true, false, true, false, true, true}));
     for (int i : {2, 4, 5}) Clic(f, QString("chkPosizioneA_%1").arg(i));
-    EXPECT_EQ(f->PosizioniValidita, (std::array<bool, 6>{}));
+    EXPECT_EQ(f->LeggiOpzioni().PosizioniValidita, (std::array<bool, 6>{}));
 }
 
 // ------------------------------------------------------------------ spia options
@@ -373,8 +373,8 @@ TEST_F(CostruttoreTest, IlTipoDiSpiaRicostruisceLElencoTenendoLaPosizione)
         EXPECT_EQ(Testo(f, "cboTipoRicerca"), p.atteso) << p.clic;
         EXPECT_EQ(Voci(f, "cboTipoRicerca").size(), p.voci) << p.clic;
     }
-    EXPECT_EQ(f->TipoRicerca, Costruttore::TipoRicerca::Ambi);
-    EXPECT_EQ(f->TipoSpia, Costruttore::TipoSpia::Somma);
+    EXPECT_EQ(f->LeggiOpzioni().TipoRicerca, Costruttore::TipoRicerca::Ambi);
+    EXPECT_EQ(f->LeggiOpzioni().TipoSpia, Costruttore::TipoSpia::Somma);
 }
 
 TEST_F(CostruttoreTest, IlTipoDiSpiaCambiaDidascalieEIntestazioni)
@@ -407,7 +407,7 @@ TEST_F(CostruttoreTest, SoloIndiceMensileBloccaLeRuoteEDaSommaTornaANumero)
     Clic(f, "optTipo_2");
     EXPECT_TRUE(Spuntata(f, "optSpia_0"));
     EXPECT_EQ(Voci(f, "cboTipoRicerca").size(), 5);
-    EXPECT_TRUE(f->SoloIndiceMensile);
+    EXPECT_TRUE(f->LeggiIntestazione().soloIndiceMensile);
     EXPECT_EQ(Testo(f, "lblDescriviRicerca"), "occorrenze dell'indice mensile");
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(Spuntata(f, QString("chkRuota_%1").arg(i)), i == 0 || i == 11) << i;
@@ -418,7 +418,7 @@ TEST_F(CostruttoreTest, SoloIndiceMensileBloccaLeRuoteEDaSommaTornaANumero)
     EXPECT_EQ(ModGestioneIni::Leggi("Settings", "RuoteConNz", ""), "YYYYYYYYYYY");
     Prova::Anteprima(f, "frmCostruttore_indice_mensile");
     Clic(f, "optTipo_1");
-    EXPECT_FALSE(f->SoloIndiceMensile);
+    EXPECT_FALSE(f->LeggiIntestazione().soloIndiceMensile);
     EXPECT_TRUE(Controllo(f, "chkRuota_5")->isEnabled());
     EXPECT_TRUE(Spuntata(f, "chkRuota_0"));
     EXPECT_TRUE(Controllo(f, "optSpia_2")->isEnabled());
@@ -455,10 +455,10 @@ TEST_F(CostruttoreTest, OpzioniMinori)
     // Terni keeps the results; the period by sortite swaps the enabled controls.
     Controllo<QLabel>(f, "lblSortite")->setText("7");
     Clic(f, "optSorte_1");
-    EXPECT_EQ(f->Sorte, 3);
+    EXPECT_EQ(f->LeggiOpzioni().Sorte, 3);
     EXPECT_EQ(Testo(f, "lblSortite"), "7");
     Clic(f, "optSorte_0");
-    EXPECT_EQ(f->Sorte, 2);
+    EXPECT_EQ(f->LeggiOpzioni().Sorte, 2);
     Clic(f, "optPeriodo_1");
     EXPECT_FALSE(Controllo(f, "DTPickerDa")->isEnabled());
     EXPECT_TRUE(Controllo(f, "cboSortite")->isEnabled());
@@ -491,14 +491,14 @@ TEST_F(CostruttoreTest, TuttiGliIndiciTolto)
 {
     auto* f = Apri();
     Scegli(f, "cboIndice", "5");
-    EXPECT_EQ(f->IndiceMensileScelto, 5);
-    EXPECT_FALSE(f->SoloUltimaDelMese);
+    EXPECT_EQ(f->LeggiOpzioni().IndiceMensileScelto, 5);
+    EXPECT_FALSE(f->LeggiOpzioni().IndiceMensileScelto == 0);
     Clic(f, "chkTuttiGliIndici");
     EXPECT_EQ(Testo(f, "cboIndice"), "Tutti");
-    EXPECT_EQ(f->IndiceMensileScelto, 22);
+    EXPECT_EQ(f->LeggiOpzioni().IndiceMensileScelto, 22);
     Clic(f, "chkTuttiGliIndici");
     EXPECT_EQ(Testo(f, "cboIndice"), "Ultima");
-    EXPECT_TRUE(f->SoloUltimaDelMese);
+    EXPECT_TRUE(f->LeggiOpzioni().IndiceMensileScelto == 0);
     Scegli(f, "cboIndice", "Tutti");
     EXPECT_TRUE(Spuntata(f, "chkTuttiGliIndici"));
 }

@@ -61,10 +61,7 @@ protected:
     // The plain search on the options and draws of the window's last run.
     static Costruttore::RisultatoRicerca Riferimento(frmCostruttore* f)
     {
-        Costruttore::ContestoRicerca c;
-        c.Parametri = &f->ParametriUltimaRicerca();
-        c.Estrazioni = &f->Sessione().Estrazioni;
-        c.Indici = &f->Sessione().IndiciMese;
+        const Costruttore::ContestoRicerca c = f->Sessione().Contesto();
         return Riferimento::CercaAmbiLetterale(c);
     }
     // Presses Stop in the progress window once it shows the stage given.

@@ -54,15 +54,11 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
     for (int w = 1; w <= 11; ++w)
         if (p.RuoteRicerca[static_cast<std::size_t>(w)]) r.ultimaRuota_ = static_cast<std::uint8_t>(w);
 
-    std::vector<std::int32_t> conteggio(NumeroAmbi, 0);
-    // The last draw (per draw) or draw and wheel (per wheel) that gave each ambo an occurrence.
-    std::vector<std::int64_t> preso(NumeroAmbi, -1);
-    std::vector<OccorrenzaAmbo> passata;
-    for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
-        cadenza(0, 0);
-        if (!EstrazioneDaEsaminare(c, d)) continue;
-        r.piuVecchia_ = d;
-        const std::size_t inizioEstrazione = passata.size();
+    // The occurrences of draw d, appended to the pass. preso: the last draw (per draw) or draw
+    // and wheel (per wheel) that gave each ambo an occurrence; conteggio: the occurrences so
+    // far (by sortite only).
+    auto esamina = [&](std::int32_t d, std::vector<OccorrenzaAmbo>& passata, std::vector<std::uint16_t>& ambi,
+                       std::vector<std::int64_t>& preso, const std::vector<std::int32_t>& conteggio) {
         const std::uint8_t* riga = c.Estrazioni->Riga(d);
         for (int w = 1; w <= 11; ++w) {
             if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
@@ -87,28 +83,107 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
                     preso[static_cast<std::size_t>(k)] = marca;
                     passata.push_back({d, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(scelte[i]),
                                        static_cast<std::uint8_t>(scelte[j])});
-                    r.ambo_.push_back(static_cast<std::uint16_t>(k));
+                    ambi.push_back(static_cast<std::uint16_t>(k));
                 }
         }
-        for (std::size_t i = inizioEstrazione; i < passata.size(); ++i) ++conteggio[r.ambo_[i]];
+    };
+
+    // The pass in runs of draws, newest first: each run's occurrences in pass order.
+    struct Run {
+        std::vector<OccorrenzaAmbo> passata;
+        std::vector<std::uint16_t> ambi;
+        std::int32_t piuVecchia = 0;
+    };
+    std::vector<Run> esiti;
+    auto ritmo = [&avanti](std::int64_t) {
+        if (avanti) avanti();
+        return true;
+    };
+    if (p.PerSortite) {
+        // By sortite each draw depends on the ones after it: one pass, newest first.
+        Run& e = esiti.emplace_back();
+        std::vector<std::int32_t> conteggio(NumeroAmbi, 0);
+        std::vector<std::int64_t> preso(NumeroAmbi, -1);
+        for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
+            cadenza(0, 0);
+            if (!EstrazioneDaEsaminare(c, d)) continue;
+            e.piuVecchia = d;
+            const std::size_t inizioEstrazione = e.passata.size();
+            esamina(d, e.passata, e.ambi, preso, conteggio);
+            for (std::size_t i = inizioEstrazione; i < e.passata.size(); ++i) ++conteggio[e.ambi[i]];
+        }
+    } else {
+        // Otherwise the draws are independent: runs of them on the context's threads.
+        constexpr std::int32_t PerRun = 256;
+        const std::int32_t estrazioni = std::max(0, p.FinePeriodo - p.InizioPeriodo + 1);
+        const auto runs = static_cast<std::size_t>((estrazioni + PerRun - 1) / PerRun);
+        esiti.resize(runs);
+        const std::vector<std::int32_t> nessuno;
+        Parallelo::PerOgni(
+            runs, c.Thread,
+            [&](std::size_t k, Parallelo::Segnale& s) {
+                thread_local std::vector<std::int64_t> preso;   // marks never repeat across draws
+                preso.assign(NumeroAmbi, -1);
+                Run& e = esiti[k];
+                const std::int32_t fine = p.FinePeriodo - static_cast<std::int32_t>(k) * PerRun;
+                for (std::int32_t d = fine; d > std::max(fine - PerRun, p.InizioPeriodo - 1); --d) {
+                    // A draw is a unit of the progress, as in one pass.
+                    s.Fatti(1);
+                    s.Continua();
+                    if (!EstrazioneDaEsaminare(c, d)) continue;
+                    e.piuVecchia = d;
+                    esamina(d, e.passata, e.ambi, preso, nessuno);
+                }
+            },
+            ritmo, c.IntervalloAvanzamento);
     }
+    for (const Run& e : esiti)
+        if (e.piuVecchia > 0) r.piuVecchia_ = e.piuVecchia;
     if (r.piuVecchia_ > 0 && r.ultimaRuota_ > 0) {
         const std::uint8_t* n = c.Estrazioni->Riga(r.piuVecchia_) + (r.ultimaRuota_ - 1) * 5;
         for (int i : scelte) r.numeriUltima_[static_cast<std::size_t>(i - 1)] = n[i - 1];
     }
 
-    // Ambo by ambo, each newest first (a stable counting sort of the pass).
+    // Ambo by ambo, each newest first: a stable counting sort of the pass, the runs counted
+    // and placed on the context's threads.
+    const std::size_t runs = esiti.size();
+    std::vector<std::uint32_t> posti(runs * NumeroAmbi, 0);   // run by run: its count, then its first place, of each ambo
+    std::vector<std::size_t> inizioRun(runs + 1, 0);           // each run's place in the pass
+    for (std::size_t k = 0; k < runs; ++k) inizioRun[k + 1] = inizioRun[k] + esiti[k].passata.size();
+    Parallelo::PerOgni(
+        runs, c.Thread,
+        [&](std::size_t k, Parallelo::Segnale&) {
+            for (std::uint16_t a : esiti[k].ambi) ++posti[k * NumeroAmbi + a];
+        },
+        ritmo, c.IntervalloAvanzamento);
     r.inizio_.assign(NumeroAmbi + 1, 0);
-    for (std::uint16_t k : r.ambo_) ++r.inizio_[k + 1u];
-    for (std::size_t k = 1; k <= NumeroAmbi; ++k) r.inizio_[k] += r.inizio_[k - 1];
-    std::vector<std::uint32_t> prossimo(r.inizio_.begin(), r.inizio_.end() - 1);
-    r.occorrenze_.resize(passata.size());
-    r.ordinePassata_.resize(passata.size());
-    for (std::size_t i = 0; i < passata.size(); ++i) {
-        const std::uint32_t dove = prossimo[r.ambo_[i]]++;
-        r.occorrenze_[dove] = passata[i];
-        r.ordinePassata_[i] = dove;
+    for (std::size_t a = 0; a < NumeroAmbi; ++a) {
+        std::uint32_t posto = r.inizio_[a];
+        for (std::size_t k = 0; k < runs; ++k) {
+            const std::uint32_t n = posti[k * NumeroAmbi + a];
+            posti[k * NumeroAmbi + a] = posto;
+            posto += n;
+        }
+        r.inizio_[a + 1] = posto;
     }
+    cadenza(0, 0);
+    r.occorrenze_.resize(inizioRun[runs]);
+    r.ordinePassata_.resize(inizioRun[runs]);
+    r.ambo_.resize(inizioRun[runs]);
+    cadenza(0, 0);
+    Parallelo::PerOgni(
+        runs, c.Thread,
+        [&](std::size_t k, Parallelo::Segnale&) {
+            const Run& e = esiti[k];
+            std::uint32_t* prossimo = &posti[k * NumeroAmbi];
+            for (std::size_t i = 0; i < e.passata.size(); ++i) {
+                const std::uint32_t dove = prossimo[e.ambi[i]]++;
+                r.occorrenze_[dove] = e.passata[i];
+                r.ordinePassata_[inizioRun[k] + i] = dove;
+                r.ambo_[inizioRun[k] + i] = e.ambi[i];
+            }
+        },
+        ritmo, c.IntervalloAvanzamento);
     return r;
 }
 

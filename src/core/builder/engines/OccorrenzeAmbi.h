@@ -4,7 +4,8 @@
 // at chosen positions. The pass goes from the period's last draw back to its first,
 // skips the draws that fail the restrictions or the monthly index, and, by sortite,
 // stops listing an ambo at the first passing draw at which it already has N occurrences
-// (one draw may add several, so an ambo may end above N).
+// (one draw may add several, so an ambo may end above N). Without sortite the draws are
+// independent: runs of them are listed on the context's threads and joined newest first.
 //
 // Two ways of counting:
 // - per search wheel (the Ambi search): one occurrence for each search wheel that holds
@@ -63,7 +64,8 @@ public:
     std::pair<int, int> UltimoTest(int a, int b) const;
 
     // The occurrence rows of the ambi 0..quanti - 1 in record order; rows of one draw by
-    // ambo, then by wheel (the order in which an ambo-by-ambo scan adds them). Written on
+    // ambo, then by wheel (the order in which an ambo-by-ambo scan adds them), kept as
+    // numbers (RigheCostruttore.h: their texts are made when shown). Written on
     // the context's threads; avanti, when given, is called at the context's cadence
     // meanwhile (the rows are written whatever it answers).
     std::vector<RigaUscita> Righe(const ContestoRicerca& c, int quanti, const std::function<void()>& avanti = {}) const;

@@ -1,7 +1,25 @@
+// The ambata search with an ambo spia. A candidate is an ambata computed from the
+// occurrence draw (a drawn number with a constant, or two drawn numbers, by the fuori-90
+// operations: 11,825 of them); it scores the occurrences after which its number came out
+// on the play wheels within the colpi (presenze) and how many times (quantità).
+//
+// How it is computed: what a candidate scores after a draw depends only on the draw, so
+// every draw holding an occurrence gets one row of counts, one lane per candidate (8 bits,
+// or wider when a number can come out more often in a window), worked out once on the
+// run's threads; an ambo's tallies are the sums of the rows of its occurrences, an ambo
+// seen once takes its draw's ranking as it is. The rows are kept in blocks of 64
+// candidates, draw after draw. With every ambo in turn over more rows than a core's cache
+// holds, the ambi go in groups whose occurrences outnumber the rows many times over: every
+// block of a group is summed by one thread over all the group's ambi (a block some 700 KB
+// for the whole archive, read from memory once per group), in 8-bit sums widened into
+// 16-bit ones before they could overflow; then the group's ambi are ranked, on the run's
+// threads, merged in ambo order. Otherwise the ambi are summed one by one. The ranking
+// keeps only the ties of the best (every ambo) or the best 60 (one ambo).
 #include "core/builder/engines/RicercaAmbateAmboSpia.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -39,72 +57,146 @@ namespace {
 
 using namespace CandidatiAmbata;
 
-// The increments of every candidate after each occurrence draw: one vector of came-out counts
-// a draw (a candidate won when its count is above 0), in lanes of type T. Draws after which
-// nothing came out have no vector.
+// The candidates' lanes in blocks of Larghezza: block b holds, draw after draw, the lanes of
+// candidates b * Larghezza .. b * Larghezza + Larghezza - 1 (the last block padded with 0).
+constexpr int Larghezza = 64;
+constexpr int Blocchi = (CandidatiAmbate + Larghezza - 1) / Larghezza;
+constexpr int CorsieRiga = Blocchi * Larghezza;
+
+// The increments of every candidate after each occurrence draw: one row of came-out counts
+// a draw (a candidate won when its count is above 0), in lanes of type T, kept block by
+// block. Draws after which nothing came out have no row.
 template <class T>
 class Incrementi {
 public:
     // Worked out on the run's threads; the window keeps answering meanwhile (a stop leaves
-    // the vectors unfinished: no ambo is scored after it).
+    // the rows unfinished: no ambo is scored after it).
     Incrementi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int primo, int ultimo,
                const Parallelo::Sorveglianza& sorveglia)
     {
         const ParametriRicerca& p = *c.Parametri;
         inizio_ = p.InizioPeriodo;
         posto_.assign(static_cast<std::size_t>(std::max(0, p.FinePeriodo - p.InizioPeriodo + 1)), -1);
-        for (int k = primo; k <= ultimo; ++k)
+        Cadenza avanti([&sorveglia](std::int64_t fatto, std::int64_t) { return sorveglia(fatto); }, c.IntervalloAvanzamento);
+        for (int k = primo; k <= ultimo; ++k) {
+            if ((k - primo) % 256 == 0) avanti(0, 0);
             for (const auto& o : occ.DiIndice(k)) posto_[static_cast<std::size_t>(o.Record - inizio_)] = 0;
-        std::vector<std::int32_t> estrazioni;   // the draws with a vector, in record order
+        }
+        std::vector<std::int32_t> estrazioni;   // the draws with a row, in record order
         for (std::size_t k = 0; k < posto_.size(); ++k)
             if (posto_[k] == 0) {
                 posto_[k] = static_cast<std::int32_t>(estrazioni.size());
                 estrazioni.push_back(inizio_ + static_cast<std::int32_t>(k));
             }
-        // Left unset: each vector is written by its thread, and one left unwritten is never read.
-        vettori_.reset(new T[estrazioni.size() * CandidatiAmbate]);
+        righe_ = estrazioni.size();
+        // Left unset: each row is written by its thread, and one left unwritten is never read.
+        vettori_.reset(new T[righe_ * CorsieRiga]);
         constexpr std::size_t PerBlocco = 16;
-        std::vector<std::uint8_t> fatte(estrazioni.size());
+        std::vector<std::uint8_t> fatte(righe_);
         Parallelo::PerOgni(
-            (estrazioni.size() + PerBlocco - 1) / PerBlocco, c.Thread,
+            (righe_ + PerBlocco - 1) / PerBlocco, c.Thread,
             [&](std::size_t b, Parallelo::Segnale& s) {
                 Punteggio punteggio(c);
-                std::vector<std::int32_t> P(CandidatiAmbate), Q(CandidatiAmbate);
-                for (std::size_t n = b * PerBlocco; n < std::min(estrazioni.size(), (b + 1) * PerBlocco); ++n) {
+                std::vector<std::int32_t> P(CorsieRiga), Q(CorsieRiga);
+                for (std::size_t n = b * PerBlocco; n < std::min(righe_, (b + 1) * PerBlocco); ++n) {
                     if (!s.Continua()) return;
                     std::fill(Q.begin(), Q.end(), 0);
                     punteggio.Aggiungi(estrazioni[n], P.data(), Q.data());
-                    if (punteggio.Massimo() == 0) continue;   // nothing came out: no vector
-                    std::copy(Q.begin(), Q.end(), &vettori_[n * CandidatiAmbate]);
+                    if (punteggio.Massimo() == 0) continue;   // nothing came out: no row
+                    for (std::size_t k = 0; k < Blocchi; ++k)
+                        std::copy(&Q[k * Larghezza], &Q[(k + 1) * Larghezza], &vettori_[(k * righe_ + n) * Larghezza]);
                     fatte[n] = 1;
                 }
             },
             sorveglia, c.IntervalloAvanzamento);
-        for (std::size_t n = 0; n < estrazioni.size(); ++n)
+        for (std::size_t n = 0; n < righe_; ++n)
             if (!fatte[n]) posto_[static_cast<std::size_t>(estrazioni[n] - inizio_)] = -1;
     }
-    // The vector of record d, nullptr when nothing came out after it.
-    const T* Vettore(std::int32_t d) const
+    // The row of record d, -1 when nothing came out after it.
+    std::int32_t Riga(std::int32_t d) const { return posto_[static_cast<std::size_t>(d - inizio_)]; }
+    // Block b of every row.
+    const T* Blocco(std::size_t b) const { return &vettori_[b * righe_ * Larghezza]; }
+    std::size_t Righe() const { return righe_; }
+    // Row r whole, into v (CorsieRiga lanes).
+    void Copia(std::int32_t r, T* v) const
     {
-        const auto k = posto_[static_cast<std::size_t>(d - inizio_)];
-        return k < 0 ? nullptr : &vettori_[static_cast<std::size_t>(k) * CandidatiAmbate];
+        for (std::size_t b = 0; b < Blocchi; ++b)
+            std::copy_n(Blocco(b) + static_cast<std::size_t>(r) * Larghezza, Larghezza, v + b * Larghezza);
     }
 
 private:
     std::int32_t inizio_ = 0;
+    std::size_t righe_ = 0;
     std::vector<std::int32_t> posto_;
     std::unique_ptr<T[]> vettori_;
 };
 
-// P[k] += 1 when the draw's count is above 0, Q[k] += the count: the innermost loop.
+// The sums of the rows riga[0..n) of one block: P[k] += 1 where a row's count is above 0,
+// Q[k] += the count. The innermost loop of the search, vectorised (with AVX2 where the
+// processor has it); P and Q start at 0.
 template <class T, class A>
-STELLVORO_CICLO void Accumula(A* __restrict P, A* __restrict Q, const T* __restrict v)
+STELLVORO_CICLO inline void SommaBloccoCorsie(const T* __restrict blocco, const std::int32_t* __restrict riga, std::size_t n,
+                              A* __restrict P, A* __restrict Q)
 {
-    for (int k = 0; k < CandidatiAmbate; ++k) {
-        const A x = v[k];
-        Q[k] = static_cast<A>(Q[k] + x);
-        P[k] = static_cast<A>(P[k] + (x != 0 ? 1 : 0));
+    for (std::size_t o = 0; o < n; ++o) {
+        const T* __restrict v = blocco + static_cast<std::size_t>(riga[o]) * Larghezza;
+#pragma GCC unroll 1
+        for (int k = 0; k < Larghezza; ++k) {
+            const A x = v[k];
+            Q[k] = static_cast<A>(Q[k] + x);
+            P[k] = static_cast<A>(P[k] + (x != 0 ? 1 : 0));
+        }
     }
+}
+// 8-bit counts summed in 16 bits: `passi` rows at a time in 8-bit sums (as many as cannot
+// pass 255: the most a count can be, into 255), then widened into the 16-bit ones, all
+// kept in registers. riga[n .. n + Avanti) must be rows too (they are fetched, not summed).
+constexpr std::size_t Avanti = 8;
+using Byte16 = std::uint8_t __attribute__((vector_size(16)));
+using Byte32 = std::uint8_t __attribute__((vector_size(32)));
+using Parola16 = std::uint16_t __attribute__((vector_size(32)));
+STELLVORO_KERNEL void SommaBlocco(const std::uint8_t* blocco, const std::int32_t* riga, std::size_t n, std::size_t passi,
+                                  std::uint16_t* P, std::uint16_t* Q)
+{
+    static_assert(Larghezza == 64);
+    Parola16 p[4] = {}, q[4] = {};
+    auto allarga = [](const Byte32& x, Parola16& basso, Parola16& alto) {
+        Byte16 b;
+        std::memcpy(&b, &x, sizeof b);
+        basso += __builtin_convertvector(b, Parola16);
+        std::memcpy(&b, reinterpret_cast<const char*>(&x) + sizeof b, sizeof b);
+        alto += __builtin_convertvector(b, Parola16);
+    };
+    for (std::size_t o = 0; o < n;) {
+        const std::size_t fine = std::min(n, o + passi);
+        Byte32 p8[2] = {}, q8[2] = {};
+        for (; o < fine; ++o) {
+            // The rows are scattered: each is fetched some rows ahead.
+            __builtin_prefetch(blocco + static_cast<std::size_t>(riga[o + Avanti]) * Larghezza);
+            const std::uint8_t* v = blocco + static_cast<std::size_t>(riga[o]) * Larghezza;
+            for (int j = 0; j < 2; ++j) {
+                Byte32 x;
+                std::memcpy(&x, v + 32 * j, sizeof x);
+                q8[j] += x;
+                p8[j] -= reinterpret_cast<Byte32>(x != 0);   // true is all ones: -1
+            }
+        }
+        for (int j = 0; j < 2; ++j) {
+            allarga(p8[j], p[2 * j], p[2 * j + 1]);
+            allarga(q8[j], q[2 * j], q[2 * j + 1]);
+        }
+    }
+    for (int j = 0; j < 4; ++j) {
+        std::memcpy(P + 16 * j, &p[j], sizeof p[j]);
+        std::memcpy(Q + 16 * j, &q[j], sizeof q[j]);
+    }
+}
+template <class T, class A>
+void SommaBlocco(const T* blocco, const std::int32_t* riga, std::size_t n, std::size_t, A* P, A* Q)
+{
+    std::fill(P, P + Larghezza, A{0});
+    std::fill(Q, Q + Larghezza, A{0});
+    SommaBloccoCorsie(blocco, riga, n, P, Q);
 }
 
 // The place of candidate k in the ranking: its listing order, then k itself.
@@ -211,22 +303,118 @@ void Trasferisci(const ParametriRicerca& p, const std::vector<Classifica::Voce>&
     }
 }
 
-// The ranked work list of an ambo seen in several draws: the sums of their vectors.
+// P[k] += 1 where the row's count is above 0, Q[k] += the count, over one block of a row.
+template <class T, class A>
+STELLVORO_CICLO void Accumula(A* __restrict P, A* __restrict Q, const T* __restrict v)
+{
+#pragma GCC unroll 1
+    for (int k = 0; k < Larghezza; ++k) {
+        const A x = v[k];
+        Q[k] = static_cast<A>(Q[k] + x);
+        P[k] = static_cast<A>(P[k] + (x != 0 ? 1 : 0));
+    }
+}
+
+// The ranked work list of an ambo seen in several draws: the sums of their rows, row by row
+// (the rows are few enough to stay in cache).
 template <class T, class A>
 std::vector<Classifica::Voce> Somme(std::vector<A>& P, std::vector<A>& Q, std::span<const OccorrenzaAmbo> o,
                                     const Incrementi<T>& incrementi, bool tutti)
 {
     bool vinto = false;
     for (const auto& x : o)
-        if (const T* v = incrementi.Vettore(x.Record)) {
+        if (const std::int32_t r = incrementi.Riga(x.Record); r >= 0) {
             if (!vinto) {
                 std::fill(P.begin(), P.end(), A{0});
                 std::fill(Q.begin(), Q.end(), A{0});
             }
-            Accumula(P.data(), Q.data(), v);
+            for (std::size_t b = 0; b < Blocchi; ++b)
+                Accumula(&P[b * Larghezza], &Q[b * Larghezza], incrementi.Blocco(b) + static_cast<std::size_t>(r) * Larghezza);
             vinto = true;
         }
     return vinto ? Ordina(P.data(), Q.data(), tutti) : std::vector<Classifica::Voce>{};
+}
+
+// "Tutti gli ambi" over many rows: the ambi primo..ultimo in groups of consecutive ones
+// whose occurrences are some sixteen times the rows (at most those whose sums fill 24 MB),
+// each block of a group summed in sums of type B by one thread over all the group's ambi
+// seen more than once, then the group's ambi ranked in order, on the run's threads. An ambo
+// seen once takes its draw's ranking (perEstrazione, by record from the period's start).
+// Returns how many ambi from the first were finished (all, or those before the one in hand
+// at a stop).
+template <class B, class T, class Trasferimento>
+std::size_t PerGruppi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int primo, int ultimo,
+                      const Incrementi<T>& incrementi, const std::vector<std::vector<Classifica::Voce>>& perEstrazione,
+                      std::size_t passi, const Trasferimento& trasferisci,
+                      const std::function<bool(std::int64_t)>& prosegui)
+{
+    const ParametriRicerca& p = *c.Parametri;
+    const auto n = static_cast<std::size_t>(ultimo - primo + 1);
+    // The rows of the occurrences of every ambo seen more than once, ambo after ambo.
+    std::vector<std::size_t> inizio(n + 1, 0);
+    std::vector<std::int32_t> righe;
+    Cadenza avanti([&prosegui](std::int64_t, std::int64_t) { return prosegui(0); }, c.IntervalloAvanzamento);
+    for (std::size_t a = 0; a < n; ++a) {
+        if (a % 256 == 0) avanti(0, 0);
+        const auto o = occ.DiIndice(primo + static_cast<int>(a));
+        if (o.size() >= 2)
+            for (const auto& x : o)
+                if (const std::int32_t r = incrementi.Riga(x.Record); r >= 0) righe.push_back(r);
+        inizio[a + 1] = righe.size();
+    }
+    righe.resize(righe.size() + Avanti, 0);   // the kernel fetches rows ahead of the last
+    const std::size_t perGruppo = std::max<std::size_t>(16 * incrementi.Righe(), 1);
+    const std::size_t massimoGruppo = std::max<std::size_t>((std::size_t{24} << 20) / (2 * CorsieRiga * sizeof(B)), 1);
+    std::vector<std::uint32_t> posti(n);   // an ambo's place in its group's sums
+    const std::unique_ptr<B[]> P(new B[massimoGruppo * CorsieRiga]), Q(new B[massimoGruppo * CorsieRiga]);
+    std::size_t finiti = 0;
+    bool fermato = false;
+    while (!fermato && finiti < n) {
+        const std::size_t g0 = finiti;
+        std::size_t g1 = g0, somme = 0;
+        while (g1 < n && (g1 == g0 || (somme < massimoGruppo && inizio[g1] - inizio[g0] < perGruppo))) {
+            posti[g1] = static_cast<std::uint32_t>(somme);
+            somme += inizio[g1 + 1] > inizio[g1] ? 1 : 0;
+            ++g1;
+        }
+        // Every block of the group summed by one thread, over all its ambi.
+        fermato = !Parallelo::PerOgni(
+            Blocchi, c.Thread,
+            [&](std::size_t b, Parallelo::Segnale& s) {
+                for (std::size_t a = g0; a < g1; ++a) {
+                    if (!s.Continua()) return;
+                    if (inizio[a + 1] == inizio[a]) continue;
+                    const std::size_t dove = posti[a] * CorsieRiga + b * Larghezza;
+                    SommaBlocco(incrementi.Blocco(b), &righe[inizio[a]], inizio[a + 1] - inizio[a], passi, &P[dove], &Q[dove]);
+                }
+            },
+            [&](std::int64_t) { return prosegui(static_cast<std::int64_t>(g0)); }, c.IntervalloAvanzamento);
+        if (fermato) break;
+        // The group's ambi ranked, merged in ambo order.
+        const std::size_t fatti = Parallelo::PerOgniInOrdine(
+            g1 - g0, c.Thread,
+            [&](std::size_t j, Parallelo::Segnale& s) {
+                if (!s.Continua()) return false;
+                const std::size_t a = g0 + j;
+                const int k = primo + static_cast<int>(a);
+                const auto o = occ.DiIndice(k);
+                if (o.size() == 1) {
+                    trasferisci(k, perEstrazione[static_cast<std::size_t>(o[0].Record - p.InizioPeriodo)]);
+                } else if (inizio[a + 1] > inizio[a]) {
+                    const std::size_t dove = posti[a] * CorsieRiga;
+                    trasferisci(k, Ordina(&P[dove], &Q[dove], true));
+                } else if (!o.empty()) {
+                    trasferisci(k, {});
+                }
+                s.Fatti(1);
+                return true;
+            },
+            {}, [&](std::int64_t fatto) { return prosegui(static_cast<std::int64_t>(g0) + fatto); },
+            c.IntervalloAvanzamento);
+        finiti += fatti;
+        fermato = fatti < g1 - g0;
+    }
+    return finiti;
 }
 
 // Scores the ambi on the run's threads, merged in the order of the ambi; `fatti` tells how
@@ -257,7 +445,11 @@ std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const O
     // worked out when an ambo needs them, in 32 bits.
     std::size_t ripetute = 0, distinte = 0;
     std::vector<std::uint8_t> vista(estrazioni);
+    // The passes over every occurrence on the calling thread keep the progress going (a call
+    // every 256 ambi).
+    Cadenza avanti([&](std::int64_t, std::int64_t) { return prosegui(0); }, c.IntervalloAvanzamento);
     for (int k = primo; k <= ultimo; ++k) {
+        if ((k - primo) % 256 == 0) avanti(0, 0);
         const auto o = occ.DiIndice(k);
         if (o.size() >= 2) ripetute += o.size();
         for (const auto& x : o)
@@ -288,7 +480,11 @@ std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const O
                 const std::int32_t d = une[i];
                 auto& x = perEstrazione[posto(d)];
                 if (memorizza) {
-                    if (const T* v = incrementi->Vettore(d)) x = OrdinaUna(v);
+                    if (const std::int32_t r = incrementi->Riga(d); r >= 0) {
+                        thread_local std::vector<T> v(CorsieRiga);
+                        incrementi->Copia(r, v.data());
+                        x = OrdinaUna(v.data());
+                    }
                     return;
                 }
                 Punteggio punteggio(c);
@@ -300,52 +496,77 @@ std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const O
         if (fermato) return {};
     }
 
-    // The ambi in order (by first number, so that the vectors of the draws holding it are
-    // read again while still in cache).
+    // The ranking of ambo k from the sums of its rows, or of its draw when it was seen once.
     std::vector<std::vector<Voce>> perAmbo(static_cast<std::size_t>(ultimo - primo + 1));
-    const std::size_t finiti = Parallelo::PerOgniInOrdine(
-        perAmbo.size(), c.Thread,
-        [&](std::size_t n, Parallelo::Segnale& s) {
-            if (ambo.Tutti && !s.Continua()) return false;
-            const int k = primo + static_cast<int>(n);
-            const auto o = occ.DiIndice(k);
-            if (!o.empty()) {
-                const auto [i, j] = ambo.Tutti ? AmboDiIndice(k) : std::make_pair(ambo.Primo, ambo.Secondo);
-                const std::vector<Classifica::Voce>* ordinate = nullptr;
-                std::vector<Classifica::Voce> proprie;
-                if (ambo.Tutti && o.size() == 1) {
-                    ordinate = &perEstrazione[posto(o[0].Record)];
-                } else {
-                    thread_local std::vector<A> P, Q;
-                    thread_local std::vector<std::uint16_t> P16, Q16;
-                    if (memorizza && static_cast<std::int64_t>(o.size()) * massimo <= std::numeric_limits<std::uint16_t>::max()) {
-                        P16.resize(CandidatiAmbate);
-                        Q16.resize(CandidatiAmbate);
-                        proprie = Somme(P16, Q16, o, *incrementi, ambo.Tutti);   // the sums fit 16 bits
-                    } else if (memorizza) {
-                        P.resize(CandidatiAmbate);
-                        Q.resize(CandidatiAmbate);
-                        proprie = Somme(P, Q, o, *incrementi, ambo.Tutti);
+    auto trasferisci = [&](int k, const std::vector<Classifica::Voce>& ordinate) {
+        const auto [i, j] = ambo.Tutti ? AmboDiIndice(k) : std::make_pair(ambo.Primo, ambo.Secondo);
+        Trasferisci(p, ordinate, static_cast<std::int32_t>(occ.DiIndice(k).size()), i, j, occ.UltimoTest(i, j),
+                    perAmbo[static_cast<std::size_t>(k - primo)]);
+    };
+    // The rows an 8-bit sum takes before it could pass 255.
+    const auto passi = static_cast<std::size_t>(std::max<std::int64_t>(1, 255 / std::max<std::int64_t>(massimo, 1)));
+    std::size_t finiti = 0;
+    const bool inCache = !memorizza || incrementi->Righe() * CorsieRiga * sizeof(T) <= (std::size_t{2} << 20);
+    if (ambo.Tutti && !inCache) {
+        // Every ambo in turn, the rows too many to stay in cache: the ambi go in groups whose
+        // occurrences are some sixteen times the rows, and every block of a group is summed by
+        // one thread over all its ambi (a block is read from memory once per group); the
+        // group's ambi are then ranked. The sums in 16 bits when no ambo can pass them.
+        std::int64_t volte = 0;
+        for (int k = primo; k <= ultimo; ++k) volte = std::max<std::int64_t>(volte, static_cast<std::int64_t>(occ.DiIndice(k).size()));
+        if (volte * massimo <= std::numeric_limits<std::uint16_t>::max())
+            finiti = PerGruppi<std::uint16_t>(c, occ, primo, ultimo, *incrementi, perEstrazione, passi, trasferisci, prosegui);
+        else
+            finiti = PerGruppi<A>(c, occ, primo, ultimo, *incrementi, perEstrazione, passi, trasferisci, prosegui);
+    } else {
+        // Otherwise the ambi one by one, in order.
+        finiti = Parallelo::PerOgniInOrdine(
+            perAmbo.size(), c.Thread,
+            [&](std::size_t n, Parallelo::Segnale& s) {
+                if (ambo.Tutti && !s.Continua()) return false;
+                const int k = primo + static_cast<int>(n);
+                const auto o = occ.DiIndice(k);
+                if (!o.empty()) {
+                    const std::vector<Classifica::Voce>* ordinate = nullptr;
+                    std::vector<Classifica::Voce> proprie;
+                    if (ambo.Tutti && o.size() == 1) {
+                        ordinate = &perEstrazione[posto(o[0].Record)];
                     } else {
-                        Punteggio punteggio(c);
-                        std::vector<std::int32_t> Pd(CandidatiAmbate), Qd(CandidatiAmbate);
-                        bool vinto = false;
-                        for (const auto& x : o) {
-                            punteggio.Aggiungi(x.Record, Pd.data(), Qd.data());
-                            vinto = vinto || punteggio.Massimo() > 0;
+                        thread_local std::vector<A> P, Q;
+                        thread_local std::vector<std::uint16_t> P16, Q16;
+                        if (memorizza && static_cast<std::int64_t>(o.size()) * massimo <= std::numeric_limits<std::uint16_t>::max()) {
+                            P16.resize(CorsieRiga);
+                            Q16.resize(CorsieRiga);
+                            proprie = Somme(P16, Q16, o, *incrementi, ambo.Tutti);   // the sums fit 16 bits
+                        } else if (memorizza) {
+                            P.resize(CorsieRiga);
+                            Q.resize(CorsieRiga);
+                            proprie = Somme(P, Q, o, *incrementi, ambo.Tutti);
+                        } else {
+                            Punteggio punteggio(c);
+                            std::vector<std::int32_t> Pd(CandidatiAmbate), Qd(CandidatiAmbate);
+                            bool vinto = false;
+                            for (const auto& x : o) {
+                                punteggio.Aggiungi(x.Record, Pd.data(), Qd.data());
+                                vinto = vinto || punteggio.Massimo() > 0;
+                            }
+                            if (vinto) proprie = Ordina(Pd.data(), Qd.data(), ambo.Tutti);
                         }
-                        if (vinto) proprie = Ordina(Pd.data(), Qd.data(), ambo.Tutti);
+                        ordinate = &proprie;
                     }
-                    ordinate = &proprie;
+                    trasferisci(k, *ordinate);
                 }
-                Trasferisci(p, *ordinate, static_cast<std::int32_t>(o.size()), i, j, occ.UltimoTest(i, j), perAmbo[n]);
-            }
-            s.Fatti(1);
-            return true;
-        },
-        {}, [&](std::int64_t fatto) { return !ambo.Tutti || prosegui(fatto); }, c.IntervalloAvanzamento);
+                s.Fatti(1);
+                return true;
+            },
+            {}, [&](std::int64_t fatto) { return !ambo.Tutti || prosegui(fatto); }, c.IntervalloAvanzamento);
+    }
     fatti = static_cast<int>(finiti);
     fermato = fermato || finiti < perAmbo.size();
+    // The rows of counts go (freeing them takes a while), the progress told once more: every
+    // ambo is scored by then, so its answer changes nothing.
+    incrementi.reset();
+    if (ambo.Tutti && !fermato && avanzamento) avanzamento(NumeroAmbi, NumeroAmbi);
     std::vector<Voce> voci;
     for (std::size_t n = 0; n < finiti; ++n)
         for (auto& v : perAmbo[n]) voci.push_back(std::move(v));

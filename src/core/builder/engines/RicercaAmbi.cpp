@@ -3,24 +3,26 @@
 // the second on the lower p, on another wheel), nine combinations of the operations with
 // 45 constants each: 18,225 candidates per position pair, 25 million per occurrence.
 //
-// How it is scored: per lower position p and occurrence, G[op2][x][0..44] holds what the
+// How it is scored: per lower position p and occurrence, G[x][op2][0..44] holds what the
 // ambo of a first number x and each second formula (op2, constant) came out in the
 // occurrence's window (won flag and hits packed in one lane, the vertibile rule already
-// applied); every candidate row (q, combination, first constant) then adds one row of G
-// to its 45 counters. G is gathered from the window's ambo table W[x][y] (symmetric, its
-// diagonal the ambo of x and its vertibile) through the constants' results, with no
-// branches. The rows are contiguous adds that the compiler vectorises (AVX2 where the
-// processor has it).
+// applied); every candidate run (q, first operation, first constant) then adds the run
+// G[x] of its first number to its 3 x 45 counters. G is copied from the window's ambo
+// table W[x][y] (symmetric, its diagonal the ambo of x and its vertibile, each row kept
+// twice round 90): for "+" and "-" the formulas' results are runs of a row, for "x" a
+// lookup; no branches. The runs are contiguous adds that the compiler vectorises (AVX2
+// where the processor has it).
 //
 // The occurrences are taken in chunks whose G tables stay in the core's second-level
-// cache; every q block of counters then takes the whole chunk, one combination at a
+// cache; every q block of counters then takes the whole chunk, one first operation at a
 // time, while it sits in the first level. The short lanes are poured into wider totals
 // only when another chunk could overflow them, q by q while the block is in cache, and
 // with the last chunk each q block is ranked at once (a row's count above the cut-off
 // and its best lane first, the candidates one by one only when the row could enter the
 // selection). A pair is scored only when it can be listed (its q holds a number in the
 // earliest occurrence), and each lower position is ranked as soon as its counters are
-// complete: only the best items are ever written as text.
+// complete: only the best items are ever written as text. Every buffer of a thread is
+// its own, on cache lines of its own.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -95,24 +97,33 @@ const Tabelle& Tab()
     return t;
 }
 
-// The rows of one position pair for a chunk of n occurrences: for occurrence o, each
-// combination k and first constant i, the row G_o[op2(k)][first number] added to the
-// pair's counters. A combination's 45 rows take every occurrence of the chunk in turn,
-// so that they stay in the first-level cache meanwhile.
+// The counters of one position pair by first operation, first constant i, second
+// operation, second constant: the three second operations of a first number x are one
+// run of G (G[x][op2][j]), added to one run of counters.
+constexpr int Corsa = 3 * Larghezza;
+std::size_t Riga(int k, int i)
+{
+    return (static_cast<std::size_t>(Op1[k]) * Costanti + static_cast<std::size_t>(i)) * 3 + static_cast<std::size_t>(Op2[k]);
+}
+
+// The rows of one position pair for a chunk of n occurrences: for occurrence o, each first
+// operation and first constant i, the run G_o[first number] added to the pair's counters.
+// A first operation's counters take every occurrence of the chunk in turn, so that they
+// stay in the first-level cache meanwhile.
 template <class L>
 [[gnu::always_inline]] inline void SommaCoppiaT(L* __restrict blocco, const L* const* gs, const std::uint8_t* xs,
                                                 int n, const std::uint8_t* valori)
 {
-    for (int k = 0; k < Combinazioni; ++k) {
-        L* __restrict righe = blocco + static_cast<std::size_t>(k) * Costanti * Larghezza;
+    for (int op1 = 0; op1 < 3; ++op1) {
+        L* __restrict corse = blocco + static_cast<std::size_t>(op1) * Costanti * Corsa;
         for (int o = 0; o < n; ++o) {
             const std::uint8_t* primi =
-                valori + (static_cast<std::size_t>(Op1[k]) * 91 + static_cast<std::size_t>(xs[o])) * Costanti;
-            const L* gk = gs[o] + static_cast<std::size_t>(Op2[k]) * 91 * Larghezza;
+                valori + (static_cast<std::size_t>(op1) * 91 + static_cast<std::size_t>(xs[o])) * Costanti;
+            const L* g = gs[o];
             for (int i = 0; i < Costanti; ++i) {
-                L* __restrict riga = righe + static_cast<std::size_t>(i) * Larghezza;
-                const L* __restrict da = gk + static_cast<std::size_t>(primi[i]) * Larghezza;
-                for (int j = 0; j < Larghezza; ++j) riga[j] = static_cast<L>(riga[j] + da[j]);
+                L* __restrict corsa = corse + static_cast<std::size_t>(i) * Corsa;
+                const L* __restrict da = g + static_cast<std::size_t>(primi[i]) * Corsa;
+                for (int j = 0; j < Corsa; ++j) corsa[j] = static_cast<L>(corsa[j] + da[j]);
             }
         }
     }
@@ -143,37 +154,103 @@ STELLVORO_KERNEL void Versa(std::uint32_t* __restrict totali, std::uint16_t* __r
     }
 }
 
-// G of one occurrence from its window's ambo table w (rows of StrideW lanes, zero but for
-// the ambi drawn): G[op][x][j] = w[x][formula j of op on xp]. Rows 0 and the padding lanes
-// are never written.
-constexpr std::size_t StrideW = 96;
+// G of one occurrence from its window's ambo table w: row x holds at y (1..90) what the
+// ambo of x and y came out, and again at y + 90, so that a run of results going round 90
+// is one run of the row; zero but for the ambi drawn. G[x][op][j] = w[x][formula j of op
+// on xp]: for "+" the run from xp, for "-" the run down from xp + 89, for "x" a lookup.
+// Rows 0 and the padding lanes of G are never written.
+constexpr std::size_t StrideW = 192;
 template <class L>
 STELLVORO_CICLO void RaccogliG(L* __restrict g, const L* __restrict w, const std::uint8_t* valori, int xp)
 {
-    for (int op = 0; op < 3; ++op) {
-        const std::uint8_t* c = valori + (static_cast<std::size_t>(op) * 91 + static_cast<std::size_t>(xp)) * Costanti;
-        for (int x = 1; x <= 90; ++x) {
-            L* __restrict riga = g + (static_cast<std::size_t>(op) * 91 + static_cast<std::size_t>(x)) * Larghezza;
-            const L* __restrict da = w + static_cast<std::size_t>(x) * StrideW;
-            for (int j = 0; j < Costanti; ++j) riga[j] = da[c[j]];
-        }
+    const std::uint8_t* per = valori + (2 * 91 + static_cast<std::size_t>(xp)) * Costanti;
+    for (int x = 1; x <= 90; ++x) {
+        const L* __restrict da = w + static_cast<std::size_t>(x) * StrideW;
+        L* __restrict piu = g + static_cast<std::size_t>(x) * Corsa;
+        L* __restrict meno = piu + Larghezza;
+        L* __restrict prodotto = meno + Larghezza;
+        const L* __restrict su = da + xp;
+        const L* __restrict giu = da + xp + 89;
+        for (int j = 0; j < Costanti; ++j) piu[j] = su[j];
+        for (int j = 0; j < Costanti; ++j) meno[j] = giu[-j];
+        for (int j = 0; j < Costanti; ++j) prodotto[j] = da[per[j]];
     }
 }
 
-// A buffer kept from one lower position to the next, handed out zeroed and aligned to a
-// cache line, so that no two threads' counters share one.
+// How many of the 45 lanes of a row hold more than t hits, and the best of those (a lane
+// orders as (won, hits)); the cut-off of the ranking, at 16 lanes an instruction.
+// The padding lanes hold 0 and never pass. M is 16- or 32-bit: 32 bytes of lanes at a time.
+template <class M>
+[[gnu::always_inline]] inline std::size_t SopraTaglioT(const M* __restrict riga, M t, M& migliore)
+{
+    typedef M Vettore __attribute__((vector_size(32)));
+    constexpr int perVettore = static_cast<int>(32 / sizeof(M));
+    constexpr auto capienza = static_cast<M>(CorsiaDoppia<M>::Capienza);
+    Vettore n{}, m{};
+    for (int j = 0; j < Larghezza; j += perVettore) {
+        Vettore x;
+        std::memcpy(&x, riga + j, sizeof x);
+        const auto passa = reinterpret_cast<Vettore>((x & capienza) > t);   // all ones where it passes
+        n -= passa;
+        m = m > (x & passa) ? m : (x & passa);
+    }
+    std::size_t conta = 0;
+    M meglio = 0;
+    for (int l = 0; l < perVettore; ++l) {
+        conta += n[l];
+        meglio = std::max(meglio, static_cast<M>(m[l]));
+    }
+    migliore = meglio;
+    return conta;
+}
+STELLVORO_KERNEL std::size_t SopraTaglio(const std::uint16_t* riga, std::uint16_t t, std::uint16_t& migliore)
+{
+    return SopraTaglioT(riga, t, migliore);
+}
+STELLVORO_KERNEL std::size_t SopraTaglio(const std::uint32_t* riga, std::uint32_t t, std::uint32_t& migliore)
+{
+    return SopraTaglioT(riga, t, migliore);
+}
+std::size_t SopraTaglio(const std::uint64_t* riga, std::uint64_t t, std::uint64_t& migliore)
+{
+    constexpr auto capienza = CorsiaDoppia<std::uint64_t>::Capienza;
+    std::size_t n = 0;
+    migliore = 0;
+    for (int j = 0; j < Costanti; ++j)
+        if ((riga[j] & capienza) > t) {
+            ++n;
+            migliore = std::max(migliore, riga[j]);
+        }
+    return n;
+}
+// The same with a cut-off below 0: every lane passes.
+template <class M>
+std::size_t SopraTaglioOgni(const M* riga, M& migliore)
+{
+    migliore = *std::max_element(riga, riga + Costanti);
+    return Costanti;
+}
+
+// A buffer kept from one lower position to the next, aligned to a cache line, so that no
+// two threads' counters share one: as the last use left it, or zeroed.
 class Riserva {
 public:
     template <class T>
-    T* Azzerata(std::size_t n)
+    T* Prendi(std::size_t n)
     {
         const std::size_t byte = n * sizeof(T);
         if (spazio_.size() < byte + 64) spazio_.resize(byte + 64);
         void* p = spazio_.data();
         std::size_t libero = spazio_.size();
         std::align(64, byte, p, libero);
-        std::memset(p, 0, byte);
         return static_cast<T*>(p);
+    }
+    template <class T>
+    T* Azzerata(std::size_t n)
+    {
+        T* p = Prendi<T>(n);
+        std::memset(p, 0, n * sizeof(T));
+        return p;
     }
 
 private:
@@ -278,16 +355,13 @@ private:
     void ClassificaCorsie(const M* blocco, int q, std::int64_t taglio, Classifica::Selezione& sel, std::size_t& passati)
     {
         using Corsia = CorsiaDoppia<M>;
+        if (taglio >= static_cast<std::int64_t>(Corsia::Capienza)) return;   // no lane holds more hits
         for (int k = 0; k < Combinazioni; ++k)
             for (int i = 0; i < Costanti; ++i) {
-                const M* riga = blocco + (static_cast<std::size_t>(k) * Costanti + static_cast<std::size_t>(i)) * Larghezza;
-                std::size_t n = 0;
+                const M* riga = blocco + Riga(k, i) * Larghezza;
                 M migliore = 0;
-                for (int j = 0; j < Costanti; ++j) {
-                    const bool passa = Corsia::Colpi(riga[j]) > taglio;
-                    n += passa ? 1 : 0;
-                    migliore = std::max(migliore, passa ? riga[j] : M{0});
-                }
+                const std::size_t n = taglio >= 0 ? SopraTaglio(riga, static_cast<M>(taglio), migliore)
+                                                  : SopraTaglioOgni(riga, migliore);
                 passati += n;
                 if (n == 0 || !sel.Entrerebbe(Corsia::Vinti(migliore), Corsia::Colpi(migliore))) continue;
                 for (int j = 0; j < Costanti; ++j)
@@ -303,7 +377,7 @@ private:
     {
         for (int k = 0; k < Combinazioni; ++k)
             for (int i = 0; i < Costanti; ++i) {
-                const std::size_t r = (static_cast<std::size_t>(k) * Costanti + static_cast<std::size_t>(i)) * Costanti;
+                const std::size_t r = Riga(k, i) * Costanti;
                 const std::int32_t* v = vinti + r;
                 const std::int64_t* h = colpi + r;
                 std::size_t n = 0;
@@ -352,23 +426,34 @@ private:
         const bool in32 = versa && sizeof(L) == 2 && usate.size() <= CorsiaDoppia<std::uint32_t>::Capienza &&
                           totaleMassimi <= CorsiaDoppia<std::uint32_t>::Capienza;
 
-        L* blocchi = riservaBlocchi_.Azzerata<L>(nq * CorsieCoppia);
-        std::uint32_t* totali = in32 ? riservaTotali_.Azzerata<std::uint32_t>(nq * CorsieCoppia) : nullptr;
+        // Each q block is zeroed as its first chunk comes, its totals as they are first poured
+        // into, while they are in cache.
+        L* blocchi = riservaBlocchi_.Prendi<L>(nq * CorsieCoppia);
+        std::uint32_t* totali = in32 ? riservaTotali_.Prendi<std::uint32_t>(nq * CorsieCoppia) : nullptr;
         std::int32_t* vinti = nullptr;
         std::int64_t* colpi = nullptr;
         if (versa && !in32) {
-            vinti = riservaVinti_.Azzerata<std::int32_t>(nq * RigheCoppia * Costanti);
-            colpi = riservaColpi_.Azzerata<std::int64_t>(nq * RigheCoppia * Costanti);
+            vinti = riservaVinti_.Prendi<std::int32_t>(nq * RigheCoppia * Costanti);
+            colpi = riservaColpi_.Prendi<std::int64_t>(nq * RigheCoppia * Costanti);
         }
+        std::vector<char> versato(nq, 0);
         auto versaBlocco = [&](std::size_t qi) {
             L* b = blocchi + qi * CorsieCoppia;
+            const std::size_t base = qi * RigheCoppia * Costanti;
+            if (!versato[qi]) {
+                versato[qi] = 1;
+                if (in32) std::memset(totali + qi * CorsieCoppia, 0, CorsieCoppia * sizeof(std::uint32_t));
+                else {
+                    std::fill(vinti + base, vinti + base + RigheCoppia * Costanti, 0);
+                    std::fill(colpi + base, colpi + base + RigheCoppia * Costanti, 0);
+                }
+            }
             if constexpr (sizeof(L) == 2) {
                 if (in32) {
                     Versa(totali + qi * CorsieCoppia, b, CorsieCoppia);
                     return;
                 }
             }
-            const std::size_t base = qi * RigheCoppia * Costanti;
             for (int r = 0; r < RigheCoppia; ++r) {
                 L* riga = b + static_cast<std::size_t>(r) * Larghezza;
                 for (int j = 0; j < Costanti; ++j) {
@@ -390,14 +475,18 @@ private:
 
         // The chunks: as many G tables as fit in about half a megabyte.
         const std::size_t perBlocco = std::max<std::size_t>(2, (std::size_t{1} << 19) / (CorsieG * sizeof(L)));
-        L* g = riservaG_.Azzerata<L>(perBlocco * CorsieG);
+        // G's row 0 and padding lanes are never written: zeroed once for the lane type.
+        L* g = tipoG_ == sizeof(L) ? riservaG_.Prendi<L>(perBlocco * CorsieG) : riservaG_.Azzerata<L>(perBlocco * CorsieG);
+        tipoG_ = sizeof(L);
         L* w = riservaW_.Azzerata<L>(91 * StrideW);
         std::vector<const L*> gs(perBlocco);
         std::vector<std::uint8_t> xs(perBlocco);
 
         passati = 0;
-        if (usate.empty())
+        if (usate.empty()) {
+            std::memset(blocchi, 0, nq * CorsieCoppia * sizeof(L));
             for (std::size_t qi = 0; qi < nq; ++qi) classifica(qi);
+        }
         for (std::size_t inizio = 0; inizio < usate.size();) {
             std::size_t fine = inizio + 1;
             while (fine < usate.size() && fine - inizio < perBlocco && !versaPrima[fine]) ++fine;
@@ -406,7 +495,8 @@ private:
             for (std::size_t u = inizio; u < fine; ++u) {
                 const Occorrenza& o = *usate[u];
                 auto segna = [&](int x, int y, L valore) {
-                    w[static_cast<std::size_t>(x) * StrideW + static_cast<std::size_t>(y)] = valore;
+                    L* riga = w + static_cast<std::size_t>(x) * StrideW;
+                    riga[y] = riga[y + 90] = valore;
                 };
                 for (std::size_t i = o.Primo; i < o.Primo + o.Quanti; ++i) {
                     const auto& a = ambi_[i];
@@ -419,17 +509,12 @@ private:
                     }
                 }
                 RaccogliG(g + (u - inizio) * CorsieG, w, valori, e_.Riga(o.Record)[p]);
-                for (std::size_t i = o.Primo; i < o.Primo + o.Quanti; ++i) {
-                    const auto& a = ambi_[i];
-                    segna(a.A, a.B, 0);
-                    segna(a.B, a.A, 0);
-                    segna(a.A, a.A, 0);
-                    segna(a.B, a.B, 0);
-                }
+                std::memset(w, 0, 91 * StrideW * sizeof(L));
             }
             const bool ultimo = fine == usate.size();
             for (std::size_t qi = 0; qi < nq; ++qi) {
                 if (!controlla()) return false;
+                if (inizio == 0) std::memset(blocchi + qi * CorsieCoppia, 0, CorsieCoppia * sizeof(L));
                 if (versaPrima[inizio] && inizio > 0) versaBlocco(qi);
                 int n = 0;
                 for (std::size_t u = inizio; u < fine; ++u) {
@@ -454,6 +539,7 @@ private:
     std::vector<std::int32_t> vinti_;   // "Solo posizione sul q.e.": per pair
     std::vector<std::int64_t> colpi_;
     Riserva riservaBlocchi_, riservaTotali_, riservaVinti_, riservaColpi_, riservaG_, riservaW_;
+    std::size_t tipoG_ = 0;   // the lane size G was zeroed for
 };
 
 std::string Posto(int i)
@@ -487,8 +573,9 @@ VoceLavoro Candidato(const ParametriRicerca& par, int p, const Classifica::Voce&
     return w;
 }
 
-// What the scan and the scoring of one spia value give.
-struct EsitoValore {
+// What the scan and the scoring of one spia value give (each value written by its own
+// thread, on cache lines of its own).
+struct alignas(64) EsitoValore {
     bool Completo = false;                // scanned and scored to the end
     std::vector<RigaUscita> Uscite;       // its occurrence rows, newest first
     int PosizioneSpia = 0;                // the last spia position its scan recorded, 0 none

@@ -1,9 +1,28 @@
+// The Ambi search with an ambo spia. A candidate is a pair of drawn positions of the spia
+// draw on two different wheels, p lower and q higher (1,375 of them); it wins an occurrence
+// when the ambo of the two numbers (a pair of equal numbers takes the vertibile) comes out
+// on the play wheels within the colpi, and it scores the occurrences won and the hits.
+//
+// How it is computed: the outcome of every candidate depends only on the occurrence's draw,
+// so each draw that holds an occurrence gets one lane per candidate (won flag and hits in
+// 16 bits, or 32 when a window may count more), worked out once on the run's threads. An
+// ambo's counts are then the sums of the lanes of its occurrences. The lanes are kept in
+// blocks of 32 candidates, draw after draw (a block of the whole archive is some 700 KB and
+// stays in a core's cache), and the ambi are taken in groups whose occurrences outnumber
+// the draws many times over: every block of a group is summed by one thread over all the
+// group's ambi, so each block is read from memory once per group and then from the cache.
+// The sums of a group are then ranked ambo by ambo, on the run's threads, merged in ambo
+// order. Lanes few enough to stay in a core's cache (a short period) are summed ambo by
+// ambo instead. A lane's hits are summed in 16 bits while the ambo's occurrences times the
+// most a window gives cannot pass them. The occurrence rows are kept as numbers (their
+// texts are made when shown).
 #include "core/builder/engines/RicercaAmbiAmboSpia.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <span>
 
 #include "core/app/Lotto.h"
@@ -22,6 +41,10 @@ namespace {
 // The candidates: a lower position index p (0..54) and a higher one q on another wheel,
 // in the listing order (p by wheel and position, then q likewise); 1375 of them.
 constexpr int Candidati = 1375;
+// The lanes in blocks of Larghezza candidates, the last block padded with zero lanes.
+constexpr int Larghezza = 32;
+constexpr int Blocchi = (Candidati + Larghezza - 1) / Larghezza;
+constexpr int CorsieRiga = Blocchi * Larghezza;
 
 struct Coppie {
     std::array<std::uint8_t, Candidati> p{}, q{};
@@ -56,14 +79,16 @@ template <class T>
 class Incrementi {
 public:
 
-    // Computes the lanes of record d into out (Candidati lanes).
-    static void Calcola(const ContestoRicerca& c, std::int32_t d, T* out)
+    // Computes the lanes of record d into out (Candidati lanes); returns a bound of the
+    // hits of a lane (the most times an ambo came out in the window).
+    static std::uint32_t Calcola(const ContestoRicerca& c, std::int32_t d, T* out)
     {
         const ParametriRicerca& p = *c.Parametri;
-        // The ambi drawn in the window: won flag and hits, x <= y (a damaged wheel may repeat a number).
+        // The ambi drawn in the window, both ways round: x-y and y-x count the same (a
+        // damaged wheel may repeat a number: x-x).
         static thread_local std::array<std::array<std::uint32_t, 91>, 91> uscite;
         static thread_local std::vector<std::uint16_t> toccate;
-        for (std::uint16_t k : toccate) uscite[k / 91][k % 91] = 0;
+        for (std::uint16_t k : toccate) uscite[k / 91][k % 91] = uscite[k % 91][k / 91] = 0;
         toccate.clear();
         const std::int32_t fine = static_cast<std::int32_t>(
             std::min<std::int64_t>(p.FinePeriodo, static_cast<std::int64_t>(d) + p.Colpi));
@@ -74,53 +99,92 @@ public:
                 std::array<std::uint8_t, 5> n;
                 std::memcpy(n.data(), riga + (g - 1) * 5, 5);
                 if (std::find(n.begin(), n.end(), 0) != n.end()) continue;
-                std::sort(n.begin(), n.end());
                 for (int i = 0; i < 4; ++i)
                     for (int j = i + 1; j < 5; ++j) {
-                        auto& u = uscite[n[static_cast<std::size_t>(i)]][n[static_cast<std::size_t>(j)]];
-                        if (u == 0) toccate.push_back(static_cast<std::uint16_t>(n[static_cast<std::size_t>(i)] * 91 +
-                                                                                 n[static_cast<std::size_t>(j)]));
-                        ++u;
+                        const std::size_t x = n[static_cast<std::size_t>(i)], y = n[static_cast<std::size_t>(j)];
+                        if (uscite[x][y]++ == 0) toccate.push_back(static_cast<std::uint16_t>(x * 91 + y));
+                        if (x != y) ++uscite[y][x];
                     }
             }
         }
+        std::uint32_t massimo = 0;
+        for (std::uint16_t k : toccate) massimo = std::max(massimo, uscite[k / 91][k % 91]);
+        // Lower position by lower position: the lanes of its number np are its row of the
+        // table, read at the number of each higher position (0 for an empty one, the
+        // vertibile for the same number).
         const std::uint8_t* s = c.Estrazioni->Riga(d);
         const Coppie& t = Tab();
-        for (int l = 0; l < Candidati; ++l) {
-            const int nq = s[t.q[static_cast<std::size_t>(l)]];
-            int np = s[t.p[static_cast<std::size_t>(l)]];
-            if (nq == 0 || np == 0) {
-                out[l] = 0;
+        for (std::size_t i = 0; i < 55; ++i) {
+            const int da = t.inizio[i], a = t.inizio[i + 1];
+            const std::size_t np = s[i];
+            if (np == 0) {
+                std::fill(out + da, out + a, T{0});
                 continue;
             }
-            if (np == nq) np = Vertibile(np);
-            const std::uint32_t u = uscite[static_cast<std::size_t>(std::min(np, nq))][static_cast<std::size_t>(std::max(np, nq))];
-            out[l] = CorsiaVinto<T>::Di(u);
+            std::array<T, 91> corsia;
+            for (std::size_t x = 0; x <= 90; ++x) corsia[x] = CorsiaVinto<T>::Di(uscite[np][x]);
+            corsia[0] = 0;
+            corsia[np] = CorsiaVinto<T>::Di(uscite[np][static_cast<std::size_t>(Vertibile(static_cast<int>(np)))]);
+            for (int l = da; l < a; ++l) out[l] = corsia[s[t.q[static_cast<std::size_t>(l)]]];
         }
+        return massimo;
     }
 };
 
-// P += won flags, Q += hits, lane by lane: the innermost loop of the search, widened
-// and vectorised (with AVX2 where the processor has it).
-template <class T, class Q>
-inline void AggiungiCorsie(const T* __restrict v, std::uint32_t* __restrict P, Q* __restrict H)
+// Adds up an ambo's occurrences in one block: P the won flags, H the hits, lane by lane
+// (both start at 0); riga[0..n) are the rows of the occurrences' draws in the block. The
+// innermost loop of the search, vectorised (with AVX2 where the processor has it); A and B
+// are the widths of the sums, 16 bits when the ambo's occurrences cannot pass them.
+template <class T, class A, class B>
+inline void SommaBloccoCorsie(const T* __restrict blocco, const std::int32_t* __restrict riga, std::size_t n,
+                              A* __restrict P, B* __restrict H)
 {
     constexpr int bit = static_cast<int>(sizeof(T) * 8 - 1);
     constexpr T colpi = CorsiaVinto<T>::Colpi;
-    for (int l = 0; l < Candidati; ++l) {
-        P[l] += static_cast<std::uint32_t>(v[l] >> bit);
-        H[l] += static_cast<Q>(v[l] & colpi);
+    for (std::size_t o = 0; o < n; ++o) {
+        const T* __restrict v = blocco + static_cast<std::size_t>(riga[o]) * Larghezza;
+#pragma GCC unroll 1
+        for (int l = 0; l < Larghezza; ++l) {
+            P[l] = static_cast<A>(P[l] + (v[l] >> bit));
+            H[l] = static_cast<B>(H[l] + (v[l] & colpi));
+        }
     }
 }
-STELLVORO_KERNEL void Aggiungi(const std::uint16_t* __restrict v, std::uint32_t* __restrict P,
-                               std::uint32_t* __restrict H)
+// The 16-bit lanes summed in 16 bits, the sums kept in registers: half a block (16 lanes)
+// a vector. riga[n .. n + Avanti) must be rows too (they are fetched, not summed).
+using Vettore16 = std::uint16_t __attribute__((vector_size(32)));
+constexpr std::size_t Avanti = 8;
+STELLVORO_KERNEL void SommaBlocco(const std::uint16_t* blocco, const std::int32_t* riga, std::size_t n,
+                                  std::uint16_t* P, std::uint16_t* H)
 {
-    AggiungiCorsie(v, P, H);
+    static_assert(Larghezza == 32);
+    Vettore16 p0{}, p1{}, h0{}, h1{};
+    for (std::size_t o = 0; o < n; ++o) {
+        // The rows are scattered: each is fetched some rows ahead.
+        __builtin_prefetch(blocco + static_cast<std::size_t>(riga[o + Avanti]) * Larghezza);
+        Vettore16 v0, v1;
+        const std::uint16_t* v = blocco + static_cast<std::size_t>(riga[o]) * Larghezza;
+        std::memcpy(&v0, v, sizeof v0);
+        std::memcpy(&v1, v + 16, sizeof v1);
+        p0 += v0 >> 15;
+        p1 += v1 >> 15;
+        h0 += v0 & 0x7fff;
+        h1 += v1 & 0x7fff;
+    }
+    std::memcpy(P, &p0, sizeof p0);
+    std::memcpy(P + 16, &p1, sizeof p1);
+    std::memcpy(H, &h0, sizeof h0);
+    std::memcpy(H + 16, &h1, sizeof h1);
 }
-STELLVORO_KERNEL void Aggiungi(const std::uint32_t* __restrict v, std::uint32_t* __restrict P,
-                               std::uint64_t* __restrict H)
+STELLVORO_KERNEL void SommaBlocco(const std::uint16_t* blocco, const std::int32_t* riga, std::size_t n,
+                                  std::uint32_t* P, std::uint32_t* H)
 {
-    AggiungiCorsie(v, P, H);
+    SommaBloccoCorsie(blocco, riga, n, P, H);
+}
+STELLVORO_KERNEL void SommaBlocco(const std::uint32_t* blocco, const std::int32_t* riga, std::size_t n,
+                                  std::uint32_t* P, std::uint64_t* H)
+{
+    SommaBloccoCorsie(blocco, riga, n, P, H);
 }
 
 std::string Posto(int i)
@@ -207,8 +271,8 @@ std::string FaseAmbo(const char* fase, int k)
 }
 
 // The lanes of the draws holding an occurrence are worked out first, then the ambi are
-// scored: both on the run's threads. A stop keeps the ambi finished before the one in hand,
-// parked, and the rows of the ambi up to that one.
+// summed and scored group by group, on the run's threads. A stop keeps the ambi finished
+// before the one in hand, parked, and the rows of the ambi up to that one.
 template <class T, class Q>
 RisultatoRicerca Cerca(const ContestoRicerca& c, const OccorrenzeAmbi& occ, const std::vector<int>& ambi,
                        const Avanzamento& avanzamento, bool fermato)
@@ -221,52 +285,151 @@ RisultatoRicerca Cerca(const ContestoRicerca& c, const OccorrenzeAmbi& occ, cons
         return !fermato;
     };
 
-    // The lanes of every draw that holds an occurrence, computed once.
+    // The draws that hold an occurrence, each with its row in the blocks.
     const std::int64_t estrazioni = std::max<std::int64_t>(0, static_cast<std::int64_t>(p.FinePeriodo) - p.InizioPeriodo + 1);
     std::vector<std::int32_t> posto(static_cast<std::size_t>(estrazioni), -1);
-    for (int k : ambi)
+    // The passes over every occurrence on the calling thread keep the progress going (a call
+    // every 256 ambi).
+    Cadenza avanti([&](std::int64_t, std::int64_t) { return prosegui(0); }, c.IntervalloAvanzamento);
+    for (std::size_t i = 0; i < ambi.size(); ++i) {
+        const int k = ambi[i];
+        if (i % 256 == 0) avanti(0, 0);
         for (const auto& o : occ.DiIndice(k)) posto[static_cast<std::size_t>(o.Record - p.InizioPeriodo)] = 0;
+    }
     std::vector<std::int32_t> conCorsie;   // the draws with lanes, in record order
     for (std::int32_t d = p.InizioPeriodo; d <= p.FinePeriodo; ++d)
         if (auto& s = posto[static_cast<std::size_t>(d - p.InizioPeriodo)]; s == 0) {
             s = static_cast<std::int32_t>(conCorsie.size());
             conCorsie.push_back(d);
         }
-    std::vector<T> corsie(fermato ? 0 : conCorsie.size() * Candidati);
-    constexpr std::size_t PerBlocco = 64;
+    // The rows of every occurrence, ambo after ambo.
+    std::vector<std::size_t> inizio(ambi.size() + 1, 0);
+    for (std::size_t i = 0; i < ambi.size(); ++i) inizio[i + 1] = inizio[i] + occ.DiIndice(ambi[i]).size();
+    std::vector<std::int32_t> righe(inizio.back() + Avanti, 0);   // the kernel fetches rows ahead of the last
+    for (std::size_t i = 0; i < ambi.size(); ++i) {
+        if (i % 256 == 0) avanti(0, 0);
+        std::size_t j = inizio[i];
+        for (const auto& o : occ.DiIndice(ambi[i])) righe[j++] = posto[static_cast<std::size_t>(o.Record - p.InizioPeriodo)];
+    }
+
+    // The lanes of every draw that holds an occurrence, block after block.
+    const std::size_t righeBlocco = conCorsie.size() * Larghezza;
+    // Left unset: every row is written whole by its thread before any is read (after a stop
+    // none is read).
+    const std::unique_ptr<T[]> corsie(new T[fermato ? 0 : Blocchi * righeBlocco]);
+    std::vector<std::uint32_t> massimi;   // a bound of the hits of a lane, per run of draws
+    constexpr std::size_t PerRun = 64;
+    const std::size_t runs = (conCorsie.size() + PerRun - 1) / PerRun;
+    massimi.assign(runs, 0);
     if (!fermato) Parallelo::PerOgni(
-        (conCorsie.size() + PerBlocco - 1) / PerBlocco, c.Thread,
-        [&](std::size_t blocco, Parallelo::Segnale& s) {
-            for (std::size_t i = blocco * PerBlocco; i < std::min(conCorsie.size(), (blocco + 1) * PerBlocco); ++i) {
+        runs, c.Thread,
+        [&](std::size_t run, Parallelo::Segnale& s) {
+            std::array<T, CorsieRiga> riga{};
+            for (std::size_t i = run * PerRun; i < std::min(conCorsie.size(), (run + 1) * PerRun); ++i) {
                 if (!s.Continua()) return;
-                Incrementi<T>::Calcola(c, conCorsie[i], &corsie[i * Candidati]);
+                massimi[run] = std::max(massimi[run], Incrementi<T>::Calcola(c, conCorsie[i], riga.data()));
+                for (std::size_t b = 0; b < Blocchi; ++b)
+                    std::memcpy(&corsie[b * righeBlocco + i * Larghezza], &riga[b * Larghezza], Larghezza * sizeof(T));
             }
         },
         [&](std::int64_t) { return prosegui(0); }, c.IntervalloAvanzamento);
+    const std::uint64_t massimo = massimi.empty() ? 0 : *std::max_element(massimi.begin(), massimi.end());
 
-    // The ambi, each summing the lanes of its occurrences.
     std::vector<std::vector<RisultatoAlgoritmo>> voci(ambi.size());
-    const std::size_t finiti = fermato ? 0 : Parallelo::PerOgniInOrdine(
-        ambi.size(), c.Thread,
-        [&](std::size_t i, Parallelo::Segnale& s) {
-            const auto lista = occ.DiIndice(ambi[i]);
-            std::vector<std::uint32_t> P(Candidati);
-            std::vector<Q> H(Candidati);
-            for (const auto& o : lista) {
-                if (!s.Continua()) return false;
-                Aggiungi(&corsie[static_cast<std::size_t>(posto[static_cast<std::size_t>(o.Record - p.InizioPeriodo)]) * Candidati],
-                         P.data(), H.data());
+    std::size_t finiti = 0;
+    std::size_t annunciato = ambi.size();
+    auto inMano = [&](std::size_t k) {
+        if (c.Fase && k != annunciato) AnnunciaFase(c, FaseAmbo("Analisi algoritmi ", ambi[k]));
+        annunciato = k;
+    };
+    // The sums of ambo i (seen at least once) over block b, into Larghezza lanes each.
+    auto somma = [&](std::size_t i, std::size_t b, std::uint32_t* Pi, Q* Hi) {
+        const T* blocco = &corsie[b * righeBlocco];
+        const std::int32_t* riga = &righe[inizio[i]];
+        const std::size_t m = inizio[i + 1] - inizio[i];
+        if constexpr (sizeof(T) == 2) {
+            if (m * std::max<std::uint64_t>(massimo, 1) <= std::numeric_limits<std::uint16_t>::max()) {
+                std::array<std::uint16_t, Larghezza> p16, h16;
+                SommaBlocco(blocco, riga, m, p16.data(), h16.data());
+                std::copy(p16.begin(), p16.end(), Pi);
+                std::copy(h16.begin(), h16.end(), Hi);
+                return;
             }
-            if (!s.Continua()) return false;
-            if (ambi.size() == 1) AnnunciaFase(c, FaseAmbo("Ordinamento risultati ", ambi[i]));   // on the calling thread
-            voci[i] = Trasferiti(c, ambi[i], lista, P.data(), H.data());
-            s.Fatti(1);
-            return true;
-        },
-        [&](std::size_t k) {
-            if (c.Fase) AnnunciaFase(c, FaseAmbo("Analisi algoritmi ", ambi[k]));
-        },
-        prosegui, c.IntervalloAvanzamento);
+        }
+        std::fill(Pi, Pi + Larghezza, 0u);
+        std::fill(Hi, Hi + Larghezza, Q{0});
+        SommaBlocco(blocco, riga, m, Pi, Hi);
+    };
+    // The result items of ambo i from its sums.
+    auto classifica = [&](std::size_t i, const std::uint32_t* Pi, const Q* Hi) {
+        if (ambi.size() == 1) AnnunciaFase(c, FaseAmbo("Ordinamento risultati ", ambi[i]));   // on the calling thread
+        if (inizio[i + 1] > inizio[i]) voci[i] = Trasferiti(c, ambi[i], occ.DiIndice(ambi[i]), Pi, Hi);
+    };
+
+    // Lanes that stay in a core's cache are summed ambo by ambo, each in its thread's buffers.
+    const bool inCache = Blocchi * righeBlocco * sizeof(T) <= (std::size_t{2} << 20);
+    if (inCache && !fermato)
+        finiti = Parallelo::PerOgniInOrdine(
+            ambi.size(), c.Thread,
+            [&](std::size_t i, Parallelo::Segnale& s) {
+                if (!s.Continua()) return false;
+                thread_local std::vector<std::uint32_t> Pl;
+                thread_local std::vector<Q> Hl;
+                Pl.resize(CorsieRiga);
+                Hl.resize(CorsieRiga);
+                if (inizio[i + 1] > inizio[i])
+                    for (std::size_t b = 0; b < Blocchi; ++b) somma(i, b, &Pl[b * Larghezza], &Hl[b * Larghezza]);
+                classifica(i, Pl.data(), Hl.data());
+                s.Fatti(1);
+                return true;
+            },
+            inMano, prosegui, c.IntervalloAvanzamento);
+
+    // Otherwise the ambi go in groups of consecutive ones whose occurrences are some sixteen
+    // times the draws (at most 2048 ambi seen): each block is read once per group.
+    const std::size_t perGruppo = std::max<std::size_t>(16 * conCorsie.size(), 1);
+    constexpr std::size_t MassimoGruppo = 2048;
+    std::vector<std::uint32_t> posti(ambi.size());   // an ambo's place in its group's sums
+    const std::size_t capienza = inCache ? 0 : std::min(ambi.size(), MassimoGruppo) * CorsieRiga;
+    // The sums of a group, ambo after ambo (each written by its threads before it is read).
+    const std::unique_ptr<std::uint32_t[]> P(new std::uint32_t[capienza]);
+    const std::unique_ptr<Q[]> H(new Q[capienza]);
+    while (!inCache && !fermato && finiti < ambi.size()) {
+        const std::size_t primo = finiti;
+        std::size_t ultimo = primo, visti = 0;
+        while (ultimo < ambi.size() &&
+               (ultimo == primo || (visti < MassimoGruppo && inizio[ultimo] - inizio[primo] < perGruppo))) {
+            posti[ultimo] = static_cast<std::uint32_t>(visti);
+            visti += inizio[ultimo + 1] > inizio[ultimo] ? 1 : 0;
+            ++ultimo;
+        }
+        inMano(primo);
+        // Every block of the group summed by one thread, over all its ambi.
+        Parallelo::PerOgni(
+            Blocchi, c.Thread,
+            [&](std::size_t b, Parallelo::Segnale& s) {
+                for (std::size_t i = primo; i < ultimo; ++i) {
+                    if (!s.Continua()) return;
+                    if (inizio[i + 1] > inizio[i])
+                        somma(i, b, &P[posti[i] * CorsieRiga + b * Larghezza], &H[posti[i] * CorsieRiga + b * Larghezza]);
+                }
+            },
+            [&](std::int64_t) { return prosegui(static_cast<std::int64_t>(primo)); }, c.IntervalloAvanzamento);
+        if (fermato) break;
+        // The group's ambi ranked, merged in ambo order.
+        finiti += Parallelo::PerOgniInOrdine(
+            ultimo - primo, c.Thread,
+            [&](std::size_t j, Parallelo::Segnale& s) {
+                const std::size_t i = primo + j;
+                if (!s.Continua()) return false;
+                classifica(i, &P[posti[i] * CorsieRiga], &H[posti[i] * CorsieRiga]);
+                s.Fatti(1);
+                return true;
+            },
+            [&](std::size_t k) { inMano(primo + k); },
+            [&](std::int64_t fatto) { return prosegui(static_cast<std::int64_t>(primo) + fatto); },
+            c.IntervalloAvanzamento);
+    }
     // Every ambo scored: the stage no longer names one in hand.
     if (finiti == ambi.size() && ambi.size() > 1) AnnunciaFase(c, FaseAmbo("Ordinamento risultati ", ambi.back()));
     for (std::size_t i = 0; i < finiti; ++i)

@@ -186,8 +186,9 @@ std::string Codice(const ParametriRicerca& p, int indice, int riga, int op, int 
     return ScriviCodice(FormaCodice::Codici, parti);
 }
 
-// What the scan and the scoring of one spia value give.
-struct EsitoValore {
+// What the scan and the scoring of one spia value give (each value written by its own
+// thread, on cache lines of its own).
+struct alignas(64) EsitoValore {
     bool Completo = false;   // scanned and scored (to a stop seen inside it, when it keeps one)
     bool Fermato = false;    // a stop seen during the scoring ended the scan there
     std::vector<RigaUscita> Uscite;   // newest first
@@ -556,8 +557,10 @@ std::vector<std::int32_t> EstrazioniDaValutare(const ContestoRicerca& c)
     return r;
 }
 
-// With every value in turn: the values are scanned and scored on the run's threads and
-// merged in value order. A stop during the scoring closes the run: the values finished
+// With every value in turn: the wins of the draws the values reach are worked out on the
+// run's threads first, each draw once; then the values are scanned and scored on the
+// run's threads (adding those wins up) and merged in value order. A stop during either
+// stage closes the run: the values finished
 // before the one in hand are listed, the value in hand adds nothing (as stopped before its
 // first occurrence was scored), the end-of-run steps follow with "Elaborazione parziale".
 RisultatoRicerca TuttiINumeri(const ContestoRicerca& c, const Avanzamento& avanzamento)
