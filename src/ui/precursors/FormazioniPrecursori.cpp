@@ -165,8 +165,7 @@ void FormazioniPrecursori::CalcolaSciaFormazioni()
     });
     if (esito.Fermata || run.Fermata()) return;   // both lists and labels stay empty
     presenze_ = std::move(esito.PresenzeFormazioni);
-    w_.sessione_ = std::move(esito.Scia);
-    const RisultatoScia& s = w_.sessione_;
+    const RisultatoScia& s = w_.sessione_.Risultato = std::move(esito.Scia);
     w_.EstrazioneInizio = s.EstrazioneInizio;
     w_.EstrazioneFine = s.EstrazioneFine;
     w_.NumeroPrecedenti = s.NumeroPrecedenti;

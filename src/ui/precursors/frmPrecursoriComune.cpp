@@ -232,6 +232,7 @@ void frmPrecursoriComune::cboSceltaelaborazione_Click()
 void frmPrecursoriComune::chkInserimentoManuale_Click()
 {
     const bool manuale = ui->chkInserimentoManuale->isChecked();
+    sessione_.SuFormazioni = manuale;
     ui->FrameGruppi->setVisible(manuale);
     ui->frameMinimi->setVisible(manuale);
     if (manuale) ui->cboSceltaelaborazione->setCurrentIndex(0);
@@ -243,7 +244,7 @@ void frmPrecursoriComune::AzzeraRisultati()
     verifica_->Svuota();
     ui->lblDescrizioneStatistica->clear();
     ui->lblDescrizioneVerifica->clear();
-    sessione_ = {};
+    sessione_.Risultato = {};
 }
 
 int frmPrecursoriComune::Valore(const QLineEdit* casella)
@@ -319,23 +320,23 @@ void frmPrecursoriComune::cmdCalcola_Click()
     o.OrdinePercentuale = ui->optOrdinamento_1->isChecked();
     o.TestoPrecedenti = ui->txtPrecedenti->text().toStdString();
     ui->ProgressBar1->setMaximum(std::max(0, fine - inizio));
-    sessione_ = Precursori::CalcolaScia(Archivi::ArchivioEstrazioni(), Archivi::ArchivioSuper(), o);
-    EstrazioneInizio = sessione_.EstrazioneInizio;
-    EstrazioneFine = sessione_.EstrazioneFine;
-    NumeroPrecedenti = sessione_.NumeroPrecedenti;
+    const Precursori::RisultatoScia& s = sessione_.Risultato = Precursori::CalcolaScia(Archivi::ArchivioEstrazioni(), Archivi::ArchivioSuper(), o);
+    EstrazioneInizio = s.EstrazioneInizio;
+    EstrazioneFine = s.EstrazioneFine;
+    NumeroPrecedenti = s.NumeroPrecedenti;
 
-    ui->lblDescrizioneStatistica->setText(Q(sessione_.DescrizioneStatistica));
-    rilevazione_->ImpostaTitolo(0, Q(sessione_.IntestazioneRilevazione));
-    Direzione(rilevazione_, sessione_.ColonnaOrdineRilevazione, Qt::DescendingOrder, true);
-    MostraRighe(rilevazione_, sessione_.Rilevazione);
+    ui->lblDescrizioneStatistica->setText(Q(s.DescrizioneStatistica));
+    rilevazione_->ImpostaTitolo(0, Q(s.IntestazioneRilevazione));
+    Direzione(rilevazione_, s.ColonnaOrdineRilevazione, Qt::DescendingOrder, true);
+    MostraRighe(rilevazione_, s.Rilevazione);
     const int passi = ambo ? 4005 : 90;
     ui->ProgressBar1->setMaximum(passi);
     ui->ProgressBar1->setValue(passi);
 
-    ui->lblDescrizioneVerifica->setText(Q(sessione_.DescrizioneVerifica));
-    verifica_->ImpostaTitolo(0, Q(sessione_.IntestazioneVerifica));
+    ui->lblDescrizioneVerifica->setText(Q(s.DescrizioneVerifica));
+    verifica_->ImpostaTitolo(0, Q(s.IntestazioneVerifica));
     Direzione(verifica_, 5, Qt::DescendingOrder, verifica_->Ordinata());
-    MostraRighe(verifica_, sessione_.Verifica);
+    MostraRighe(verifica_, s.Verifica);
     ui->cmdStampa->setEnabled(true);
     ui->cmdPrintToFile->setEnabled(true);
 }

@@ -41,7 +41,7 @@ public:
 
     Precursori::FonteScia Fonte() const { return fonte_; }
     // The last run's result; empty once the lists are cleared.
-    const Precursori::RisultatoScia& Sessione() const { return sessione_; }
+    const Precursori::RisultatoScia& Sessione() const { return sessione_.Risultato; }
 
     void cmdCalcola_Click();
     void cmdStampa_Click();
@@ -94,7 +94,7 @@ private:
     std::array<CasellaRuota*, 12> chkRuota{};
     ModelloRighe<Precursori::RigaScia>* rilevazione_ = nullptr;
     ModelloRighe<Precursori::RigaScia>* verifica_ = nullptr;
-    Precursori::RisultatoScia sessione_;
+    Precursori::SessioneScia sessione_;
     FormazioniPrecursori* formazioni_ = nullptr;
     friend class FormazioniPrecursori;
 };

@@ -394,6 +394,7 @@ void frmPrecursoriScalvernoGruppi::AzzeraRisultati()
     ambate_->Svuota();
     ui->lblDescrizioneStatistica->clear();
     ui->lblDescrizioneVerifica->clear();
+    Sessione().AzzeraRicerca();
 }
 
 Precursori::OpzioniFormazioni frmPrecursoriScalvernoGruppi::Opzioni() const
@@ -513,6 +514,7 @@ void frmPrecursoriScalvernoGruppi::MostraRisultato(Precursori::RisultatoFormazio
     ambate_->Imposta(std::move(r.Bersagli));
     ui->lblDescrizioneStatistica->setText(Q(r.DescrizioneStatistica));
     ui->lblDescrizioneVerifica->setText(Q(r.DescrizioneVerifica));
+    Sessione().RicercaFinita({std::move(r.DescrizioneStatistica), std::move(r.DescrizioneVerifica), RuotaSelezionata});
     ui->cmdStampa->setEnabled(true);
     ui->cmdPrintToFile->setEnabled(true);
     raise();
@@ -523,8 +525,8 @@ void frmPrecursoriScalvernoGruppi::MostraRisultato(Precursori::RisultatoFormazio
 
 Precursori::FotografiaVariante frmPrecursoriScalvernoGruppi::Fotografia() const
 {
-    return ComandiRapporti::Fotografia(*precursori_, *presenti_, ui->lblDescrizioneVerifica->text().toStdString(),
-                                       ui->lblDescrizioneStatistica->text().toStdString(), RuotaSelezionata);
+    const auto& r = Sessione().UltimaRicerca();
+    return ComandiRapporti::Fotografia(*precursori_, *presenti_, r.DescrizioneVerifica, r.DescrizioneStatistica, r.Ruota);
 }
 
 void frmPrecursoriScalvernoGruppi::cmdPrintToFile_Click() { ComandiRapporti::Salva(this, Fotografia(), Precursori::RapportoFormazioni); }

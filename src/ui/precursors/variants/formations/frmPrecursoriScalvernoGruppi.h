@@ -89,7 +89,7 @@ private:
     // Fills the formation list from the table, none checked.
     void MostraFormazioni();
     void MostraRisultato(Precursori::RisultatoFormazioni r);
-    // What the reports read: both result lists as shown, the run's descriptions and wheel.
+    // What the reports read: both result lists as shown, the run's descriptions and wheel kept in the session.
     Precursori::FotografiaVariante Fotografia() const;
 
     bool aperta_ = false;
