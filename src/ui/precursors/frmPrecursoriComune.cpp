@@ -70,7 +70,8 @@ frmPrecursoriComune::frmPrecursoriComune(FonteScia fonte, const QString& nome, c
     ui->cmdIncolla->setIcon(Immagini::Icona("apri"));
     ui->cmdCancellaElenco->setIcon(Immagini::Icona("annulla"));
     ui->cmdSalva->setIcon(Immagini::Icona("salva"));
-    for (int i = 0; i <= 11; ++i) chkRuota[static_cast<std::size_t>(i)] = findChild<CasellaRuota*>(QString("chkRuota_%1").arg(i));
+    chkRuota = {ui->chkRuota_0, ui->chkRuota_1, ui->chkRuota_2, ui->chkRuota_3, ui->chkRuota_4,  ui->chkRuota_5,
+                ui->chkRuota_6, ui->chkRuota_7, ui->chkRuota_8, ui->chkRuota_9, ui->chkRuota_10, ui->chkRuota_11};
     // What the game's top row does not hold.
     if (fonte_ != FonteScia::Lotto) {
         for (auto*& c : chkRuota) {
