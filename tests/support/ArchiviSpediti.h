@@ -1,7 +1,9 @@
 #pragma once
-// A test suite on the shipped archives, opened once for all of its tests (they only read them).
+// A test suite on the shipped archives, opened once for all of its tests (they only read them)
+// and closed after the last.
 #include <gtest/gtest.h>
 
+#include "core/archive/Archivi.h"
 #include "support/ArchivioDiProva.h"
 
 namespace Prova {
@@ -16,6 +18,7 @@ protected:
     }
     static void TearDownTestSuite()
     {
+        Archivi::ChiudiArchivi();
         delete cartella;
         cartella = nullptr;
     }

@@ -26,6 +26,16 @@ bool CarattereHost(char c)
 
 std::string Url() { return ModGestioneIni::Leggi("Options", "Url", UrlPredefinita); }
 
+std::string IndirizzoAggiornamento(Aggiornamenti::Gioco gioco)
+{
+    return ModGestioneIni::ReadIni("Stellvoro", "Options", "Url", UrlPredefinita) + Aggiornamenti::NomeFileWeb(gioco);
+}
+
+std::filesystem::path CopiaLocale(Aggiornamenti::Gioco gioco)
+{
+    return std::filesystem::path(Lotto::PercorsoApplicazione) / Aggiornamenti::NomeFileWeb(gioco);
+}
+
 std::string ConPrefissoHttp(std::string_view indirizzo)
 {
     if (IniziaCon(indirizzo, "http")) return std::string(indirizzo);

@@ -2,9 +2,12 @@
 // Values of the program's operator and the rules for the addresses the user keeps in
 // the settings: the update server's base address ("Url" of section "Options") and the
 // contact address behind the about box.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/archive/AggiornamentiInternet.h"
 
 namespace Impostazioni {
 
@@ -15,6 +18,11 @@ inline constexpr const char* IndirizzoAssistenza = "assistenza@stellvoro.example
 
 // The setting "Url" of section "Options", or UrlPredefinita.
 std::string Url();
+// The setting "Url" followed directly by the game's update file name: the setting is
+// expected to end with "/", nothing is added between them.
+std::string IndirizzoAggiornamento(Aggiornamenti::Gioco gioco);
+// <program folder>/AggiornamentoTv.bin, <program folder>/AggiornamentoSuperEnalotto.bin
+std::filesystem::path CopiaLocale(Aggiornamenti::Gioco gioco);
 
 // "http://" in front of an address that does not begin with "http" (any case).
 std::string ConPrefissoHttp(std::string_view indirizzo);

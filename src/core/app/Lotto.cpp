@@ -169,11 +169,38 @@ EstrazioneCercata NellArchivioLotto(const Cerca& cerca)
     return cerca(prima, ultimo, data);
 }
 
+// The SuperEnalotto archive's lookup, with the same messages and results, from its first
+// useful record; the search of CercaEstrazione also leaves the draw found in
+// SuperEnalotto::Record.
+EstrazioneCercata TrovaSuperEnalotto(const std::string& Data, Verso modo)
+{
+    const auto& a = Archivi::ArchivioSuper();
+    const std::int32_t ultimo = std::min(SuperEnalotto::NumeroEstrazioni(), a.Numero());
+    auto data = [&](std::int32_t n) { return a.Leggi(n).DataCalendario().value_or(Calendario::Data{}); };
+    return TrovaInArchivio(Data, *Calendario::Leggi(SuperEnalotto::DataInizioGestione), SuperEnalotto::PrimoRecordUtile,
+                           ultimo, data, modo);
+}
+
+void CercaSuperEnalotto(const std::string& Data)
+{
+    using SuperEnalotto::Record;
+    const auto& a = Archivi::ArchivioSuper();
+    const std::int32_t ultimo = std::min(SuperEnalotto::NumeroEstrazioni(), a.Numero());
+    // Record follows the lookup's reading, as it always has; on success it is the draw found.
+    auto data = [&](std::int32_t n) {
+        Record = a.Leggi(n);
+        return Record.DataCalendario().value_or(Calendario::Data{});
+    };
+    const auto e = CercaInArchivio(Data, *Calendario::Leggi(SuperEnalotto::DataInizioGestione),
+                                   SuperEnalotto::PrimoRecordUtile, ultimo, data);
+    if (e.Trovata) Record = a.Leggi(e.Record);
+}
+
 } // namespace
 
 EstrazioneCercata TrovaEstrazione(const std::string& Data, Verso modo, int Archivio)
 {
-    if (Archivio == ArchivioSuperEnalotto) return SuperEnalotto::TrovaEstrazione(Data, modo);
+    if (Archivio == ArchivioSuperEnalotto) return TrovaSuperEnalotto(Data, modo);
     return NellArchivioLotto([&](Calendario::Data prima, std::int32_t ultimo, const auto& data) {
         return TrovaInArchivio(Data, prima, 1, ultimo, data, modo);
     });
@@ -189,7 +216,7 @@ EstrazioneCercata TrovaEstrazioneConAvviso(const std::string& Data, Verso modo, 
 void CercaEstrazione(const std::string& Data, int Archivio)
 {
     if (Archivio == ArchivioSuperEnalotto) {
-        SuperEnalotto::CercaEstrazione(Data);
+        CercaSuperEnalotto(Data);
         return;
     }
     NellArchivioLotto([&](Calendario::Data prima, std::int32_t ultimo, const auto& data) {
@@ -218,14 +245,6 @@ std::string DataEstrazione(std::int32_t NumeroRecord, int Archivio)
 {
     const auto data = DataCompattaEstrazione(NumeroRecord, Archivio);
     return data ? Archivi::DataDaCompatta(*data) : std::string();
-}
-
-int Cadenza(int n) { return (n < 0 ? -n : n) % 10; }
-
-int Decina(int n)
-{
-    if (n <= 0) return 0;
-    return (n + 9) / 10;
 }
 
 bool FileExists(const std::string& Path)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/base/Calendario.h"
+#include "core/base/Numeri.h"
 
 namespace Lotto {
 
@@ -106,8 +107,8 @@ std::string DataEstrazione(std::int32_t NumeroRecord, int Archivio = ArchivioGen
 // The date of that record as the archive stores it (DDMMYYYY); none where DataEstrazione gives "".
 std::optional<std::array<char, 8>> DataCompattaEstrazione(std::int32_t NumeroRecord, int Archivio = ArchivioGenerale);
 
-int Cadenza(int n);
-int Decina(int n);
+using Numeri::Cadenza;
+using Numeri::Decina;
 bool FileExists(const std::string& Path);
 
 // Hoare quicksort around the middle element, ascending by the values' own order.

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/app/ErrFile.h"
+#include "core/base/ErrFile.h"
 #include "core/base/FileSicuro.h"
 #include "core/base/Messaggi.h"
 #include "core/archive/SuperEnalotto.h"

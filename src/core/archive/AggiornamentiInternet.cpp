@@ -1,27 +1,12 @@
 #include "core/archive/AggiornamentiInternet.h"
 
-#include "core/base/FileSicuro.h"
-
 #include <algorithm>
 
-#include "core/app/Impostazioni.h"
-#include "core/app/Lotto.h"
-#include "core/base/ModGestioneIni.h"
-#include "core/archive/Esportazione.h"
+#include "core/base/FileSicuro.h"
 
 namespace Aggiornamenti {
 
 const char* NomeFileWeb(Gioco gioco) { return gioco == Gioco::Lotto ? FileWebLotto : FileWebSuper; }
-
-std::string IndirizzoAggiornamento(Gioco gioco)
-{
-    return ModGestioneIni::ReadIni("Stellvoro", "Options", "Url", Impostazioni::UrlPredefinita) + NomeFileWeb(gioco);
-}
-
-std::filesystem::path CopiaLocale(Gioco gioco)
-{
-    return std::filesystem::path(Lotto::PercorsoApplicazione) / NomeFileWeb(gioco);
-}
 
 std::size_t MinimoScaricato(Gioco gioco) { return gioco == Gioco::Lotto ? 152 : 97; }
 

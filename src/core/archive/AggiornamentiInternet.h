@@ -13,12 +13,9 @@ namespace Aggiornamenti {
 inline constexpr const char* FileWebLotto = "AggiornamentoTv.bin";
 inline constexpr const char* FileWebSuper = "AggiornamentoSuperEnalotto.bin";
 
+// The file's name on the server and in the program folder (Impostazioni gives the
+// whole address and the local copy's path).
 const char* NomeFileWeb(Gioco gioco);
-// The setting "Url" (section "Options") followed directly by the file name: the setting
-// is expected to end with "/", nothing is added between them.
-std::string IndirizzoAggiornamento(Gioco gioco);
-// <program folder>/AggiornamentoTv.bin, <program folder>/AggiornamentoSuperEnalotto.bin
-std::filesystem::path CopiaLocale(Gioco gioco);
 
 // Smallest answer taken for an update file: 152 bytes for Lotto, 97 for SuperEnalotto.
 std::size_t MinimoScaricato(Gioco gioco);

@@ -334,4 +334,19 @@ void ChiudiArchivi()
     ArchivioSuper().Chiudi();
 }
 
+void CaricaPrimeEstrazioniRuote()
+{
+    const auto& a = ArchivioEstrazioni();
+    const std::int32_t n = a.Numero();
+    for (int ruota = 1; ruota <= 11; ++ruota) {
+        std::int32_t primo = n + 1;
+        for (std::int32_t r = 1; r <= n; ++r)
+            if (a.Leggi(r).RuotaPresente(ruota)) {
+                primo = r;
+                break;
+            }
+        PrimaEstrazioneRuota[static_cast<std::size_t>(ruota)] = primo;
+    }
+}
+
 } // namespace Archivi

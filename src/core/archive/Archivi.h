@@ -149,4 +149,10 @@ inline constexpr const char* FileSuperEnalotto = "SuperEnalotto.ind";
 std::string ApriArchivi(const std::filesystem::path& cartellaProgramma);
 void ChiudiArchivi();
 
+// First Lotto record with numbers on each wheel, 1..11 (element 0 unused), as last loaded.
+inline std::array<std::int32_t, NumeroRuote + 1> PrimaEstrazioneRuota{};
+// Fills PrimaEstrazioneRuota from the open Lotto archive: for each wheel the first
+// record whose five numbers are all present (the archive's count + 1 when none is).
+void CaricaPrimeEstrazioniRuote();
+
 } // namespace Archivi

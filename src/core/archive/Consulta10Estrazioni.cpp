@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/base/Formato.h"
-#include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
 #include "core/archive/Mod10eLotto.h"
 #include "core/archive/SuperEnalotto.h"
@@ -55,25 +54,6 @@ bool RichiedeCifra(int famiglia)
     return famiglia == DecinaNaturale || famiglia == Cadenza || famiglia == Figura;
 }
 
-int FiguraDi(int n)
-{
-    if (n < 10) return n;
-    const std::string t = std::to_string(n);
-    int s = 0;
-    for (char c : t) s += c - '0';
-    return s > 9 ? s - 9 : s;
-}
-
-const std::array<std::array<int, 4>, 9>& Radicali()
-{
-    static const std::array<std::array<int, 4>, 9> t = [] {
-        std::array<std::array<int, 4>, 9> r{};
-        for (int k = 1; k <= 8; ++k) r[static_cast<std::size_t>(k)] = {k, 10 * k, 11 * k, 10 * k + 9};
-        return r;
-    }();
-    return t;
-}
-
 std::int32_t Limita(std::int64_t corrente, std::int32_t numero)
 {
     if (numero < 1) return 0;
@@ -83,7 +63,7 @@ std::int32_t Limita(std::int64_t corrente, std::int32_t numero)
 
 std::int32_t NumeroEstrazioni(Gioco g)
 {
-    return g == Gioco::SuperEnalotto ? SuperEnalotto::NumeroEstrazioni() : Lotto::NumeroEstrazioni();
+    return g == Gioco::SuperEnalotto ? SuperEnalotto::NumeroEstrazioni() : Archivi::ArchivioEstrazioni().Numero();
 }
 
 int NumeriPerRiga(Gioco g) { return g == Gioco::SuperEnalotto ? 8 : 20; }
@@ -204,9 +184,9 @@ std::vector<std::vector<bool>> Evidenzia(int famiglia, const std::string& cifra,
             if (n <= 0) continue;
             bool si = false;
             switch (famiglia) {
-            case DecinaNaturale: si = (n - 1) / 10 == d; break;
-            case Cadenza: si = n % 10 == d; break;
-            case Figura: si = FiguraDi(n) == d; break;
+            case DecinaNaturale:
+            case Cadenza:
+            case Figura: si = Numeri::NelGruppo(static_cast<Numeri::Famiglia>(famiglia), n, d); break;
             case Gemelli: si = n % 11 == 0 && n <= 88; break;
             case NumeriPari: si = n % 2 == 0; break;
             case NumeriDispari: si = n % 2 == 1; break;

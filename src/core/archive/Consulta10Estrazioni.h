@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Numeri.h"
 #include "core/base/Stampa.h"
 #include "core/archive/StampaEstrazioni.h"
 
@@ -19,11 +20,11 @@ constexpr int Righe = 10;
 // Highlight families; the code of the active one, 0 for none.
 enum Famiglia : int {
     Nessuna = 0,
-    DecinaNaturale = 1,
-    Cadenza = 2,
-    Figura = 3,
-    Gemelli = 7,
-    AmbiRadicali = 9,
+    DecinaNaturale = static_cast<int>(Numeri::Famiglia::Decina),
+    Cadenza = static_cast<int>(Numeri::Famiglia::Cadenza),
+    Figura = static_cast<int>(Numeri::Famiglia::Figura),
+    Gemelli = static_cast<int>(Numeri::Famiglia::Gemelli),
+    AmbiRadicali = static_cast<int>(Numeri::Famiglia::Radicali),
     SortitiPrecedente = 10,
     NonSortitiPrecedente = 11,
     NumeriPari = 12,
@@ -39,10 +40,7 @@ std::optional<std::array<bool, 10>> CifreAbilitate(int famiglia);
 // True for the families that highlight only once a digit is chosen.
 bool RichiedeCifra(int famiglia);
 
-// The figure of a number: n below 10, else the sum of its digits, less 9 when above 9.
-int FiguraDi(int n);
-// The radical families 1..8: k, 10k, 11k, 10k + 9 (row 0 unused).
-const std::array<std::array<int, 4>, 9>& Radicali();
+using Numeri::Radicali;
 
 // The draw the bottom row shows, kept inside the archive: not above the last draw and
 // not below the tenth (on an archive of fewer than ten draws, the last one).

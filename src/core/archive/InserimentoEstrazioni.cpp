@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/app/Lotto.h"
 #include "core/base/ModGestioneIni.h"
 #include "core/base/Messaggi.h"
-#include "core/app/modSettaggi.h"
 
 namespace InserimentoEstrazioni {
 
@@ -21,10 +19,6 @@ constexpr const char* MsgDataUltimaNonValida =
 
 std::string Anno(const Calendario::Data& d) { return std::to_string(d.anno); }
 
-std::string NomeDi(const std::filesystem::path& p, const char* altrimenti)
-{
-    return p.empty() ? std::string(altrimenti) : p.filename().string();
-}
 } // namespace
 
 // ---------------------------------------------------------------- messages
@@ -113,37 +107,26 @@ std::vector<std::string> RunDiCifre(const std::string& testo, int massimo, int c
     return run;
 }
 
+// ---------------------------------------------------------------- the two games
+
+std::string NomeFileNonScritto(const std::filesystem::path& percorso, const char* altrimenti)
+{
+    return percorso.empty() ? std::string(altrimenti) : percorso.filename().string();
+}
 
 // ---------------------------------------------------------------- Lotto
 
-std::int32_t GiocoLotto::Numero() const { return Archivi::ArchivioEstrazioni().Numero(); }
-std::string GiocoLotto::Identita() const { return Archivi::ArchivioEstrazioni().Estrazioni().Percorso().string(); }
-std::string GiocoLotto::FileNonScritto() const
-{
-    return NomeDi(Archivi::ArchivioEstrazioni().FileNonScritto(), Archivi::FileEstrazioni);
-}
-
-std::optional<Calendario::Data> GiocoLotto::DataRecord(std::int32_t n) const
-{
-    if (n < 1 || n > Numero()) return std::nullopt;
-    return Archivi::ArchivioEstrazioni().Leggi(n).DataCalendario();
-}
-
-int GiocoLotto::NumeroAnnoRecord(std::int32_t n) const { return Archivi::ArchivioEstrazioni().Leggi(n).NumeroAnno; }
-char GiocoLotto::GiornoSettimanaRecord(std::int32_t n) const
-{
-    return Archivi::ArchivioEstrazioni().Leggi(n).GiornoSettimana;
-}
+std::string GiocoLotto::Identita() const { return Archivio().Estrazioni().Percorso().string(); }
 
 std::vector<int> GiocoLotto::NumeriRecord(std::int32_t n) const
 {
-    const auto& r = Archivi::ArchivioEstrazioni().Leggi(n);
+    const auto& r = Archivio().Leggi(n);
     return std::vector<int>(r.Ruote.begin(), r.Ruote.end());
 }
 
 int GiocoLotto::UltimoAnno() const
 {
-    const auto& anni = Archivi::ArchivioEstrazioni().Anni();
+    const auto& anni = Archivio().Anni();
     if (anni.Numero() > 0) return anni.Leggi(anni.Numero()).AnnoNumero();
     const auto d = DataRecord(Numero());
     return d ? d->anno : 0;
@@ -151,7 +134,7 @@ int GiocoLotto::UltimoAnno() const
 
 int GiocoLotto::CaselleAttese(std::int32_t n) const
 {
-    std::int32_t primo = modSettaggi::PrimaEstrazioneRuota[11];
+    std::int32_t primo = Archivi::PrimaEstrazioneRuota[11];
     if (primo < 1) primo = PrimoNazionalePredefinito;
     return n >= primo ? Archivi::NumeriPerEstrazione : Archivi::NumeriPerEstrazione - Archivi::NumeriPerRuota;
 }
@@ -178,37 +161,20 @@ Archivi::RecordEstrazione GiocoLotto::CreaRecord(const DatiRecord& d)
 
 Archivi::Esito GiocoLotto::Scrivi(bool nuova, std::int32_t n, const DatiRecord& d)
 {
-    auto& a = Archivi::ArchivioEstrazioni();
+    auto& a = Archivio();
     const auto r = CreaRecord(d);
     return nuova ? a.Aggiungi(r) : a.Correggi(n, r);
 }
 
 // ---------------------------------------------------------------- SuperEnalotto
 
-std::int32_t GiocoSuperEnalotto::Numero() const { return Archivi::ArchivioSuper().Numero(); }
-std::string GiocoSuperEnalotto::Identita() const { return Archivi::ArchivioSuper().File().Percorso().string(); }
-std::string GiocoSuperEnalotto::FileNonScritto() const
-{
-    return NomeDi(Archivi::ArchivioSuper().FileNonScritto(), Archivi::FileSuperEnalotto);
-}
-
-std::optional<Calendario::Data> GiocoSuperEnalotto::DataRecord(std::int32_t n) const
-{
-    if (n < 1 || n > Numero()) return std::nullopt;
-    return Archivi::ArchivioSuper().Leggi(n).DataCalendario();
-}
-
-int GiocoSuperEnalotto::NumeroAnnoRecord(std::int32_t n) const { return Archivi::ArchivioSuper().Leggi(n).NumeroAnno; }
-char GiocoSuperEnalotto::GiornoSettimanaRecord(std::int32_t n) const
-{
-    return Archivi::ArchivioSuper().Leggi(n).GiornoSettimana;
-}
+std::string GiocoSuperEnalotto::Identita() const { return Archivio().File().Percorso().string(); }
 
 std::vector<int> GiocoSuperEnalotto::NumeriRecord(std::int32_t n) const
 {
     // The record's own bytes: a draw with a number missing still shows its Jolly and
     // Superstar, so that correcting it cannot lose them.
-    const auto& r = Archivi::ArchivioSuper().Leggi(n);
+    const auto& r = Archivio().Leggi(n);
     std::vector<int> v(r.Numeri.begin(), r.Numeri.end());
     v.push_back(r.Jolly);
     v.push_back(r.Superstar);
@@ -236,7 +202,7 @@ Archivi::RecordSuperEnalotto GiocoSuperEnalotto::CreaRecord(const DatiRecord& d,
 
 Archivi::Esito GiocoSuperEnalotto::Scrivi(bool nuova, std::int32_t n, const DatiRecord& d)
 {
-    auto& a = Archivi::ArchivioSuper();
+    auto& a = Archivio();
     if (nuova) return a.Aggiungi(CreaRecord(d));
     if (n < 1 || n > a.Numero()) return Archivi::Esito::NumeroNonValido;
     return a.Correggi(n, CreaRecord(d, a.Leggi(n)));

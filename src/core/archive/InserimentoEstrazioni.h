@@ -9,6 +9,7 @@
 // record is read, built and written).
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,16 +106,36 @@ public:
     virtual Archivi::Esito Scrivi(bool nuova, std::int32_t n, const DatiRecord& d) = 0;
 };
 
-class GiocoLotto final : public Gioco {
+// The name of the file whose write failed (`percorso`), else `altrimenti`.
+std::string NomeFileNonScritto(const std::filesystem::path& percorso, const char* altrimenti);
+
+// What both games read the same way from their open archive: `G::Archivio()` gives it,
+// `G::NomeFile` names its draws' file.
+template <class G>
+class GiocoSuArchivio : public Gioco {
 public:
+    std::int32_t Numero() const override { return G::Archivio().Numero(); }
+    std::string FileNonScritto() const override
+    {
+        return NomeFileNonScritto(G::Archivio().FileNonScritto(), G::NomeFile);
+    }
+    std::optional<Calendario::Data> DataRecord(std::int32_t n) const override
+    {
+        if (n < 1 || n > Numero()) return std::nullopt;
+        return G::Archivio().Leggi(n).DataCalendario();
+    }
+    int NumeroAnnoRecord(std::int32_t n) const override { return G::Archivio().Leggi(n).NumeroAnno; }
+    char GiornoSettimanaRecord(std::int32_t n) const override { return G::Archivio().Leggi(n).GiornoSettimana; }
+};
+
+class GiocoLotto final : public GiocoSuArchivio<GiocoLotto> {
+public:
+    static Archivi::ArchivioLotto& Archivio() { return Archivi::ArchivioEstrazioni(); }
+    static constexpr const char* NomeFile = Archivi::FileEstrazioni;
+
     int NumeroCaselle() const override { return Archivi::NumeriPerEstrazione; }
     int CifreMassimeIncolla() const override { return 0; }
-    std::int32_t Numero() const override;
     std::string Identita() const override;
-    std::string FileNonScritto() const override;
-    std::optional<Calendario::Data> DataRecord(std::int32_t n) const override;
-    int NumeroAnnoRecord(std::int32_t n) const override;
-    char GiornoSettimanaRecord(std::int32_t n) const override;
     std::vector<int> NumeriRecord(std::int32_t n) const override;
     int UltimoAnno() const override;
     int CaselleAttese(std::int32_t n) const override;
@@ -126,17 +147,15 @@ public:
     static Archivi::RecordEstrazione CreaRecord(const DatiRecord& d);
 };
 
-class GiocoSuperEnalotto final : public Gioco {
+class GiocoSuperEnalotto final : public GiocoSuArchivio<GiocoSuperEnalotto> {
 public:
+    static Archivi::ArchivioSuperEnalotto& Archivio() { return Archivi::ArchivioSuper(); }
+    static constexpr const char* NomeFile = Archivi::FileSuperEnalotto;
+
     static constexpr int Caselle = 8;   // six numbers, Jolly, Superstar
     int NumeroCaselle() const override { return Caselle; }
     int CifreMassimeIncolla() const override { return 2; }
-    std::int32_t Numero() const override;
     std::string Identita() const override;
-    std::string FileNonScritto() const override;
-    std::optional<Calendario::Data> DataRecord(std::int32_t n) const override;
-    int NumeroAnnoRecord(std::int32_t n) const override;
-    char GiornoSettimanaRecord(std::int32_t n) const override;
     std::vector<int> NumeriRecord(std::int32_t n) const override;
     int UltimoAnno() const override;
     int CaselleAttese(std::int32_t) const override { return Caselle; }

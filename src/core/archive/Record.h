@@ -13,6 +13,10 @@ constexpr int NumeroRuote = 11;          // Bari .. Venezia, Nazionale
 constexpr int NumeriPerRuota = 5;
 constexpr int NumeriPerEstrazione = 55;  // position index (ruota - 1) * 5 + posizione
 
+// The wheels' two-letter names, 1..11 (0: all the wheels).
+inline constexpr std::array<const char*, NumeroRuote + 1> SigleRuote = {"Tu", "BA", "CA", "FI", "GE", "MI",
+                                                                          "NA", "PA", "RO", "TO", "VE", "NZ"};
+
 // One Lotto draw, 66 bytes.
 struct RecordEstrazione {
     char GiornoSettimana = '0';          // '1'..'7', Sunday = '1'

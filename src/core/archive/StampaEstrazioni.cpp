@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/base/Formato.h"
-#include "core/app/Lotto.h"
+#include "core/base/Numeri.h"
 #include "core/archive/Archivi.h"
 #include "core/archive/Mod10eLotto.h"
 #include "core/archive/SuperEnalotto.h"
@@ -161,7 +161,7 @@ public:
         celle_[0][colonna_] = r.DataTesto();
         for (int w = 1; w <= 11; ++w)
             celle_[static_cast<std::size_t>(w)][colonna_] =
-                Lotto::SigleRuote[static_cast<std::size_t>(w)] + "  " + CinqueCelle(r, w, true);
+                std::string(Archivi::SigleRuote[static_cast<std::size_t>(w)]) + "  " + CinqueCelle(r, w, true);
         if (++colonna_ == 3) {
             StampaGruppo(true);
             if (++gruppi_ == 4) {
@@ -400,8 +400,8 @@ Stampa::Documento Dettagliata(std::int32_t inizio, std::int32_t fine, int ruota,
         for (int g = 1; g <= 9; ++g) {
             std::string gruppo(10, '.');
             for (int x : numeri)
-                if (Lotto::Decina(x) == g) {
-                    const int c = Lotto::Cadenza(x);
+                if (Numeri::Decina(x) == g) {
+                    const int c = Numeri::Cadenza(x);
                     gruppo[static_cast<std::size_t>(c == 0 ? 9 : c - 1)] = static_cast<char>('0' + c);
                 }
             aSlot(pezzi, 11 * g - 10, gruppo);

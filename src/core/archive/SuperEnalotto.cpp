@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
 
 namespace SuperEnalotto {
@@ -34,27 +33,6 @@ int LeggiEstrazione(std::int32_t n)
     if (superstar) return 3;
     if (jolly) return 2;
     return 1;
-}
-
-Lotto::EstrazioneCercata TrovaEstrazione(const std::string& Data, Lotto::Verso modo)
-{
-    const auto& a = Archivi::ArchivioSuper();
-    const std::int32_t ultimo = std::min(NumeroEstrazioni(), a.Numero());
-    auto data = [&](std::int32_t n) { return a.Leggi(n).DataCalendario().value_or(Calendario::Data{}); };
-    return Lotto::TrovaInArchivio(Data, *Calendario::Leggi(DataInizioGestione), PrimoRecordUtile, ultimo, data, modo);
-}
-
-void CercaEstrazione(const std::string& Data)
-{
-    const auto& a = Archivi::ArchivioSuper();
-    const std::int32_t ultimo = std::min(NumeroEstrazioni(), a.Numero());
-    // Record follows the lookup's reading, as it always has; on success it is the draw found.
-    auto data = [&](std::int32_t n) {
-        Record = a.Leggi(n);
-        return Record.DataCalendario().value_or(Calendario::Data{});
-    };
-    const auto e = Lotto::CercaInArchivio(Data, *Calendario::Leggi(DataInizioGestione), PrimoRecordUtile, ultimo, data);
-    if (e.Trovata) Record = a.Leggi(e.Record);
 }
 
 } // namespace SuperEnalotto

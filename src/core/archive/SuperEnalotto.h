@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/app/Lotto.h"
 #include "core/archive/Record.h"
 
 namespace SuperEnalotto {
@@ -23,10 +22,5 @@ inline std::string DataConcorso;
 // Reads record n into the module variables. 0 = a number missing; 1 = six numbers;
 // 2 = with Jolly; 3 = with Superstar; 4 = with both.
 int LeggiEstrazione(std::int32_t n);
-
-// The SuperEnalotto twins of Lotto::TrovaEstrazione and Lotto::CercaEstrazione (same messages
-// and results); CercaEstrazione also leaves the draw found in Record.
-Lotto::EstrazioneCercata TrovaEstrazione(const std::string& Data, Lotto::Verso modo);
-void CercaEstrazione(const std::string& Data);
 
 } // namespace SuperEnalotto

@@ -1,6 +1,5 @@
 #include "core/builder/RigheCostruttore.h"
 
-#include "core/app/Lotto.h"
 #include "core/archive/Record.h"
 #include "core/base/Formato.h"
 
@@ -19,7 +18,7 @@ std::string RigaUscita::Testo(int colonna) const
     case 0:
         return ConData ? Archivi::DataDaCompatta(Data) : std::string();
     case 1:
-        return Lotto::SigleRuote[Ruota];
+        return Archivi::SigleRuote[Ruota];
     case 2:
         if (Spia == Forma::SoloIndice) return "--";
         if (Spia == Forma::Ambo) return Due(Valore) + "-" + Due(Secondo);

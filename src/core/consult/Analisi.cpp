@@ -127,9 +127,9 @@ void Analisi::Classi(int f)
         if (n <= 0) continue;
         bool si = false;
         switch (c_.codice) {
-        case Decina: si = Lotto::Decina(static_cast<int>(n)) - 1 == f; break;
-        case Cadenza: si = n % 10 == f; break;
-        case Figura: si = Consulta10::FiguraDi(static_cast<int>(n)) == f; break;
+        case Decina:
+        case Cadenza:
+        case Figura: si = Numeri::NelGruppo(static_cast<Numeri::Famiglia>(c_.codice), n, f); break;
         case Quindicina: si = 15 * f - 14 <= n && n <= 15 * f; break;
         case Gemelli: si = n % 11 == 0; break;
         default: break;
@@ -146,7 +146,7 @@ void Analisi::Relazioni()
             for (int gruppo = 1; gruppo <= 8; ++gruppo) {
                 segno.fill(false);
                 int conta = 0;
-                for (int numero : Consulta10::Radicali()[static_cast<std::size_t>(gruppo)])
+                for (int numero : Numeri::Radicali()[static_cast<std::size_t>(gruppo)])
                     for (int col = 1; col <= 5; ++col)
                         if (V(riga, col) == numero) {
                             segno[static_cast<std::size_t>(col)] = true;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Numeri.h"
 #include "core/consult/Griglia.h"
 
 namespace Archivi {
@@ -20,15 +21,15 @@ namespace Consulta {
 // The analysis codes.
 enum CodiceAnalisi : int {
     Nessuna = 0,
-    Decina = 1,
-    Cadenza = 2,
-    Figura = 3,
+    Decina = static_cast<long>(Numeri::Famiglia::Decina),
+    Cadenza = static_cast<long>(Numeri::Famiglia::Cadenza),
+    Figura = static_cast<long>(Numeri::Famiglia::Figura),
     Quindicina = 4,
     Complementari = 5,
     Simmetrici = 6,
-    Gemelli = 7,
+    Gemelli = static_cast<long>(Numeri::Famiglia::Gemelli),
     Vertibili = 8,
-    Radicali = 9,
+    Radicali = static_cast<long>(Numeri::Famiglia::Radicali),
     NumeriRipetuti = 10,
     AmbiRipetuti = 11,
     Usciti = 12,

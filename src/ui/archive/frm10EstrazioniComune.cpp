@@ -10,6 +10,7 @@
 #include <QSlider>
 
 #include "core/base/Messaggi.h"
+#include "ui/archive/FinestraArchivio.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/platform/Servizi.h"
@@ -50,10 +51,7 @@ frm10EstrazioniComune::frm10EstrazioniComune(Gioco gioco, const QString& nome, c
       gioco_(gioco),
       numeriPerRiga_(Consulta10::NumeriPerRiga(gioco))
 {
-    ui->setupUi(this);
-    setObjectName(nome);
-    setWindowTitle(titolo);
-    setWindowFlag(Qt::Window, true);
+    FinestraArchivio::ApriForm(this, *ui, nome, titolo);
     ui->cmdStampa->setIcon(Immagini::Icona("stampa"));
     ui->cmdHelp->setIcon(Immagini::Icona("aiuto"));
     ui->cmdCancella->setIcon(Immagini::Icona("annulla"));

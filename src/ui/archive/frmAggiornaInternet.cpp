@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "core/app/Impostazioni.h"
 #include "core/app/Lotto.h"
 #include "core/base/Messaggi.h"
+#include "ui/archive/FinestraArchivio.h"
 #include "ui/platform/Collegamenti.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
@@ -24,14 +26,7 @@ frmAggiornaDaInternet::frmAggiornaDaInternet(QWidget* owner, Gioco gioco, const 
                                              const QString& titolo, bool aiuto)
     : QWidget(owner), gioco_(gioco), ui(std::make_unique<Ui::frmAggiornaDaInternet>())
 {
-    ui->setupUi(this);
-    setObjectName(nome);
-    setWindowTitle(titolo);
-    setWindowFlag(Qt::Window, true);
-    if (!aiuto) {
-        delete ui->cmdHelp;
-        ui->cmdHelp = nullptr;
-    }
+    FinestraArchivio::ApriAggiornamento(this, *ui, nome, titolo, aiuto);
     Form_Load();
 }
 
@@ -41,38 +36,22 @@ void frmAggiornaDaInternet::Form_Load()
 {
     ui->cmdScarica->setIcon(Immagini::Icona("scarica"));
     ui->cmdAnnulla->setIcon(Immagini::Icona("stop"));
-    ui->cmdEsci->setIcon(Immagini::Icona("esci"));
     connect(ui->cmdScarica, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdScarica_Click);
     connect(ui->cmdAnnulla, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdAnnulla_Click);
-    connect(ui->cmdEsci, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdEsci_Click);
     connect(ui->cmdApri, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdApri_Click);
     connect(ui->cmdAggiorna, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdAggiorna_Click);
-    if (ui->cmdHelp) {
-        ui->cmdHelp->setIcon(Immagini::Icona("aiuto"));
-        connect(ui->cmdHelp, &QAbstractButton::clicked, this, &frmAggiornaDaInternet::cmdHelp_Click);
-    }
     ui->cmdApri->setVisible(false);
     ui->cmdAggiorna->setVisible(false);
     ui->cmdAggiorna->setEnabled(false);
     ui->cmdAnnulla->setEnabled(true);
     ui->lblStatus->clear();
 
-    MostraUltima();
-    UltimaDataLocale = Aggiornamenti::UltimaData(gioco_);
-    modSettaggi::ApplicaColori(this);
+    UltimaDataLocale = FinestraArchivio::Completa(this, *ui, gioco_);
     ui->cmdScarica->setToolTip("Aggiorna l'archivio estrazioni via internet");
     ui->cmdAnnulla->setToolTip("Interrompe la connessione");
-    ui->cmdEsci->setToolTip("Esci senza modificare nulla");
-    if (ui->cmdHelp) ui->cmdHelp->setToolTip("Spiegazioni dettagliate sul form attuale");
 }
 
-void frmAggiornaDaInternet::MostraUltima()
-{
-    const auto u = Aggiornamenti::Ultima(gioco_);
-    ui->lblNumero->setText(QString::fromStdString(u.numero));
-    ui->lblAnno->setText(QString::fromStdString(u.anno));
-    ui->lblUltima->setText(QString::fromStdString(u.data));
-}
+void frmAggiornaDaInternet::MostraUltima() { FinestraArchivio::MostraUltima(*ui, gioco_); }
 
 void frmAggiornaDaInternet::Stato(const char* testo) { ui->lblStatus->setText(QString::fromUtf8(testo)); }
 
@@ -123,7 +102,7 @@ void frmAggiornaDaInternet::cmdScarica_Click()
 
     ui->cmdAnnulla->setEnabled(true);
     passaggio_ = 7;
-    const std::string indirizzo = Aggiornamenti::IndirizzoAggiornamento(gioco_);
+    const std::string indirizzo = Impostazioni::IndirizzoAggiornamento(gioco_);
     Stato(Aggiornamenti::StatoConnessione);
     const RispostaRete r = Rete().Scarica(indirizzo, Aggiornamenti::TempoMassimoRete, Aggiornamenti::MassimoByte,
                                           [this] { return annullato_; });
@@ -148,7 +127,7 @@ void frmAggiornaDaInternet::cmdScarica_Click()
     }
     passaggio_ = 9;
     // The local copy is replaced by every download before its content is judged.
-    const auto copia = Aggiornamenti::CopiaLocale(gioco_);
+    const auto copia = Impostazioni::CopiaLocale(gioco_);
     nomeFile_ = copia.string();
     passaggio_ = 10;
     if (!Aggiornamenti::ScriviCopiaLocale(copia, r.corpo)) {
@@ -175,7 +154,7 @@ void frmAggiornaDaInternet::cmdApri_Click()
     if (annullato_ || unioneInCorso_) return;
     Stato(Aggiornamenti::StatoFineConnessione);
     ChiudiFile();
-    const auto copia = Aggiornamenti::CopiaLocale(gioco_);
+    const auto copia = Impostazioni::CopiaLocale(gioco_);
     UltimaDataLocale = Aggiornamenti::UltimaData(gioco_);
     file_ = Aggiornamenti::LeggiFile(gioco_, copia, UltimaDataLocale);
     const std::string dataUltima = file_->dataUltima();

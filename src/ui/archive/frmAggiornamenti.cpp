@@ -6,6 +6,7 @@
 
 #include "core/app/Lotto.h"
 #include "core/base/Messaggi.h"
+#include "ui/archive/FinestraArchivio.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/platform/Servizi.h"
@@ -21,14 +22,7 @@ frmAggiornamentiDaFile::frmAggiornamentiDaFile(QWidget* owner, Gioco gioco, cons
                                                const QString& titolo, bool aiuto)
     : QWidget(owner), gioco_(gioco), ui(std::make_unique<Ui::frmAggiornamentiDaFile>())
 {
-    ui->setupUi(this);
-    setObjectName(nome);
-    setWindowTitle(titolo);
-    setWindowFlag(Qt::Window, true);
-    if (!aiuto) {
-        delete ui->cmdHelp;
-        ui->cmdHelp = nullptr;
-    }
+    FinestraArchivio::ApriAggiornamento(this, *ui, nome, titolo, aiuto);
     Form_Load();
 }
 
@@ -38,33 +32,17 @@ void frmAggiornamentiDaFile::Form_Load()
 {
     ui->cmdApri->setIcon(Immagini::Icona("apri"));
     ui->cmdAggiorna->setIcon(Immagini::Icona("ok"));
-    ui->cmdEsci->setIcon(Immagini::Icona("esci"));
     connect(ui->cmdApri, &QAbstractButton::clicked, this, &frmAggiornamentiDaFile::cmdApri_Click);
     connect(ui->cmdAggiorna, &QAbstractButton::clicked, this, &frmAggiornamentiDaFile::cmdAggiorna_Click);
-    connect(ui->cmdEsci, &QAbstractButton::clicked, this, &frmAggiornamentiDaFile::cmdEsci_Click);
-    if (ui->cmdHelp) {
-        ui->cmdHelp->setIcon(Immagini::Icona("aiuto"));
-        connect(ui->cmdHelp, &QAbstractButton::clicked, this, &frmAggiornamentiDaFile::cmdHelp_Click);
-    }
     ui->cmdAggiorna->setEnabled(false);
     ui->lblFile->clear();
 
-    MostraUltima();
-    UltimaDataLocale = Aggiornamenti::UltimaData(gioco_);
-    modSettaggi::ApplicaColori(this);
+    UltimaDataLocale = FinestraArchivio::Completa(this, *ui, gioco_);
     ui->cmdApri->setToolTip("Apre un archivio aggiornamento estrazioni precedentemente esportato");
-    ui->cmdEsci->setToolTip("Esci senza modificare nulla");
     ui->cmdAggiorna->setToolTip("Aggiorna l'archivio estrazioni con i dati del file selezionato");
-    if (ui->cmdHelp) ui->cmdHelp->setToolTip("Spiegazioni dettagliate sul form attuale");
 }
 
-void frmAggiornamentiDaFile::MostraUltima()
-{
-    const auto u = Aggiornamenti::Ultima(gioco_);
-    ui->lblNumero->setText(QString::fromStdString(u.numero));
-    ui->lblAnno->setText(QString::fromStdString(u.anno));
-    ui->lblUltima->setText(QString::fromStdString(u.data));
-}
+void frmAggiornamentiDaFile::MostraUltima() { FinestraArchivio::MostraUltima(*ui, gioco_); }
 
 void frmAggiornamentiDaFile::ChiudiFile()
 {

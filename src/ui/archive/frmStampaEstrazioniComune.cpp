@@ -9,6 +9,7 @@
 #include "ui/platform/CMouse.h"
 #include "core/app/Lotto.h"
 #include "core/base/Messaggi.h"
+#include "ui/archive/FinestraArchivio.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/kit/StampaDocumento.h"
@@ -34,10 +35,7 @@ frmStampaEstrazioniComune::frmStampaEstrazioniComune(Gioco gioco, const QString&
                                                      QWidget* owner)
     : QWidget(owner), ui(std::make_unique<Ui::frmStampaEstrazioniComune>()), gioco_(gioco)
 {
-    ui->setupUi(this);
-    setObjectName(nome);
-    setWindowTitle(titolo);
-    setWindowFlag(Qt::Window, true);
+    FinestraArchivio::ApriForm(this, *ui, nome, titolo);
     ui->cmdStampa->setIcon(Immagini::Icona("stampa"));
     ui->cmdHelp->setIcon(Immagini::Icona("aiuto"));
     ui->lstOrdin->hide();

@@ -1,28 +1,19 @@
 #pragma once
 // The shipped archive opened once for a suite of domain tests, with statistics for the runs
 // to fill.
-#include <gtest/gtest.h>
-
 #include "core/ambo/AmboEnucleato.h"
 #include "core/archive/Archivi.h"
-#include "support/ArchivioDiProva.h"
+#include "support/ArchiviSpediti.h"
 
 namespace ProvaAmbo {
 
-class ArchivioSpedito : public ::testing::Test {
+class ArchivioSpedito : public Prova::SuArchiviSpediti {
 protected:
-    static void SetUpTestSuite()
-    {
-        cartella = new Prova::CartellaProgramma;
-        cartella->ArchiviSpediti();
-        ASSERT_EQ(cartella->Apri(), "");
-    }
     static void TearDownTestSuite()
     {
         delete statistiche;
         statistiche = nullptr;
-        Archivi::ChiudiArchivi();
-        delete cartella;
+        SuArchiviSpediti::TearDownTestSuite();
     }
     static const Archivi::ArchivioLotto& Archivio() { return Archivi::ArchivioEstrazioni(); }
     // The statistics the suite's runs fill, as a session of the window would hold them.
@@ -33,7 +24,6 @@ protected:
     }
 
 private:
-    static inline Prova::CartellaProgramma* cartella = nullptr;
     static inline mAmboEnucleato::Statistiche* statistiche = nullptr;
 };
 

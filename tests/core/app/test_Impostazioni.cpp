@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/app/ErrFile.h"
+#include "core/base/ErrFile.h"
 #include "core/app/Impostazioni.h"
 #include "core/base/Messaggi.h"
 #include "support/MessaggiDiProva.h"

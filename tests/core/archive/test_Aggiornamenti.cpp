@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "core/app/Impostazioni.h"
 #include "core/app/Lotto.h"
 #include "core/base/ModGestioneIni.h"
 #include "core/base/Messaggi.h"
@@ -422,11 +423,11 @@ TEST(RispostaWebTest, IndirizzoCopiaEMessaggi)
     cartella.Lotto(Prova::Settimanali("03/12/2005", 3)).Super({Prova::CreaRecordSuper("03/12/2005", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
     ASSERT_EQ(cartella.Apri(), "");
     using Aggiornamenti::Gioco;
-    EXPECT_EQ(Aggiornamenti::IndirizzoAggiornamento(Gioco::Lotto), "http://aggiornamenti.stellvoro.example/AggiornamentoTv.bin");
+    EXPECT_EQ(Impostazioni::IndirizzoAggiornamento(Gioco::Lotto), "http://aggiornamenti.stellvoro.example/AggiornamentoTv.bin");
     cartella.Impostazioni("[Options]\r\nUrl=http://127.0.0.1:1/agg\r\n");
-    EXPECT_EQ(Aggiornamenti::IndirizzoAggiornamento(Gioco::SuperEnalotto),
+    EXPECT_EQ(Impostazioni::IndirizzoAggiornamento(Gioco::SuperEnalotto),
               "http://127.0.0.1:1/aggAggiornamentoSuperEnalotto.bin");
-    EXPECT_EQ(Aggiornamenti::CopiaLocale(Gioco::Lotto), cartella.Percorso() / "AggiornamentoTv.bin");
+    EXPECT_EQ(Impostazioni::CopiaLocale(Gioco::Lotto), cartella.Percorso() / "AggiornamentoTv.bin");
     EXPECT_EQ(Aggiornamenti::MessaggioErroreSuper(0, "", 8, "", 95),
               "Errore n. 0  dopo il passaggio n. 8 in routine agg. superenalotto da internet!\r\n"
               "Nome file: \r\n"

@@ -39,16 +39,16 @@ TEST(SuperEnalotto, CercaEstrazioneSullArchivioSpedito)
     c.ArchiviSpediti();
     ASSERT_EQ(c.Apri(), "");
     Prova::MessaggiDiProva messaggi;
-    SuperEnalotto::CercaEstrazione("03/01/1947");
+    Lotto::CercaEstrazione("03/01/1947", Lotto::ArchivioSuperEnalotto);
     EXPECT_TRUE(Lotto::ErroreData);
     EXPECT_EQ(messaggi.Ultimo().testo, "La data non può essere inferiore alla data inizio gestione archivi (04/01/1947)");
 
     Lotto::CercaPrecedente = false;
-    SuperEnalotto::CercaEstrazione("04/01/1947");
+    Lotto::CercaEstrazione("04/01/1947", Lotto::ArchivioSuperEnalotto);
     EXPECT_FALSE(Lotto::ErroreData);
     EXPECT_EQ(Lotto::EstrazioneTrovata, 3966);
 
-    SuperEnalotto::CercaEstrazione("04/12/1997");   // the day after the first real draw
+    Lotto::CercaEstrazione("04/12/1997", Lotto::ArchivioSuperEnalotto);   // the day after the first real draw
     EXPECT_EQ(Lotto::DataEstrazione(Lotto::EstrazioneTrovata, Lotto::ArchivioSuperEnalotto), "06/12/1997");
     Lotto::CercaPrecedente = true;
     Lotto::CercaEstrazione("04/12/1997", Lotto::ArchivioSuperEnalotto);
@@ -63,7 +63,7 @@ TEST(SuperEnalotto, ArchivioTroppoCortoRifiutaLaData)
     c.Super({Prova::CreaRecordSuper("03/12/2005", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
     ASSERT_EQ(c.Apri(), "");
     Prova::MessaggiDiProva messaggi;
-    SuperEnalotto::CercaEstrazione("03/12/2005");
+    Lotto::CercaEstrazione("03/12/2005", Lotto::ArchivioSuperEnalotto);
     EXPECT_TRUE(Lotto::ErroreData);
     EXPECT_EQ(messaggi.Tutti().size(), 1u);
 }
@@ -77,7 +77,7 @@ TEST(SuperEnalotto, DataRifiutataNonToccaLaRicercaInCorso)
     for (const char* data : {"03/01/1947", "31/04/2006", "1/1/2000", "01/01/2100"})
         for (const bool inCorso : {true, false}) {
             Lotto::ElaborazioneInCorso = inCorso;
-            SuperEnalotto::CercaEstrazione(data);
+            Lotto::CercaEstrazione(data, Lotto::ArchivioSuperEnalotto);
             EXPECT_TRUE(Lotto::ErroreData) << data;
             EXPECT_EQ(Lotto::ElaborazioneInCorso, inCorso) << data;
         }

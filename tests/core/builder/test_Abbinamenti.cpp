@@ -8,6 +8,7 @@
 #include "core/builder/EstrazioniCaricate.h"
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/Valutazione.h"
+#include "support/ArchiviSpediti.h"
 #include "support/ArchivioDiProva.h"
 
 namespace {
@@ -29,12 +30,10 @@ std::int32_t Record(const std::string& data)
 std::string Data(std::int32_t r) { return Archivio().Leggi(r).DataTesto(); }
 
 // The shipped archive after a search that loaded 23/08/2016 - 21/08/2026.
-class AbbinamentiSpedito : public ::testing::Test {
+class AbbinamentiSpedito : public Prova::SuArchiviSpediti {
 protected:
     void SetUp() override
     {
-        cartella.ArchiviSpediti();
-        ASSERT_EQ(cartella.Apri(), "");
         indici = CalcolaIndiceMese(Archivio(), "NNYYYNY");
         caricate = CaricaEstrazioni(Archivio(), Record("23/08/2016"), Archivio().Numero());
     }
@@ -50,7 +49,6 @@ protected:
         o.UltimaArchivio = Archivio().Numero();
         return o;
     }
-    Prova::CartellaProgramma cartella;
     IndiciMensili indici;
     EstrazioniCaricate caricate;
 };

@@ -4,6 +4,7 @@
 #include "core/builder/EstrazioniCaricate.h"
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/engines/Ambate.h"
+#include "support/ArchiviSpediti.h"
 #include "support/ArchivioDiProva.h"
 #include "support/MessaggiDiProva.h"
 #include "RicercaDiProva.h"
@@ -47,14 +48,8 @@ OpzioniCostruttore Opzioni(const char* numero, int indice, const char* colpi)
     return o;
 }
 
-class AmbateSpedito : public ::testing::Test {
+class AmbateSpedito : public Prova::SuArchiviSpediti {
 protected:
-    void SetUp() override
-    {
-        cartella.ArchiviSpediti();
-        ASSERT_EQ(cartella.Apri(), "");
-    }
-    Prova::CartellaProgramma cartella;
     Ricerca ricerca;
 };
 

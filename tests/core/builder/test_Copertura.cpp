@@ -12,6 +12,7 @@
 #include "core/builder/engines/Ambate.h"
 #include "core/builder/results/Copertura.h"
 #include "riferimenti/CoperturaLetterale.h"
+#include "support/ArchiviSpediti.h"
 #include "support/ArchivioDiProva.h"
 
 namespace {
@@ -82,13 +83,8 @@ TEST(CoperturaInsiemeTest, LoStopNonScriveNulla)
 
 // ---- on the shipped archive: number 45 on Napoli, every index, the last 9 draws checked.
 
-class CoperturaSpedita : public ::testing::Test {
+class CoperturaSpedita : public Prova::SuArchiviSpediti {
 protected:
-    void SetUp() override
-    {
-        cartella.ArchiviSpediti();
-        ASSERT_EQ(cartella.Apri(), "");
-    }
     // The cases the ambata search lists for the period, with colpi and play wheels given.
     DatiCopertura Dati(const char* dal, const char* al, const char* colpi, std::initializer_list<int> gioco)
     {
@@ -128,7 +124,6 @@ protected:
                          "1" + Formato::Zeri(w, 2) + "+00000_45111111"});
         return a;
     }
-    Prova::CartellaProgramma cartella;
     EsitoValidazione esito;
     EstrazioniCaricate caricate;
     IndiciMensili indici;

@@ -2,6 +2,7 @@
 
 #include "core/archive/Archivi.h"
 #include "core/builder/Lunghetta.h"
+#include "support/ArchiviSpediti.h"
 #include "support/ArchivioDiProva.h"
 
 namespace {
@@ -44,12 +45,10 @@ std::array<bool, 12> Ruote(std::initializer_list<int> ruote)
 }
 
 // The shipped archive, E = 21/08/2026, play wheels Bari and Napoli.
-class LunghettaSpedito : public ::testing::Test {
+class LunghettaSpedito : public Prova::SuArchiviSpediti {
 protected:
     void SetUp() override
     {
-        cartella.ArchiviSpediti();
-        ASSERT_EQ(cartella.Apri(), "");
         ASSERT_EQ(Archivio().Leggi(Archivio().Numero()).DataTesto(), "21/08/2026");
         lista.previsioni = {"12", "45", "81", " 7", "63", "90", "33", "20", "", "49"};
         lista.inGioco = {true, false, true, true, false, true, false, true, true, false};
@@ -63,7 +62,6 @@ protected:
         o.UltimaEstrazione = Archivio().Numero();
         return o;
     }
-    Prova::CartellaProgramma cartella;
     Lista lista;
 };
 

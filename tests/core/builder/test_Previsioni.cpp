@@ -3,6 +3,7 @@
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
 #include "core/builder/Previsioni.h"
+#include "support/ArchiviSpediti.h"
 #include "support/ArchivioDiProva.h"
 
 namespace {
@@ -26,12 +27,10 @@ std::array<bool, 12> Caselle(std::initializer_list<int> w)
     return c;
 }
 
-class PrevisioniArchivio : public ::testing::Test {
+class PrevisioniArchivio : public Prova::SuArchiviSpediti {
 protected:
     void SetUp() override
     {
-        cartella.ArchiviSpediti();
-        ASSERT_EQ(cartella.Apri(), "");
         prima = RecordDellaData("23/08/2016");
         ultima = RecordDellaData("21/08/2026");
     }
@@ -41,7 +40,6 @@ protected:
         RuoteStatistiche(Caselle(caselle), ruote);
         return CalcolaRitardiFrequenze(Archivi::ArchivioEstrazioni(), ruote, da, ultima);
     }
-    Prova::CartellaProgramma cartella;
     std::int32_t prima = 0, ultima = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "riferimenti/AmbiLetterale.h"
 #include "riferimenti/CartellaTemporanea.h"
 #include "riferimenti/Confronto.h"
+#include "support/ArchiviSpediti.h"
 #include "support/ArchivioDiProva.h"
 
 namespace {
@@ -123,14 +124,8 @@ OpzioniCostruttore Ambi(const char* numero, const char* dal, const char* al, int
     return o;
 }
 
-class AmbiSpedito : public ::testing::Test {
+class AmbiSpedito : public Prova::SuArchiviSpediti {
 protected:
-    void SetUp() override
-    {
-        cartella.ArchiviSpediti();
-        ASSERT_EQ(cartella.Apri(), "");
-    }
-    Prova::CartellaProgramma cartella;
     Ricerca ricerca;
 };
 

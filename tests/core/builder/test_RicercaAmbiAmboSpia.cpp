@@ -8,6 +8,7 @@
 #include "core/builder/engines/RicercaAmbiAmboSpia.h"
 #include "riferimenti/AmbiAmboSpiaLetterale.h"
 #include "riferimenti/Confronto.h"
+#include "support/ArchiviSpediti.h"
 #include "support/ArchivioDiProva.h"
 
 namespace {
@@ -62,14 +63,8 @@ OpzioniCostruttore Opzioni(const char* dal, const char* al, const char* colpi)
     return o;
 }
 
-class AmbiAmboSpiaSpedito : public ::testing::Test {
+class AmbiAmboSpiaSpedito : public Prova::SuArchiviSpediti {
 protected:
-    void SetUp() override
-    {
-        cartella.ArchiviSpediti();
-        ASSERT_EQ(cartella.Apri(), "");
-    }
-    Prova::CartellaProgramma cartella;
     Ricerca ricerca;
 };
 

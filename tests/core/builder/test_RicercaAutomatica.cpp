@@ -13,6 +13,7 @@
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/engines/RicercaAmbateAmboSpia.h"
 #include "core/builder/engines/RicercaAutomatica.h"
+#include "support/ArchiviSpediti.h"
 #include "support/ArchivioDiProva.h"
 #include "RicercaDiProva.h"
 
@@ -284,13 +285,8 @@ INSTANTIATE_TEST_SUITE_P(Tipi, RicercaAutomaticaProva, ::testing::ValuesIn(CasiS
 
 // ---- the shipped archive
 
-class RicercaAutomaticaSpedita : public ::testing::Test {
+class RicercaAutomaticaSpedita : public Prova::SuArchiviSpediti {
 protected:
-    void SetUp() override
-    {
-        cartella.ArchiviSpediti();
-        ASSERT_EQ(cartella.Apri(), "");
-    }
     // Number 23 from 23/02/2025, 9 colpi; the kind, the index and the wheels are the test's.
     static OpzioniCostruttore Opzioni(int tipoRicerca, int indice)
     {
@@ -304,7 +300,6 @@ protected:
         o.RuoteRicerca[1] = o.RuoteGioco[1] = true;
         return o;
     }
-    Prova::CartellaProgramma cartella;
 };
 
 // Ambate, Ambi and Terzine with "Tutti" and "Ultima": Bari, Napoli and Roma two at a time,

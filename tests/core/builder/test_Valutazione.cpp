@@ -4,6 +4,7 @@
 #include "core/builder/EstrazioniCaricate.h"
 #include "core/builder/Terzine.h"
 #include "core/builder/Valutazione.h"
+#include "support/ArchiviSpediti.h"
 #include "support/ArchivioDiProva.h"
 #include "support/MessaggiDiProva.h"
 
@@ -12,16 +13,13 @@ namespace {
 using namespace Costruttore;
 
 // The shipped archive with every draw loaded, as after a search over the whole archive.
-class ValutazioneSpedito : public ::testing::Test {
+class ValutazioneSpedito : public Prova::SuArchiviSpediti {
 protected:
     void SetUp() override
     {
-        cartella.ArchiviSpediti();
-        ASSERT_EQ(cartella.Apri(), "");
         caricate = CaricaEstrazioni(archivio(), 1, archivio().Numero());
     }
     static const Archivi::ArchivioLotto& archivio() { return Archivi::ArchivioEstrazioni(); }
-    Prova::CartellaProgramma cartella;
     EstrazioniCaricate caricate;
 };
 

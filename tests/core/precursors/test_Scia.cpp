@@ -40,8 +40,8 @@ std::vector<std::string> Testi(const RigaScia& r)
 
 std::int32_t Record(const std::string& data, bool precedente, bool super = false)
 {
-    const auto e = super ? SuperEnalotto::TrovaEstrazione(data, precedente ? Lotto::Verso::Precedente : Lotto::Verso::Successiva)
-                         : Lotto::TrovaEstrazione(data, precedente ? Lotto::Verso::Precedente : Lotto::Verso::Successiva);
+    const auto e = Lotto::TrovaEstrazione(data, precedente ? Lotto::Verso::Precedente : Lotto::Verso::Successiva,
+                                          super ? Lotto::ArchivioSuperEnalotto : Lotto::ArchivioGenerale);
     EXPECT_TRUE(e.Trovata) << data;
     return e.Record;
 }

@@ -50,8 +50,8 @@ protected:
         o.Fine = n - 6;
         std::string inizio = Lotto::DataEstrazione(o.Fine, super ? 21 : 1);
         inizio.replace(6, 4, std::to_string(std::stoi(inizio.substr(6)) - 15));
-        const auto trovata = super ? SuperEnalotto::TrovaEstrazione(inizio, Lotto::Verso::Successiva)
-                                   : Lotto::TrovaEstrazione(inizio, Lotto::Verso::Successiva);
+        const auto trovata = Lotto::TrovaEstrazione(inizio, Lotto::Verso::Successiva,
+                                                    super ? Lotto::ArchivioSuperEnalotto : Lotto::ArchivioGenerale);
         o.Inizio = trovata.Record;
         return o;
     }

@@ -14,6 +14,7 @@
 #include "core/base/ModGestioneIni.h"
 #include "core/searches/AmbiSimultanei.h"
 #include "riferimenti/AmbiSimultaneiLetterale.h"
+#include "support/ArchiviSpediti.h"
 #include "support/ArchivioDiProva.h"
 
 namespace {
@@ -229,19 +230,16 @@ TEST(RuoteQuaterna, DescrizioneEdEspansione)
 }
 
 // The shipped archive: the engine equal to the literal reference, every cell of every row.
-class SimultaneiArchivio : public ::testing::Test {
+class SimultaneiArchivio : public Prova::SuArchiviSpediti {
 protected:
     void SetUp() override
     {
-        cartella.ArchiviSpediti();
-        ASSERT_EQ(cartella.Apri(), "");
         modSettaggi::CaricaRestrizioni();
     }
     static std::int32_t Record(const char* data)
     {
         return Lotto::TrovaEstrazione(data, Lotto::Verso::Successiva).Record;
     }
-    Prova::CartellaProgramma cartella;
 };
 
 TEST_F(SimultaneiArchivio, UgualeAlRiferimento)

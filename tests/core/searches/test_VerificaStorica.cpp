@@ -3,6 +3,7 @@
 #include "core/archive/Archivi.h"
 #include "core/searches/VerificaStorica.h"
 #include "PuntiIncognitiDiProva.h"
+#include "support/ArchiviSpediti.h"
 #include "support/ArchivioDiProva.h"
 
 namespace {
@@ -227,13 +228,8 @@ TEST(DescrizioneStorica, MilleGiocate)
 
 // ---- the shipped archive
 
-class ArchivioSpedito : public ::testing::Test {
+class ArchivioSpedito : public Prova::SuArchiviSpediti {
 protected:
-    void SetUp() override
-    {
-        cartella.ArchiviSpediti();
-        ASSERT_EQ(cartella.Apri(), "");
-    }
     const std::vector<Archivi::RecordEstrazione>& A() const { return Archivi::ArchivioEstrazioni().Records(); }
     // The window's defaults: 05/01/1946 - 21/08/2026, 10 colpi, "Ambi", first win only.
     static OpzioniStorica Dal1946()
@@ -245,7 +241,6 @@ protected:
         o.sorte = 2;
         return o;
     }
-    Prova::CartellaProgramma cartella;
 };
 
 TEST_F(ArchivioSpedito, BariDal1946AmbiPrimaVincita)

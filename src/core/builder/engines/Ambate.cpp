@@ -63,6 +63,45 @@ struct StatoValore {
     int posizioneSpia = 0;         // as the number test left it at that occurrence
 };
 
+// The spia values da..a found in a draw on the search wheels (five numbers per wheel) go to
+// `trovati` (value index from da, wheel, spia position), by value, each value once: `preso`
+// marks the values taken in this draw, and a value that reached the sortite requested is
+// left out. `unica`: the run has one spia value, taken on the first search wheel where the
+// number test finds it.
+void TrovaNellEstrazione(const ParametriRicerca& p, const std::uint8_t* riga, int da, int a, bool unica,
+                         const std::vector<StatoValore>& stati, std::vector<std::uint8_t>& preso,
+                         std::vector<std::array<int, 3>>& trovati)
+{
+    trovati.clear();
+    auto trova = [&](int valore, int w, int pos) {
+        if (valore < da || valore > a) return;
+        const auto vi = static_cast<std::size_t>(valore - da);
+        if (preso[vi]) return;
+        if (p.PerSortite && stati[vi].occorrenze >= p.Sortite) return;
+        preso[vi] = 1;
+        trovati.push_back({static_cast<int>(vi), w, pos});
+    };
+    for (int w = 1; w <= 11; ++w) {
+        if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
+        const std::uint8_t* n = riga + (w - 1) * 5;
+        if (unica) {
+            int pos = 0;
+            if (SpiaSullaRuota(p, n, p.SpiaDa, pos)) {
+                trova(p.SpiaDa, w, pos);
+                break;
+            }
+        } else if (p.TipoSpia == TipoSpia::Numero) {
+            for (int i = 1; i <= 5; ++i)
+                if (p.PosizioniScelte[static_cast<std::size_t>(i)]) trova(n[i - 1], w, i);
+        } else {
+            for (int i = 0; i < 4; ++i)
+                for (int j = i + 1; j < 5; ++j)
+                    trova(p.TipoSpia == TipoSpia::Somma ? SommaFuori90(n[i], n[j]) : DifferenzaFuori90(n[i], n[j]), w, 0);
+        }
+    }
+    std::sort(trovati.begin(), trovati.end());   // rows of one draw by spia value
+}
+
 // The spia values of a run found draw by draw on the search wheels, newest draw first, and
 // what each value gathered: the scan the ambata searches share, whatever their play wheels.
 class OccorrenzeSpia {
@@ -76,34 +115,7 @@ public:
     // index, wheel, spia position, by value.
     bool Trova(const std::uint8_t* riga)
     {
-        trovati_.clear();
-        auto trova = [&](int valore, int w, int pos) {
-            if (valore < p_.SpiaDa || valore > p_.SpiaA) return;
-            const auto vi = static_cast<std::size_t>(valore - p_.SpiaDa);
-            if (preso_[vi]) return;
-            if (p_.PerSortite && stati_[vi].occorrenze >= p_.Sortite) return;
-            preso_[vi] = 1;
-            trovati_.push_back({static_cast<int>(vi), w, pos});
-        };
-        for (int w = 1; w <= 11; ++w) {
-            if (!p_.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
-            const std::uint8_t* n = riga + (w - 1) * 5;
-            if (valori_ == 1) {
-                int pos = 0;
-                if (SpiaSullaRuota(p_, n, p_.SpiaDa, pos)) {
-                    trova(p_.SpiaDa, w, pos);
-                    break;
-                }
-            } else if (p_.TipoSpia == TipoSpia::Numero) {
-                for (int i = 1; i <= 5; ++i)
-                    if (p_.PosizioniScelte[static_cast<std::size_t>(i)]) trova(n[i - 1], w, i);
-            } else {
-                for (int i = 0; i < 4; ++i)
-                    for (int j = i + 1; j < 5; ++j)
-                        trova(p_.TipoSpia == TipoSpia::Somma ? SommaFuori90(n[i], n[j]) : DifferenzaFuori90(n[i], n[j]), w, 0);
-            }
-        }
-        std::sort(trovati_.begin(), trovati_.end());   // rows of one draw by spia value
+        TrovaNellEstrazione(p_, riga, p_.SpiaDa, p_.SpiaA, valori_ == 1, stati_, preso_, trovati_);
         return !trovati_.empty();
     }
     const std::vector<std::array<int, 3>>& Trovati() const { return trovati_; }
@@ -285,36 +297,8 @@ void Scansione(const ContestoRicerca& c, Gruppo& g, Parallelo::Segnale& s)
         s.Fatti(1);
         if (!EstrazioneDaEsaminare(c, d)) continue;
         if (p.PerSortite && esauriti == valori) break;
-        const std::uint8_t* riga = c.Estrazioni->Riga(d);
-        trovati.clear();
-        auto trova = [&](int valore, int w, int pos) {
-            if (valore < g.da || valore > g.a) return;
-            const auto vi = static_cast<std::size_t>(valore - g.da);
-            if (presoNellaEstrazione[vi]) return;
-            if (p.PerSortite && stati[vi].occorrenze >= p.Sortite) return;
-            presoNellaEstrazione[vi] = 1;
-            trovati.push_back({static_cast<int>(vi), w, pos});
-        };
-        for (int w = 1; w <= 11; ++w) {
-            if (!p.RuoteRicerca[static_cast<std::size_t>(w)]) continue;
-            const std::uint8_t* n = riga + (w - 1) * 5;
-            if (!molti) {
-                int pos = 0;
-                if (SpiaSullaRuota(p, n, p.SpiaDa, pos)) {
-                    trova(p.SpiaDa, w, pos);
-                    break;
-                }
-            } else if (p.TipoSpia == TipoSpia::Numero) {
-                for (int i = 1; i <= 5; ++i)
-                    if (p.PosizioniScelte[static_cast<std::size_t>(i)]) trova(n[i - 1], w, i);
-            } else {
-                for (int i = 0; i < 4; ++i)
-                    for (int j = i + 1; j < 5; ++j)
-                        trova(p.TipoSpia == TipoSpia::Somma ? SommaFuori90(n[i], n[j]) : DifferenzaFuori90(n[i], n[j]), w, 0);
-            }
-        }
+        TrovaNellEstrazione(p, c.Estrazioni->Riga(d), g.da, g.a, !molti, stati, presoNellaEstrazione, trovati);
         if (trovati.empty()) continue;
-        std::sort(trovati.begin(), trovati.end());   // rows of one draw by spia value
         // The play window of a draw is the same for every value found in it.
         if (trovati.size() == 1) {
             const auto vi = static_cast<std::size_t>(trovati[0][0]);

@@ -96,20 +96,26 @@ void RuoteDellaRicerca(const OpzioniCostruttore& o, std::array<bool, 12>& ricerc
     }
 }
 
+namespace {
+
+// What every search takes from the options as they stand.
+void ParametriComuni(const OpzioniCostruttore& o, ParametriRicerca& p)
+{
+    p.TipoRicerca = o.TipoRicerca;
+    p.IndiceMensileScelto = o.IndiceMensileScelto;
+    p.SoloPosizionale = o.SoloPosizionale;
+    p.PosizioniValidita = o.PosizioniValidita;
+}
+
+} // namespace
+
 EsitoValidazione ValidaRicerca(const OpzioniCostruttore& o, bool conPosizioniValidita)
 {
     EsitoValidazione e;
     ParametriRicerca& p = e.Parametri;
-    auto rifiuta = [&e](RifiutoRicerca r) {
-        e.Rifiuto = std::move(r);
-        return e;
-    };
-    p.TipoRicerca = o.TipoRicerca;
+    ParametriComuni(o, p);
     p.TipoSpia = o.TipoSpia;
     p.SoloIndiceMensile = o.SoloIndiceMensile();
-    p.IndiceMensileScelto = o.IndiceMensileScelto;
-    p.SoloPosizionale = o.SoloPosizionale;
-    p.PosizioniValidita = o.PosizioniValidita;
     p.Sorte = o.Sorte;
     p.Operazioni = o.Operazioni;
 
@@ -119,7 +125,7 @@ EsitoValidazione ValidaRicerca(const OpzioniCostruttore& o, bool conPosizioniVal
         p.PosizioniScelte[i] = !o.PosizioneDeterminata || o.Posizioni[i];
         p.Maschera += p.PosizioniScelte[i] ? '1' : '0';
     }
-    if (p.Maschera == "00000") return rifiuta(Rifiuto(MsgPosizioneEstrattiva));
+    if (p.Maschera == "00000") return e.Rifiuta(Rifiuto(MsgPosizioneEstrattiva));
 
     p.TuttiINumeri = o.Tipo == 1;
     if (!LeggiPeriodoEColpi(o, conPosizioniValidita, e)) return e;
@@ -130,7 +136,7 @@ EsitoValidazione ValidaRicerca(const OpzioniCostruttore& o, bool conPosizioniVal
     else
         for (std::size_t w = 1; w <= 11; ++w) ruoteScelte += o.RuoteRicerca[w] ? 1 : 0;
     RuoteDellaRicerca(o, p.RuoteRicerca, p.RuoteGioco);
-    if (ruoteScelte < 1) return rifiuta(Rifiuto(MsgRuotaRicerca));
+    if (ruoteScelte < 1) return e.Rifiuta(Rifiuto(MsgRuotaRicerca));
 
     // Spia value and the heading of the occurrence count.
     static const char* const messaggi[3] = {"Inserire il numero spia !", "Inserire la somma spia !",
@@ -140,7 +146,7 @@ EsitoValidazione ValidaRicerca(const OpzioniCostruttore& o, bool conPosizioniVal
     int valore = 0;
     if (!p.TuttiINumeri) {
         const auto v = LeggiIntero(o.Numero, std::numeric_limits<std::int16_t>::max());
-        if (!v || *v < 1) return rifiuta(Rifiuto(messaggi[tipo], "cboNumero"));
+        if (!v || *v < 1) return e.Rifiuta(Rifiuto(messaggi[tipo], "cboNumero"));
         valore = static_cast<int>(*v);
     }
     if (tipo != 0) p.Maschera.clear();
@@ -157,14 +163,14 @@ EsitoValidazione ValidaRicerca(const OpzioniCostruttore& o, bool conPosizioniVal
     // From here on the previous results are gone.
     if (p.PerSortite) {
         const auto n = LeggiIntero(o.Sortite, std::numeric_limits<std::int32_t>::max());
-        if (!n || *n < 1) return rifiuta(Rifiuto(MsgSortite, "cboSortite", true));
+        if (!n || *n < 1) return e.Rifiuta(Rifiuto(MsgSortite, "cboSortite", true));
         p.Sortite = static_cast<std::int32_t>(*n);
     }
     e.CopertureDecise = true;
     if (!p.TuttiINumeri) {
         p.CopertureAbilitate = true;
         p.SpiaDa = p.SpiaA = valore;
-        if (valore == 90 && p.TipoSpia == TipoSpia::Differenza) return rifiuta(Rifiuto(MsgDifferenza, "cboNumero", true, 0));
+        if (valore == 90 && p.TipoSpia == TipoSpia::Differenza) return e.Rifiuta(Rifiuto(MsgDifferenza, "cboNumero", true, 0));
     } else {
         p.CopertureAbilitate = false;
         p.SpiaDa = 1;
@@ -178,15 +184,8 @@ EsitoValidazione ValidaRicercaAmboSpia(const OpzioniCostruttore& o, const Regole
 {
     EsitoValidazione e;
     ParametriRicerca& p = e.Parametri;
-    auto rifiuta = [&e](RifiutoRicerca r) {
-        e.Rifiuto = std::move(r);
-        return e;
-    };
-    p.TipoRicerca = o.TipoRicerca;
+    ParametriComuni(o, p);
     p.TipoSpia = TipoSpia::Ambo;
-    p.IndiceMensileScelto = o.IndiceMensileScelto;
-    p.SoloPosizionale = o.SoloPosizionale;
-    p.PosizioniValidita = o.PosizioniValidita;
     p.TuttiINumeri = o.TipoAmbi == 1;
 
     // Spia positions: at least two, for an ambo.
@@ -197,7 +196,7 @@ EsitoValidazione ValidaRicercaAmboSpia(const OpzioniCostruttore& o, const Regole
         p.Maschera += p.PosizioniScelte[i] ? '1' : '0';
         scelte += p.PosizioniScelte[i] ? 1 : 0;
     }
-    if (scelte < 2) return rifiuta(Rifiuto(MsgDuePosizioni));
+    if (scelte < 2) return e.Rifiuta(Rifiuto(MsgDuePosizioni));
 
     if (!LeggiPeriodoEColpi(o, regole.PosizioniValidita, e)) return e;
 
@@ -206,7 +205,7 @@ EsitoValidazione ValidaRicercaAmboSpia(const OpzioniCostruttore& o, const Regole
     ruote.Tipo = 0;
     RuoteDellaRicerca(ruote, p.RuoteRicerca, p.RuoteGioco);
     if (std::none_of(p.RuoteRicerca.begin() + 1, p.RuoteRicerca.end(), [](bool b) { return b; }))
-        return rifiuta(Rifiuto(MsgRuotaRicerca));
+        return e.Rifiuta(Rifiuto(MsgRuotaRicerca));
 
     // The fixed ambo: 1..90, two different numbers, kept in ascending order.
     auto leggiAmbo = [&]() -> std::optional<RifiutoRicerca> {
@@ -229,17 +228,17 @@ EsitoValidazione ValidaRicercaAmboSpia(const OpzioniCostruttore& o, const Regole
     };
     p.CopertureAbilitate = !p.TuttiINumeri;
     if (regole.AmboPrimaDiAzzerare && !p.TuttiINumeri)
-        if (auto r = leggiAmbo()) return rifiuta(std::move(*r));
+        if (auto r = leggiAmbo()) return e.Rifiuta(std::move(*r));
 
     // From here on the previous results are gone.
     if (p.PerSortite) {
         const auto n = LeggiIntero(o.Sortite, std::numeric_limits<std::int32_t>::max());
-        if (!n || *n < 1) return rifiuta(Rifiuto(MsgSortite, "cboSortite", true));
+        if (!n || *n < 1) return e.Rifiuta(Rifiuto(MsgSortite, "cboSortite", true));
         p.Sortite = static_cast<std::int32_t>(*n);
     }
     e.CopertureDecise = true;
     if (!regole.AmboPrimaDiAzzerare && !p.TuttiINumeri)
-        if (auto r = leggiAmbo()) return rifiuta(std::move(*r));
+        if (auto r = leggiAmbo()) return e.Rifiuta(std::move(*r));
     e.Valida = true;
     return e;
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/Avanzamento.h"
@@ -73,6 +74,13 @@ struct EsitoValidazione {
     // Validation came as far as the spia's range: the three coverage buttons follow
     // Parametri.CopertureAbilitate, also when a later step refuses.
     bool CopertureDecise = false;
+
+    // Validation stops here with refusal r: the result so far, refused.
+    EsitoValidazione Rifiuta(RifiutoRicerca r)
+    {
+        Rifiuto = std::move(r);
+        return *this;
+    }
 };
 
 inline constexpr const char* MsgPosizioneEstrattiva = "Scegliere almeno una posizione estrattiva !";

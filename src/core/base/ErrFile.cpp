@@ -1,4 +1,4 @@
-#include "core/app/ErrFile.h"
+#include "core/base/ErrFile.h"
 
 #include "core/base/Messaggi.h"
 
