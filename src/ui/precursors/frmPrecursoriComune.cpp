@@ -98,6 +98,7 @@ frmPrecursoriComune::frmPrecursoriComune(FonteScia fonte, const QString& nome, c
     PreparaListe();
     Collega();
     formazioni_ = new FormazioniPrecursori(*this);
+    connect(formazioni_, &FormazioniPrecursori::SciaCalcolata, this, &frmPrecursoriComune::MostraSciaFormazioni);
     Finestre::RicordaPosizione(this, chiavePosizione);
     Form_Load();
 }
@@ -273,6 +274,32 @@ bool frmPrecursoriComune::CercaPeriodo(std::int32_t& inizio, std::int32_t& fine,
 }
 
 void frmPrecursoriComune::CalcolaSciaFormazioni() { formazioni_->CalcolaSciaFormazioni(); }
+
+void frmPrecursoriComune::MostraSciaFormazioni(Precursori::RisultatoScia scia)
+{
+    const Precursori::RisultatoScia& s = sessione_.Risultato = std::move(scia);
+    EstrazioneInizio = s.EstrazioneInizio;
+    EstrazioneFine = s.EstrazioneFine;
+    NumeroPrecedenti = s.NumeroPrecedenti;
+    ui->lblDescrizioneStatistica->setText(Q(s.DescrizioneStatistica));
+    rilevazione_->ImpostaTitolo(0, Q(s.IntestazioneRilevazione));
+    rilevazione_->sort(s.ColonnaOrdineRilevazione, Qt::DescendingOrder);
+    MostraRighe(rilevazione_, s.Rilevazione);
+    // Nothing listed.
+    if (s.Rilevazione.empty()) {
+        MsgBox("Nessun risultato da visualizzare!", Messaggi::vbInformation, "Precursori");
+        return;
+    }
+    // The verification, in ranking order until a header click (SuperEnalotto: on I.C.).
+    ui->lblDescrizioneVerifica->setText(Q(s.DescrizioneVerifica));
+    const bool ordinata = verifica_->Ordinata();
+    verifica_->sort(5, Qt::DescendingOrder);
+    if (!ordinata) verifica_->NonOrdinare();
+    MostraRighe(verifica_, s.Verifica);
+    ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
+    ui->cmdStampa->setEnabled(true);
+    ui->cmdPrintToFile->setEnabled(true);
+}
 
 void frmPrecursoriComune::cmdCalcola_Click()
 {

@@ -62,6 +62,8 @@ protected:
 
     // The run over formations, when "Inserimento manuale" is ticked (FormazioniPrecursori).
     void CalcolaSciaFormazioni();
+    // A run over formations ended: its result becomes the session and the lists show it.
+    void MostraSciaFormazioni(Precursori::RisultatoScia scia);
 
     Ui::frmPrecursoriComune* Form() const { return ui.get(); }
     ModelloRighe<Precursori::RigaScia>* ModelloRilevazione() const { return rilevazione_; }
