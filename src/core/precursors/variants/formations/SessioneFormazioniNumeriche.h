@@ -5,7 +5,7 @@
 // for, and the select/deselect-all toggle; and what the reports read of the last run besides
 // the lists. No widget: the window shows it and asks it.
 //
-//     SessioneFormazioni& s = ...;                       // the program's one
+//     SessioneFormazioniNumeriche& s = ...;                       // the program's one
 //     const std::string file = s.FileDaAprire(impostato, cartella);
 //     if (file.empty()) { ... the open dialog ... }
 //     for (const auto& m : s.Applica(file, LeggiFileFormazioni(byte))) MsgBox(m);
@@ -16,7 +16,7 @@
 
 namespace Precursori {
 
-class SessioneFormazioni {
+class SessioneFormazioniNumeriche {
 public:
     // The file looked for by default beside the program.
     static constexpr const char* FilePredefinito = "Formazioni.txt";
