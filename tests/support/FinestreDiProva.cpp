@@ -236,6 +236,20 @@ QStringList DidascalieTagliate(QWidget* finestra)
     return tagliate;
 }
 
+QStringList ListeBasse(QWidget* finestra, int minimo)
+{
+    QStringList basse;
+    for (auto* lista : finestra->findChildren<QTreeView*>()) {
+        if (!lista->isVisible() || !lista->model() || lista->model()->rowCount() == 0) continue;
+        const int righe = lista->model()->rowCount();
+        const int altezzaRiga = std::max(1, lista->sizeHintForRow(0));
+        const int mostrate = lista->viewport()->height() / altezzaRiga;
+        if (mostrate < std::min(minimo, righe))
+            basse << QString("%1: %2 righe visibili su %3").arg(lista->objectName()).arg(mostrate).arg(righe);
+    }
+    return basse;
+}
+
 std::string DifettiDiAspetto(QWidget* finestra, int righe, const QStringList& scorrevoli)
 {
     ElaboraEventi();
@@ -253,6 +267,7 @@ std::string DifettiDiAspetto(QWidget* finestra, int righe, const QStringList& sc
     if (minima.width() > schermo.width() || minima.height() > schermo.height())
         difetti << QString("non si riduce sotto %1x%2").arg(minima.width()).arg(minima.height());
     difetti << DidascalieTagliate(finestra);
+    difetti << ListeBasse(finestra);
     return difetti.join("\n").toStdString();
 }
 

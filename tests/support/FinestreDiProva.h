@@ -66,8 +66,11 @@ QStringList ColonneTagliate(QWidget* finestra, int righe);
 // The visible labels, buttons and boxes of a window whose caption their width cuts, and the
 // visible controls that stick out of the control holding them, as "<name>: <caption>".
 QStringList DidascalieTagliate(QWidget* finestra);
+// The visible lists that hold more rows than they show and show fewer than `minimo` whole
+// rows, as "<list>: <n> righe visibili su <rows>".
+QStringList ListeBasse(QWidget* finestra, int minimo = 5);
 // What a user would see wrong in a window: larger than the screen, lists' columns and captions
-// cut (as above); one line each, empty when none. The lists named in `scorrevoli` have more
+// cut, lists with room for only a few of their rows (as above); one line each, empty when none. The lists named in `scorrevoli` have more
 // columns than any screen holds and may scroll sideways.
 std::string DifettiDiAspetto(QWidget* finestra, int righe = 20, const QStringList& scorrevoli = {});
 // The window made larger by `piu` (within the screen): what fails to take the room, as

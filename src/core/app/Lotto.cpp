@@ -15,9 +15,7 @@ using Messaggi::vbExclamation;
 void Azzera()
 {
     InizioRicerca = FineRicerca = 0;
-    StopRichiesto = ElaborazioneInCorso = ErroreData = false;
-    EstrazioneTrovata = 0;
-    DataTrovata = {};
+    StopRichiesto = ElaborazioneInCorso = false;
     CercaPrecedente = false;
     GuidaCreata = SommeDistanzeAperta = StopRicercaAutomatica = RicercaAutomaticaInCorso = false;
 }
@@ -70,10 +68,6 @@ bool LeggibileComeData(const std::string& t)
     const int m = (t[3] - '0') * 10 + (t[4] - '0');
     return g >= 1 && m >= 1;
 }
-
-// A refused date only stops the caller: a search running meanwhile (started from
-// another window) keeps its ElaborazioneInCorso.
-void Rifiuta() { ErroreData = true; }
 
 const char* MessaggioFormato =
     "Inserire la data nel formato GG/MM/AAAA !\r"
@@ -129,23 +123,6 @@ void MostraRifiutoData(const EstrazioneCercata& e)
     if (!e.Trovata) MsgBox(e.Errore, vbExclamation);
 }
 
-EstrazioneCercata CercaInArchivio(const std::string& testo, Calendario::Data primaData, std::int32_t primoScansione,
-                                  std::int32_t ultimo, const std::function<Calendario::Data(std::int32_t)>& dataRecord)
-{
-    ErroreData = false;
-    auto e = TrovaInArchivio(testo, primaData, primoScansione, ultimo, dataRecord,
-                             CercaPrecedente ? Verso::Precedente : Verso::Successiva);
-    if (!e.Trovata) {
-        MostraRifiutoData(e);
-        Rifiuta();
-        return e;
-    }
-    EstrazioneTrovata = e.Record;
-    DataTrovata = e.Data;
-    ErroreData = false;
-    return e;
-}
-
 namespace {
 Calendario::Data DataDi(const std::array<char, 8>& d)
 {
@@ -170,8 +147,7 @@ EstrazioneCercata NellArchivioLotto(const Cerca& cerca)
 }
 
 // The SuperEnalotto archive's lookup, with the same messages and results, from its first
-// useful record; the search of CercaEstrazione also leaves the draw found in
-// SuperEnalotto::Record.
+// useful record.
 EstrazioneCercata TrovaSuperEnalotto(const std::string& Data, Verso modo)
 {
     const auto& a = Archivi::ArchivioSuper();
@@ -179,21 +155,6 @@ EstrazioneCercata TrovaSuperEnalotto(const std::string& Data, Verso modo)
     auto data = [&](std::int32_t n) { return a.Leggi(n).DataCalendario().value_or(Calendario::Data{}); };
     return TrovaInArchivio(Data, *Calendario::Leggi(SuperEnalotto::DataInizioGestione), SuperEnalotto::PrimoRecordUtile,
                            ultimo, data, modo);
-}
-
-void CercaSuperEnalotto(const std::string& Data)
-{
-    using SuperEnalotto::Record;
-    const auto& a = Archivi::ArchivioSuper();
-    const std::int32_t ultimo = std::min(SuperEnalotto::NumeroEstrazioni(), a.Numero());
-    // Record follows the lookup's reading, as it always has; on success it is the draw found.
-    auto data = [&](std::int32_t n) {
-        Record = a.Leggi(n);
-        return Record.DataCalendario().value_or(Calendario::Data{});
-    };
-    const auto e = CercaInArchivio(Data, *Calendario::Leggi(SuperEnalotto::DataInizioGestione),
-                                   SuperEnalotto::PrimoRecordUtile, ultimo, data);
-    if (e.Trovata) Record = a.Leggi(e.Record);
 }
 
 } // namespace
@@ -211,17 +172,6 @@ EstrazioneCercata TrovaEstrazioneConAvviso(const std::string& Data, Verso modo, 
     auto e = TrovaEstrazione(Data, modo, Archivio);
     MostraRifiutoData(e);
     return e;
-}
-
-void CercaEstrazione(const std::string& Data, int Archivio)
-{
-    if (Archivio == ArchivioSuperEnalotto) {
-        CercaSuperEnalotto(Data);
-        return;
-    }
-    NellArchivioLotto([&](Calendario::Data prima, std::int32_t ultimo, const auto& data) {
-        return CercaInArchivio(Data, prima, 1, ultimo, data);
-    });
 }
 
 std::optional<std::array<char, 8>> DataCompattaEstrazione(std::int32_t NumeroRecord, int Archivio)

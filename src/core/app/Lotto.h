@@ -34,9 +34,7 @@ inline std::int32_t InizioRicerca = 0;
 inline std::int32_t FineRicerca = 0;
 inline bool StopRichiesto = false;
 inline bool ElaborazioneInCorso = false;
-inline bool ErroreData = false;
-inline std::int32_t EstrazioneTrovata = 0;
-inline Calendario::Data DataTrovata{};
+// The lookup mode the last window that chose one left (see ModoCorrente).
 inline bool CercaPrecedente = false;
 inline bool GuidaCreata = false;
 inline bool SommeDistanzeAperta = false;
@@ -68,6 +66,10 @@ inline constexpr const char* MessaggioDataErrata = "Data errata !";
 
 // Which draw a date without a draw of its own settles on.
 enum class Verso { Successiva, Precedente };
+inline Verso VersoDa(bool precedente) { return precedente ? Verso::Precedente : Verso::Successiva; }
+// The mode the last window that chose one left in CercaPrecedente: the lookups of the windows
+// that choose none follow it.
+inline Verso ModoCorrente() { return VersoDa(CercaPrecedente); }
 
 // A date looked up: the record found and its date, or why the date is refused (the text
 // the lookup shows, with the exclamation icon and no title).
@@ -83,14 +85,10 @@ struct EstrazioneCercata {
 // shows nothing. Archivio 21 = SuperEnalotto.
 EstrazioneCercata TrovaEstrazione(const std::string& Data, Verso modo, int Archivio = ArchivioGenerale);
 
-// TrovaEstrazione in the mode of CercaPrecedente, for the windows: sets ErroreData,
-// EstrazioneTrovata and DataTrovata and shows the refusal.
-void CercaEstrazione(const std::string& Data, int Archivio = ArchivioGenerale);
-
 // Shows why a date was refused (nothing when it was found).
 void MostraRifiutoData(const EstrazioneCercata& e);
-// TrovaEstrazione that shows its refusal, as CercaEstrazione does, without touching the
-// program-wide results: what the domain's date steps call.
+// TrovaEstrazione that shows its refusal (the exclamation icon, no title): the date lookup of
+// the windows and of the domain's date steps.
 EstrazioneCercata TrovaEstrazioneConAvviso(const std::string& Data, Verso modo, int Archivio = ArchivioGenerale);
 
 // The steps both games' lookups share: format and calendar checks, the bounds
@@ -98,9 +96,6 @@ EstrazioneCercata TrovaEstrazioneConAvviso(const std::string& Data, Verso modo, 
 EstrazioneCercata TrovaInArchivio(const std::string& testo, Calendario::Data primaData, std::int32_t primoScansione,
                                   std::int32_t ultimo, const std::function<Calendario::Data(std::int32_t)>& dataRecord,
                                   Verso modo);
-// The same in the mode of CercaPrecedente, writing the program-wide results as CercaEstrazione.
-EstrazioneCercata CercaInArchivio(const std::string& testo, Calendario::Data primaData, std::int32_t primoScansione,
-                                  std::int32_t ultimo, const std::function<Calendario::Data(std::int32_t)>& dataRecord);
 
 // "dd/MM/yyyy" of a record, the number clamped to the archive.
 std::string DataEstrazione(std::int32_t NumeroRecord, int Archivio = ArchivioGenerale);

@@ -93,9 +93,9 @@ bool CalcolaPeriodo(StatoConsultazione& s, const std::string& dataPicker)
     s.SortitaMedia = 0;
     const IngressiConsultazione& in = s.Ingressi;
     Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione(dataPicker);
-    if (Lotto::ErroreData) return false;
-    const std::int64_t fine = Lotto::EstrazioneTrovata - (in.ConsideraAttuale ? 1 : 0);
+    const auto trovata = Lotto::TrovaEstrazioneConAvviso(dataPicker, Lotto::Verso::Successiva);
+    if (!trovata.Trovata) return false;
+    const std::int64_t fine = trovata.Record - (in.ConsideraAttuale ? 1 : 0);
     s.FinePeriodo = fine;
     std::int64_t inizio = 0;
     switch (in.Periodo) {
@@ -115,16 +115,17 @@ bool CalcolaPeriodo(StatoConsultazione& s, const std::string& dataPicker)
     case 1: {
         const auto d = Calendario::Leggi(dataPicker);
         if (!d) return false;
-        Lotto::CercaEstrazione(d->AggiungiAnni(-1).Testo());
-        if (Lotto::ErroreData) return false;
-        inizio = Lotto::EstrazioneTrovata;
+        const auto e = Lotto::TrovaEstrazioneConAvviso(d->AggiungiAnni(-1).Testo(), Lotto::Verso::Successiva);
+        if (!e.Trovata) return false;
+        inizio = e.Record;
         break;
     }
     case 2: {
         const std::string data = Lotto::DataEstrazione(static_cast<std::int32_t>(std::max<std::int64_t>(fine, 1)));
-        Lotto::CercaEstrazione("01/01/" + data.substr(data.size() >= 4 ? data.size() - 4 : 0));
-        if (Lotto::ErroreData) return false;
-        inizio = Lotto::EstrazioneTrovata;
+        const auto e = Lotto::TrovaEstrazioneConAvviso("01/01/" + data.substr(data.size() >= 4 ? data.size() - 4 : 0),
+                                                       Lotto::Verso::Successiva);
+        if (!e.Trovata) return false;
+        inizio = e.Record;
         break;
     }
     default: return false;

@@ -104,6 +104,13 @@ struct RisultatoScia {
     int NumeroPrecedenti = 0;
 };
 
+// What a trail window knows between its commands: the last run, and whether the formations
+// are typed in ("Inserimento manuale"), which sets the columns of the reports.
+struct SessioneScia {
+    RisultatoScia Risultato;       // empty once the lists are cleared
+    bool SuFormazioni = false;
+};
+
 // The run on the archives in memory; options as the window's checks left them.
 RisultatoScia CalcolaScia(const Archivi::ArchivioLotto& lotto, const Archivi::ArchivioSuperEnalotto& super,
                           const OpzioniScia& o);

@@ -26,6 +26,7 @@
 #include "ui/ambo/frmDettaglioRitardi.h"
 #include "ui/ambo/frmStatisticaAmbiMatematici.h"
 #include "ui/ambo/frmStatisticaGenerale.h"
+#include "ui/kit/DatePeriodo.h"
 #include "ui/kit/CasellaRuota.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
@@ -249,7 +250,6 @@ void frmAmboEnucleato::VaiAEstrazione(std::int32_t r)
 {
     if (r < 1) return;
     estrazione_ = r;
-    Lotto::EstrazioneTrovata = r;
     const std::string data = Lotto::DataEstrazione(r, Archivio);
     ImpostaData(uiEstrazione->DTPickerEstrazione, data);
     ImpostaData(uiOpzioni->DTPickerA, data);
@@ -269,17 +269,11 @@ void frmAmboEnucleato::VisualizzaEstrazione()
 
 void frmAmboEnucleato::cmdCalcola_Click()
 {
-    // 1. the start, on the draw on or after it
-    Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(uiOpzioni->DTPickerDa->date()), Archivio);
-    if (Lotto::ErroreData) return;
-    ImpostaData(uiOpzioni->DTPickerDa, Lotto::DataTrovata.Testo());
-    // 2. the examined draw, on or before the end
-    Lotto::CercaPrecedente = true;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(uiOpzioni->DTPickerA->date()), Archivio);
-    if (Lotto::ErroreData) return;
-    const std::int32_t R = Lotto::EstrazioneTrovata;
-    ImpostaData(uiOpzioni->DTPickerA, Lotto::DataTrovata.Testo());
+    // 1. the start, on the draw on or after it; 2. the examined draw, on or before the end
+    const auto periodo = DatePeriodo::Leggi(uiOpzioni->DTPickerDa, uiOpzioni->DTPickerA, Archivio, true);
+    Sincronizza();   // the pickers as the lookups left them
+    if (!periodo) return;
+    const std::int32_t R = periodo->Fine;
     // 3. the rows stay in the order they are added
     righe_->NonOrdinare();
     // 4.-7.
@@ -315,17 +309,12 @@ void frmAmboEnucleato::cdmVediFormStatistica_Click()
 void frmAmboEnucleato::cmdStatistica_Click(int Index)
 {
     // 1. the period: the start on the draw on or after it, the end on the draw on or before it
-    Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(uiOpzioni->DTPickerDa->date()), Archivio);
-    if (Lotto::ErroreData) return;
+    const auto periodo = DatePeriodo::Leggi(uiOpzioni->DTPickerDa, uiOpzioni->DTPickerA, Archivio, true);
+    Sincronizza();   // the pickers as the lookups left them
+    if (!periodo) return;
     mAmboEnucleato::ParametriStatistica p;
-    p.Inizio = Lotto::EstrazioneTrovata;
-    ImpostaData(uiOpzioni->DTPickerDa, Lotto::DataTrovata.Testo());
-    Lotto::CercaPrecedente = true;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(uiOpzioni->DTPickerA->date()), Archivio);
-    if (Lotto::ErroreData) return;
-    p.Fine = Lotto::EstrazioneTrovata;
-    ImpostaData(uiOpzioni->DTPickerA, Lotto::DataTrovata.Testo());
+    p.Inizio = periodo->Inizio;
+    p.Fine = periodo->Fine;
     // 2. the wheels
     p.Ruote = mAmboEnucleato::RuoteDaCaselle(sessione_.Opzioni.Caselle);
     p.PrimaEstrazione = modSettaggi::PrimaEstrazioneRuota;

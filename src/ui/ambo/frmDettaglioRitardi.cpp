@@ -79,13 +79,13 @@ void frmDettaglioRitardi::cmdRicerca_Click()
     const auto& o = sessione_.Opzioni;
     mAmboEnucleato::ParametriDettaglio p;
     Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione(o.Dal, Archivio);
-    if (Lotto::ErroreData) return;
-    p.Inizio = Lotto::EstrazioneTrovata;
+    const auto da = Lotto::TrovaEstrazioneConAvviso(o.Dal, Lotto::Verso::Successiva, Archivio);
+    if (!da.Trovata) return;
+    p.Inizio = da.Record;
     Lotto::CercaPrecedente = true;
-    Lotto::CercaEstrazione(o.Al, Archivio);
-    if (Lotto::ErroreData) return;
-    p.Fine = Lotto::EstrazioneTrovata;
+    const auto a = Lotto::TrovaEstrazioneConAvviso(o.Al, Lotto::Verso::Precedente, Archivio);
+    if (!a.Trovata) return;
+    p.Fine = a.Record;
     AggiornaRuota();
     Svuota();
     // Only the hidden box of the ten regional wheels: no single wheel to search.

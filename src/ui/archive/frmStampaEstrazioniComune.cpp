@@ -117,10 +117,10 @@ bool frmStampaEstrazioniComune::Periodo(bool fine)
 {
     QDateEdit* picker = fine ? ui->DTPickerA : ui->DTPickerDa;
     Lotto::CercaPrecedente = fine;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(picker->date()), Archivio(gioco_));
-    if (Lotto::ErroreData) return false;
-    (fine ? Lotto::FineRicerca : Lotto::InizioRicerca) = Lotto::EstrazioneTrovata;
-    picker->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(Lotto::EstrazioneTrovata, Archivio(gioco_))));
+    const auto e = Lotto::TrovaEstrazioneConAvviso(modSettaggi::TestoData(picker->date()), Lotto::VersoDa(fine), Archivio(gioco_));
+    if (!e.Trovata) return false;
+    (fine ? Lotto::FineRicerca : Lotto::InizioRicerca) = e.Record;
+    picker->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(e.Record, Archivio(gioco_))));
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "core/builder/engines/TipiDiRicerca.h"
 #include "ui/builder/ControlliNumerati.h"
 #include "ui/builder/mMetodoSpia.h"
+#include "ui/kit/DatePeriodo.h"
 #include "ui/kit/CasellaRuota.h"
 #include "ui/kit/Immagini.h"
 #include "ui/kit/modSettaggiFinestre.h"
@@ -152,10 +153,8 @@ void PannelloOpzioni::Carica(int Archivio)
     const QDate d = ui->DTPickerA->date().addYears(-10);
     if (d > QDate(1947, 1, 4)) {
         Lotto::CercaPrecedente = false;
-        Lotto::EstrazioneTrovata = 0;
-        Lotto::CercaEstrazione(modSettaggi::TestoData(d), Archivio);
-        if (!Lotto::ErroreData && Lotto::EstrazioneTrovata > 0)
-            ui->DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(Lotto::EstrazioneTrovata, Archivio)));
+        const auto e = Lotto::TrovaEstrazioneConAvviso(modSettaggi::TestoData(d), Lotto::Verso::Successiva, Archivio);
+        if (e.Trovata && e.Record > 0) ui->DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(e.Record, Archivio)));
     } else {
         ui->DTPickerDa->setDate(QDate(1947, 1, 4));
     }
@@ -179,11 +178,11 @@ void PannelloOpzioni::MostraIndiceMese()
     if (!sessione_) return;
     constexpr int Archivio = Lotto::ArchivioCostruttore;
     Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerDa->date()), Archivio);
-    if (!Lotto::ErroreData) ui->lblIndiceDal->setText(Q(sessione_->IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
+    if (const auto da = DatePeriodo::Estrazione(ui->DTPickerDa, Lotto::Verso::Successiva, Archivio, false))
+        ui->lblIndiceDal->setText(Q(sessione_->IndiciMese.Etichetta(*da)));
     Lotto::CercaPrecedente = true;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerA->date()), Archivio);
-    if (!Lotto::ErroreData) ui->lblIndiceAl->setText(Q(sessione_->IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
+    if (const auto a = DatePeriodo::Estrazione(ui->DTPickerA, Lotto::Verso::Precedente, Archivio, false))
+        ui->lblIndiceAl->setText(Q(sessione_->IndiciMese.Etichetta(*a)));
     Lotto::CercaPrecedente = false;
 }
 
@@ -500,8 +499,8 @@ void PannelloOpzioni::DTPickerDa_Click()
 {
     if (sessione_) {
         Lotto::CercaPrecedente = false;
-        Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerDa->date()), Lotto::ArchivioCostruttore);
-        if (!Lotto::ErroreData) ui->lblIndiceDal->setText(Q(sessione_->IndiciMese.Etichetta(Lotto::EstrazioneTrovata)));
+        if (const auto da = DatePeriodo::Estrazione(ui->DTPickerDa, Lotto::Verso::Successiva, Lotto::ArchivioCostruttore, false))
+            ui->lblIndiceDal->setText(Q(sessione_->IndiciMese.Etichetta(*da)));
     }
     emit Cambiate();
 }

@@ -97,9 +97,10 @@ void frmCostruttore::cmdNumAbbinati_Click()
 {
     // The draw of that date, or the first one after it.
     Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione(uiAbbinamenti->txtDataAbbinamenti->text().toStdString(), Lotto::ArchivioCostruttore);
-    if (Lotto::ErroreData) return;
-    const std::int32_t A = Lotto::EstrazioneTrovata;
+    const auto trovata = Lotto::TrovaEstrazioneConAvviso(uiAbbinamenti->txtDataAbbinamenti->text().toStdString(),
+                                                         Lotto::Verso::Successiva, Lotto::ArchivioCostruttore);
+    if (!trovata.Trovata) return;
+    const std::int32_t A = trovata.Record;
     opzioni_->ScriviDataFine(Lotto::DataEstrazione(A, Lotto::ArchivioCostruttore));
     const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
     const int colpi = ValoreTesto(Q(opzioni.Colpi));

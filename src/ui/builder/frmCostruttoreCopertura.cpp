@@ -47,9 +47,9 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     // The period's records, looked up again from the pickers.
     auto cerca = [](const std::string& data, bool precedente, std::int32_t& record) {
         Lotto::CercaPrecedente = precedente;
-        Lotto::CercaEstrazione(data, Lotto::ArchivioCostruttore);
-        if (Lotto::ErroreData) return false;
-        record = Lotto::EstrazioneTrovata;
+        const auto trovata = Lotto::TrovaEstrazioneConAvviso(data, Lotto::VersoDa(precedente), Lotto::ArchivioCostruttore);
+        if (!trovata.Trovata) return false;
+        record = trovata.Record;
         return true;
     };
     if (opzioni.PeriodoPerDate) {

@@ -88,9 +88,9 @@ void frmCostruttore::PreparaReport()
 {
     // The reference draw: the draw of the end date, or the first one after it.
     Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione(opzioni_->DataFine(), Lotto::ArchivioCostruttore);
-    if (Lotto::ErroreData) return;
-    const std::int32_t riferimento = Lotto::EstrazioneTrovata;
+    const auto trovata = Lotto::TrovaEstrazioneConAvviso(opzioni_->DataFine(), Lotto::Verso::Successiva, Lotto::ArchivioCostruttore);
+    if (!trovata.Trovata) return;
+    const std::int32_t riferimento = trovata.Record;
     auto d = LeggiRiepilogo();
     if (d.Colpi < 1) {
         MsgBox(Costruttore::MsgColpi, Messaggi::vbExclamation);

@@ -315,12 +315,12 @@ void frmConsultaEstrazioni::Naviga(PassoConsulta passo)
 void frmConsultaEstrazioni::VaiAllaData(const QDate& data, QDateEdit* picker)
 {
     Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(data));
-    if (Lotto::ErroreData) {
+    const auto trovata = Lotto::TrovaEstrazioneConAvviso(modSettaggi::TestoData(data), Lotto::Verso::Successiva);
+    if (!trovata.Trovata) {
         picker->setFocus();
         return;
     }
-    stato_.EstrazioneCorrente = Lotto::EstrazioneTrovata;
+    stato_.EstrazioneCorrente = trovata.Record;
     ImpostaDate(modSettaggi::DataQt(Lotto::DataEstrazione(stato_.EstrazioneCorrente)));
     Visualizza();
 }

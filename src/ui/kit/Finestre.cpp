@@ -101,6 +101,14 @@ void TieniNelloSchermo(QWidget* f)
     if (x != cornice.x() || y != cornice.y()) f->move(f->pos() + QPoint(x - cornice.x(), y - cornice.y()));
 }
 
+void AllungaNelloSchermo(QWidget* f, int massima)
+{
+    // About a title bar and a border, before the window manager has drawn any.
+    constexpr int cornice = 40;
+    const int altezza = std::min(massima, AreaSchermo().height() - cornice);
+    if (altezza > f->height()) f->resize(f->width(), altezza);
+}
+
 void Posiziona(QWidget* f, int left, int top)
 {
     const int w = LarghezzaSchermoTwips(), h = AltezzaSchermoTwips();

@@ -41,6 +41,9 @@ void Centra(QWidget* finestra);
 // to its minimum size), then moved until its frame lies inside. Every window of the list
 // below is held there each time it is shown, whatever position was stored for it.
 void TieniNelloSchermo(QWidget* finestra);
+// Makes a window with tall lists as tall as the screen allows, up to `massima` pixels, leaving
+// room for a window manager's frame; a window already taller keeps its height.
+void AllungaNelloSchermo(QWidget* finestra, int massima);
 
 // ---- the program's windows
 // Every window of the program, in the order it was opened (the main window first).

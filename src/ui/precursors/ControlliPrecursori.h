@@ -114,9 +114,9 @@ inline int RuotaSalvata(const std::array<CasellaRuota*, 12>& chkRuota)
 inline std::int32_t CercaData(QDateEdit* picker, const std::string& data, bool precedente, int archivio)
 {
     Lotto::CercaPrecedente = precedente;
-    Lotto::CercaEstrazione(data, archivio);
-    if (Lotto::ErroreData) return 0;
-    const std::int32_t r = Lotto::EstrazioneTrovata;
+    const auto trovata = Lotto::TrovaEstrazioneConAvviso(data, Lotto::VersoDa(precedente), archivio);
+    if (!trovata.Trovata) return 0;
+    const std::int32_t r = trovata.Record;
     QSignalBlocker b(picker);
     picker->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(r, archivio)));
     return r;

@@ -165,28 +165,5 @@ void FormazioniPrecursori::CalcolaSciaFormazioni()
     });
     if (esito.Fermata || run.Fermata()) return;   // both lists and labels stay empty
     presenze_ = std::move(esito.PresenzeFormazioni);
-    w_.sessione_ = std::move(esito.Scia);
-    const RisultatoScia& s = w_.sessione_;
-    w_.EstrazioneInizio = s.EstrazioneInizio;
-    w_.EstrazioneFine = s.EstrazioneFine;
-    w_.NumeroPrecedenti = s.NumeroPrecedenti;
-    ui->lblDescrizioneStatistica->setText(QString::fromStdString(s.DescrizioneStatistica));
-    rilevazione->ImpostaTitolo(0, QString::fromStdString(s.IntestazioneRilevazione));
-    rilevazione->sort(s.ColonnaOrdineRilevazione, Qt::DescendingOrder);
-    frmPrecursoriComune::MostraRighe(rilevazione, s.Rilevazione);
-    // 14. nothing listed
-    if (s.Rilevazione.empty()) {
-        MsgBox("Nessun risultato da visualizzare!", Messaggi::vbInformation, "Precursori");
-        return;
-    }
-    // 15.-18. the verification, in ranking order until a header click (SuperEnalotto: on I.C.)
-    ui->lblDescrizioneVerifica->setText(QString::fromStdString(s.DescrizioneVerifica));
-    const bool ordinata = verifica->Ordinata();
-    verifica->sort(5, Qt::DescendingOrder);
-    if (!ordinata) verifica->NonOrdinare();
-    frmPrecursoriComune::MostraRighe(verifica, s.Verifica);
-    // 19.
-    ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
-    ui->cmdStampa->setEnabled(true);
-    ui->cmdPrintToFile->setEnabled(true);
+    emit SciaCalcolata(std::move(esito.Scia));
 }

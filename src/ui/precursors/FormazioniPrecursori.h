@@ -5,14 +5,17 @@
 // frmPrecursoriComune, with the run that Calcola hands over to while "Inserimento manuale"
 // is ticked. The formations stay in a domain session (Precursori::SessioneFormazioni); the
 // run is Precursori::CalcolaSciaFormazioni, off the window's thread in the kit's
-// RicercaInCorso, and its result becomes the window's session as the run on ticked numbers'.
+// RicercaInCorso; the result of a run that ends is handed to the window (SciaCalcolata), which
+// keeps it as its session and shows it as the run on ticked numbers'.
 #include <QObject>
 
 #include "core/precursors/Formazioni.h"
+#include "core/precursors/Scia.h"
 
 class frmPrecursoriComune;
 
 class FormazioniPrecursori : public QObject {
+    Q_OBJECT
 public:
     explicit FormazioniPrecursori(frmPrecursoriComune& finestra);
 
@@ -27,6 +30,9 @@ public:
     void txtGruppi_Change();
     void chkTerzineIntegrali_Click();
     void CalcolaSciaFormazioni();
+
+signals:
+    void SciaCalcolata(Precursori::RisultatoScia scia);
 
 private:
     frmPrecursoriComune& w_;

@@ -70,7 +70,8 @@ frmPrecursoriComune::frmPrecursoriComune(FonteScia fonte, const QString& nome, c
     ui->cmdIncolla->setIcon(Immagini::Icona("apri"));
     ui->cmdCancellaElenco->setIcon(Immagini::Icona("annulla"));
     ui->cmdSalva->setIcon(Immagini::Icona("salva"));
-    for (int i = 0; i <= 11; ++i) chkRuota[static_cast<std::size_t>(i)] = findChild<CasellaRuota*>(QString("chkRuota_%1").arg(i));
+    chkRuota = {ui->chkRuota_0, ui->chkRuota_1, ui->chkRuota_2, ui->chkRuota_3, ui->chkRuota_4,  ui->chkRuota_5,
+                ui->chkRuota_6, ui->chkRuota_7, ui->chkRuota_8, ui->chkRuota_9, ui->chkRuota_10, ui->chkRuota_11};
     // What the game's top row does not hold.
     if (fonte_ != FonteScia::Lotto) {
         for (auto*& c : chkRuota) {
@@ -97,6 +98,7 @@ frmPrecursoriComune::frmPrecursoriComune(FonteScia fonte, const QString& nome, c
     PreparaListe();
     Collega();
     formazioni_ = new FormazioniPrecursori(*this);
+    connect(formazioni_, &FormazioniPrecursori::SciaCalcolata, this, &frmPrecursoriComune::MostraSciaFormazioni);
     Finestre::RicordaPosizione(this, chiavePosizione);
     Form_Load();
 }
@@ -232,6 +234,7 @@ void frmPrecursoriComune::cboSceltaelaborazione_Click()
 void frmPrecursoriComune::chkInserimentoManuale_Click()
 {
     const bool manuale = ui->chkInserimentoManuale->isChecked();
+    sessione_.SuFormazioni = manuale;
     ui->FrameGruppi->setVisible(manuale);
     ui->frameMinimi->setVisible(manuale);
     if (manuale) ui->cboSceltaelaborazione->setCurrentIndex(0);
@@ -243,7 +246,7 @@ void frmPrecursoriComune::AzzeraRisultati()
     verifica_->Svuota();
     ui->lblDescrizioneStatistica->clear();
     ui->lblDescrizioneVerifica->clear();
-    sessione_ = {};
+    sessione_.Risultato = {};
 }
 
 int frmPrecursoriComune::Valore(const QLineEdit* casella)
@@ -271,6 +274,32 @@ bool frmPrecursoriComune::CercaPeriodo(std::int32_t& inizio, std::int32_t& fine,
 }
 
 void frmPrecursoriComune::CalcolaSciaFormazioni() { formazioni_->CalcolaSciaFormazioni(); }
+
+void frmPrecursoriComune::MostraSciaFormazioni(Precursori::RisultatoScia scia)
+{
+    const Precursori::RisultatoScia& s = sessione_.Risultato = std::move(scia);
+    EstrazioneInizio = s.EstrazioneInizio;
+    EstrazioneFine = s.EstrazioneFine;
+    NumeroPrecedenti = s.NumeroPrecedenti;
+    ui->lblDescrizioneStatistica->setText(Q(s.DescrizioneStatistica));
+    rilevazione_->ImpostaTitolo(0, Q(s.IntestazioneRilevazione));
+    rilevazione_->sort(s.ColonnaOrdineRilevazione, Qt::DescendingOrder);
+    MostraRighe(rilevazione_, s.Rilevazione);
+    // Nothing listed.
+    if (s.Rilevazione.empty()) {
+        MsgBox("Nessun risultato da visualizzare!", Messaggi::vbInformation, "Precursori");
+        return;
+    }
+    // The verification, in ranking order until a header click (SuperEnalotto: on I.C.).
+    ui->lblDescrizioneVerifica->setText(Q(s.DescrizioneVerifica));
+    const bool ordinata = verifica_->Ordinata();
+    verifica_->sort(5, Qt::DescendingOrder);
+    if (!ordinata) verifica_->NonOrdinare();
+    MostraRighe(verifica_, s.Verifica);
+    ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
+    ui->cmdStampa->setEnabled(true);
+    ui->cmdPrintToFile->setEnabled(true);
+}
 
 void frmPrecursoriComune::cmdCalcola_Click()
 {
@@ -319,23 +348,23 @@ void frmPrecursoriComune::cmdCalcola_Click()
     o.OrdinePercentuale = ui->optOrdinamento_1->isChecked();
     o.TestoPrecedenti = ui->txtPrecedenti->text().toStdString();
     ui->ProgressBar1->setMaximum(std::max(0, fine - inizio));
-    sessione_ = Precursori::CalcolaScia(Archivi::ArchivioEstrazioni(), Archivi::ArchivioSuper(), o);
-    EstrazioneInizio = sessione_.EstrazioneInizio;
-    EstrazioneFine = sessione_.EstrazioneFine;
-    NumeroPrecedenti = sessione_.NumeroPrecedenti;
+    const Precursori::RisultatoScia& s = sessione_.Risultato = Precursori::CalcolaScia(Archivi::ArchivioEstrazioni(), Archivi::ArchivioSuper(), o);
+    EstrazioneInizio = s.EstrazioneInizio;
+    EstrazioneFine = s.EstrazioneFine;
+    NumeroPrecedenti = s.NumeroPrecedenti;
 
-    ui->lblDescrizioneStatistica->setText(Q(sessione_.DescrizioneStatistica));
-    rilevazione_->ImpostaTitolo(0, Q(sessione_.IntestazioneRilevazione));
-    Direzione(rilevazione_, sessione_.ColonnaOrdineRilevazione, Qt::DescendingOrder, true);
-    MostraRighe(rilevazione_, sessione_.Rilevazione);
+    ui->lblDescrizioneStatistica->setText(Q(s.DescrizioneStatistica));
+    rilevazione_->ImpostaTitolo(0, Q(s.IntestazioneRilevazione));
+    Direzione(rilevazione_, s.ColonnaOrdineRilevazione, Qt::DescendingOrder, true);
+    MostraRighe(rilevazione_, s.Rilevazione);
     const int passi = ambo ? 4005 : 90;
     ui->ProgressBar1->setMaximum(passi);
     ui->ProgressBar1->setValue(passi);
 
-    ui->lblDescrizioneVerifica->setText(Q(sessione_.DescrizioneVerifica));
-    verifica_->ImpostaTitolo(0, Q(sessione_.IntestazioneVerifica));
+    ui->lblDescrizioneVerifica->setText(Q(s.DescrizioneVerifica));
+    verifica_->ImpostaTitolo(0, Q(s.IntestazioneVerifica));
     Direzione(verifica_, 5, Qt::DescendingOrder, verifica_->Ordinata());
-    MostraRighe(verifica_, sessione_.Verifica);
+    MostraRighe(verifica_, s.Verifica);
     ui->cmdStampa->setEnabled(true);
     ui->cmdPrintToFile->setEnabled(true);
 }

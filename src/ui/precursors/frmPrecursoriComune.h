@@ -41,7 +41,7 @@ public:
 
     Precursori::FonteScia Fonte() const { return fonte_; }
     // The last run's result; empty once the lists are cleared.
-    const Precursori::RisultatoScia& Sessione() const { return sessione_; }
+    const Precursori::RisultatoScia& Sessione() const { return sessione_.Risultato; }
 
     void cmdCalcola_Click();
     void cmdStampa_Click();
@@ -62,6 +62,8 @@ protected:
 
     // The run over formations, when "Inserimento manuale" is ticked (FormazioniPrecursori).
     void CalcolaSciaFormazioni();
+    // A run over formations ended: its result becomes the session and the lists show it.
+    void MostraSciaFormazioni(Precursori::RisultatoScia scia);
 
     Ui::frmPrecursoriComune* Form() const { return ui.get(); }
     ModelloRighe<Precursori::RigaScia>* ModelloRilevazione() const { return rilevazione_; }
@@ -94,7 +96,7 @@ private:
     std::array<CasellaRuota*, 12> chkRuota{};
     ModelloRighe<Precursori::RigaScia>* rilevazione_ = nullptr;
     ModelloRighe<Precursori::RigaScia>* verifica_ = nullptr;
-    Precursori::RisultatoScia sessione_;
+    Precursori::SessioneScia sessione_;
     FormazioniPrecursori* formazioni_ = nullptr;
     friend class FormazioniPrecursori;
 };

@@ -1,9 +1,7 @@
 // The two report commands of the precursor windows: the precursor list to a text file and
-// both lists to the printer. They take what the window shows at that moment (headings,
-// rows in the order shown, the descriptions, the manual box) and hand the domain's report
-// to the kit; nothing in the window changes.
-#include <QCheckBox>
-#include <QLabel>
+// both lists to the printer. They take the lists as shown at that moment (headings, rows in
+// the order shown) and the session (the run's descriptions, the formation entry in force)
+// and hand the domain's report to the kit; nothing in the window changes.
 #include <algorithm>
 
 #include "core/app/Lotto.h"
@@ -13,7 +11,6 @@
 #include "ui/kit/StampaDocumento.h"
 #include "ui/precursors/ColonnaScia.h"
 #include "ui/precursors/frmPrecursoriComune.h"
-#include "ui_frmPrecursoriComune.h"
 
 bool frmPrecursoriComune::RisultatiVuoti() const { return rilevazione_->Righe() == 0 || verifica_->Righe() == 0; }
 
@@ -22,9 +19,9 @@ Precursori::FotografiaScia frmPrecursoriComune::Fotografia() const
     Precursori::FotografiaScia f;
     f.Rilevazione = Mostrata(*rilevazione_);
     f.Verifica = Mostrata(*verifica_);
-    f.DescrizioneVerifica = ui->lblDescrizioneVerifica->text().toStdString();
-    f.DescrizioneStatistica = ui->lblDescrizioneStatistica->text().toStdString();
-    f.Formazioni = ui->chkInserimentoManuale->isChecked();
+    f.DescrizioneVerifica = sessione_.Risultato.DescrizioneVerifica;
+    f.DescrizioneStatistica = sessione_.Risultato.DescrizioneStatistica;
+    f.Formazioni = sessione_.SuFormazioni;
     const auto ruota = static_cast<std::size_t>(std::clamp(RuotaScelta, 1, 11));
     f.Gioco = Precursori::GiocoRapportoScia(fonte_, fonte_ == Precursori::FonteScia::Lotto ? Lotto::NomiRuote[ruota] : "");
     return f;

@@ -14,6 +14,7 @@
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
 #include "core/base/Messaggi.h"
+#include "ui/kit/DatePeriodo.h"
 #include "ui/kit/CasellaRuota.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
@@ -190,9 +191,7 @@ Tipo frmAmbateAmbiTerniMulti::TipoScelto() const
 
 std::optional<std::int32_t> frmAmbateAmbiTerniMulti::Cerca(QDateEdit* picker)
 {
-    Lotto::CercaEstrazione(modSettaggi::TestoData(picker->date()), Lotto::ArchivioGenerale);
-    if (Lotto::ErroreData) return std::nullopt;
-    return Lotto::EstrazioneTrovata;
+    return DatePeriodo::Estrazione(picker, Lotto::ModoCorrente(), Lotto::ArchivioGenerale, false);
 }
 
 void frmAmbateAmbiTerniMulti::MostraEstrazione(std::int32_t record)
@@ -240,7 +239,6 @@ QDateEdit* frmAmbateAmbiTerniMulti::Picker(int Index) const { return Index == 0 
 void frmAmbateAmbiTerniMulti::Passa(int Index, std::optional<std::int32_t> record)
 {
     if (!record) return;
-    Lotto::EstrazioneTrovata = *record;
     {
         QSignalBlocker b(Picker(Index));
         Picker(Index)->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(*record)));

@@ -16,6 +16,7 @@
 #include "core/base/IndiceAmbi.h"
 #include "core/base/Messaggi.h"
 #include "ui/kit/CasellaRuota.h"
+#include "ui/kit/DatePeriodo.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/kit/ListaNumerica.h"
@@ -166,6 +167,8 @@ void frmNumeriSimpatici::Form_Load()
         chkRuota[static_cast<std::size_t>(i)]->ImpostaImmagini(normale, gialla, normale);
     }
     // 2. the place it was left at (written back when it closes)
+    // Both lists get the height the screen has to give.
+    Finestre::AllungaNelloSchermo(this, 900);
     Finestre::RicordaPosizione(this, "Simpatici");
     // 3.
     modSettaggi::ApplicaColori(this);
@@ -261,18 +264,12 @@ void frmNumeriSimpatici::ListViewTutti_ItemClick(int riga)
 
 bool frmNumeriSimpatici::LeggiPeriodo()
 {
-    // A picker's date looked up in the mode given; the picker moved to the draw found.
-    const auto cerca = [](QDateEdit* picker, bool precedente, std::int32_t& record) {
-        Lotto::CercaPrecedente = precedente;
-        Lotto::CercaEstrazione(modSettaggi::TestoData(picker->date()), Lotto::ArchivioGenerale);
-        if (Lotto::ErroreData) return false;
-        record = Lotto::EstrazioneTrovata;
-        QSignalBlocker b(picker);
-        picker->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(record)));
-        return true;
-    };
-    // The start on its draw or the next one, the end on its draw or the one before.
-    if (!cerca(ui->DTPickerDa, false, Lotto::InizioRicerca) || !cerca(ui->DTPickerA, true, Lotto::FineRicerca)) return false;
+    // The start on its draw or the next one, the end on its draw or the one before; the pickers
+    // moved to the draws found.
+    const auto periodo = DatePeriodo::Leggi(ui->DTPickerDa, ui->DTPickerA, Lotto::ArchivioGenerale, true);
+    if (!periodo) return false;
+    Lotto::InizioRicerca = periodo->Inizio;
+    Lotto::FineRicerca = periodo->Fine;
     if (Lotto::FineRicerca < Lotto::InizioRicerca) {
         MsgBox("Data finale minore della data iniziale !", vbExclamation);
         return false;

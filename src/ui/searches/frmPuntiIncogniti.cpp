@@ -14,6 +14,7 @@
 #include "core/archive/Archivi.h"
 #include "core/base/Messaggi.h"
 #include "core/searches/VerificaStorica.h"
+#include "ui/kit/DatePeriodo.h"
 #include "ui/kit/CasellaRuota.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
@@ -153,8 +154,8 @@ void frmPuntiIncogniti::Form_Load()
     modSettaggi::ApplicaColori(this);
     Finestre::RicordaPosizione(this, "PuntiIncogniti");
     ui->DTPickerDa->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(3914)));
-    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerA->date()));
-    if (!Lotto::ErroreData) ImpostaMostrato(Lotto::EstrazioneTrovata);
+    if (const auto r = DatePeriodo::Estrazione(ui->DTPickerA, Lotto::ModoCorrente(), Lotto::ArchivioGenerale, false))
+        ImpostaMostrato(*r);
     MostraEstrazione(RecordMostrato());
     ui->cboSorte->setCurrentIndex(1);
 }
@@ -265,9 +266,9 @@ void frmPuntiIncogniti::cmdUltima_Click()
 
 void frmPuntiIncogniti::cmdOkData_Click()
 {
-    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerA->date()));
-    if (Lotto::ErroreData) return;
-    const std::int32_t r = Lotto::EstrazioneTrovata;
+    const auto trovata = DatePeriodo::Estrazione(ui->DTPickerA, Lotto::ModoCorrente(), Lotto::ArchivioGenerale, false);
+    if (!trovata) return;
+    const std::int32_t r = *trovata;
     ImpostaMostrato(r);
     MostraEstrazione(r);
 }
@@ -291,12 +292,13 @@ void frmPuntiIncogniti::cmdAiuto_Click() { Lotto::MostraAiuto(Aiuto::SezionePunt
 
 bool frmPuntiIncogniti::LeggiOpzioniStorica(OpzioniStorica& o)
 {
-    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerDa->date()));
-    if (Lotto::ErroreData) return false;
-    o.inizio = Lotto::EstrazioneTrovata;
-    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerA->date()));
-    if (Lotto::ErroreData) return false;
-    o.fine = Lotto::EstrazioneTrovata;
+    // Both dates in the lookup mode the program was left in.
+    const auto inizio = DatePeriodo::Estrazione(ui->DTPickerDa, Lotto::ModoCorrente(), Lotto::ArchivioGenerale, false);
+    if (!inizio) return false;
+    o.inizio = *inizio;
+    const auto fine = DatePeriodo::Estrazione(ui->DTPickerA, Lotto::ModoCorrente(), Lotto::ArchivioGenerale, false);
+    if (!fine) return false;
+    o.fine = *fine;
     o.colpi = LeggiColpi(ui->txtNumeroVolte->text().toStdString());
     o.sorte = ui->cboSorte->currentIndex() + 1;
     o.tutteLeVincite = !optVerificaTutte[0]->isChecked();

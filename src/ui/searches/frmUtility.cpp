@@ -12,6 +12,7 @@
 #include "core/archive/Archivi.h"
 #include "core/base/Formato.h"
 #include "core/base/Messaggi.h"
+#include "ui/kit/DatePeriodo.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/kit/SalvaRisultati.h"
@@ -116,11 +117,11 @@ void frmUtility::Form_Load()
 
 void frmUtility::MostraEstrazione()
 {
-    Lotto::CercaEstrazione(modSettaggi::TestoData(ui->DTPickerEstrazione->date()), Archivio);
-    if (Lotto::ErroreData || Lotto::EstrazioneTrovata < 1) return;
-    const auto& e = Archivi::ArchivioEstrazioni().Leggi(Lotto::EstrazioneTrovata);
-    sessione_.Record = Lotto::EstrazioneTrovata;
-    sessione_.Data = Lotto::DataEstrazione(Lotto::EstrazioneTrovata, Archivio);
+    const auto trovata = DatePeriodo::Estrazione(ui->DTPickerEstrazione, Lotto::ModoCorrente(), Archivio, false);
+    if (!trovata || *trovata < 1) return;
+    const auto& e = Archivi::ArchivioEstrazioni().Leggi(*trovata);
+    sessione_.Record = *trovata;
+    sessione_.Data = Lotto::DataEstrazione(*trovata, Archivio);
     for (int w = 1; w <= 11; ++w)
         for (int p = 1; p <= 5; ++p) {
             const int x = e.Numero(w, p);
@@ -175,7 +176,6 @@ void frmUtility::Passo(int verso)
 
 void frmUtility::VaiA(std::int32_t record)
 {
-    Lotto::EstrazioneTrovata = record;
     const QDate d = modSettaggi::DataQt(Lotto::DataEstrazione(record, Archivio));
     {
         QSignalBlocker b1(ui->DTPickerEstrazione), b2(ui->DTPickerA);

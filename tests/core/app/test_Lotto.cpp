@@ -8,7 +8,7 @@ namespace {
 
 // Draws on Saturdays and Tuesdays around a year end; 2006 has a year-index entry,
 // the fixture leaves none for 2005's second half to show the scan still works.
-class CercaEstrazioneTest : public ::testing::Test {
+class TrovaEstrazioneTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -26,7 +26,7 @@ protected:
     Prova::MessaggiDiProva messaggi;
 };
 
-TEST_F(CercaEstrazioneTest, TrovaLaDataOLaSuccessivaOLaPrecedente)
+TEST_F(TrovaEstrazioneTest, TrovaLaDataOLaSuccessivaOLaPrecedente)
 {
     struct Caso { const char* data; bool precedente; int atteso; };
     const Caso casi[] = {
@@ -36,16 +36,15 @@ TEST_F(CercaEstrazioneTest, TrovaLaDataOLaSuccessivaOLaPrecedente)
         {"18/04/2006", true, 7},
     };
     for (const auto& c : casi) {
-        Lotto::CercaPrecedente = c.precedente;
-        Lotto::CercaEstrazione(c.data, Lotto::ArchivioCostruttore);
-        EXPECT_FALSE(Lotto::ErroreData) << c.data;
-        EXPECT_EQ(Lotto::EstrazioneTrovata, c.atteso) << c.data << " precedente=" << c.precedente;
-        EXPECT_EQ(Lotto::DataTrovata.Testo(), Lotto::DataEstrazione(c.atteso)) << c.data;
+        const auto e = Lotto::TrovaEstrazioneConAvviso(c.data, Lotto::VersoDa(c.precedente), Lotto::ArchivioCostruttore);
+        EXPECT_TRUE(e.Trovata) << c.data;
+        EXPECT_EQ(e.Record, c.atteso) << c.data << " precedente=" << c.precedente;
+        EXPECT_EQ(e.Data.Testo(), Lotto::DataEstrazione(c.atteso)) << c.data;
     }
     EXPECT_TRUE(messaggi.Vuoto());
 }
 
-TEST_F(CercaEstrazioneTest, RifiutiConIlorMessaggi)
+TEST_F(TrovaEstrazioneTest, RifiutiConIlorMessaggi)
 {
     const std::string formato =
         "Inserire la data nel formato GG/MM/AAAA !\r"
@@ -62,15 +61,14 @@ TEST_F(CercaEstrazioneTest, RifiutiConIlorMessaggi)
         {"23/12/2005", "La data non può essere inferiore alla data inizio gestione archivi (24/12/2005)"},
         {"19/04/2006", "La data non può essere superiore alla data ultima estrazione inserita (18/04/2006)"},
     };
-    Lotto::EstrazioneTrovata = 3;
     for (const auto& c : casi)
         for (const bool inCorso : {true, false}) {
             messaggi.Svuota();
             Lotto::ElaborazioneInCorso = inCorso;
-            Lotto::CercaEstrazione(c.data);
-            EXPECT_TRUE(Lotto::ErroreData) << c.data;
+            const auto e = Lotto::TrovaEstrazioneConAvviso(c.data, Lotto::Verso::Successiva);
+            EXPECT_FALSE(e.Trovata) << c.data;
+            EXPECT_EQ(e.Errore, c.messaggio);
             EXPECT_EQ(Lotto::ElaborazioneInCorso, inCorso) << c.data << ": a refusal leaves a running search alone";
-            EXPECT_EQ(Lotto::EstrazioneTrovata, 3) << "a refusal keeps the previous result";
             ASSERT_EQ(messaggi.Tutti().size(), 1u) << c.data;
             EXPECT_EQ(messaggi.Ultimo().testo, c.messaggio);
             EXPECT_EQ(messaggi.Ultimo().stile, Messaggi::vbExclamation);
@@ -79,14 +77,14 @@ TEST_F(CercaEstrazioneTest, RifiutiConIlorMessaggi)
     Lotto::ElaborazioneInCorso = false;
 }
 
-TEST_F(CercaEstrazioneTest, VentinoveFebbraioBisestileSuperaIlControlloDelCalendario)
+TEST_F(TrovaEstrazioneTest, VentinoveFebbraioBisestileSuperaIlControlloDelCalendario)
 {
-    Lotto::CercaEstrazione("29/02/2004");
+    Lotto::TrovaEstrazioneConAvviso("29/02/2004", Lotto::Verso::Successiva);
     ASSERT_EQ(messaggi.Tutti().size(), 1u);
     EXPECT_NE(messaggi.Ultimo().testo, "Data errata !");   // refused only as before the archive
 }
 
-TEST_F(CercaEstrazioneTest, DataEstrazioneLimitaIlNumero)
+TEST_F(TrovaEstrazioneTest, DataEstrazioneLimitaIlNumero)
 {
     EXPECT_EQ(Lotto::DataEstrazione(0), "24/12/2005");
     EXPECT_EQ(Lotto::DataEstrazione(-4), "24/12/2005");

@@ -83,10 +83,9 @@ TEST_F(ArchiviSpeditiTest, IndiceAnniPuntaAlPrimoDellAnno)
 
 TEST_F(ArchiviSpeditiTest, DieciELottoDal2005)
 {
-    Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione("01/01/2005");
-    ASSERT_FALSE(Lotto::ErroreData);
-    for (std::int32_t n = Lotto::EstrazioneTrovata; n <= Lotto::NumeroEstrazioni(); ++n) {
+    const auto dal2005 = Lotto::TrovaEstrazione("01/01/2005", Lotto::Verso::Successiva);
+    ASSERT_TRUE(dal2005.Trovata);
+    for (std::int32_t n = dal2005.Record; n <= Lotto::NumeroEstrazioni(); ++n) {
         ASSERT_GE(Mod10eLotto::CalcolaEstrazione(n), 0) << n;
         for (int i = 2; i <= 20; ++i)
             ASSERT_LT(Mod10eLotto::NumeriEstratti[static_cast<std::size_t>(i - 1)],
@@ -100,10 +99,9 @@ TEST_F(ArchiviSpeditiTest, RicercaPerDataSuTuttoLArchivio)
     Lotto::CercaPrecedente = false;
     const auto& a = Archivi::ArchivioEstrazioni();
     for (std::int32_t n = 1; n < a.Numero(); n += 37) {
-        Lotto::CercaEstrazione(a.Leggi(n).DataTesto());
-        ASSERT_EQ(Lotto::EstrazioneTrovata, n);
-        Lotto::CercaEstrazione(a.Leggi(n).DataCalendario()->Aggiungi(1).Testo());
-        ASSERT_EQ(Lotto::EstrazioneTrovata, n + 1) << a.Leggi(n).DataTesto();
+        ASSERT_EQ(Lotto::TrovaEstrazione(a.Leggi(n).DataTesto(), Lotto::Verso::Successiva).Record, n);
+        ASSERT_EQ(Lotto::TrovaEstrazione(a.Leggi(n).DataCalendario()->Aggiungi(1).Testo(), Lotto::Verso::Successiva).Record, n + 1)
+            << a.Leggi(n).DataTesto();
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/Lotto.h"
+#include "core/archive/Archivi.h"
 #include "core/archive/SuperEnalotto.h"
 #include "support/ArchivioDiProva.h"
 #include "support/MessaggiDiProva.h"
@@ -39,21 +40,19 @@ TEST(SuperEnalotto, CercaEstrazioneSullArchivioSpedito)
     c.ArchiviSpediti();
     ASSERT_EQ(c.Apri(), "");
     Prova::MessaggiDiProva messaggi;
-    Lotto::CercaEstrazione("03/01/1947", Lotto::ArchivioSuperEnalotto);
-    EXPECT_TRUE(Lotto::ErroreData);
+    auto e = Lotto::TrovaEstrazioneConAvviso("03/01/1947", Lotto::Verso::Successiva, Lotto::ArchivioSuperEnalotto);
+    EXPECT_FALSE(e.Trovata);
     EXPECT_EQ(messaggi.Ultimo().testo, "La data non può essere inferiore alla data inizio gestione archivi (04/01/1947)");
 
-    Lotto::CercaPrecedente = false;
-    Lotto::CercaEstrazione("04/01/1947", Lotto::ArchivioSuperEnalotto);
-    EXPECT_FALSE(Lotto::ErroreData);
-    EXPECT_EQ(Lotto::EstrazioneTrovata, 3966);
+    e = Lotto::TrovaEstrazione("04/01/1947", Lotto::Verso::Successiva, Lotto::ArchivioSuperEnalotto);
+    EXPECT_TRUE(e.Trovata);
+    EXPECT_EQ(e.Record, 3966);
 
-    Lotto::CercaEstrazione("04/12/1997", Lotto::ArchivioSuperEnalotto);   // the day after the first real draw
-    EXPECT_EQ(Lotto::DataEstrazione(Lotto::EstrazioneTrovata, Lotto::ArchivioSuperEnalotto), "06/12/1997");
-    Lotto::CercaPrecedente = true;
-    Lotto::CercaEstrazione("04/12/1997", Lotto::ArchivioSuperEnalotto);
-    EXPECT_EQ(Lotto::DataTrovata.Testo(), "03/12/1997");
-    EXPECT_EQ(SuperEnalotto::Record.Numeri[0], 20);
+    e = Lotto::TrovaEstrazione("04/12/1997", Lotto::Verso::Successiva, Lotto::ArchivioSuperEnalotto);   // the day after the first real draw
+    EXPECT_EQ(Lotto::DataEstrazione(e.Record, Lotto::ArchivioSuperEnalotto), "06/12/1997");
+    e = Lotto::TrovaEstrazioneConAvviso("04/12/1997", Lotto::Verso::Precedente, Lotto::ArchivioSuperEnalotto);
+    EXPECT_EQ(e.Data.Testo(), "03/12/1997");
+    EXPECT_EQ(Archivi::ArchivioSuper().Leggi(e.Record).Numeri[0], 20);
 }
 
 TEST(SuperEnalotto, ArchivioTroppoCortoRifiutaLaData)
@@ -63,8 +62,7 @@ TEST(SuperEnalotto, ArchivioTroppoCortoRifiutaLaData)
     c.Super({Prova::CreaRecordSuper("03/12/2005", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
     ASSERT_EQ(c.Apri(), "");
     Prova::MessaggiDiProva messaggi;
-    Lotto::CercaEstrazione("03/12/2005", Lotto::ArchivioSuperEnalotto);
-    EXPECT_TRUE(Lotto::ErroreData);
+    EXPECT_FALSE(Lotto::TrovaEstrazioneConAvviso("03/12/2005", Lotto::Verso::Successiva, Lotto::ArchivioSuperEnalotto).Trovata);
     EXPECT_EQ(messaggi.Tutti().size(), 1u);
 }
 
@@ -77,8 +75,8 @@ TEST(SuperEnalotto, DataRifiutataNonToccaLaRicercaInCorso)
     for (const char* data : {"03/01/1947", "31/04/2006", "1/1/2000", "01/01/2100"})
         for (const bool inCorso : {true, false}) {
             Lotto::ElaborazioneInCorso = inCorso;
-            Lotto::CercaEstrazione(data, Lotto::ArchivioSuperEnalotto);
-            EXPECT_TRUE(Lotto::ErroreData) << data;
+            EXPECT_FALSE(Lotto::TrovaEstrazioneConAvviso(data, Lotto::Verso::Successiva, Lotto::ArchivioSuperEnalotto).Trovata)
+                << data;
             EXPECT_EQ(Lotto::ElaborazioneInCorso, inCorso) << data;
         }
     Lotto::ElaborazioneInCorso = false;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/precursors/variants/formations/FormazioniNumeriche.h"
-#include "core/precursors/variants/formations/SessioneFormazioni.h"
+#include "core/precursors/variants/formations/SessioneFormazioniNumeriche.h"
 
 namespace {
 
@@ -164,9 +164,9 @@ TEST(LeggiFileFormazioni, FileLungoDiElementiDiUnNumero)
 
 // A file that fails replaces nothing of the table in force: the built-ins when there was none,
 // the last good file's formations after one; the file named is the one in force either way.
-TEST(SessioneFormazioni, UnFileCheFallisceNonSostituisceNulla)
+TEST(SessioneFormazioniNumeriche, UnFileCheFallisceNonSostituisceNulla)
 {
-    SessioneFormazioni s;
+    SessioneFormazioniNumeriche s;
     EXPECT_FALSE(s.Applica("rotto.txt", LeggiFileFormazioni("[A]\r\n1.x\r\n")).empty());
     EXPECT_EQ(s.FileCorrente(), "rotto.txt");
     ASSERT_EQ(s.Formazioni().size(), 3u);

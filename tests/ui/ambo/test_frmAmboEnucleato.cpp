@@ -129,7 +129,6 @@ TEST_F(AmboTest, PassiTraLeEstrazioni)
         EXPECT_EQ(Data(f, "DTPickerDa"), "07/01/1871");
         EXPECT_EQ(Griglia(f, p.da, p.da + 4), p.numeri);
         EXPECT_EQ(StatisticheIntatte(f), !p.azzera);
-        EXPECT_EQ(Lotto::DataEstrazione(Lotto::EstrazioneTrovata, Lotto::ArchivioAmboEnucleato), p.data);
     }
     EXPECT_TRUE(amb.messaggi.Vuoto());
 }

@@ -69,10 +69,9 @@ protected:
     // The draw of a date, or the one before it.
     static std::int32_t Estrazione(const QString& data)
     {
-        Lotto::CercaPrecedente = true;
-        Lotto::CercaEstrazione(data.toStdString(), Lotto::ArchivioCostruttore);
-        EXPECT_FALSE(Lotto::ErroreData) << data.toStdString();
-        return Lotto::EstrazioneTrovata;
+        const auto e = Lotto::TrovaEstrazione(data.toStdString(), Lotto::Verso::Precedente, Lotto::ArchivioCostruttore);
+        EXPECT_TRUE(e.Trovata) << data.toStdString();
+        return e.Record;
     }
     Prova::AmbienteFinestre amb;
 };

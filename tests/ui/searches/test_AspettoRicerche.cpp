@@ -73,6 +73,8 @@ TEST_F(AspettoRicercheTest, NumeriSimpatici)
     for (int n : {8, 61}) QTest::mouseClick(Controllo<QLabel>(f, QString("lblTabella_%1").arg(n - 1)), Qt::LeftButton);
     Prova::Premi(f, "cmdCalcola");
     ASSERT_GT(Righe(f, "ListView2"), 0);
+    Prova::Premi(f, "cmdTutti");
+    ASSERT_GT(Righe(f, "ListViewTutti"), 1000);
     Guarda(f, "frmNumeriSimpatici");
 }
 

@@ -227,7 +227,6 @@ TEST_F(MultiruotaTest, PassiDaUnaDataSenzaEstrazione)
         EXPECT_EQ(Data(f, "DTPickerA"), c.data) << c.pulsante << c.precedente;
         EXPECT_EQ(Etichette(f, "lblNumero", 1, 5), c.numeri) << c.pulsante << c.precedente;
         EXPECT_EQ(Lotto::CercaPrecedente, c.precedente);
-        EXPECT_EQ(Lotto::DataEstrazione(Lotto::EstrazioneTrovata), c.data);
         EXPECT_EQ(Righe(f, "ListView1"), 0);
     }
     // Index 1 moves only its own picker.

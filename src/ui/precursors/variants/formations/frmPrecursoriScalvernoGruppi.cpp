@@ -16,7 +16,7 @@
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
 #include "core/precursors/variants/formations/RicercaFormazioni.h"
-#include "core/precursors/variants/formations/SessioneFormazioni.h"
+#include "core/precursors/variants/formations/SessioneFormazioniNumeriche.h"
 #include "core/base/Ansi.h"
 #include "core/base/Formato.h"
 #include "core/base/Messaggi.h"
@@ -45,9 +45,9 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The window's session outlives it: the next opening finds the formations and the file in force.
-Precursori::SessioneFormazioni& Sessione()
+Precursori::SessioneFormazioniNumeriche& Sessione()
 {
-    static Precursori::SessioneFormazioni s;
+    static Precursori::SessioneFormazioniNumeriche s;
     return s;
 }
 
@@ -252,7 +252,7 @@ void frmPrecursoriScalvernoGruppi::CaricaFormazioni()
 {
     CMouse mouse;
     mouse.SetPointer(CMouse::vbHourglass);
-    Precursori::SessioneFormazioni& s = Sessione();
+    Precursori::SessioneFormazioniNumeriche& s = Sessione();
     std::string percorso = s.FileDaAprire(ModGestioneIni::Leggi("Options", "FileFormazioni", ""), Lotto::PercorsoApplicazione);
     bool scelto = false;
     if (percorso.empty()) {
@@ -394,6 +394,7 @@ void frmPrecursoriScalvernoGruppi::AzzeraRisultati()
     ambate_->Svuota();
     ui->lblDescrizioneStatistica->clear();
     ui->lblDescrizioneVerifica->clear();
+    Sessione().AzzeraRicerca();
 }
 
 Precursori::OpzioniFormazioni frmPrecursoriScalvernoGruppi::Opzioni() const
@@ -513,6 +514,7 @@ void frmPrecursoriScalvernoGruppi::MostraRisultato(Precursori::RisultatoFormazio
     ambate_->Imposta(std::move(r.Bersagli));
     ui->lblDescrizioneStatistica->setText(Q(r.DescrizioneStatistica));
     ui->lblDescrizioneVerifica->setText(Q(r.DescrizioneVerifica));
+    Sessione().RicercaFinita({std::move(r.DescrizioneStatistica), std::move(r.DescrizioneVerifica), RuotaSelezionata});
     ui->cmdStampa->setEnabled(true);
     ui->cmdPrintToFile->setEnabled(true);
     raise();
@@ -523,8 +525,8 @@ void frmPrecursoriScalvernoGruppi::MostraRisultato(Precursori::RisultatoFormazio
 
 Precursori::FotografiaVariante frmPrecursoriScalvernoGruppi::Fotografia() const
 {
-    return ComandiRapporti::Fotografia(*precursori_, *presenti_, ui->lblDescrizioneVerifica->text().toStdString(),
-                                       ui->lblDescrizioneStatistica->text().toStdString(), RuotaSelezionata);
+    const auto& r = Sessione().UltimaRicerca();
+    return ComandiRapporti::Fotografia(*precursori_, *presenti_, r.DescrizioneVerifica, r.DescrizioneStatistica, r.Ruota);
 }
 
 void frmPrecursoriScalvernoGruppi::cmdPrintToFile_Click() { ComandiRapporti::Salva(this, Fotografia(), Precursori::RapportoFormazioni); }

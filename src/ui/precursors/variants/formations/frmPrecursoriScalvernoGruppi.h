@@ -3,7 +3,7 @@
 // wheel, the numeric formations whose elements are the candidate precursors (three built in
 // and those of the formations file), the search parameters and the three result lists.
 // The window shows what the domain reads and computes; the formation table and the file in
-// force are its session (Precursori::SessioneFormazioni), which lives as long as the program,
+// force are its session (Precursori::SessioneFormazioniNumeriche), which lives as long as the program,
 // so that closing and reopening the window keeps them.
 #include <QWidget>
 #include <array>
@@ -89,7 +89,7 @@ private:
     // Fills the formation list from the table, none checked.
     void MostraFormazioni();
     void MostraRisultato(Precursori::RisultatoFormazioni r);
-    // What the reports read: both result lists as shown, the run's descriptions and wheel.
+    // What the reports read: both result lists as shown, the run's descriptions and wheel kept in the session.
     Precursori::FotografiaVariante Fotografia() const;
 
     bool aperta_ = false;

@@ -71,11 +71,22 @@ frmPrecursoriFioccardu::~frmPrecursoriFioccardu() = default;
 
 // ------------------------------------------------------------------ controls
 
+QLineEdit* frmPrecursoriFioccardu::Casella(const std::string& nome) const
+{
+    const std::pair<const char*, QLineEdit*> caselle[] = {{"txtPrecedenti", txtPrecedenti}, {"txtPrecursori", txtPrecursori},
+                                                          {"txtSuccessivi", txtSuccessivi}, {"txtNum_0", txtNum[0]},
+                                                          {"txtNum_1", txtNum[1]},          {"txtNum_2", txtNum[2]}};
+    for (const auto& [n, c] : caselle)
+        if (nome == n) return c;
+    return nullptr;
+}
+
 void frmPrecursoriFioccardu::CreaControlli()
 {
     ui->setupUi(this);
-    for (int i = 0; i <= 11; ++i) chkRuota[static_cast<std::size_t>(i)] = findChild<CasellaRuota*>(QString("chkRuota_%1").arg(i));
-    for (int p = 1; p <= 5; ++p) chkPosizione[static_cast<std::size_t>(p)] = findChild<QCheckBox*>(QString("chkPosizione_%1").arg(p));
+    chkRuota = {ui->chkRuota_0, ui->chkRuota_1, ui->chkRuota_2, ui->chkRuota_3, ui->chkRuota_4,  ui->chkRuota_5,
+                ui->chkRuota_6, ui->chkRuota_7, ui->chkRuota_8, ui->chkRuota_9, ui->chkRuota_10, ui->chkRuota_11};
+    chkPosizione = {nullptr, ui->chkPosizione_1, ui->chkPosizione_2, ui->chkPosizione_3, ui->chkPosizione_4, ui->chkPosizione_5};
     txtNum = {ui->txtNum_0, ui->txtNum_1, ui->txtNum_2};
     optPeriodo = {ui->optPeriodo_0, ui->optPeriodo_1};
     optOrdinamento = {ui->optOrdinamento_0, ui->optOrdinamento_1};
@@ -163,9 +174,9 @@ void frmPrecursoriFioccardu::Collega()
     for (int i = 0; i <= 2; ++i) connect(txtNum[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this, [this, i] { txtNum_Change(i); });
     connect(ListView[0], &QAbstractItemView::doubleClicked, this, [this] { ListView_DblClick(0); });
     connect(ListView[1], &QAbstractItemView::doubleClicked, this, [this] { ListView_DblClick(1); });
-    connect(findChild<QPushButton*>("cmdChiudi"), &QPushButton::clicked, this, [this] { cmdChiudi_Click(); });
+    connect(ui->cmdChiudi, &QPushButton::clicked, this, [this] { cmdChiudi_Click(); });
     connect(cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcola_Click(); });
-    connect(findChild<QPushButton*>("cmdPrevisione"), &QPushButton::clicked, this, [this] { cmdPrevisione_Click(); });
+    connect(ui->cmdPrevisione, &QPushButton::clicked, this, [this] { cmdPrevisione_Click(); });
     connect(cmdStampa, &QPushButton::clicked, this, [this] { cmdStampa_Click(); });
     connect(cmdPrintToFile, &QPushButton::clicked, this, [this] { cmdPrintToFile_Click(); });
 }
@@ -277,7 +288,7 @@ void frmPrecursoriFioccardu::cmdPrevisione_Click()
     if (!e.Errore.empty()) {
         MsgBox(e.Errore, Messaggi::vbExclamation, "Errore");
         if (!e.Focus.empty())
-            if (auto* c = findChild<QWidget*>(Q(e.Focus))) c->setFocus();
+            if (QLineEdit* c = Casella(e.Focus)) c->setFocus();
         return;
     }
     if (e.ListaCambiata) MostraRigheScia(previsioni_, e.Righe);
@@ -351,7 +362,7 @@ void frmPrecursoriFioccardu::cmdCalcola_Click()
     if (esito.Rifiuto) {
         MsgBox(esito.Rifiuto->Messaggio, Messaggi::vbExclamation, "Errore");
         if (!esito.Rifiuto->Controllo.empty())
-            if (auto* c = findChild<QWidget*>(Q(esito.Rifiuto->Controllo))) c->setFocus();
+            if (QLineEdit* c = Casella(esito.Rifiuto->Controllo)) c->setFocus();
         return;
     }
     ProgressBar1->setMaximum(std::max(0, EstrazioneFine - EstrazioneInizio));

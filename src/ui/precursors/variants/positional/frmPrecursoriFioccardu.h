@@ -67,6 +67,8 @@ private:
     void Collega();
     void Form_Load();
     void Form_Unload();
+    // The box a refusal of the checks names by its objectName; nullptr for a name they never give.
+    QLineEdit* Casella(const std::string& nome) const;
     // What the reports read: both result lists as shown, the session's descriptions, the wheel.
     Precursori::FotografiaVariante Fotografia() const;
 

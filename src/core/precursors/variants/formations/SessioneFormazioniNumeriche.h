@@ -2,9 +2,10 @@
 // What the formations window works on and keeps for as long as the program runs, so that
 // closing and reopening the window finds it again: the formation table (the built-ins and
 // those of the file in force), the file in force, whether the default file is still looked
-// for, and the select/deselect-all toggle. No widget: the window shows it and asks it.
+// for, and the select/deselect-all toggle; and what the reports read of the last run besides
+// the lists. No widget: the window shows it and asks it.
 //
-//     SessioneFormazioni& s = ...;                       // the program's one
+//     SessioneFormazioniNumeriche& s = ...;                       // the program's one
 //     const std::string file = s.FileDaAprire(impostato, cartella);
 //     if (file.empty()) { ... the open dialog ... }
 //     for (const auto& m : s.Applica(file, LeggiFileFormazioni(byte))) MsgBox(m);
@@ -15,7 +16,7 @@
 
 namespace Precursori {
 
-class SessioneFormazioni {
+class SessioneFormazioniNumeriche {
 public:
     // The file looked for by default beside the program.
     static constexpr const char* FilePredefinito = "Formazioni.txt";
@@ -38,11 +39,22 @@ public:
     // The select/deselect-all toggle: true when the press selects every formation.
     bool InvertiSelezioneTutte() { return selezionaTutte_ = !selezionaTutte_; }
 
+    // The last run as the reports take it: its two descriptions and its wheel; the rows are
+    // those of the lists, in the order the user sorted them.
+    struct Ricerca {
+        std::string DescrizioneStatistica, DescrizioneVerifica;
+        int Ruota = 1;
+    };
+    const Ricerca& UltimaRicerca() const { return ricerca_; }
+    void RicercaFinita(Ricerca r) { ricerca_ = std::move(r); }
+    void AzzeraRicerca() { ricerca_ = {}; }
+
 private:
     std::vector<RecordFormazione> formazioni_;
     std::string fileCorrente_;
     bool senzaFilePredefinito_ = false;
     bool selezionaTutte_ = false;
+    Ricerca ricerca_;
 };
 
 } // namespace Precursori

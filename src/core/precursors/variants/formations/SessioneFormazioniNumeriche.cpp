@@ -1,10 +1,10 @@
-#include "core/precursors/variants/formations/SessioneFormazioni.h"
+#include "core/precursors/variants/formations/SessioneFormazioniNumeriche.h"
 
 #include "core/app/Lotto.h"
 
 namespace Precursori {
 
-std::string SessioneFormazioni::FileDaAprire(const std::string& impostato, const std::string& cartellaProgramma) const
+std::string SessioneFormazioniNumeriche::FileDaAprire(const std::string& impostato, const std::string& cartellaProgramma) const
 {
     std::string percorso = impostato;
     if (percorso.empty() && !senzaFilePredefinito_) percorso = cartellaProgramma + "/" + FilePredefinito;
@@ -12,7 +12,7 @@ std::string SessioneFormazioni::FileDaAprire(const std::string& impostato, const
     return percorso;
 }
 
-std::vector<Messaggi::Messaggio> SessioneFormazioni::Applica(const std::string& percorso, LetturaFormazioni lettura)
+std::vector<Messaggi::Messaggio> SessioneFormazioniNumeriche::Applica(const std::string& percorso, LetturaFormazioni lettura)
 {
     fileCorrente_ = percorso;
     if (lettura.Riuscita()) {
