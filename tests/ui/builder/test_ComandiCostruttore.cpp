@@ -38,6 +38,9 @@ protected:
     {
         Controllo<QAbstractButton>(f, "optTipo_1")->click();
         Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(1871, 1, 7));
+        // Every monthly index: a run long enough on every core, on an idle machine too, for
+        // its first pause to come in it.
+        Prova::Scegli(f, "cboIndice", "Tutti");
         Prova::Scrivi(f, "txtDataFine", "01/01/2000");
     }
     // Runs the search, calls `durante` at its first pause and then stops it; true when it paused.
