@@ -150,4 +150,24 @@ TEST_F(AspettoPortatileTest, LeFinestreDeiRisultati)
     }
 }
 
+// The automatic search's result window, with rows in every column.
+TEST_F(AspettoPortatileTest, LaFinestraDellaRicercaAutomatica)
+{
+    amb.cartella.ArchiviSpediti();
+    ASSERT_EQ(amb.cartella.Apri(), "");
+    auto* w = Finestre::Mostra<frmMultiRuota>(nullptr);
+    w->Imposta("Numero", "N", {});
+    for (int r = 0; r < 40; ++r)
+        w->Aggiungi({"Ambata su 12 - BA - CA", {"  12", "   48", "  80 %", "12", "BA", "BA-CA-FI-GE-MI"}});
+    Prova::ElaboraEventi();
+    ASSERT_TRUE(w->isVisible());
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(schermo.contains(w->frameGeometry()));
+    EXPECT_EQ(Prova::DifettiDiAspetto(w, 20), "");
+    EXPECT_EQ(NonRaggiungibili(w), QStringList());
+    Prova::Anteprima(w, "portatile_frmMultiRuota");
+    w->close();
+    Prova::ElaboraEventi();
+}
+
 } // namespace
