@@ -1,3 +1,4 @@
+#include "ui/kit/ControlliNumerati.h"
 #include "ui/app/frmEsclusioni.h"
 
 #include <QCheckBox>
@@ -13,7 +14,7 @@ frmEsclusioni::frmEsclusioni(QWidget* owner) : QWidget(owner), ui(std::make_uniq
 {
     ui->setupUi(this);
     setWindowFlag(Qt::Window, true);
-    for (int i = 1; i <= 7; ++i) chkDay[static_cast<std::size_t>(i)] = findChild<QCheckBox*>(QString("chkDay_%1").arg(i));
+    ControlliNumerati::Raccogli(this, chkDay, "chkDay", 1);
     ui->cmdOk->setIcon(Immagini::Icona("ok"));
     ui->cmdAnnulla->setIcon(Immagini::Icona("annulla"));
     connect(ui->cmdOk, &QPushButton::clicked, this, &frmEsclusioni::cmdOk_Click);

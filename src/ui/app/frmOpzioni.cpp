@@ -1,3 +1,4 @@
+#include "ui/kit/ControlliNumerati.h"
 #include "ui/app/frmOpzioni.h"
 
 #include <QCheckBox>
@@ -20,9 +21,8 @@ constexpr int ArgomentoGuida = 6040;
 frmOpzioni::frmOpzioni(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::frmOpzioni>())
 {
     ui->setupUi(this);
-    for (int i = 1; i <= 7; ++i) chkDay[static_cast<std::size_t>(i)] = findChild<QCheckBox*>(QString("chkDay_%1").arg(i));
-    for (int i = 1; i <= 12; ++i)
-        chkMese[static_cast<std::size_t>(i)] = findChild<QCheckBox*>(QString("chkMese_%1").arg(i));
+    ControlliNumerati::Raccogli(this, chkDay, "chkDay", 1);
+    ControlliNumerati::Raccogli(this, chkMese, "chkMese", 1);
     cboGiorno = {ui->cboGiorno_0, ui->cboGiorno_1};
     cboMese = {ui->cboMese_0, ui->cboMese_1};
     ui->cmdOk->setIcon(Immagini::Icona("ok"));

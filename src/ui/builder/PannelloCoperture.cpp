@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/builder/ControlliNumerati.h"
+#include "ui/kit/ControlliNumerati.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui_PannelloCoperture.h"
 

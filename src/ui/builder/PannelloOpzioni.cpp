@@ -11,7 +11,7 @@
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
 #include "core/builder/engines/TipiDiRicerca.h"
-#include "ui/builder/ControlliNumerati.h"
+#include "ui/kit/ControlliNumerati.h"
 #include "ui/builder/mMetodoSpia.h"
 #include "ui/kit/DatePeriodo.h"
 #include "ui/kit/CasellaRuota.h"

@@ -35,7 +35,7 @@
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/kit/CasellaRuota.h"
-#include "ui/builder/ControlliNumerati.h"
+#include "ui/kit/ControlliNumerati.h"
 #include "ui/builder/frmListaSortite.h"
 #include "ui/builder/frmMultiRuota.h"
 #include "ui/builder/mMetodoSpia.h"

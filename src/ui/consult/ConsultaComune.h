@@ -36,11 +36,4 @@ void Muto(QObject* o, F f)
     o->blockSignals(prima);
 }
 
-// The controls of a form named <radice><i>, for i from `primo` to the array's end.
-template <class T, std::size_t N>
-void Raccogli(const QWidget* w, std::array<T*, N>& a, const QString& radice, int primo)
-{
-    for (std::size_t i = static_cast<std::size_t>(primo); i < N; ++i) a[i] = w->findChild<T*>(radice.arg(i));
-}
-
 } // namespace ConsultaComune

@@ -12,6 +12,7 @@
 
 #include "core/base/Messaggi.h"
 #include "ui/consult/ConsultaComune.h"
+#include "ui/kit/ControlliNumerati.h"
 #include "ui/consult/PannelliConsulta.h"
 #include "ui/kit/ConvalidaCasella.h"
 #include "ui/kit/Immagini.h"
@@ -102,7 +103,7 @@ const PannelloAnalisiConsulta::CasellaValore ValoreDistanza{&U::txtDistanza, Con
 PannelloAnalisiConsulta::PannelloAnalisiConsulta(QWidget* parent) : Pannello(parent)
 {
     U* u = Controlli();
-    Raccogli(this, cmdNumero_, "cmdNumero_%1", 0);
+    ControlliNumerati::Raccogli(this, cmdNumero_, "cmdNumero", 0);
     const std::pair<QPushButton*, const char*> icone[] = {
         {u->cmdDecine, "decine"}, {u->cmdCadenze, "cadenze"}, {u->cmdFigure, "figure"},
         {u->cmdQuindicina, "quindicine"}, {u->cmdReset, "annulla"}};

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/consult/ConsultaComune.h"
+#include "ui/kit/ControlliNumerati.h"
 #include "ui/consult/PannelliConsulta.h"
 
 using namespace ConsultaComune;
@@ -14,7 +15,7 @@ PannelloComandiConsulta::PannelloComandiConsulta(QWidget* parent) : Pannello(par
 {
     Ui::PannelloComandiConsulta* u = Controlli();
     std::array<QPushButton*, 12> ruote{};
-    Raccogli(this, ruote, "cmdRuota_%1", 0);
+    ControlliNumerati::Raccogli(this, ruote, "cmdRuota", 0);
     for (int i = 0; i < 12; ++i) {
         QPushButton* b = ruote[static_cast<std::size_t>(i)];
         b->setText(i == 0 ? "Tutte" : Q(Consulta::TitoliRuote()[static_cast<std::size_t>(i)]));

@@ -14,6 +14,7 @@
 #include "core/consult/Viste.h"
 #include "core/consult/Visualizza.h"
 #include "ui/consult/ConsultaComune.h"
+#include "ui/kit/ControlliNumerati.h"
 #include "ui/consult/PannelliConsulta.h"
 #include "ui/consult/frmShadow.h"
 #include "ui/kit/Finestre.h"
@@ -32,9 +33,9 @@ constexpr int SogliaComandiSmall = 7000;
 PannelloGrigliaConsulta::PannelloGrigliaConsulta(QWidget* parent) : Pannello(parent)
 {
     Ui::PannelloGrigliaConsulta* u = Controlli();
-    Raccogli(this, txtEstratto_, "txtEstratto_%1", 1);
-    Raccogli(this, lblData_, "lblData_%1", 0);
-    Raccogli(this, imgRuota_, "imgRuota_%1", 0);
+    ControlliNumerati::Raccogli(this, txtEstratto_, "txtEstratto", 1);
+    ControlliNumerati::Raccogli(this, lblData_, "lblData", 0);
+    ControlliNumerati::Raccogli(this, imgRuota_, "imgRuota", 0);
     u->cmdCancella->setIcon(Immagini::Icona("annulla"));
     for (int w = 0; w < 10; ++w) {
         QLabel* img = imgRuota_[static_cast<std::size_t>(w)];

@@ -8,6 +8,7 @@
 
 #include "core/consult/Visualizza.h"
 #include "ui/consult/ConsultaComune.h"
+#include "ui/kit/ControlliNumerati.h"
 #include "ui/consult/PannelliConsulta.h"
 #include "ui/kit/Immagini.h"
 #include "ui/kit/ListaNumerica.h"
@@ -20,13 +21,13 @@ using R = Ui::PannelloRicercheConsulta;
 PannelloRicercheConsulta::PannelloRicercheConsulta(QWidget* parent) : Pannello(parent)
 {
     R* u = Controlli();
-    Raccogli(this, chkNumero_, "chkNumero_%1", 1);
-    Raccogli(this, txtSommaTot_, "txtSommaTot_%1", 0);
-    Raccogli(this, txtRiepilogoSomma_, "txtRiepilogoSomma_%1", 0);
-    Raccogli(this, lblTotaleSomma_, "lblTotaleSomma_%1", 0);
-    Raccogli(this, txtDistanzaTot_, "txtDistanzaTot_%1", 0);
-    Raccogli(this, txtRiepilogoDistanza_, "txtRiepilogoDistanza_%1", 0);
-    Raccogli(this, lblTotaleDistanza_, "lblTotaleDistanza_%1", 0);
+    ControlliNumerati::Raccogli(this, chkNumero_, "chkNumero", 1);
+    ControlliNumerati::Raccogli(this, txtSommaTot_, "txtSommaTot", 0);
+    ControlliNumerati::Raccogli(this, txtRiepilogoSomma_, "txtRiepilogoSomma", 0);
+    ControlliNumerati::Raccogli(this, lblTotaleSomma_, "lblTotaleSomma", 0);
+    ControlliNumerati::Raccogli(this, txtDistanzaTot_, "txtDistanzaTot", 0);
+    ControlliNumerati::Raccogli(this, txtRiepilogoDistanza_, "txtRiepilogoDistanza", 0);
+    ControlliNumerati::Raccogli(this, lblTotaleDistanza_, "lblTotaleDistanza", 0);
     const std::pair<QPushButton*, const char*> icone[] = {
         {u->cmdOk, "ok"}, {u->cmdElimina, "annulla"}, {u->cmdOkSomme, "ok"}, {u->cmdEliminaSomme, "annulla"},
         {u->cmdOkDistanze, "ok"}, {u->cmdEliminaDistanze, "annulla"}};

@@ -1,3 +1,4 @@
+#include "ui/kit/ControlliNumerati.h"
 #include "ui/consult/frmSommeDistanze.h"
 
 #include <QCheckBox>
@@ -89,10 +90,9 @@ void frmSommeDistanze::PreparaControlli()
         lblRuota_[static_cast<std::size_t>(r)] = b;
         connect(b, &QPushButton::clicked, this, [this, r] { lblRuota_Click(r); });
     }
-    for (int i = 1; i <= SD::Righe * SD::Colonne; ++i) {
-        lblSomma_[static_cast<std::size_t>(i)] = findChild<QLabel*>(QString("lblSomma_%1").arg(i));
-        Label1_[static_cast<std::size_t>(i)] = findChild<QLabel*>(QString("Label1_%1").arg(i));
-    }
+    static_assert(std::tuple_size_v<decltype(lblSomma_)> == SD::Righe * SD::Colonne + 1);
+    ControlliNumerati::Raccogli(this, lblSomma_, "lblSomma", 1);
+    ControlliNumerati::Raccogli(this, Label1_, "Label1", 1);
     auto bottone = [this](QPushButton* b, const char* icona, void (frmSommeDistanze::*f)()) {
         b->setIcon(Immagini::Icona(icona));
         connect(b, &QPushButton::clicked, this, [this, f] { (this->*f)(); });

@@ -1,3 +1,4 @@
+#include "ui/kit/ControlliNumerati.h"
 #include "ui/searches/frmAmbateAmbiTerniMulti.h"
 
 #include <QComboBox>
@@ -65,10 +66,9 @@ frmAmbateAmbiTerniMulti::frmAmbateAmbiTerniMulti(QWidget* owner)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::Window, true);
-    for (int i = 1; i <= 11; ++i) chkRuota[static_cast<std::size_t>(i)] = findChild<CasellaRuota*>(QString("chkRuota_%1").arg(i));
-    for (int i = 1; i <= 5; ++i) lblNumero[static_cast<std::size_t>(i)] = findChild<QLabel*>(QString("lblNumero_%1").arg(i));
-    for (int i = 1; i <= 10; ++i)
-        lblFormazione[static_cast<std::size_t>(i)] = findChild<QLabel*>(QString("lblFormazione_%1").arg(i));
+    ControlliNumerati::Raccogli(this, chkRuota, "chkRuota", 1);
+    ControlliNumerati::Raccogli(this, lblNumero, "lblNumero", 1);
+    ControlliNumerati::Raccogli(this, lblFormazione, "lblFormazione", 1);
     {
         QSignalBlocker b(ui->cboTipoRicerca);
         for (const auto& t : Tipi) ui->cboTipoRicerca->addItem(t.testo);

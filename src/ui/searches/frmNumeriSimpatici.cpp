@@ -1,3 +1,4 @@
+#include "ui/kit/ControlliNumerati.h"
 #include "ui/searches/frmNumeriSimpatici.h"
 
 #include <QDateEdit>
@@ -88,7 +89,7 @@ frmNumeriSimpatici::frmNumeriSimpatici(QWidget* owner) : QWidget(owner), ui(std:
         l->setAutoFillBackground(true);
         l->installEventFilter(this);
     }
-    for (int i = 0; i <= 11; ++i) chkRuota[static_cast<std::size_t>(i)] = findChild<CasellaRuota*>(QString("chkRuota_%1").arg(i));
+    ControlliNumerati::Raccogli(this, chkRuota, "chkRuota");
     ui->cmdCalcola->setIcon(Immagini::Icona("calcola"));
     ui->cmdTutti->setIcon(Immagini::Icona("calcola"));
     ui->cmdCancella->setIcon(Immagini::Icona("annulla"));

@@ -1,3 +1,4 @@
+#include "ui/kit/ControlliNumerati.h"
 #include "ui/searches/frmUtility.h"
 
 #include <QDateEdit>
@@ -59,16 +60,14 @@ frmUtility::frmUtility(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui:
 {
     ui->setupUi(this);
     setWindowFlag(Qt::Window, true);
+    ControlliNumerati::Raccogli(this, lblSiglaRuota, "lblSiglaRuota", 1);
+    ControlliNumerati::Raccogli(this, cmdCinquina, "cmdCinquina", 1);
+    ControlliNumerati::Raccogli(this, lblNumero, "lblNumero", 1);
+    ControlliNumerati::Raccogli(this, txtNumero, "txtNumero", 1);
     for (int i = 1; i <= 12; ++i) {
-        lblSiglaRuota[static_cast<std::size_t>(i)] = findChild<QLabel*>(QString("lblSiglaRuota_%1").arg(i));
-        cmdCinquina[static_cast<std::size_t>(i)] = findChild<QPushButton*>(QString("cmdCinquina_%1").arg(i));
         connect(cmdCinquina[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdCinquina_Click(i); });
     }
-    for (int n = 1; n <= 55; ++n) lblNumero[static_cast<std::size_t>(n)] = findChild<QLabel*>(QString("lblNumero_%1").arg(n));
-    for (int p = 1; p <= 5; ++p) {
-        txtNumero[static_cast<std::size_t>(p)] = findChild<QLineEdit*>(QString("txtNumero_%1").arg(p));
-        modSettaggi::FiltraCifre(txtNumero[static_cast<std::size_t>(p)]);
-    }
+    for (int p = 1; p <= 5; ++p) modSettaggi::FiltraCifre(txtNumero[static_cast<std::size_t>(p)]);
     modSettaggi::FiltraCifre(ui->txtSomma);
     for (QLabel* l : lblSiglaRuota)
         if (l) {
