@@ -223,7 +223,8 @@ TEST_F(PannelliCostruttoreTest, IndiceMensileETipoDiRicerca)
     Controllo(f, "txtAlgoritmoCapogioco")->setProperty("Tag", QString::fromStdString(CodiceBari49));
     Scrivi(f, "txtDataAbbinamenti", "16/08/2026");
     Controllo<QLabel>(f, "lblCapoAbbinamenti")->setText("x");
-    f->AggiornaAbbinamenti();
+    // A change of the monthly index settles the panel (the results it clears aside).
+    ASSERT_TRUE(QMetaObject::invokeMethod(Controllo(f, "pnlOpzioni"), "IndiceCambiato"));
     EXPECT_EQ(Testo(f, "txtDataAbbinamenti"), "16/08/2026");
     EXPECT_EQ(Testo(f, "lblCapoAbbinamenti"), "x");
     Premi(f, "cmdSuccessiva");
