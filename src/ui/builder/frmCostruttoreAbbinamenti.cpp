@@ -70,8 +70,7 @@ void frmCostruttore::CollegaAbbinamenti()
     // Each press opens one more sortite detail window, with the occurrences of that moment;
     // "Excel" has no action.
     connect(uiRisultati->cmdListSortite, &QPushButton::clicked, this, [this] {
-        if (uscite_->Righe() == 0) return;
-        FinestraListaSortite = new frmListaSortite(this, Uscite(), uscite_->headerData(2, Qt::Horizontal).toString());
-        FinestraListaSortite->show();
+        if (auto* f = frmListaSortite::Apri(this, Uscite(), uscite_->headerData(2, Qt::Horizontal).toString()))
+            FinestraListaSortite = f;
     });
 }
