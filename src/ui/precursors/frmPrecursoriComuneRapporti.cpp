@@ -22,7 +22,7 @@ Precursori::FotografiaScia frmPrecursoriComune::Fotografia() const
     f.DescrizioneVerifica = sessione_.Risultato.DescrizioneVerifica;
     f.DescrizioneStatistica = sessione_.Risultato.DescrizioneStatistica;
     f.Formazioni = sessione_.SuFormazioni;
-    const auto ruota = static_cast<std::size_t>(std::clamp(RuotaScelta, 1, 11));
+    const auto ruota = static_cast<std::size_t>(std::clamp(Ruota(), 1, 11));
     f.Gioco = Precursori::GiocoRapportoScia(fonte_, fonte_ == Precursori::FonteScia::Lotto ? Lotto::NomiRuote[ruota] : "");
     return f;
 }
