@@ -1,10 +1,8 @@
 #include "ui/precursors/variants/formations/frmPrecursoriScalvernoGruppi.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -22,6 +20,7 @@
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/kit/CasellaRuota.h"
+#include "ui/kit/ControlliNumerati.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/kit/ListaNumerica.h"
@@ -69,7 +68,7 @@ ColonnaRiga<RigaFormazione> ColonnaNumero(const QString& titolo, int larghezza, 
 
 } // namespace
 
-frmPrecursoriScalvernoGruppi::frmPrecursoriScalvernoGruppi(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmPrecursoriScalvernoGruppi>())
+frmPrecursoriScalvernoGruppi::frmPrecursoriScalvernoGruppi(QWidget* owner) : FinestraPrecursori(owner), ui(std::make_unique<Ui::frmPrecursoriScalvernoGruppi>())
 {
     setWindowFlag(Qt::Window, true);
     setWindowIcon(Immagini::Icona("precursori"));
@@ -112,9 +111,7 @@ void frmPrecursoriScalvernoGruppi::CreaControlli()
     ui->setupUi(this);
     ui->gridLayout->setMenuBar(menu);
 
-    chkRuota = {nullptr,          ui->chkRuota_1, ui->chkRuota_2, ui->chkRuota_3, ui->chkRuota_4,  ui->chkRuota_5,
-                ui->chkRuota_6,   ui->chkRuota_7, ui->chkRuota_8, ui->chkRuota_9, ui->chkRuota_10, ui->chkRuota_11};
-    ListView = {ui->ListView_0, ui->ListView_1, ui->ListView_2, ui->ListView_3};
+    ControlliNumerati::Raccogli(this, chkRuota, "chkRuota", 1);
     for (QLineEdit* t : {ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi, ui->txtElementi})
         t->setMaximumWidth(Finestre::PixelDaTwips(600));
     ui->cmdCalcola->setIcon(Immagini::Icona("calcola"));
@@ -153,32 +150,29 @@ void frmPrecursoriScalvernoGruppi::PreparaListe()
                                             ColonnaScia("Elemento", 2, -1, false), ColonnaScia("Ambata", 3, -1, false)},
                                            this);
     ambate_ = new ModelloRighe<RigaScia>({ColonnaScia("Ambata", 0), ColonnaScia("prec.", 1)}, this);
-    ListView[2]->ImpostaModello(formazioni_);
-    ListView[0]->ImpostaModello(precursori_);
-    ListView[1]->ImpostaModello(presenti_);
-    ListView[3]->ImpostaModello(ambate_);
-    for (ListaNumerica* l : ListView) {
+    ui->ListView_2->ImpostaModello(formazioni_);
+    ui->ListView_0->ImpostaModello(precursori_);
+    ui->ListView_1->ImpostaModello(presenti_);
+    ui->ListView_3->ImpostaModello(ambate_);
+    for (ListaNumerica* l : {ui->ListView_0, ui->ListView_1, ui->ListView_2, ui->ListView_3}) {
         l->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
         l->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
     // The present precursors' two short columns beside the present formations, no wider than they are.
-    ListaNumerica* ambate = ListView[3];
+    ListaNumerica* ambate = ui->ListView_3;
     ambate->setFixedWidth(ambate->columnWidth(0) + ambate->columnWidth(1) + ambate->verticalScrollBar()->sizeHint().width() +
                           2 * ambate->frameWidth());
 }
 
 void frmPrecursoriScalvernoGruppi::Collega()
 {
-    for (int i = 1; i <= 11; ++i)
-        connect(chkRuota[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i] { chkRuota_Click(i); });
-    connect(ui->pnlNumeri, &GrigliaNumeri::NumeroCambiato, this, [this] {
-        if (isVisible() && ui->cmdCalcola->isEnabled()) ui->cmdCalcola->setFocus();
-        AzzeraRisultati();
-    });
-    for (QDateEdit* d : {ui->DTPickerDa, ui->DTPickerA}) connect(d, &QDateEdit::dateChanged, this, [this] { AzzeraRisultati(); });
-    for (QLineEdit* t : {ui->txtElementi, ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi}) modSettaggi::FiltraCifre(t);
-    // Installed after the digits filter, so that it sees every key, a refused one too.
-    for (QLineEdit* t : {ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi}) t->installEventFilter(this);
+    CollegaComuni({&chkRuota,
+                   ui->pnlNumeri,
+                   ui->cmdCalcola,
+                   ui->DTPickerDa,
+                   ui->DTPickerA,
+                   {ui->txtElementi, ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi},
+                   {ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi}});
     connect(ui->cmdAggiorna, &QPushButton::clicked, this, [this] { cmdAggiorna_Click(); });
     connect(ui->cmdSelezionaTutto, &QPushButton::clicked, this, [this] { cmdSelezionaTutto_Click(); });
     connect(ui->cmdProx, &QPushButton::clicked, this, [this] { cmdProx_Click(); });
@@ -188,14 +182,8 @@ void frmPrecursoriScalvernoGruppi::Collega()
     connect(ui->cmdStampa, &QPushButton::clicked, this, [this] { cmdStampa_Click(); });
     connect(ui->cmdPrintToFile, &QPushButton::clicked, this, [this] { cmdPrintToFile_Click(); });
     connect(mnuFileFormazioni, &QAction::triggered, this, [this] { mnuFileFormazioni_Click(); });
-    connect(ListView[2], &QAbstractItemView::doubleClicked, this, [this] { ListView_DblClick(2); });
-    connect(ListView[1], &QAbstractItemView::clicked, this, [this] { ListView_Click(1); });
-}
-
-bool frmPrecursoriScalvernoGruppi::eventFilter(QObject* oggetto, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty()) AzzeraRisultati();
-    return QWidget::eventFilter(oggetto, e);
+    connect(ui->ListView_2, &QAbstractItemView::doubleClicked, this, [this] { ListView_DblClick(2); });
+    connect(ui->ListView_1, &QAbstractItemView::clicked, this, [this] { ListView_Click(1); });
 }
 
 // ------------------------------------------------------------------ load and unload
@@ -211,7 +199,7 @@ void frmPrecursoriScalvernoGruppi::Form_Load()
     // 4. wheel and period; exactly one wheel ticked, the last "Y" of the saved text, Bari
     // when none and for the all-wheels text, which names no single wheel.
     modSettaggi::CaricaParametriRicercaRuota(this, Lotto::ArchivioPrecursori, true);
-    RuotaSelezionata = RuotaSalvata(chkRuota);
+    ImpostaRuota(RuotaSalvata(chkRuota));
     // 5.-6.
     modSettaggi::ApplicaColori(this);
     coloreFinestra_ = Q(ModGestioneIni::Leggi("Settings", "ColoreForm", "12566463"));
@@ -232,18 +220,6 @@ void frmPrecursoriScalvernoGruppi::Form_Load()
     ui->pnlNumeri->CaricaSpunte(ModGestioneIni::Leggi("Restrizioni", "NumeriScalverno", std::string(90, '1')));
     // 14. without a formations file the window does not open.
     aperta_ = !Sessione().FileCorrente().empty();
-}
-
-void frmPrecursoriScalvernoGruppi::closeEvent(QCloseEvent* e)
-{
-    if (aperta_) Form_Unload();
-    QWidget::closeEvent(e);
-}
-
-void frmPrecursoriScalvernoGruppi::Form_Unload()
-{
-    // The position is written by Finestre::RicordaPosizione, unless minimised.
-    ModGestioneIni::Scrivi("Restrizioni", "NumeriScalverno", ui->pnlNumeri->TestoSpunte());
 }
 
 // ------------------------------------------------------------------ the formations file
@@ -308,15 +284,6 @@ void frmPrecursoriScalvernoGruppi::mnuFileFormazioni_Click()
     CaricaFormazioni();
 }
 
-// ------------------------------------------------------------------ wheel
-
-void frmPrecursoriScalvernoGruppi::chkRuota_Click(int Index)
-{
-    modSettaggi::SalvaParametriRicercaRuota(this, Index, Lotto::ArchivioPrecursori);
-    RuotaSelezionata = Index;
-    AzzeraRisultati();
-}
-
 // ------------------------------------------------------------------ formation list
 
 void frmPrecursoriScalvernoGruppi::cmdAggiorna_Click()
@@ -350,7 +317,7 @@ void frmPrecursoriScalvernoGruppi::ListView_DblClick(int Index)
 
 void frmPrecursoriScalvernoGruppi::cmdProx_Click()
 {
-    const QModelIndex corrente = ListView[2]->currentIndex();
+    const QModelIndex corrente = ui->ListView_2->currentIndex();
     if (!corrente.isValid()) return;
     const auto i = static_cast<std::size_t>(formazioni_->Dato(formazioni_->RigaDati(corrente.row())).Indice - 1);
     const auto& f = Sessione().Formazioni();
@@ -373,7 +340,7 @@ void frmPrecursoriScalvernoGruppi::cmdChiudi_Click()
 void frmPrecursoriScalvernoGruppi::ListView_Click(int Index)
 {
     if (Index != 1 || presenti_->Righe() == 0) return;
-    const QModelIndex corrente = ListView[1]->currentIndex();
+    const QModelIndex corrente = ui->ListView_1->currentIndex();
     if (!corrente.isValid()) return;
     ui->fraVediFormazioni->show();
     ui->txtFormazioni->setText(presenti_->TestoCella(presenti_->RigaDati(corrente.row()), 3));
@@ -409,7 +376,7 @@ Precursori::OpzioniFormazioni frmPrecursoriScalvernoGruppi::Opzioni() const
     o.DataDa = modSettaggi::TestoData(ui->DTPickerDa->date());
     o.DataA = modSettaggi::TestoData(ui->DTPickerA->date());
     o.DataVerifica = modSettaggi::TestoData(ui->DTPickerVerifica->date());
-    o.Ruota = RuotaSelezionata;
+    o.Ruota = Ruota();
     o.Numeri = ui->pnlNumeri->Spuntati();
     for (int r : formazioni_->RigheSpuntate()) o.Formazioni.push_back(formazioni_->Dato(r).Indice - 1);
     return o;
@@ -440,9 +407,9 @@ void frmPrecursoriScalvernoGruppi::cmdCalcola_Click()
     AzzeraRisultati();
     Precursori::ParametriFormazioni p;
     p.SogliaPresenza = ui->cboQuanti->currentIndex() + 2;
-    p.Ruota = RuotaSelezionata;
+    p.Ruota = Ruota();
     // 4.-6. the period and the verification draw
-    const auto periodo = CercaPeriodo(Precursori::FonteScia::Lotto, RuotaSelezionata, Lotto::ArchivioPrecursori, ui->DTPickerDa,
+    const auto periodo = CercaPeriodo(Precursori::FonteScia::Lotto, Ruota(), Lotto::ArchivioPrecursori, ui->DTPickerDa,
                                       modSettaggi::TestoData(ui->DTPickerDa->date()), ui->DTPickerA, ui->DTPickerVerifica);
     if (!periodo) return;
     p.Inizio = periodo->Inizio;
@@ -514,7 +481,7 @@ void frmPrecursoriScalvernoGruppi::MostraRisultato(Precursori::RisultatoFormazio
     ambate_->Imposta(std::move(r.Bersagli));
     ui->lblDescrizioneStatistica->setText(Q(r.DescrizioneStatistica));
     ui->lblDescrizioneVerifica->setText(Q(r.DescrizioneVerifica));
-    Sessione().RicercaFinita({std::move(r.DescrizioneStatistica), std::move(r.DescrizioneVerifica), RuotaSelezionata});
+    Sessione().RicercaFinita({std::move(r.DescrizioneStatistica), std::move(r.DescrizioneVerifica), Ruota()});
     ui->cmdStampa->setEnabled(true);
     ui->cmdPrintToFile->setEnabled(true);
     raise();

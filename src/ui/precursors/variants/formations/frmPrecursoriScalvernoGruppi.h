@@ -5,7 +5,6 @@
 // The window shows what the domain reads and computes; the formation table and the file in
 // force are its session (Precursori::SessioneFormazioniNumeriche), which lives as long as the program,
 // so that closing and reopening the window keeps them.
-#include <QWidget>
 #include <array>
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@
 #include "core/precursors/variants/formations/FormazioniNumeriche.h"
 #include "core/precursors/variants/formations/OpzioniFormazioni.h"
 #include "core/precursors/variants/formations/RicercaFormazioni.h"
+#include "ui/precursors/FinestraPrecursori.h"
 
 class CasellaRuota;
 class GrigliaNumeri;
@@ -42,7 +42,7 @@ struct RigaFormazione {
     int Da = 0;
 };
 
-class frmPrecursoriScalvernoGruppi : public QWidget {
+class frmPrecursoriScalvernoGruppi : public FinestraPrecursori {
     Q_OBJECT
 public:
     explicit frmPrecursoriScalvernoGruppi(QWidget* owner = nullptr);
@@ -59,11 +59,8 @@ public:
     Precursori::OpzioniFormazioni Opzioni() const;
     static const std::string& FileFormazioniCorrente();
 
-    int RuotaSelezionata = 1;
-
     void CaricaFormazioni();
     void mnuFileFormazioni_Click();
-    void chkRuota_Click(int Index);
     void cmdAggiorna_Click();
     void cmdSelezionaTutto_Click();
     void ListView_DblClick(int Index);
@@ -74,18 +71,16 @@ public:
     void cmdCalcola_Click();
     void cmdPrintToFile_Click();
     void cmdStampa_Click();
-    void AzzeraRisultati();
+    void AzzeraRisultati() override;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* oggetto, QEvent* e) override;
+    bool ScriveAllaChiusura() const override { return aperta_; }
 
 private:
     void CreaControlli();
     void PreparaListe();
     void Collega();
     void Form_Load();
-    void Form_Unload();
     // Fills the formation list from the table, none checked.
     void MostraFormazioni();
     void MostraRisultato(Precursori::RisultatoFormazioni r);
@@ -97,9 +92,8 @@ private:
     QString coloreFinestra_;
 
     std::unique_ptr<Ui::frmPrecursoriScalvernoGruppi> ui;
-    // The form's wheel boxes by wheel (1..11) and its lists by number.
+    // The form's wheel boxes by wheel (1..11).
     std::array<CasellaRuota*, 12> chkRuota{};
-    std::array<ListaNumerica*, 4> ListView{};
     QAction* mnuFileFormazioni = nullptr;
 
     ModelloRighe<RigaFormazione>* formazioni_ = nullptr;
