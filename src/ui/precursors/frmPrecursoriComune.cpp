@@ -244,6 +244,22 @@ void frmPrecursoriComune::MostraRighe(ModelloRighe<RigaScia>* modello, std::vect
     MostraRigheScia(modello, std::move(righe));
 }
 
+Precursori::OpzioniComuniScia frmPrecursoriComune::OpzioniComuni(std::int32_t inizio, std::int32_t fine, std::int32_t verifica) const
+{
+    Precursori::OpzioniComuniScia o;
+    o.Fonte = fonte_;
+    o.Ruota = Ruota();
+    o.Inizio = inizio;
+    o.Fine = fine;
+    o.Verifica = verifica;
+    o.Precedenti = Valore(ui->txtPrecedenti);
+    o.Precursori = Valore(ui->txtPrecursori);
+    o.Successivi = Valore(ui->txtSuccessivi);
+    o.OrdinePercentuale = ui->optOrdinamento_1->isChecked();
+    o.TestoPrecedenti = ui->txtPrecedenti->text().toStdString();
+    return o;
+}
+
 bool frmPrecursoriComune::CercaPeriodo(std::int32_t& inizio, std::int32_t& fine, std::int32_t& verifica)
 {
     const auto p = ControlliPrecursori::CercaPeriodo(fonte_, Ruota(), Archivio(), ui->DTPickerDa,
@@ -289,18 +305,9 @@ void frmPrecursoriComune::cmdCalcola_Click()
     }
     // 5.-11. the trail and its verification
     Precursori::OpzioniScia o;
-    o.Fonte = fonte_;
-    o.Ruota = Ruota();
-    o.Inizio = inizio;
-    o.Fine = fine;
-    o.Verifica = verifica;
-    o.Precedenti = Valore(ui->txtPrecedenti);
-    o.Precursori = Valore(ui->txtPrecursori);
-    o.Successivi = Valore(ui->txtSuccessivi);
+    static_cast<Precursori::OpzioniComuniScia&>(o) = OpzioniComuni(inizio, fine, verifica);
     o.Ambo = ambo;
     o.Selezionati = ui->pnlNumeri->Spuntati();
-    o.OrdinePercentuale = ui->optOrdinamento_1->isChecked();
-    o.TestoPrecedenti = ui->txtPrecedenti->text().toStdString();
     ui->ProgressBar1->setMaximum(std::max(0, fine - inizio));
     const Precursori::RisultatoScia& s = sessione_.Risultato = Precursori::CalcolaScia(Archivi::ArchivioEstrazioni(), Archivi::ArchivioSuper(), o);
 

@@ -65,6 +65,8 @@ private:
     // The period and the verification draw from the three pickers, with the Nazionale
     // notice of the Lotto window; false when a date was refused.
     bool CercaPeriodo(std::int32_t& inizio, std::int32_t& fine, std::int32_t& verifica);
+    // What both runs read from the parameters, over the period found.
+    Precursori::OpzioniComuniScia OpzioniComuni(std::int32_t inizio, std::int32_t fine, std::int32_t verifica) const;
     // The leading number of a field's text (0 when empty).
     static int Valore(const QLineEdit* casella);
     // Shows rows in a list: the columns that hold figures sort by them.

@@ -92,18 +92,9 @@ void frmPrecursoriComune::CalcolaSciaFormazioni()
     }
     // 9.-18. the run
     OpzioniSciaFormazioni o;
-    o.Fonte = fonte_;
-    o.Ruota = Ruota();
-    o.Inizio = inizio;
-    o.Fine = fine;
-    o.Verifica = estrazioneVerifica;
-    o.Precedenti = Valore(ui->txtPrecedenti);
-    o.Precursori = Valore(ui->txtPrecursori);
-    o.Successivi = Valore(ui->txtSuccessivi);
+    static_cast<OpzioniComuniScia&>(o) = OpzioniComuni(inizio, fine, estrazioneVerifica);
     o.Presenze = Valore(ui->txtPresenze);
     o.NumeriInFormazione = k;
-    o.OrdinePercentuale = ui->optOrdinamento_1->isChecked();
-    o.TestoPrecedenti = ui->txtPrecedenti->text().toStdString();
     const TabellaFormazioni tabella = *formazioni.Tabella;
     RicercaInCorso run(this, "Precursori delle formazioni...", ui->ProgressBar1);
     if (!run.Avviata()) return;
