@@ -33,6 +33,7 @@
 #include "ui/precursors/ControlliPrecursori.h"
 #include "ui/precursors/GrigliaNumeri.h"
 #include "ui/precursors/variants/ComandiRapporti.h"
+#include "ui/precursors/variants/formations/PannelloFormazioniNumeriche.h"
 #include "ui_frmPrecursoriScalvernoGruppi.h"
 
 using Messaggi::MsgBox;
@@ -50,21 +51,10 @@ Precursori::SessioneFormazioniNumeriche& Sessione()
     return s;
 }
 
-// A formation's name as the lists and the element viewer show it: a longer one is cut there
-// (the file may name a formation with millions of characters); the reports take it whole.
-constexpr int NomeMostrato = 300;
+// A formation's name as the result lists show it.
+constexpr int NomeMostrato = PannelloFormazioniNumeriche::NomeMostrato;
 
 using namespace ControlliPrecursori;
-
-ColonnaRiga<RigaFormazione> ColonnaNumero(const QString& titolo, int larghezza, std::int32_t RigaFormazione::*campo)
-{
-    return ColonnaRiga<RigaFormazione>(titolo,
-                                       [larghezza, campo](const RigaFormazione& r) {
-                                           return Formato::Chiocciole(std::to_string(r.*campo), larghezza);
-                                       })
-        .Numero([campo](const RigaFormazione& r) { return double(r.*campo); })
-        .ADestra();
-}
 
 } // namespace
 
@@ -112,16 +102,14 @@ void frmPrecursoriScalvernoGruppi::CreaControlli()
     ui->gridLayout->setMenuBar(menu);
 
     ControlliNumerati::Raccogli(this, chkRuota, "chkRuota", 1);
-    for (QLineEdit* t : {ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi, ui->txtElementi})
+    ui->Frame1_2->Collega(Sessione());
+    for (QLineEdit* t : {ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi})
         t->setMaximumWidth(Finestre::PixelDaTwips(600));
     ui->cmdCalcola->setIcon(Immagini::Icona("calcola"));
     ui->cmdStampa->setIcon(Immagini::Icona("stampa"));
     ui->cmdPrintToFile->setIcon(Immagini::Icona("salva"));
-    ui->cmdAggiorna->setIcon(Immagini::Icona("calcola"));
-    ui->cmdChiudi->setIcon(Immagini::Icona("annulla"));
     ui->cmdEscVediiFormazioni->setIcon(Immagini::Icona("annulla"));
 
-    ui->lblNomeFormazione->setMaximumWidth(Finestre::PixelDaTwips(2000));
     // The cell viewer lies over the verification description when shown.
     ui->fraVediFormazioni->raise();
     resize(sizeHint().expandedTo(QSize(Finestre::PixelDaTwips(17100), Finestre::PixelDaTwips(10500))));
@@ -129,18 +117,6 @@ void frmPrecursoriScalvernoGruppi::CreaControlli()
 
 void frmPrecursoriScalvernoGruppi::PreparaListe()
 {
-    using CF = ColonnaRiga<RigaFormazione>;
-    formazioni_ = new ModelloRighe<RigaFormazione>(
-        {CF("Formazione numerica", [](const RigaFormazione& r) { return r.Nome; })
-             .Stile([](const RigaFormazione&) { return StileCella{QColor(0, 0, 128), true}; })
-             .Scorcia(NomeMostrato),
-         ColonnaNumero("N.", 5, &RigaFormazione::Indice), ColonnaNumero("elementi", 7, &RigaFormazione::Elementi),
-         CF("da", [](const RigaFormazione& r) { return Formato::Chiocciole(std::to_string(r.Da), 3); })
-             .Numero([](const RigaFormazione& r) { return double(r.Da); })
-             .ADestra()},
-        this);
-    formazioni_->ImpostaConSpunte(true);
-    formazioni_->sort(1, Qt::AscendingOrder);
     precursori_ = new ModelloRighe<RigaScia>({ColonnaScia("Ambata", 0, 900), ColonnaScia("Presenze", 1),
                                               ColonnaScia("Formazione numerica", 2, -1, false).Scorcia(NomeMostrato),
                                               ColonnaScia("Elemento", 3, -1, false),
@@ -150,11 +126,10 @@ void frmPrecursoriScalvernoGruppi::PreparaListe()
                                             ColonnaScia("Elemento", 2, -1, false), ColonnaScia("Ambata", 3, -1, false)},
                                            this);
     ambate_ = new ModelloRighe<RigaScia>({ColonnaScia("Ambata", 0), ColonnaScia("prec.", 1)}, this);
-    ui->ListView_2->ImpostaModello(formazioni_);
     ui->ListView_0->ImpostaModello(precursori_);
     ui->ListView_1->ImpostaModello(presenti_);
     ui->ListView_3->ImpostaModello(ambate_);
-    for (ListaNumerica* l : {ui->ListView_0, ui->ListView_1, ui->ListView_2, ui->ListView_3}) {
+    for (ListaNumerica* l : {ui->ListView_0, ui->ListView_1, ui->ListView_3}) {
         l->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
         l->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
@@ -171,18 +146,16 @@ void frmPrecursoriScalvernoGruppi::Collega()
                    ui->cmdCalcola,
                    ui->DTPickerDa,
                    ui->DTPickerA,
-                   {ui->txtElementi, ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi},
+                   {ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi},
                    {ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi}});
-    connect(ui->cmdAggiorna, &QPushButton::clicked, this, [this] { cmdAggiorna_Click(); });
-    connect(ui->cmdSelezionaTutto, &QPushButton::clicked, this, [this] { cmdSelezionaTutto_Click(); });
-    connect(ui->cmdProx, &QPushButton::clicked, this, [this] { cmdProx_Click(); });
-    connect(ui->cmdChiudi, &QPushButton::clicked, this, [this] { cmdChiudi_Click(); });
+    connect(ui->Frame1_2, &PannelloFormazioniNumeriche::SelezionaTutte, this, [this] {
+        ui->Frame1_2->SpuntaTutte(Sessione().InvertiSelezioneTutte());
+    });
     connect(ui->cmdEscVediiFormazioni, &QPushButton::clicked, this, [this] { cmdEscVediiFormazioni_Click(); });
     connect(ui->cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcola_Click(); });
     connect(ui->cmdStampa, &QPushButton::clicked, this, [this] { cmdStampa_Click(); });
     connect(ui->cmdPrintToFile, &QPushButton::clicked, this, [this] { cmdPrintToFile_Click(); });
     connect(mnuFileFormazioni, &QAction::triggered, this, [this] { mnuFileFormazioni_Click(); });
-    connect(ui->ListView_2, &QAbstractItemView::doubleClicked, this, [this] { ListView_DblClick(2); });
     connect(ui->ListView_1, &QAbstractItemView::clicked, this, [this] { ListView_Click(1); });
 }
 
@@ -239,7 +212,7 @@ void frmPrecursoriScalvernoGruppi::CaricaFormazioni()
             if (!s.FileCorrente().empty()) {
                 // The file in force stays.
                 ModGestioneIni::Scrivi("Options", "FileFormazioni", s.FileCorrente());
-                if (formazioni_->Righe() == 0) MostraFormazioni();
+                if (ui->Frame1_2->Righe() == 0) ui->Frame1_2->Mostra();
                 return;
             }
             MsgBox("File formazioni numeriche non valido!", Messaggi::vbCritical);
@@ -256,25 +229,14 @@ void frmPrecursoriScalvernoGruppi::CaricaFormazioni()
     if (riuscita) {
         precursori_->Svuota();
         presenti_->Svuota();
-        MostraFormazioni();
+        ui->Frame1_2->Mostra();
         if (scelto) ModGestioneIni::Scrivi("Options", "FileFormazioni", percorso);
         return;
     }
     // Nothing of a file that fails replaces the formations in force.
     for (const auto& m : messaggi) Messaggi::MsgBox(m.testo, m.stile, m.titolo);
     ModGestioneIni::Scrivi("Options", "FileFormazioni", "");
-    if (formazioni_->Righe() != static_cast<int>(s.Formazioni().size())) MostraFormazioni();
-}
-
-void frmPrecursoriScalvernoGruppi::MostraFormazioni()
-{
-    std::vector<RigaFormazione> righe;
-    const auto& f = Sessione().Formazioni();
-    righe.reserve(f.size());
-    for (std::size_t i = 0; i < f.size(); ++i)
-        righe.push_back({static_cast<std::int32_t>(i + 1), f[i].Nome, f[i].Elementi.size(), f[i].Dimensione()});
-    formazioni_->Imposta(std::move(righe));
-    ui->lblFormazioniSelezionate->setText("0");
+    if (ui->Frame1_2->Righe() != static_cast<int>(s.Formazioni().size())) ui->Frame1_2->Mostra();
 }
 
 void frmPrecursoriScalvernoGruppi::mnuFileFormazioni_Click()
@@ -285,57 +247,6 @@ void frmPrecursoriScalvernoGruppi::mnuFileFormazioni_Click()
 }
 
 // ------------------------------------------------------------------ formation list
-
-void frmPrecursoriScalvernoGruppi::cmdAggiorna_Click()
-{
-    const int k = ui->txtElementi->text().left(4).toInt();
-    const auto& f = Sessione().Formazioni();
-    int spuntate = 0;
-    for (int r = 0; r < formazioni_->Righe(); ++r) {
-        const auto i = static_cast<std::size_t>(formazioni_->Dato(r).Indice - 1);
-        const bool si = i < f.size() && f[i].Dimensione() == k;
-        formazioni_->ImpostaSpunta(r, si);
-        spuntate += si ? 1 : 0;
-    }
-    ui->lblFormazioniSelezionate->setText(QString::number(spuntate));
-}
-
-void frmPrecursoriScalvernoGruppi::cmdSelezionaTutto_Click()
-{
-    const bool tutte = Sessione().InvertiSelezioneTutte();
-    formazioni_->SpuntaTutte(tutte);
-    ui->lblFormazioniSelezionate->setText(tutte ? QString::number(formazioni_->Righe()) : "0");
-}
-
-void frmPrecursoriScalvernoGruppi::ListView_DblClick(int Index)
-{
-    if (Index != 2 || formazioni_->Righe() == 0) return;
-    ui->fraTag->show();
-    elementoMostrato_ = 1;
-    cmdProx_Click();
-}
-
-void frmPrecursoriScalvernoGruppi::cmdProx_Click()
-{
-    const QModelIndex corrente = ui->ListView_2->currentIndex();
-    if (!corrente.isValid()) return;
-    const auto i = static_cast<std::size_t>(formazioni_->Dato(formazioni_->RigaDati(corrente.row())).Indice - 1);
-    const auto& f = Sessione().Formazioni();
-    if (i >= f.size() || f[i].Elementi.empty()) return;
-    if (elementoMostrato_ > f[i].Elementi.size()) elementoMostrato_ = 1;
-    // A name too long for its label ends in "…" where the label ends.
-    QLabel* nome = ui->lblNomeFormazione;
-    nome->setText(nome->fontMetrics().elidedText(TestoMostrato(f[i].Nome, NomeMostrato), Qt::ElideRight, nome->maximumWidth()));
-    ui->lblnElemento->setText(QString::number(elementoMostrato_));
-    ui->txtTag->setText(Q(Precursori::TestoElemento(f[i].Elementi[elementoMostrato_ - 1])));
-    ++elementoMostrato_;
-}
-
-void frmPrecursoriScalvernoGruppi::cmdChiudi_Click()
-{
-    ui->txtTag->clear();
-    ui->fraTag->hide();
-}
 
 void frmPrecursoriScalvernoGruppi::ListView_Click(int Index)
 {
@@ -378,7 +289,7 @@ Precursori::OpzioniFormazioni frmPrecursoriScalvernoGruppi::Opzioni() const
     o.DataVerifica = modSettaggi::TestoData(ui->DTPickerVerifica->date());
     o.Ruota = Ruota();
     o.Numeri = ui->pnlNumeri->Spuntati();
-    for (int r : formazioni_->RigheSpuntate()) o.Formazioni.push_back(formazioni_->Dato(r).Indice - 1);
+    o.Formazioni = ui->Frame1_2->Scelte();
     return o;
 }
 
@@ -439,7 +350,7 @@ void frmPrecursoriScalvernoGruppi::cmdCalcola_Click()
     p.Successivi = static_cast<std::int32_t>(valori[1]);
     p.PresenzeMinime = static_cast<std::int32_t>(valori[2]);
     // 8. the formations
-    for (int r : formazioni_->RigheSpuntate()) p.Formazioni.push_back(formazioni_->Dato(r).Indice - 1);
+    p.Formazioni = ui->Frame1_2->Scelte();
     if (p.Formazioni.empty()) {
         MsgBox("E' necessario selezionare almeno una formazione numerica da considerare!", Messaggi::vbExclamation, "Errore");
         return;

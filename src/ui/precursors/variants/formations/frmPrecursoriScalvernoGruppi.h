@@ -1,7 +1,8 @@
 #pragma once
 // The formations window of the precursor variants: the ticked numbers (GrigliaNumeri), one
 // wheel, the numeric formations whose elements are the candidate precursors (three built in
-// and those of the formations file), the search parameters and the three result lists.
+// and those of the formations file, listed by PannelloFormazioniNumeriche), the search
+// parameters and the three result lists.
 // The window shows what the domain reads and computes; the formation table and the file in
 // force are its session (Precursori::SessioneFormazioniNumeriche), which lives as long as the program,
 // so that closing and reopening the window keeps them.
@@ -34,14 +35,6 @@ namespace Ui {
 class frmPrecursoriScalvernoGruppi;
 }
 
-// A row of the formation list.
-struct RigaFormazione {
-    std::int32_t Indice = 0;   // 1-based, the "N." column
-    std::string Nome;
-    std::int32_t Elementi = 0;
-    int Da = 0;
-};
-
 class frmPrecursoriScalvernoGruppi : public FinestraPrecursori {
     Q_OBJECT
 public:
@@ -61,11 +54,6 @@ public:
 
     void CaricaFormazioni();
     void mnuFileFormazioni_Click();
-    void cmdAggiorna_Click();
-    void cmdSelezionaTutto_Click();
-    void ListView_DblClick(int Index);
-    void cmdProx_Click();
-    void cmdChiudi_Click();
     void ListView_Click(int Index);
     void cmdEscVediiFormazioni_Click();
     void cmdCalcola_Click();
@@ -81,14 +69,11 @@ private:
     void PreparaListe();
     void Collega();
     void Form_Load();
-    // Fills the formation list from the table, none checked.
-    void MostraFormazioni();
     void MostraRisultato(Precursori::RisultatoFormazioni r);
     // What the reports read: both result lists as shown, the run's descriptions and wheel kept in the session.
     Precursori::FotografiaVariante Fotografia() const;
 
     bool aperta_ = false;
-    std::int32_t elementoMostrato_ = 1;
     QString coloreFinestra_;
 
     std::unique_ptr<Ui::frmPrecursoriScalvernoGruppi> ui;
@@ -96,7 +81,6 @@ private:
     std::array<CasellaRuota*, 12> chkRuota{};
     QAction* mnuFileFormazioni = nullptr;
 
-    ModelloRighe<RigaFormazione>* formazioni_ = nullptr;
     ModelloRighe<Precursori::RigaScia>* precursori_ = nullptr;   // ListView_0
     ModelloRighe<Precursori::RigaScia>* presenti_ = nullptr;     // ListView_1
     ModelloRighe<Precursori::RigaScia>* ambate_ = nullptr;       // ListView_3
