@@ -1,4 +1,5 @@
 #include "ui/precursors/PannelloFormazioniPrecursori.h"
+#include "ui_PannelloFormazioniPrecursori.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -23,6 +24,8 @@ PannelloFormazioniPrecursori::PannelloFormazioniPrecursori(QWidget* parent) : Pa
     connect(ui->cmdSalva, &QPushButton::clicked, this, [this] { cmdSalva_Click(); });
     connect(ui->txtGruppi, &QPlainTextEdit::textChanged, this, [this] { txtGruppi_Change(); });
 }
+
+PannelloFormazioniPrecursori::~PannelloFormazioniPrecursori() = default;
 
 void PannelloFormazioniPrecursori::cmdInserisci_Click()
 {

@@ -10,12 +10,16 @@
 
 #include "core/precursors/Formazioni.h"
 #include "ui/kit/Pannello.h"
-#include "ui_PannelloFormazioniPrecursori.h"
+
+namespace Ui {
+class PannelloFormazioniPrecursori;
+}
 
 class PannelloFormazioniPrecursori : public Pannello<Ui::PannelloFormazioniPrecursori, QGroupBox> {
     Q_OBJECT
 public:
     explicit PannelloFormazioniPrecursori(QWidget* parent = nullptr);
+    ~PannelloFormazioniPrecursori() override;
 
     // The session whose validated formations Salva writes.
     void Collega(const Precursori::SessioneFormazioni& sessione) { sessione_ = &sessione; }

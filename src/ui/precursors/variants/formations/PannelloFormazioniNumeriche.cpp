@@ -1,4 +1,5 @@
 #include "ui/precursors/variants/formations/PannelloFormazioniNumeriche.h"
+#include "ui_PannelloFormazioniNumeriche.h"
 
 #include "core/app/modSettaggi.h"
 #include "core/base/Formato.h"
@@ -52,6 +53,8 @@ PannelloFormazioniNumeriche::PannelloFormazioniNumeriche(QWidget* parent) : Pann
     connect(ui->cmdChiudi, &QPushButton::clicked, this, [this] { cmdChiudi_Click(); });
     connect(ui->ListView_2, &QAbstractItemView::doubleClicked, this, [this] { ListView_DblClick(); });
 }
+
+PannelloFormazioniNumeriche::~PannelloFormazioniNumeriche() = default;
 
 void PannelloFormazioniNumeriche::Mostra()
 {

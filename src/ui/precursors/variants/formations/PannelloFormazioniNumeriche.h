@@ -11,7 +11,6 @@
 
 #include "core/precursors/variants/formations/SessioneFormazioniNumeriche.h"
 #include "ui/kit/Pannello.h"
-#include "ui_PannelloFormazioniNumeriche.h"
 
 template <class Riga>
 class ModelloRighe;
@@ -24,6 +23,10 @@ struct RigaFormazione {
     int Da = 0;
 };
 
+namespace Ui {
+class PannelloFormazioniNumeriche;
+}
+
 class PannelloFormazioniNumeriche : public Pannello<Ui::PannelloFormazioniNumeriche, QGroupBox> {
     Q_OBJECT
 public:
@@ -32,6 +35,7 @@ public:
     static constexpr int NomeMostrato = 300;
 
     explicit PannelloFormazioniNumeriche(QWidget* parent = nullptr);
+    ~PannelloFormazioniNumeriche() override;
 
     void Collega(const Precursori::SessioneFormazioniNumeriche& sessione) { sessione_ = &sessione; }
     // Fills the list from the session's table, none ticked.
