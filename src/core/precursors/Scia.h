@@ -110,6 +110,7 @@ struct RisultatoScia {
 // formations typed in and validated.
 struct SessioneScia {
     RisultatoScia Risultato;       // empty once the lists are cleared
+    int Ruota = 1;                 // the wheel of that run (Lotto), which the reports name
     bool SuFormazioni = false;
     SessioneFormazioni Formazioni;
     // Presences of every formation in the last run over formations.

@@ -309,6 +309,7 @@ void frmPrecursoriComune::cmdCalcola_Click()
     o.Ambo = ambo;
     o.Selezionati = ui->pnlNumeri->Spuntati();
     ui->ProgressBar1->setMaximum(std::max(0, fine - inizio));
+    sessione_.Ruota = o.Ruota;
     const Precursori::RisultatoScia& s = sessione_.Risultato = Precursori::CalcolaScia(Archivi::ArchivioEstrazioni(), Archivi::ArchivioSuper(), o);
 
     ui->lblDescrizioneStatistica->setText(Q(s.DescrizioneStatistica));

@@ -102,6 +102,7 @@ void frmPrecursoriComune::CalcolaSciaFormazioni()
         return Precursori::CalcolaSciaFormazioni(Archivi::ArchivioEstrazioni(), Archivi::ArchivioSuper(), tabella, o, avanti);
     });
     if (esito.Fermata || run.Fermata()) return;   // both lists and labels stay empty
+    sessione_.Ruota = o.Ruota;
     sessione_.PresenzeFormazioni = std::move(esito.PresenzeFormazioni);
     MostraSciaFormazioni(std::move(esito.Scia));
 }
