@@ -16,7 +16,6 @@
 #include "core/precursors/variants/formations/RicercaFormazioni.h"
 #include "core/precursors/variants/formations/SessioneFormazioniNumeriche.h"
 #include "core/base/Ansi.h"
-#include "core/base/Formato.h"
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/kit/CasellaRuota.h"
