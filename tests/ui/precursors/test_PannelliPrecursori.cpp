@@ -1,5 +1,5 @@
-// The two formation panels of the precursor windows on their own: what they tell their window
-// and what they show of the session they are given.
+// The panels of the precursor windows on their own: what they tell their window and what they
+// show of the session they are given.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -17,6 +17,7 @@
 #include "ui/kit/ModelloLista.h"
 #include "ui/precursors/PannelloFormazioniPrecursori.h"
 #include "ui/precursors/variants/formations/PannelloFormazioniNumeriche.h"
+#include "ui/precursors/variants/positional/PannelloPrevisioniPosizionale.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
@@ -141,6 +142,42 @@ TEST_F(PannelloFormazioniNumericheTest, IlVisoreDegliElementi)
     Prova::Premi(&pannello, "cmdChiudi");
     EXPECT_TRUE(Controllo<QWidget>(&pannello, "fraTag")->isHidden());
     EXPECT_TRUE(Controllo<QLineEdit>(&pannello, "txtTag")->text().isEmpty());
+}
+
+// The forecast frame opens on the target chosen: a pair shows both numbers, an ambata one,
+// and what Previsione reads follows; Previsione is told to the window.
+TEST(PannelloPrevisioniPosizionaleTest, ApreSulBersaglioScelto)
+{
+    Prova::AmbienteFinestre amb;
+    PannelloPrevisioniPosizionale p;
+    p.hide();
+    QSignalSpy previsione(&p, &PannelloPrevisioniPosizionale::Previsione);
+    struct Caso {
+        QString bersaglio;
+        const char* descrizione;
+        std::string primo, secondo;
+    };
+    for (const Caso& c : {Caso{"7 - 12", "Ambo selezionato", "7", "12"}, Caso{"5", "Ambata selezionata", "5", ""}}) {
+        SCOPED_TRACE(c.bersaglio.toStdString());
+        p.Apri(c.bersaglio);
+        EXPECT_FALSE(p.isHidden());
+        EXPECT_EQ(Prova::Testo(&p, "lblDescrizioneNumeri"), c.descrizione);
+        const auto n = p.Numeri();
+        EXPECT_EQ(n.Primo, c.primo);
+        EXPECT_EQ(n.Secondo, c.secondo);
+        EXPECT_EQ(n.Anni, "15");
+        EXPECT_EQ(Controllo<QLineEdit>(&p, "txtNum_1")->isHidden(), c.secondo.empty());
+    }
+    Prova::Premi(&p, "cmdPrevisione");
+    EXPECT_EQ(previsione.count(), 1);
+    // Clearing the results takes the target, not the years; Chiudi hides the frame.
+    p.Svuota();
+    EXPECT_EQ(p.Numeri().Primo, "");
+    EXPECT_EQ(p.Numeri().Anni, "15");
+    EXPECT_TRUE(p.Fuoco("txtNum_2"));
+    EXPECT_FALSE(p.Fuoco("txtPrecedenti"));
+    Prova::Premi(&p, "cmdChiudi");
+    EXPECT_TRUE(p.isHidden());
 }
 
 } // namespace

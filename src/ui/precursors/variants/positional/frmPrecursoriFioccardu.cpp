@@ -29,6 +29,7 @@
 #include "ui/precursors/variants/ComandiRapporti.h"
 #include "ui/precursors/ControlliPrecursori.h"
 #include "ui/precursors/GrigliaNumeri.h"
+#include "ui/precursors/variants/positional/PannelloPrevisioniPosizionale.h"
 #include "ui_frmPrecursoriFioccardu.h"
 
 using Messaggi::MsgBox;
@@ -69,14 +70,14 @@ frmPrecursoriFioccardu::~frmPrecursoriFioccardu() = default;
 
 // ------------------------------------------------------------------ controls
 
-QLineEdit* frmPrecursoriFioccardu::Casella(const std::string& nome) const
+void frmPrecursoriFioccardu::Fuoco(const std::string& nome)
 {
-    const std::pair<const char*, QLineEdit*> caselle[] = {{"txtPrecedenti", ui->txtPrecedenti}, {"txtPrecursori", ui->txtPrecursori},
-                                                          {"txtSuccessivi", ui->txtSuccessivi}, {"txtNum_0", txtNum[0]},
-                                                          {"txtNum_1", txtNum[1]},          {"txtNum_2", txtNum[2]}};
-    for (const auto& [n, c] : caselle)
-        if (nome == n) return c;
-    return nullptr;
+    for (QLineEdit* c : {ui->txtPrecedenti, ui->txtPrecursori, ui->txtSuccessivi})
+        if (c->objectName().toStdString() == nome) {
+            c->setFocus();
+            return;
+        }
+    ui->fraPrevisioni->Fuoco(nome);
 }
 
 void frmPrecursoriFioccardu::CreaControlli()
@@ -84,7 +85,6 @@ void frmPrecursoriFioccardu::CreaControlli()
     ui->setupUi(this);
     ControlliNumerati::Raccogli(this, chkRuota, "chkRuota");
     ControlliNumerati::Raccogli(this, chkPosizione, "chkPosizione", 1);
-    ControlliNumerati::Raccogli(this, txtNum, "txtNum");
     // Each option array is one choice of its own: the sort buttons' frame also holds the
     // period's frame, whose buttons would otherwise count as theirs.
     for (const auto& schiera : {std::array<QRadioButton*, 2>{ui->optPeriodo_0, ui->optPeriodo_1},
@@ -94,7 +94,7 @@ void frmPrecursoriFioccardu::CreaControlli()
     ui->cmdCalcola->setIcon(Immagini::Icona("calcola"));
     ui->cmdStampa->setIcon(Immagini::Icona("stampa"));
     ui->cmdPrintToFile->setIcon(Immagini::Icona("salva"));
-    for (QLineEdit* t : {ui->txtPrecursori, ui->txtPrecedenti, ui->txtSuccessivi, ui->txtAnni, txtNum[0], txtNum[1], txtNum[2]})
+    for (QLineEdit* t : {ui->txtPrecursori, ui->txtPrecedenti, ui->txtSuccessivi, ui->txtAnni})
         t->setMaximumWidth(Finestre::PixelDaTwips(600));
     ui->fraPrevisioni->raise();
     resize(sizeHint().expandedTo(QSize(Finestre::PixelDaTwips(17100), Finestre::PixelDaTwips(10500))));
@@ -109,19 +109,14 @@ void frmPrecursoriFioccardu::PreparaListe()
                                             ColonnaScia("Rit.sto", 2, 800), ColonnaScia("Rit.att", 3, 800), ColonnaScia("Pres.", 4, 800),
                                             ColonnaScia(" %", 5, 820)},
                                            this);
-    previsioni_ = new ModelloRighe<RigaScia>({ColonnaScia("", 0), ColonnaScia("Num", 1), ColonnaScia("Rit.sto", 2),
-                                              ColonnaScia("Rit.att", 3), ColonnaScia("Rapp. %", 4), ColonnaScia("Pres.", 5)},
-                                             this);
-    // 3. both result lists descending; the forecast list keeps the order of its rows.
+    // 3. both result lists descending (the forecast list keeps the order of its rows).
     rilevazione_->sort(3, Qt::DescendingOrder);
     verifica_->sort(5, Qt::DescendingOrder);
-    previsioni_->NonOrdinare();
     ui->ListView_0->ImpostaModello(rilevazione_);
     ui->ListView_1->ImpostaModello(verifica_);
-    ui->ListView_2->ImpostaModello(previsioni_);
-    for (ListaNumerica* l : {ui->ListView_0, ui->ListView_1, ui->ListView_2}) {
+    for (ListaNumerica* l : {ui->ListView_0, ui->ListView_1}) {
         l->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        if (l != ui->ListView_2) l->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
+        l->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
     }
 }
 
@@ -132,7 +127,7 @@ void frmPrecursoriFioccardu::Collega()
                    ui->cmdCalcola,
                    ui->DTPickerDa,
                    ui->DTPickerA,
-                   {ui->txtPrecedenti, ui->txtPrecursori, ui->txtSuccessivi, ui->txtAnni, txtNum[0], txtNum[1], txtNum[2]},
+                   {ui->txtPrecedenti, ui->txtPrecursori, ui->txtSuccessivi, ui->txtAnni},
                    {ui->txtPrecedenti, ui->txtPrecursori, ui->txtSuccessivi}});
     connect(ui->cboSceltaTipoPrecursori, &QComboBox::currentIndexChanged, this, [this] { cboSceltaTipoPrecursori_Click(); });
     connect(ui->chkPosDet, &QCheckBox::toggled, this, [this] { chkPosDet_Click(); });
@@ -140,12 +135,10 @@ void frmPrecursoriFioccardu::Collega()
         connect(i == 0 ? ui->optPeriodo_0 : ui->optPeriodo_1, &QRadioButton::toggled, this, [this, i](bool su) {
             if (su) optPeriodo_Click(i);
         });
-    for (int i = 0; i <= 2; ++i) connect(txtNum[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this, [this, i] { txtNum_Change(i); });
     connect(ui->ListView_0, &QAbstractItemView::doubleClicked, this, [this] { ListView_DblClick(0); });
     connect(ui->ListView_1, &QAbstractItemView::doubleClicked, this, [this] { ListView_DblClick(1); });
-    connect(ui->cmdChiudi, &QPushButton::clicked, this, [this] { cmdChiudi_Click(); });
     connect(ui->cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcola_Click(); });
-    connect(ui->cmdPrevisione, &QPushButton::clicked, this, [this] { cmdPrevisione_Click(); });
+    connect(ui->fraPrevisioni, &PannelloPrevisioniPosizionale::Previsione, this, [this] { cmdPrevisione_Click(); });
     connect(ui->cmdStampa, &QPushButton::clicked, this, [this] { cmdStampa_Click(); });
     connect(ui->cmdPrintToFile, &QPushButton::clicked, this, [this] { cmdPrintToFile_Click(); });
 }
@@ -199,31 +192,20 @@ void frmPrecursoriFioccardu::optPeriodo_Click(int Index)
     ui->txtAnni->setEnabled(Index == 1);
 }
 
-void frmPrecursoriFioccardu::txtNum_Change(int) { previsioni_->Svuota(); }
-
 void frmPrecursoriFioccardu::ListView_DblClick(int Index)
 {
     if (Index != 1 || verifica_->Righe() == 0) return;
     const QModelIndex corrente = ui->ListView_1->currentIndex();
     if (!corrente.isValid()) return;
-    previsioni_->Svuota();
-    const QStringList parti = verifica_->TestoCella(verifica_->RigaDati(corrente.row()), 0).split('-');
-    for (int i = 0; i < parti.size() && i < 2; ++i) txtNum[static_cast<std::size_t>(i)]->setText(parti[i].trimmed());
-    const bool ambata = parti.size() == 1;
-    txtNum[1]->setVisible(!ambata);
-    ui->lblDescrizioneNumeri->setText(ambata ? "Ambata selezionata" : "Ambo selezionato");
-    ui->fraPrevisioni->show();
+    ui->fraPrevisioni->Apri(verifica_->TestoCella(verifica_->RigaDati(corrente.row()), 0));
 }
-
-void frmPrecursoriFioccardu::cmdChiudi_Click() { ui->fraPrevisioni->hide(); }
 
 void frmPrecursoriFioccardu::cmdPrevisione_Click()
 {
     const auto fine = Calendario::Leggi(modSettaggi::TestoData(ui->DTPickerA->date()));
     if (!fine) return;
-    const auto e = Precursori::PrevisioneCompagni(Archivi::ArchivioEstrazioni(), Ruota(), *fine, txtNum[2]->text().toStdString(),
-                                                  txtNum[0]->text().toStdString(),
-                                                  txtNum[1]->isHidden() ? std::string() : txtNum[1]->text().toStdString());
+    const auto numeri = ui->fraPrevisioni->Numeri();
+    const auto e = Precursori::PrevisioneCompagni(Archivi::ArchivioEstrazioni(), Ruota(), *fine, numeri.Anni, numeri.Primo, numeri.Secondo);
     // The period's dates are the forecast's; writing them clears nothing.
     if (e.DataDa) ScriviData(ui->DTPickerDa, modSettaggi::DataQt(e.DataDa->Testo()));
     if (!e.AvvisoNazionale.empty()) MsgBox(e.AvvisoNazionale, Messaggi::vbExclamation, "Errore");
@@ -231,11 +213,10 @@ void frmPrecursoriFioccardu::cmdPrevisione_Click()
     if (e.DataA) ScriviData(ui->DTPickerA, modSettaggi::DataQt(e.DataA->Testo()));
     if (!e.Errore.empty()) {
         MsgBox(e.Errore, Messaggi::vbExclamation, "Errore");
-        if (!e.Focus.empty())
-            if (QLineEdit* c = Casella(e.Focus)) c->setFocus();
+        if (!e.Focus.empty()) Fuoco(e.Focus);
         return;
     }
-    if (e.ListaCambiata) MostraRigheScia(previsioni_, e.Righe);
+    if (e.ListaCambiata) ui->fraPrevisioni->MostraRighe(e.Righe);
 }
 
 Precursori::FotografiaVariante frmPrecursoriFioccardu::Fotografia() const
@@ -252,9 +233,7 @@ void frmPrecursoriFioccardu::AzzeraRisultati()
 {
     rilevazione_->Svuota();
     verifica_->Svuota();
-    previsioni_->Svuota();
-    txtNum[0]->clear();
-    txtNum[1]->clear();
+    ui->fraPrevisioni->Svuota();
     ui->lblDescrizioneStatistica->clear();
     ui->lblDescrizioneVerifica->clear();
     sessione_.Risultato = {};
@@ -303,8 +282,7 @@ void frmPrecursoriFioccardu::cmdCalcola_Click()
     const auto esito = Precursori::ValidaPosizionale(o);
     if (esito.Rifiuto) {
         MsgBox(esito.Rifiuto->Messaggio, Messaggi::vbExclamation, "Errore");
-        if (!esito.Rifiuto->Controllo.empty())
-            if (QLineEdit* c = Casella(esito.Rifiuto->Controllo)) c->setFocus();
+        if (!esito.Rifiuto->Controllo.empty()) Fuoco(esito.Rifiuto->Controllo);
         return;
     }
     ui->ProgressBar1->setMaximum(std::max(0, periodo->Fine - periodo->Inizio));

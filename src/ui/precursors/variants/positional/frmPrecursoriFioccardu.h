@@ -2,7 +2,7 @@
 // The positional window of the precursor variants: the trail on the ticked numbers of one
 // wheel with its precursors restricted to chosen draw positions, numbers or pairs of
 // numbers, the period by dates or by years, the detection list, the present precursors and
-// the forecast frame of a present target. What a run found and its wheel are the
+// the forecast frame of a present target (PannelloPrevisioniPosizionale). What a run found and its wheel are the
 // window's session (Sessione()); the lists show it and the reports read it with the lists as
 // shown. The controls are reached through the form.
 #include <array>
@@ -33,9 +33,7 @@ public:
     void cboSceltaTipoPrecursori_Click();
     void chkPosDet_Click();
     void optPeriodo_Click(int Index);
-    void txtNum_Change(int Index);
     void ListView_DblClick(int Index);
-    void cmdChiudi_Click();
     void cmdPrevisione_Click();
     void cmdPrintToFile_Click();
     void cmdStampa_Click();
@@ -47,8 +45,8 @@ private:
     void PreparaListe();
     void Collega();
     void Form_Load();
-    // The box a refusal of the checks names by its objectName; nullptr for a name they never give.
-    QLineEdit* Casella(const std::string& nome) const;
+    // Puts the focus on the box a refusal names by its objectName (the forecast's boxes too).
+    void Fuoco(const std::string& nome);
     // What the reports read: both result lists as shown, the session's descriptions and wheel.
     Precursori::FotografiaVariante Fotografia() const;
 
@@ -56,10 +54,8 @@ private:
     // The form's numbered controls by index.
     std::array<CasellaRuota*, 12> chkRuota{};
     std::array<QCheckBox*, 6> chkPosizione{};
-    std::array<QLineEdit*, 3> txtNum{};
 
     ModelloRighe<Precursori::RigaScia>* rilevazione_ = nullptr;   // ListView_0
     ModelloRighe<Precursori::RigaScia>* verifica_ = nullptr;      // ListView_1
-    ModelloRighe<Precursori::RigaScia>* previsioni_ = nullptr;    // ListView_2
     Precursori::SessionePosizionale sessione_;
 };
