@@ -112,7 +112,7 @@ void frmCostruttore::cmdNumAbbinati_Click()
     Costruttore::RuoteDellaRicerca(LeggiOpzioni(), sessione_.RuoteRicerca, sessione_.Parametri.RuoteGioco);
 
     Costruttore::OpzioniAbbinati o;
-    o.Codice = uiVerifica->txtCapoGioco->property("Tag").toString().toStdString();
+    o.Codice = verifica_->Codice();
     o.TipoSpia = opzioni.TipoSpia;
     o.IndiceMensileScelto = opzioni.IndiceMensileScelto;
     o.Colpi = colpi;
@@ -171,17 +171,16 @@ void frmCostruttore::ComponiLunghetta()
         const std::string codice = algoritmi_->Etichetta(r);
         const auto [spia1, spia2] =
             Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], opzioni.TipoSpia == Costruttore::TipoSpia::Ambo);
-        Occupato = false;
-        VerificaAlgoritmo(testi[i], codice, spia1, 0, colpi, spia2);
-        return uiVerifica->lblCapo->text().toStdString();
+        verifica_->Occupato = false;
+        verifica_->VerificaAlgoritmo(testi[i], codice, spia1, 0, colpi, spia2);
+        return verifica_->Capo().toStdString();
     };
     auto esito = Costruttore::ComponiLunghetta(Archivi::ArchivioEstrazioni(), inGioco, testi, o, previsione);
 
     lunghetta_->Mostra(std::move(esito), o.RuotaMigliore);
-    Occupato = false;
+    verifica_->Occupato = false;
     algoritmi_->SpuntaTutte(false);
-    uiVerifica->lblCapo->clear();
-    verifica_->Svuota();
+    verifica_->SvuotaCasi();
 }
 
 // ------------------------------------------------------------------ the sortite detail

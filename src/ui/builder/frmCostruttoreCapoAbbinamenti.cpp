@@ -58,8 +58,7 @@ void frmCostruttore::cmdCapoAbbinamenti_Click()
     for (int i = 0; i < uiAbbinamenti->lstNumeriAbbinati->count(); ++i) numeri.push_back(NumeroAbbinato(uiAbbinamenti->lstNumeriAbbinati->item(i)->text()));
     v.abbinamentiCapogioco = Unisci(numeri, "-");
     std::vector<std::string> previsioni;
-    for (int i = 0; i < convergenze_->Righe(); ++i)
-        previsioni.push_back(Pulito(convergenze_->TestoCella(convergenze_->RigaDati(i), 1)));
+    for (const std::string& p : convergenze_->Previsioni()) previsioni.push_back(Pulito(QString::fromStdString(p)));
     v.abbinamentiAlgoritmi = Unisci(previsioni, " ");
     v.data = Pulito(uiAbbinamenti->txtDataAbbinamenti->text());
     Finestre::Nuova<frmCapoAbbinamentiCostruttore>(this)->Imposta(v);
