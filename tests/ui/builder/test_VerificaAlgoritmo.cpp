@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "core/app/Lotto.h"
 #include "core/base/Messaggi.h"
 #include "core/builder/RigheCostruttore.h"
 #include "ui/builder/PannelloVerifica.h"
@@ -144,6 +145,26 @@ TEST_F(VerificaTest, SenzaCasiInCorsoLaPrevisionePiuRecenteInRosso)
     EXPECT_EQ(ColoreCapo(f), 128);
     EXPECT_EQ(Testo(f, "lblDataPrevisione"), "");
     EXPECT_EQ(Testo(f, "lblDescrizioneRisultatiOttenuti"), "Ambo su 23 : risultati ottenuti");
+}
+
+// A verification looks the period up from the pickers as they stand: the commands after it
+// (the forecasts' statistics, the lunghetta's ages) work on that period, not on the search's.
+TEST_F(VerificaTest, LaVerificaFissaIlPeriodoDellaSessione)
+{
+    auto* f = Apri();
+    const std::int32_t inizio = f->Sessione().InizioPeriodo, fine = f->Sessione().FinePeriodo;
+    Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2025, 12, 31));
+    EXPECT_EQ(f->Sessione().FinePeriodo, fine);
+    f->MostraRisultati({Algoritmo("Ambo su 23", "23", CodiceAmbo)});
+    ClicAlgoritmo(f, "Ambo su 23");
+    const std::int32_t nuova = f->Sessione().FinePeriodo;
+    auto data = [](std::int32_t r) {
+        return QDate::fromString(QString::fromStdString(Lotto::DataEstrazione(r, Lotto::ArchivioCostruttore)), "dd/MM/yyyy");
+    };
+    EXPECT_LT(nuova, fine);
+    EXPECT_LE(data(nuova), QDate(2025, 12, 31));
+    EXPECT_GT(data(nuova + 1), QDate(2025, 12, 31));
+    EXPECT_EQ(f->Sessione().InizioPeriodo, inizio);
 }
 
 // The search kind and spia kind of the window choose the verifier and its hit rule.
