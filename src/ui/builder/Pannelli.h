@@ -1,9 +1,9 @@
 #pragma once
 // The panels of the builder window: each a widget with a form of its own (PannelloX.ui),
 // carrying the control names the window and its tests use; the options, verification,
-// coverage, lunghetta and convergences panels carry their handlers (PannelloOpzioni.h,
-// PannelloVerifica.h, PannelloCoperture.h, PannelloLunghetta.h, PannelloConvergenze.h). The
-// forms lay the panels out as promoted widgets.
+// coverage, capogioco, lunghetta and convergences panels carry their handlers
+// (PannelloOpzioni.h, PannelloVerifica.h, PannelloCoperture.h, PannelloAbbinamenti.h,
+// PannelloLunghetta.h, PannelloConvergenze.h). The forms lay the panels out as promoted widgets.
 #include <QGroupBox>
 #include <QSplitter>
 #include <QWidget>
@@ -16,6 +16,7 @@
 #include "ui_PannelloRicercaAutomatica.h"
 #include "ui_PannelloRisultati.h"
 #include "ui_PannelloVerifica.h"
+#include "ui/builder/PannelloAbbinamenti.h"
 #include "ui/builder/PannelloConvergenze.h"
 #include "ui/builder/PannelloCoperture.h"
 #include "ui/builder/PannelloLunghetta.h"
@@ -26,10 +27,6 @@
 
 // The spia occurrences and the algorithms found, with their commands.
 class PannelloRisultati : public Pannello<Ui::PannelloRisultati, QSplitter> {
-    using Pannello::Pannello;
-};
-// The capogioco of an ambata algorithm on a chosen draw and its paired numbers.
-class PannelloAbbinamenti : public Pannello<Ui::PannelloAbbinamenti, QGroupBox> {
     using Pannello::Pannello;
 };
 // The automatic multi-wheel search: how many search and play wheels each combination takes.

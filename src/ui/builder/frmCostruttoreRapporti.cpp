@@ -18,8 +18,6 @@
 
 namespace {
 
-std::string Testo(const QString& s) { return s.toStdString(); }
-
 void Salva(QWidget* owner, const std::string& nome, const std::vector<std::string>& righe)
 {
     SalvaRisultati::Richiesta r;
@@ -39,13 +37,9 @@ std::string frmCostruttore::LetteraSpia() const
 
 void frmCostruttore::cmdPrintTofileAbbinamenti_Click()
 {
-    if (uiAbbinamenti->lstNumeriAbbinati->count() == 0) return;
-    Costruttore::Abbinamenti a;
-    a.algoritmo = Testo(uiAbbinamenti->txtAlgoritmoCapogioco->text());
-    a.capo = Testo(uiAbbinamenti->lblCapoAbbinamenti->text());
+    Costruttore::Abbinamenti a = abbinamenti_->Mostrati();
+    if (a.numeri.empty()) return;
     a.colpi = LeggiOpzioni().Colpi;
-    a.data = Testo(uiAbbinamenti->txtDataAbbinamenti->text());
-    for (int i = 0; i < uiAbbinamenti->lstNumeriAbbinati->count(); ++i) a.numeri.push_back(Testo(uiAbbinamenti->lstNumeriAbbinati->item(i)->text()));
     Salva(this, "ReportAbbinamentiNumerici", Costruttore::RapportoAbbinamenti(LeggiIntestazione(), a));
 }
 
@@ -76,7 +70,6 @@ void frmCostruttore::cmdStampaRisultati_Click(int Index)
 
 void frmCostruttore::CollegaRapporti()
 {
-    connect(uiAbbinamenti->cmdPrintTofileAbbinamenti, &QPushButton::clicked, this, &frmCostruttore::cmdPrintTofileAbbinamenti_Click);
     connect(uiRisultati->cmdPrintToFileAlgoritmi, &QPushButton::clicked, this, &frmCostruttore::cmdPrintToFileAlgoritmi_Click);
     connect(verifica_, &PannelloVerifica::SalvaRichiesto, this, &frmCostruttore::cmdPrintToFileRisultati_Click);
     connect(uiRisultati->cmdStampaRisultati_0, &QPushButton::clicked, this, [this] { cmdStampaRisultati_Click(0); });
