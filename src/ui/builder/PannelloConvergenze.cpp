@@ -37,7 +37,7 @@ PannelloConvergenze::PannelloConvergenze(QWidget* parent) : Pannello(parent)
 
 PannelloConvergenze::~PannelloConvergenze() = default;
 
-void PannelloConvergenze::Imposta(const Costruttore::SessioneCostruttore& sessione, PannelloVerifica& verifica,
+void PannelloConvergenze::Collega(const Costruttore::SessioneCostruttore& sessione, PannelloVerifica& verifica,
                                   const ModelloRighe<Costruttore::RisultatoAlgoritmo>& algoritmi, QProgressBar* barra)
 {
     sessione_ = &sessione;

@@ -30,7 +30,7 @@ public:
 
     // The session, the verification panel that verifies, the algorithms found with their
     // ticks, and the window's progress bar.
-    void Imposta(const Costruttore::SessioneCostruttore& sessione, PannelloVerifica& verifica,
+    void Collega(const Costruttore::SessioneCostruttore& sessione, PannelloVerifica& verifica,
                  const ModelloRighe<Costruttore::RisultatoAlgoritmo>& algoritmi, QProgressBar* barra);
 
     // The forecasts listed, in the order shown.

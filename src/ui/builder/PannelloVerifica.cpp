@@ -68,7 +68,7 @@ PannelloVerifica::PannelloVerifica(QWidget* parent) : Pannello(parent)
 
 PannelloVerifica::~PannelloVerifica() = default;
 
-void PannelloVerifica::Imposta(const Costruttore::SessioneCostruttore& sessione, Lettore lettore)
+void PannelloVerifica::Collega(const Costruttore::SessioneCostruttore& sessione, Lettore lettore)
 {
     sessione_ = &sessione;
     lettore_ = std::move(lettore);

@@ -42,7 +42,7 @@ public:
 
     explicit PannelloVerifica(QWidget* parent = nullptr);
     ~PannelloVerifica() override;
-    void Imposta(const Costruttore::SessioneCostruttore& sessione, Lettore lettore);
+    void Collega(const Costruttore::SessioneCostruttore& sessione, Lettore lettore);
     Lettura Leggi() const { return lettore_(); }
 
     // A verification loop is running: the summary stays silent.

@@ -479,7 +479,7 @@ void frmCostruttore::CollegaVerifica()
 {
     // The verification reads the options and whether algorithms are listed when it is asked;
     // the period it looks up is the session's.
-    verifica_->Imposta(sessione_, [this] {
+    verifica_->Collega(sessione_, [this] {
         PannelloVerifica::Lettura l;
         l.Opzioni = LeggiOpzioni();
         l.PosizioniVincenti = opzioni_->PosizioniVincenti();
@@ -498,7 +498,7 @@ void frmCostruttore::CollegaVerifica()
     connect(uiRisultati->cmdSelezionaAlgoInCorso, &QPushButton::clicked, this, &frmCostruttore::cmdSelezionaAlgoInCorso_Click);
 
     // The forecasts and convergences verify in the verification panel, on the algorithms found.
-    convergenze_->Imposta(sessione_, *verifica_, *algoritmi_, ui->ProgressBar1);
+    convergenze_->Collega(sessione_, *verifica_, *algoritmi_, ui->ProgressBar1);
     connect(convergenze_, &PannelloConvergenze::StatisticheChieste, this, [this](const std::array<bool, 12>& caselle) {
         sessione_.CalcolaStatistiche(Archivi::ArchivioEstrazioni(), caselle);
     });
