@@ -129,6 +129,9 @@ TEST_F(RiepilogoFinestraTest, RiepilogoInterrottoNonCancellaLeRuote)
     Prova::Premi(f, "cmdReport_0");
     EXPECT_EQ(amb.messaggi.Ultimo().testo, "Inserire il n. di colpi di gioco !");
     EXPECT_FALSE(Finestre::Istanza<frmReportStellvoro>());
+    // The colpi box takes the focus, to be filled in.
+    ASSERT_TRUE(f->focusWidget());
+    EXPECT_EQ(f->focusWidget()->objectName(), "txtColpi");
     Prova::Scrivi(f, "txtColpi", "9");
     auto* v = Controllo<QTreeView>(f, "ListViewOrdin2");
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 0)).center());
