@@ -106,6 +106,8 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     setWindowIcon(QIcon(Immagini::Icona("costruttore")));
     opzioni_ = ui->pnlOpzioni;
     opzioni_->Imposta(sessione_);
+    abbinamenti_->Collega(sessione_);
+    lunghetta_->Collega(sessione_);
     RaccogliControlli();
     PreparaListe();
     // The algorithms found take the larger share of the results' row: their columns are the wider.

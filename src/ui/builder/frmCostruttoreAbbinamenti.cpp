@@ -13,7 +13,6 @@
 
 void frmCostruttore::CollegaAbbinamenti()
 {
-    abbinamenti_->Collega(sessione_);
     connect(abbinamenti_, &PannelloAbbinamenti::PassoChiesto, this,
             [this](int verso) { abbinamenti_->Passa(verso, LeggiOpzioni().IndiceMensileScelto); });
     // The paired numbers are those of the algorithm verified last.
@@ -34,7 +33,6 @@ void frmCostruttore::CollegaAbbinamenti()
     // The lunghetta of the algorithms found: those in play are the ones "Seleziona algoritmi
     // in corso" ticks, each forecast is read after a full verification; the ticks, the
     // forecast and the cases verified last are cleared afterwards.
-    lunghetta_->Collega(sessione_);
     connect(uiRisultati->cmdLunghette, &QPushButton::clicked, lunghetta_, &QWidget::show);
     connect(lunghetta_, &PannelloLunghetta::Vai, this, [this] {
         const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
