@@ -18,8 +18,6 @@
 
 namespace {
 
-std::string Testo(const QString& s) { return s.toStdString(); }
-
 void Salva(QWidget* owner, const std::string& nome, const std::vector<std::string>& righe)
 {
     SalvaRisultati::Richiesta r;
@@ -53,20 +51,19 @@ void frmCostruttore::cmdPrintToFileAlgoritmi_Click()
 
 void frmCostruttore::cmdPrintToFileRisultati_Click()
 {
-    if (verifica_->Righe() == 0) return;
+    if (verifica_->RigheVerifica().empty()) return;
     Salva(this, "RisultatiAlgoritmo",
-          Costruttore::RapportoVerifica(LeggiIntestazione(), LetteraSpia(),
-                                        Testo(uiVerifica->lblDescrizioneRisultatiOttenuti->text()), verifica_->Valori()));
+          Costruttore::RapportoVerifica(LeggiIntestazione(), LetteraSpia(), verifica_->Titolo(), verifica_->RigheVerifica()));
 }
 
 void frmCostruttore::cmdStampaRisultati_Click(int Index)
 {
     const bool verifica = Index == 1;
-    if (verifica ? verifica_->Righe() == 0 : algoritmi_->Righe() == 0) return;
+    if (verifica ? verifica_->RigheVerifica().empty() : algoritmi_->Righe() == 0) return;
     // The heading and the rows are read once: every copy prints the same.
     const auto righe =
         verifica ? Costruttore::StampaVerifica(LeggiIntestazione(), LetteraSpia(),
-                                               Testo(uiVerifica->lblDescrizioneRisultatiOttenuti->text()), verifica_->Valori())
+                                               verifica_->Titolo(), verifica_->RigheVerifica())
                  : Costruttore::StampaAlgoritmi(LeggiIntestazione(), LetteraSpia(), algoritmi_->Valori());
     StampaDocumento::StampaRighe(this, righe, "Courier New", 10);
 }
@@ -74,7 +71,7 @@ void frmCostruttore::cmdStampaRisultati_Click(int Index)
 void frmCostruttore::CollegaRapporti()
 {
     connect(uiRisultati->cmdPrintToFileAlgoritmi, &QPushButton::clicked, this, &frmCostruttore::cmdPrintToFileAlgoritmi_Click);
-    connect(uiVerifica->cmdPrintToFileRisultati, &QPushButton::clicked, this, &frmCostruttore::cmdPrintToFileRisultati_Click);
+    connect(verifica_, &PannelloVerifica::SalvaRichiesto, this, &frmCostruttore::cmdPrintToFileRisultati_Click);
     connect(uiRisultati->cmdStampaRisultati_0, &QPushButton::clicked, this, [this] { cmdStampaRisultati_Click(0); });
-    connect(uiVerifica->cmdStampaRisultati_1, &QPushButton::clicked, this, [this] { cmdStampaRisultati_Click(1); });
+    connect(verifica_, &PannelloVerifica::StampaRichiesta, this, [this] { cmdStampaRisultati_Click(1); });
 }
