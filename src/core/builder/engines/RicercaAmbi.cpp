@@ -129,10 +129,44 @@ template <class L>
     }
 }
 
+// The 16-bit counters, the other way round: a row of counters (first operation, first
+// constant) is held in registers while every occurrence of the chunk adds its run of G to
+// it, and written back once, so that the counters cost no traffic per occurrence. A run is
+// 144 lanes, nine vectors. The runs come from the chunk's G tables in the second-level
+// cache: while a row is summed, the runs of the next row are fetched ahead.
 STELLVORO_KERNEL void SommaCoppia(std::uint16_t* blocco, const std::uint16_t* const* gs, const std::uint8_t* xs, int n,
                                   const std::uint8_t* valori)
 {
-    SommaCoppiaT(blocco, gs, xs, n, valori);
+    typedef std::uint16_t Vettore __attribute__((vector_size(32)));
+    constexpr int perVettore = 16, vettori = Corsa / perVettore;
+    static_assert(Corsa % perVettore == 0 && vettori == 9);
+    for (int op1 = 0; op1 < 3; ++op1) {
+        std::uint16_t* corse = blocco + static_cast<std::size_t>(op1) * Costanti * Corsa;
+        const std::uint8_t* tabella = valori + static_cast<std::size_t>(op1) * 91 * Costanti;
+        for (int i = 0; i < Costanti; ++i) {
+            std::uint16_t* corsa = corse + static_cast<std::size_t>(i) * Corsa;
+            Vettore a[vettori];
+#pragma GCC unroll 9
+            for (int k = 0; k < vettori; ++k) std::memcpy(&a[k], corsa + k * perVettore, sizeof(Vettore));
+            for (int o = 0; o < n; ++o) {
+                const std::uint8_t* primi = tabella + static_cast<std::size_t>(xs[o]) * Costanti;
+                const std::uint16_t* da = gs[o] + static_cast<std::size_t>(primi[i]) * Corsa;
+                if (i + 1 < Costanti) {
+                    const auto* poi = reinterpret_cast<const char*>(gs[o] + static_cast<std::size_t>(primi[i + 1]) * Corsa);
+#pragma GCC unroll 5
+                    for (int riga = 0; riga < Corsa * 2; riga += 64) __builtin_prefetch(poi + riga);
+                }
+#pragma GCC unroll 9
+                for (int k = 0; k < vettori; ++k) {
+                    Vettore t;
+                    std::memcpy(&t, da + k * perVettore, sizeof t);
+                    a[k] += t;
+                }
+            }
+#pragma GCC unroll 9
+            for (int k = 0; k < vettori; ++k) std::memcpy(corsa + k * perVettore, &a[k], sizeof(Vettore));
+        }
+    }
 }
 STELLVORO_KERNEL void SommaCoppia(std::uint32_t* blocco, const std::uint32_t* const* gs, const std::uint8_t* xs, int n,
                                   const std::uint8_t* valori)
