@@ -14,15 +14,15 @@
 // where the processor has it).
 //
 // The occurrences are taken in chunks whose G tables stay in the core's second-level
-// cache; every q block of counters then takes the whole chunk, one first operation at a
-// time, while it sits in the first level. The short lanes are poured into wider totals
-// only when another chunk could overflow them, q by q while the block is in cache, and
-// with the last chunk each q block is ranked at once (a row's count above the cut-off
-// and its best lane first, the candidates one by one only when the row could enter the
-// selection). A pair is scored only when it can be listed (its q holds a number in the
-// earliest occurrence), and each lower position is ranked as soon as its counters are
-// complete: only the best items are ever written as text. Every buffer of a thread is
-// its own, on cache lines of its own.
+// cache; for every q, each row of counters (first operation, first constant) is summed in
+// registers over the whole chunk and stored once. The short lanes are poured into wider
+// totals only when another chunk could overflow them (with 16-bit lanes by the kernel
+// itself, from its registers), and with the last chunk each q block is ranked at once
+// (a row's count above the cut-off and its best lane first, the candidates one by one only
+// when the row could enter the selection). A pair is scored only when it can be listed
+// (its q holds a number in the earliest occurrence), and each lower position is ranked as
+// soon as its counters are complete: only the best items are ever written as text. Every
+// buffer of a thread is its own, on cache lines of its own.
 #include <algorithm>
 #include <array>
 #include <cstdint>
