@@ -1,7 +1,8 @@
 #pragma once
 // The panels of the builder window: each a widget with a form of its own (PannelloX.ui),
-// carrying the control names the window and its tests use; the options, coverage and
-// lunghetta panels carry their handlers (PannelloOpzioni.h, PannelloCoperture.h, PannelloLunghetta.h). The forms lay the panels out as promoted widgets.
+// carrying the control names the window and its tests use; the options, coverage, capogioco
+// and lunghetta panels carry their handlers (PannelloOpzioni.h, PannelloCoperture.h,
+// PannelloAbbinamenti.h, PannelloLunghetta.h). The forms lay the panels out as promoted widgets.
 #include <QGroupBox>
 #include <QSplitter>
 #include <QWidget>
@@ -14,6 +15,7 @@
 #include "ui_PannelloRicercaAutomatica.h"
 #include "ui_PannelloRisultati.h"
 #include "ui_PannelloVerifica.h"
+#include "ui/builder/PannelloAbbinamenti.h"
 #include "ui/builder/PannelloCoperture.h"
 #include "ui/builder/PannelloLunghetta.h"
 #include "ui/builder/PannelloOpzioni.h"
@@ -26,10 +28,6 @@ class PannelloRisultati : public Pannello<Ui::PannelloRisultati, QSplitter> {
 };
 // The verification of the clicked algorithm: its cases, its forecast, the summary and reports.
 class PannelloVerifica : public Pannello<Ui::PannelloVerifica, QWidget> {
-    using Pannello::Pannello;
-};
-// The capogioco of an ambata algorithm on a chosen draw and its paired numbers.
-class PannelloAbbinamenti : public Pannello<Ui::PannelloAbbinamenti, QGroupBox> {
     using Pannello::Pannello;
 };
 // The numbers several ticked algorithms forecast together.

@@ -29,6 +29,7 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class PannelloAbbinamenti;
 class PannelloCoperture;
 class PannelloLunghetta;
 class PannelloOpzioni;
@@ -37,7 +38,6 @@ class ModelloTesti;
 
 namespace Ui {
 class frmCostruttore;
-class PannelloAbbinamenti;
 class PannelloConvergenze;
 class PannelloRicercaAutomatica;
 class PannelloRisultati;
@@ -71,7 +71,6 @@ public:
     // events run at its own cadence; Interrotto tells whether the user stopped.
     void ControllaInterruzione(const Avanzamento& avanzamento, std::int64_t fatto = 0, std::int64_t totale = 0);
     void PreparaDescrizioniPosizioni();
-    void AggiornaAbbinamenti();
     // The archive changed while the window is open (it listens from its opening to its
     // closing): the monthly indexes follow it, so a draw stored meanwhile is never read
     // past their end; during a run they follow it as soon as the run has ended.
@@ -215,9 +214,9 @@ private:
     PannelloOpzioni* opzioni_ = nullptr;
     PannelloCoperture* coperture_ = nullptr;
     PannelloLunghetta* lunghetta_ = nullptr;
+    PannelloAbbinamenti* abbinamenti_ = nullptr;
     Ui::PannelloRisultati* uiRisultati = nullptr;
     Ui::PannelloVerifica* uiVerifica = nullptr;
-    Ui::PannelloAbbinamenti* uiAbbinamenti = nullptr;
     Ui::PannelloConvergenze* uiConvergenze = nullptr;
     Ui::PannelloRicercaAutomatica* uiAutomatica = nullptr;
     std::array<QRadioButton*, 3> optRicerca{};   // 1..2
@@ -230,29 +229,11 @@ private:
     ModelloTesti* lavoro_ = nullptr;        // ListViewOrdin
     ModelloTesti* convergenze_ = nullptr;   // lvConvergenze
 
-    // ---- the capogioco panel, the lunghetta and the sortite detail (frmCostruttoreAbbinamenti.cpp)
 public:
-    void cmdPrecedente_Click();
-    void cmdSuccessiva_Click();
-    void cmdNumAbbinati_Click();
-    void Command1_Click();
-    void cmdLunghette_Click();
-    // Composes the lunghetta of the algorithms found, as its panel asked.
-    void ComponiLunghetta();
-    void cmdListSortite_Click();
-    void cmdExcel_Click();
-    // The sortite detail window opened last.
+    // The sortite detail window opened last (the builder's closing closes it).
     QPointer<frmListaSortite> FinestraListaSortite;
 
 private:
+    // The capogioco, lunghetta and sortite detail answered (frmCostruttoreAbbinamenti.cpp).
     void CollegaAbbinamenti();
-    // Settles the panel on draw d and recomputes its capogioco.
-    void RicalcolaAbbinamenti(std::int32_t d);
-
-    // ---- the capogioco and pairings window (frmCostruttoreCapoAbbinamenti.cpp)
-public:
-    void cmdCapoAbbinamenti_Click();
-
-private:
-    void CollegaCapoAbbinamenti();
 };

@@ -39,13 +39,9 @@ std::string frmCostruttore::LetteraSpia() const
 
 void frmCostruttore::cmdPrintTofileAbbinamenti_Click()
 {
-    if (uiAbbinamenti->lstNumeriAbbinati->count() == 0) return;
-    Costruttore::Abbinamenti a;
-    a.algoritmo = Testo(uiAbbinamenti->txtAlgoritmoCapogioco->text());
-    a.capo = Testo(uiAbbinamenti->lblCapoAbbinamenti->text());
+    Costruttore::Abbinamenti a = abbinamenti_->Mostrati();
+    if (a.numeri.empty()) return;
     a.colpi = LeggiOpzioni().Colpi;
-    a.data = Testo(uiAbbinamenti->txtDataAbbinamenti->text());
-    for (int i = 0; i < uiAbbinamenti->lstNumeriAbbinati->count(); ++i) a.numeri.push_back(Testo(uiAbbinamenti->lstNumeriAbbinati->item(i)->text()));
     Salva(this, "ReportAbbinamentiNumerici", Costruttore::RapportoAbbinamenti(LeggiIntestazione(), a));
 }
 
@@ -77,7 +73,6 @@ void frmCostruttore::cmdStampaRisultati_Click(int Index)
 
 void frmCostruttore::CollegaRapporti()
 {
-    connect(uiAbbinamenti->cmdPrintTofileAbbinamenti, &QPushButton::clicked, this, &frmCostruttore::cmdPrintTofileAbbinamenti_Click);
     connect(uiRisultati->cmdPrintToFileAlgoritmi, &QPushButton::clicked, this, &frmCostruttore::cmdPrintToFileAlgoritmi_Click);
     connect(uiVerifica->cmdPrintToFileRisultati, &QPushButton::clicked, this, &frmCostruttore::cmdPrintToFileRisultati_Click);
     connect(uiRisultati->cmdStampaRisultati_0, &QPushButton::clicked, this, [this] { cmdStampaRisultati_Click(0); });
