@@ -1,7 +1,9 @@
 #pragma once
 // The panels of the builder window: each a widget with a form of its own (PannelloX.ui),
-// carrying the control names the window and its tests use; the options, coverage and
-// lunghetta panels carry their handlers (PannelloOpzioni.h, PannelloCoperture.h, PannelloLunghetta.h). The forms lay the panels out as promoted widgets.
+// carrying the control names the window and its tests use; the options, results, coverage,
+// lunghetta and automatic search panels carry their handlers (PannelloOpzioni.h,
+// PannelloRisultati.h, PannelloCoperture.h, PannelloLunghetta.h, PannelloRicercaAutomatica.h).
+// The forms lay the panels out as promoted widgets.
 #include <QGroupBox>
 #include <QSplitter>
 #include <QWidget>
@@ -17,13 +19,11 @@
 #include "ui/builder/PannelloCoperture.h"
 #include "ui/builder/PannelloLunghetta.h"
 #include "ui/builder/PannelloOpzioni.h"
+#include "ui/builder/PannelloRicercaAutomatica.h"
+#include "ui/builder/PannelloRisultati.h"
 #include "ui/kit/Pannello.h"
 
 
-// The spia occurrences and the algorithms found, with their commands.
-class PannelloRisultati : public Pannello<Ui::PannelloRisultati, QSplitter> {
-    using Pannello::Pannello;
-};
 // The verification of the clicked algorithm: its cases, its forecast, the summary and reports.
 class PannelloVerifica : public Pannello<Ui::PannelloVerifica, QWidget> {
     using Pannello::Pannello;
@@ -34,9 +34,5 @@ class PannelloAbbinamenti : public Pannello<Ui::PannelloAbbinamenti, QGroupBox> 
 };
 // The numbers several ticked algorithms forecast together.
 class PannelloConvergenze : public Pannello<Ui::PannelloConvergenze, QGroupBox> {
-    using Pannello::Pannello;
-};
-// The automatic multi-wheel search: how many search and play wheels each combination takes.
-class PannelloRicercaAutomatica : public Pannello<Ui::PannelloRicercaAutomatica, QGroupBox> {
     using Pannello::Pannello;
 };

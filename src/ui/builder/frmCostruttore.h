@@ -32,6 +32,8 @@ class QRadioButton;
 class PannelloCoperture;
 class PannelloLunghetta;
 class PannelloOpzioni;
+class PannelloRicercaAutomatica;
+class PannelloRisultati;
 class frmListaSortite;
 class ModelloTesti;
 
@@ -39,8 +41,6 @@ namespace Ui {
 class frmCostruttore;
 class PannelloAbbinamenti;
 class PannelloConvergenze;
-class PannelloRicercaAutomatica;
-class PannelloRisultati;
 class PannelloVerifica;
 }
 
@@ -59,18 +59,9 @@ public:
 
     // ---- shared procedures
     void AzzeraRisultati();
-    void LeggiRuoteRicerca(std::int16_t& Conta) const;
-    std::array<bool, 6> LeggiPosizioni() const;
-    void SelezionaAlgoritmi();
-    void CopiaAlgoritmiSelezionati();
-    void CaricaEstrazioni(std::int32_t Inizio, std::int32_t Fine);
-    void CalcolaIndiceMese();
-    void CaricaVertibili();
-    void CaricaTerzine();
     // The stop check of a search loop: the run's callback shows the progress and lets
     // events run at its own cadence; Interrotto tells whether the user stopped.
     void ControllaInterruzione(const Avanzamento& avanzamento, std::int64_t fatto = 0, std::int64_t totale = 0);
-    void PreparaDescrizioniPosizioni();
     void AggiornaAbbinamenti();
     // The archive changed while the window is open (it listens from its opening to its
     // closing): the monthly indexes follow it, so a draw stored meanwhile is never read
@@ -79,13 +70,13 @@ public:
 
     // Every option as the user set it (the options panel's), for the searches to validate.
     Costruttore::OpzioniCostruttore LeggiOpzioni() const;
+    const PannelloOpzioni& Opzioni() const { return *opzioni_; }
 
-    // ---- result lists: the window keeps the rows in the order given (draw order),
-    // whatever column the user sorted the view by
-    void MostraUscite(std::vector<Costruttore::RigaUscita> righe);
-    void MostraRisultati(std::vector<Costruttore::RisultatoAlgoritmo> righe);
+    // ---- the occurrences and the algorithms found, as the results panel shows them
+    PannelloRisultati& Risultati() { return *risultati_; }
+    // The verification list keeps the rows in the order given (draw order), whatever
+    // column the user sorted the view by.
     void MostraVerifica(std::vector<Costruttore::RigaVerifica> righe);
-    const std::vector<Costruttore::RigaUscita>& Uscite() const { return uscite_->Valori(); }
     const std::vector<Costruttore::RigaVerifica>& RigheVerifica() const { return verifica_->Valori(); }
 
     // ---- verification of a found algorithm
@@ -95,11 +86,9 @@ public:
     // most Soglia colpi to go was counted.
     bool VerificaAlgoritmo(const std::string& Descrizione, const std::string& Codice, int Spia1, std::int32_t Limite,
                            int Soglia, int Spia2 = 0);
-    void ListViewOrdin2_Click();
-    void cmdSelezionaAlgoInCorso_Click();
     // What a search sets before its engine runs: the search and play wheels from their
-    // boxes and the draws of the period loaded. False when a date of the period is refused
-    // (the lookup has said why).
+    // boxes, the draws of the period loaded and the reports' headings taken. False when a
+    // date of the period is refused (the lookup has said why).
     bool PreparaStatoRicerca();
 
     // ---- the coverage of the ticked algorithms, as its panel shows it
@@ -146,21 +135,9 @@ public:
     void cmdOk_Click();
     void CollegaPrevisioni();
 
-    // ---- the automatic multi-wheel search
-    void cmdRicercaAutomatica_Click();
-    // Enables the panel's choices up to the wheels ticked.
-    void AbilitaRicercaAutomatica();
-    void cmdEsci_Click();
-    void cmdAvviaRicercaAutomatica_Click();
-    void cmdAnnulla_Click();
-
-    // ---- the builder's reports (frmCostruttoreRapporti.cpp)
-    // The search options as a report's heading reads them, at this moment.
-    Costruttore::StatoIntestazione LeggiIntestazione() const;
-    // The spia-value letter of the reports: "N", "S", "D" or "A", by the spia kind.
-    std::string LetteraSpia() const;
+    // ---- the reports of the verification and of the capogioco (frmCostruttoreRapporti.cpp),
+    // headed by the options of the verification that made them
     void cmdPrintTofileAbbinamenti_Click();
-    void cmdPrintToFileAlgoritmi_Click();
     void cmdPrintToFileRisultati_Click();
     void cmdStampaRisultati_Click(int Index);
 
@@ -175,7 +152,12 @@ private:
     void EseguiCopertura(Costruttore::TipoCopertura tipo, int gruppi);
     // ---- the search command
     void CollegaRicerca();
-    void CollegaRicercaAutomatica();
+    // A click on an algorithm found: its verification, and the capogioco follows it.
+    void VerificaScelto(const std::string& descrizione, const std::string& codice, const std::string& spia);
+    // "Seleziona in corso": the algorithms with a case in play with at most Soglia colpi to go ticked.
+    void SelezionaInCorso(int Soglia);
+    // The automatic multi-wheel search: every combination of the wheels ticked, as its panel asks.
+    void EseguiRicercaAutomatica();
     using Motore = Costruttore::RisultatoRicerca (*)(const Costruttore::ContestoRicerca&, const Avanzamento&);
     void MostraRicerca(Costruttore::RisultatoRicerca r);
     // Shows why a search is refused (and moves the pickers onto the draws found, and sets the
@@ -190,7 +172,6 @@ private:
 private:
     void Form_Load();
     void Form_Unload();
-    void RaccogliControlli();
     void PreparaListe();
     void Collega();
     // The side panels (capogioco, lunghetta, convergences, automatic search) take their room
@@ -198,8 +179,6 @@ private:
     void AdattaPannelliLaterali();
     // The window's default button: the convergences' "Ok" while their panel is open, else "Avvia ricerca".
     void ScegliPredefinito();
-    // The algorithms found wide enough for every column, the occurrences taking what is left.
-    void AdattaRisultati();
     bool aperta_ = false;
     // The options column as wide as its panel needs.
     void AdattaColonnaOpzioni();
@@ -211,23 +190,22 @@ private:
     bool archivioCambiato_ = false;
     bool attesaFineRicerca_ = false;
     std::unique_ptr<Ui::frmCostruttore> ui;
-    // The options panel, with its handlers; the other panels' controls.
+    // The panels with their handlers; the other panels' controls.
     PannelloOpzioni* opzioni_ = nullptr;
+    PannelloRisultati* risultati_ = nullptr;
     PannelloCoperture* coperture_ = nullptr;
     PannelloLunghetta* lunghetta_ = nullptr;
-    Ui::PannelloRisultati* uiRisultati = nullptr;
+    PannelloRicercaAutomatica* automatica_ = nullptr;
     Ui::PannelloVerifica* uiVerifica = nullptr;
     Ui::PannelloAbbinamenti* uiAbbinamenti = nullptr;
     Ui::PannelloConvergenze* uiConvergenze = nullptr;
-    Ui::PannelloRicercaAutomatica* uiAutomatica = nullptr;
-    std::array<QRadioButton*, 3> optRicerca{};   // 1..2
-    std::array<QRadioButton*, 6> optGioco{};     // 1..5
 
+    // The results panel's lists, as the commands over the algorithms found read them.
     ModelloRighe<Costruttore::RigaUscita>* uscite_ = nullptr;           // lstVListaUscite
     ModelloRighe<Costruttore::RisultatoAlgoritmo>* algoritmi_ = nullptr; // ListViewOrdin2
     ModelloRighe<Costruttore::RisultatoAlgoritmo>* scelti_ = nullptr;    // ListViewOrdin3
+    ModelloTesti* lavoro_ = nullptr;                                     // ListViewOrdin
     ModelloRighe<Costruttore::RigaVerifica>* verifica_ = nullptr;        // lvListaPrevisioni
-    ModelloTesti* lavoro_ = nullptr;        // ListViewOrdin
     ModelloTesti* convergenze_ = nullptr;   // lvConvergenze
 
     // ---- the capogioco panel, the lunghetta and the sortite detail (frmCostruttoreAbbinamenti.cpp)

@@ -48,9 +48,9 @@ void frmCostruttore::CollegaAbbinamenti()
     connect(uiAbbinamenti->cmdSuccessiva, &QPushButton::clicked, this, &frmCostruttore::cmdSuccessiva_Click);
     connect(uiAbbinamenti->cmdNumAbbinati, &QPushButton::clicked, this, &frmCostruttore::cmdNumAbbinati_Click);
     connect(uiAbbinamenti->Command1, &QPushButton::clicked, this, &frmCostruttore::Command1_Click);
-    connect(uiRisultati->cmdLunghette, &QPushButton::clicked, this, &frmCostruttore::cmdLunghette_Click);
-    connect(uiRisultati->cmdListSortite, &QPushButton::clicked, this, &frmCostruttore::cmdListSortite_Click);
-    connect(uiRisultati->cmdExcel, &QPushButton::clicked, this, &frmCostruttore::cmdExcel_Click);
+    connect(risultati_, &PannelloRisultati::LunghetteChieste, this, &frmCostruttore::cmdLunghette_Click);
+    connect(risultati_, &PannelloRisultati::ListaSortiteChiesta, this, &frmCostruttore::cmdListSortite_Click);
+    connect(risultati_, &PannelloRisultati::ExcelChiesto, this, &frmCostruttore::cmdExcel_Click);
 }
 
 // ------------------------------------------------------------------ the capogioco panel
@@ -157,7 +157,7 @@ void frmCostruttore::ComponiLunghetta()
     o.Gioco = Costruttore::RuoteGiocoLunghetta(opzioni.RuoteGioco);
     // The ages count back from the period's end as it stands now: the verifications move it.
     o.UltimaEstrazione = sessione_.FinePeriodo;
-    uiRisultati->cmdSelezionaAlgoInCorso->click();
+    risultati_->PremiSelezionaAlgoInCorso();
 
     const int n = algoritmi_->Righe();
     std::vector<bool> inGioco;
@@ -189,7 +189,7 @@ void frmCostruttore::ComponiLunghetta()
 void frmCostruttore::cmdListSortite_Click()
 {
     if (uscite_->Righe() == 0) return;
-    FinestraListaSortite = new frmListaSortite(this, Uscite(), uscite_->headerData(2, Qt::Horizontal).toString());
+    FinestraListaSortite = new frmListaSortite(this, risultati_->Uscite(), risultati_->ColonnaSpia());
     FinestraListaSortite->show();
 }
 

@@ -61,7 +61,7 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
 
     // A coverage that does not get to its end leaves the three coverage controls empty together.
     coperture_->Svuota();
-    CopiaAlgoritmiSelezionati();
+    risultati_->CopiaAlgoritmiSelezionati();
     if (scelti_->Righe() == 0) {
         MsgBox("Nessun algoritmno selezionato!", Messaggi::vbExclamation, "Errore");
         return;
@@ -85,7 +85,7 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     d.Terzine = &terzine;
 
     Costruttore::EsitoCopertura esito;
-    sessione_.Intestazione = LeggiIntestazione();
+    sessione_.Intestazione = opzioni_->Intestazione();
     {
         RicercaInCorso run(this, "Analisi coperture...");
         if (!run.Avviata()) return;

@@ -35,8 +35,8 @@ int Colpi(const std::string& t) { return Costruttore::LeggiCampo(t, 1, static_ca
 
 void frmCostruttore::CollegaPrevisioni()
 {
-    connect(uiRisultati->cmdCalcoloPrevisioni, &QPushButton::clicked, this, &frmCostruttore::cmdCalcoloPrevisioni_Click);
-    connect(uiRisultati->cmdConvergenze, &QPushButton::clicked, this, &frmCostruttore::cmdConvergenze_Click);
+    connect(risultati_, &PannelloRisultati::PrevisioniChieste, this, &frmCostruttore::cmdCalcoloPrevisioni_Click);
+    connect(risultati_, &PannelloRisultati::ConvergenzeChieste, this, &frmCostruttore::cmdConvergenze_Click);
     connect(uiConvergenze->cmdOk, &QPushButton::clicked, this, &frmCostruttore::cmdOk_Click);
 }
 
@@ -109,7 +109,7 @@ void frmCostruttore::cmdCalcoloPrevisioni_Click()
         return;
     }
     Occupato = false;
-    sessione_.Intestazione = LeggiIntestazione();
+    sessione_.Intestazione = opzioni_->Intestazione();
     const auto esiti = VerificaRighe(spuntate, Colpi(opzioni.Colpi));
     if (esiti.empty()) return;
 
@@ -134,7 +134,7 @@ void frmCostruttore::cmdConvergenze_Click()
     Occupato = true;
     convergenze_->Svuota();
     if (algoritmi_->RigheSpuntate().empty()) {
-        uiRisultati->cmdSelezionaAlgoInCorso->click();
+        risultati_->PremiSelezionaAlgoInCorso();
         if (algoritmi_->RigheSpuntate().empty()) {
             Occupato = false;
             MsgBox("Nessun  algoritmo selezionato!", vbInformation);

@@ -1,5 +1,6 @@
-// The builder's reports: the three result files, the printout of its result lists, and the
-// search-conditions heading read from its controls when a report is written.
+// The builder's reports of a verification: its cases and its capogioco to a file, its cases on
+// paper, headed by the options the verification read (kept in the session). The algorithms
+// found are saved and printed by their panel (PannelloRisultati).
 #include "ui/builder/frmCostruttore.h"
 
 #include <QComboBox>
@@ -30,13 +31,6 @@ void Salva(QWidget* owner, const std::string& nome, const std::vector<std::strin
 
 } // namespace
 
-Costruttore::StatoIntestazione frmCostruttore::LeggiIntestazione() const { return opzioni_->Intestazione(); }
-
-std::string frmCostruttore::LetteraSpia() const
-{
-    return std::string(1, Costruttore::LetteraSpia(LeggiOpzioni().TipoSpia));
-}
-
 void frmCostruttore::cmdPrintTofileAbbinamenti_Click()
 {
     if (uiAbbinamenti->lstNumeriAbbinati->count() == 0) return;
@@ -46,40 +40,33 @@ void frmCostruttore::cmdPrintTofileAbbinamenti_Click()
     a.colpi = LeggiOpzioni().Colpi;
     a.data = Testo(uiAbbinamenti->txtDataAbbinamenti->text());
     for (int i = 0; i < uiAbbinamenti->lstNumeriAbbinati->count(); ++i) a.numeri.push_back(Testo(uiAbbinamenti->lstNumeriAbbinati->item(i)->text()));
-    Salva(this, "ReportAbbinamentiNumerici", Costruttore::RapportoAbbinamenti(LeggiIntestazione(), a));
-}
-
-void frmCostruttore::cmdPrintToFileAlgoritmi_Click()
-{
-    if (algoritmi_->Righe() == 0) return;
-    Salva(this, "ReportAlgoritmi", Costruttore::RapportoAlgoritmi(LeggiIntestazione(), LetteraSpia(), algoritmi_->Valori()));
+    Salva(this, "ReportAbbinamentiNumerici", Costruttore::RapportoAbbinamenti(sessione_.IntestazioneVerifica, a));
 }
 
 void frmCostruttore::cmdPrintToFileRisultati_Click()
 {
     if (verifica_->Righe() == 0) return;
+    const auto& intestazione = sessione_.IntestazioneVerifica;
     Salva(this, "RisultatiAlgoritmo",
-          Costruttore::RapportoVerifica(LeggiIntestazione(), LetteraSpia(),
+          Costruttore::RapportoVerifica(intestazione, Costruttore::LetteraSpia(intestazione),
                                         Testo(uiVerifica->lblDescrizioneRisultatiOttenuti->text()), verifica_->Valori()));
 }
 
 void frmCostruttore::cmdStampaRisultati_Click(int Index)
 {
-    const bool verifica = Index == 1;
-    if (verifica ? verifica_->Righe() == 0 : algoritmi_->Righe() == 0) return;
+    // Printout 0, of the algorithms found, is their panel's.
+    if (Index != 1) return risultati_->cmdStampaRisultati_Click();
+    if (verifica_->Righe() == 0) return;
     // The heading and the rows are read once: every copy prints the same.
-    const auto righe =
-        verifica ? Costruttore::StampaVerifica(LeggiIntestazione(), LetteraSpia(),
-                                               Testo(uiVerifica->lblDescrizioneRisultatiOttenuti->text()), verifica_->Valori())
-                 : Costruttore::StampaAlgoritmi(LeggiIntestazione(), LetteraSpia(), algoritmi_->Valori());
+    const auto& intestazione = sessione_.IntestazioneVerifica;
+    const auto righe = Costruttore::StampaVerifica(intestazione, Costruttore::LetteraSpia(intestazione),
+                                                   Testo(uiVerifica->lblDescrizioneRisultatiOttenuti->text()), verifica_->Valori());
     StampaDocumento::StampaRighe(this, righe, "Courier New", 10);
 }
 
 void frmCostruttore::CollegaRapporti()
 {
     connect(uiAbbinamenti->cmdPrintTofileAbbinamenti, &QPushButton::clicked, this, &frmCostruttore::cmdPrintTofileAbbinamenti_Click);
-    connect(uiRisultati->cmdPrintToFileAlgoritmi, &QPushButton::clicked, this, &frmCostruttore::cmdPrintToFileAlgoritmi_Click);
     connect(uiVerifica->cmdPrintToFileRisultati, &QPushButton::clicked, this, &frmCostruttore::cmdPrintToFileRisultati_Click);
-    connect(uiRisultati->cmdStampaRisultati_0, &QPushButton::clicked, this, [this] { cmdStampaRisultati_Click(0); });
     connect(uiVerifica->cmdStampaRisultati_1, &QPushButton::clicked, this, [this] { cmdStampaRisultati_Click(1); });
 }

@@ -54,7 +54,7 @@ void frmCostruttore::cmdReport_Click(int Index)
 Costruttore::DatiRiepilogo frmCostruttore::LeggiRiepilogo() const
 {
     const Costruttore::OpzioniCostruttore o = LeggiOpzioni();
-    const Costruttore::StatoIntestazione s = LeggiIntestazione();
+    const Costruttore::StatoIntestazione s = opzioni_->Intestazione();
     Costruttore::DatiRiepilogo d;
     d.PeriodoPerDate = o.PeriodoPerDate;
     d.DataDa = o.Dal;
