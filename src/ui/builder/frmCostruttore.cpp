@@ -424,8 +424,6 @@ std::optional<frmCostruttore::ContestoVerifica> frmCostruttore::PreparaVerifica(
     if (!periodo) return std::nullopt;   // the lookup has shown its message; list and labels stay
     sessione_.InizioPeriodo = periodo->Inizio;
     sessione_.FinePeriodo = periodo->Fine;
-    // The reports of the cases found are headed by the options the verification read.
-    sessione_.IntestazioneVerifica = opzioni_->Intestazione();
 
     ContestoVerifica c{*verificatore, {}, {}};
     Costruttore::OpzioniVerifica& o = c.Opzioni;
@@ -472,7 +470,12 @@ bool frmCostruttore::MostraEsitoVerifica(Costruttore::RisultatoVerifica esito, c
     // A refused code leaves the list, the labels and the heading as they were.
     if (!esito.Eseguita) return false;
     uiVerifica->lblCapo->clear();
-    if (esito.ListaRinnovata) MostraVerifica(std::move(esito.Righe));
+    if (esito.ListaRinnovata) {
+        // The cases' reports are headed by the options of the verification that listed them
+        // (it ran with the window's inputs locked or without letting them change).
+        sessione_.IntestazioneVerifica = opzioni_->Intestazione();
+        MostraVerifica(std::move(esito.Righe));
+    }
     uiVerifica->lblDataPrevisione->setText(Q(esito.Chiusura.DataPrevisione));
     if (esito.Chiusura.Capo) {
         uiVerifica->lblCapo->setText(Q(esito.Chiusura.TestoCapo));

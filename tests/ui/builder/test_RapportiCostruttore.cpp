@@ -402,6 +402,13 @@ TEST_F(RapportiTest, LIntestazioneEQuellaDellaCorsa)
     ASSERT_FALSE(f->RigheVerifica().empty());
     controlla({"cmdPrintToFileRisultati", 1, "12"}, "casi12.txt");
     controlla({"cmdPrintToFileAlgoritmi", 0, "9"}, "algoritmi9.txt");
+    // "Seleziona in corso" with 7 colpi looks at the newest draws only: the cases stay, and so
+    // does their heading.
+    const auto casi = f->RigheVerifica().size();
+    Prova::Scrivi(f, "txtColpi", "7");
+    Prova::Premi(f, "cmdSelezionaAlgoInCorso");
+    ASSERT_EQ(f->RigheVerifica().size(), casi);
+    controlla({"cmdPrintToFileRisultati", 1, "12"}, "casi7.txt");
     EXPECT_TRUE(amb.messaggi.Vuoto());
 }
 
