@@ -13,8 +13,6 @@
 #include "ui_PannelloConvergenze.h"
 #include "ui_PannelloCoperture.h"
 #include "ui_PannelloLunghetta.h"
-#include "ui_PannelloRicercaAutomatica.h"
-#include "ui_PannelloRisultati.h"
 #include "ui_PannelloVerifica.h"
 #include "ui/builder/PannelloCoperture.h"
 #include "ui/builder/PannelloLunghetta.h"
