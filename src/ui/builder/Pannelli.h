@@ -1,9 +1,9 @@
 #pragma once
 // The panels of the builder window: each a widget with a form of its own (PannelloX.ui),
 // carrying the control names the window and its tests use; the options, results, coverage,
-// lunghetta and automatic search panels carry their handlers (PannelloOpzioni.h,
-// PannelloRisultati.h, PannelloCoperture.h, PannelloLunghetta.h, PannelloRicercaAutomatica.h).
-// The forms lay the panels out as promoted widgets.
+// capogioco, lunghetta and automatic search panels carry their handlers (PannelloOpzioni.h,
+// PannelloRisultati.h, PannelloCoperture.h, PannelloAbbinamenti.h, PannelloLunghetta.h,
+// PannelloRicercaAutomatica.h). The forms lay the panels out as promoted widgets.
 #include <QGroupBox>
 #include <QSplitter>
 #include <QWidget>
@@ -14,6 +14,7 @@
 #include "ui_PannelloCoperture.h"
 #include "ui_PannelloLunghetta.h"
 #include "ui_PannelloVerifica.h"
+#include "ui/builder/PannelloAbbinamenti.h"
 #include "ui/builder/PannelloCoperture.h"
 #include "ui/builder/PannelloLunghetta.h"
 #include "ui/builder/PannelloOpzioni.h"
@@ -24,10 +25,6 @@
 
 // The verification of the clicked algorithm: its cases, its forecast, the summary and reports.
 class PannelloVerifica : public Pannello<Ui::PannelloVerifica, QWidget> {
-    using Pannello::Pannello;
-};
-// The capogioco of an ambata algorithm on a chosen draw and its paired numbers.
-class PannelloAbbinamenti : public Pannello<Ui::PannelloAbbinamenti, QGroupBox> {
     using Pannello::Pannello;
 };
 // The numbers several ticked algorithms forecast together.

@@ -72,7 +72,6 @@ PannelloRisultati::PannelloRisultati(QWidget* parent) : Pannello(parent)
     connect(ui->cmdCalcoloPrevisioni, &QPushButton::clicked, this, &PannelloRisultati::PrevisioniChieste);
     connect(ui->cmdConvergenze, &QPushButton::clicked, this, &PannelloRisultati::ConvergenzeChieste);
     connect(ui->cmdListSortite, &QPushButton::clicked, this, &PannelloRisultati::ListaSortiteChiesta);
-    connect(ui->cmdExcel, &QPushButton::clicked, this, &PannelloRisultati::ExcelChiesto);
     modSettaggi::FiltraCifre(ui->txtColpiDaGiocare);
 }
 

@@ -75,13 +75,12 @@ signals:
     // play with at most `soglia` colpi to go.
     void InCorsoChiesti(int soglia);
     // The commands of the other panels: the capogioco, the lunghetta, the forecasts, the
-    // convergences, the sortite detail and its spreadsheet.
+    // convergences and the sortite detail ("Excel" has no action).
     void AbbinamentiChiesti();
     void LunghetteChieste();
     void PrevisioniChieste();
     void ConvergenzeChieste();
     void ListaSortiteChiesta();
-    void ExcelChiesto();
 
 private:
     const Costruttore::SessioneCostruttore* sessione_ = nullptr;

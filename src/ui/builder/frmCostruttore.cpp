@@ -19,7 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
 
@@ -31,7 +30,6 @@
 #include "core/builder/engines/Ambate.h"
 #include "core/builder/engines/RicercaAutomatica.h"
 #include "core/builder/engines/TipiDiRicerca.h"
-#include "core/base/Formato.h"
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/kit/CasellaRuota.h"
@@ -61,6 +59,12 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::array<QWidget*, 4> PannelliLaterali(const Ui::frmCostruttore& ui)
 {
     return {ui.FrameAbbinamenti, ui.fraLunghette, ui.fraConvergenze, ui.fraRicercaAutomatica};
+}
+
+// The capogioco panel settles on the monthly index chosen, for an ambata search.
+void AggiornaAbbinamenti(PannelloAbbinamenti& abbinamenti, const PannelloOpzioni& opzioni)
+{
+    abbinamenti.Aggiorna(opzioni.Opzioni(), opzioni.IndiceTipoRicerca() == Costruttore::PosizioneAmbate);
 }
 
 // The terzine table of the settings or of the program's folder, else of a file the user
@@ -108,7 +112,7 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     lavoro_ = &risultati_->Lavoro();
     uiVerifica = ui->pnlVerifica->Controlli();
     coperture_ = ui->pnlCoperture;
-    uiAbbinamenti = ui->FrameAbbinamenti->Controlli();
+    abbinamenti_ = ui->FrameAbbinamenti;
     lunghetta_ = ui->fraLunghette;
     uiConvergenze = ui->fraConvergenze->Controlli();
     automatica_ = ui->fraRicercaAutomatica;
@@ -117,9 +121,6 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     opzioni_ = ui->pnlOpzioni;
     opzioni_->Imposta(sessione_);
     PreparaListe();
-    // The lists start with nothing selected, so that the first selection of the loading
-    // runs its handler.
-    uiAbbinamenti->cboNumAbbinati->setCurrentIndex(-1);
     for (QWidget* p : PannelliLaterali(*ui)) p->installEventFilter(this);
     AdattaPannelliLaterali();
     Collega();
@@ -127,7 +128,6 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     CollegaRapporti();
     CollegaRicerca();
     CollegaAbbinamenti();
-    CollegaCapoAbbinamenti();
     Form_Load();
     // The options column follows its panel's width (its frames change with the search kind,
     // its fonts with the look): it scrolls only in height.
@@ -181,7 +181,6 @@ void frmCostruttore::Collega()
     // An emptied lunghetta takes the verification's heading back to its default.
     connect(lunghetta_, &PannelloLunghetta::Svuotata, this,
             [this] { uiVerifica->lblDescrizioneRisultatiOttenuti->setText("Risultati ottenuti"); });
-    connect(lunghetta_, &PannelloLunghetta::Vai, this, &frmCostruttore::ComponiLunghetta);
     connect(opzioni_, &PannelloOpzioni::SpiaCambiata, this, [this](Costruttore::TipoSpia tipo) {
         const QString colonna = Costruttore::ColonnaSpia(tipo);
         risultati_->TitoloSpia(colonna);
@@ -191,20 +190,20 @@ void frmCostruttore::Collega()
     connect(opzioni_, &PannelloOpzioni::TipoRicercaCambiato, this, [this](Costruttore::TipoRicerca tipo) {
         coperture_->MostraPer(tipo);
         risultati_->MostraPer(tipo);
-        if (tipo != Costruttore::TipoRicerca::Ambate) ui->FrameAbbinamenti->setVisible(false);
+        if (tipo != Costruttore::TipoRicerca::Ambate) abbinamenti_->setVisible(false);
     });
     connect(opzioni_, &PannelloOpzioni::CopertureAbilitate, coperture_, &PannelloCoperture::Abilita);
     connect(opzioni_, &PannelloOpzioni::RuoteCambiate, this, [this] {
         if (!automatica_->isHidden()) automatica_->AbilitaRicercaAutomatica(LeggiOpzioni());
     });
     connect(opzioni_, &PannelloOpzioni::IndiceCambiato, this, [this] {
-        if (!uiAbbinamenti->txtDataAbbinamenti->text().isEmpty()) AggiornaAbbinamenti();
+        if (!abbinamenti_->Data().isEmpty()) AggiornaAbbinamenti(*abbinamenti_, *opzioni_);
     });
-    connect(opzioni_, &PannelloOpzioni::FineCambiata, uiAbbinamenti->txtDataAbbinamenti, &QLineEdit::setText);
+    connect(opzioni_, &PannelloOpzioni::FineCambiata, abbinamenti_, &PannelloAbbinamenti::ImpostaData);
     // What the results panel tells: a click on an algorithm, "Seleziona in corso", the capogioco.
     connect(risultati_, &PannelloRisultati::AlgoritmoScelto, this, &frmCostruttore::VerificaScelto);
     connect(risultati_, &PannelloRisultati::InCorsoChiesti, this, &frmCostruttore::SelezionaInCorso);
-    connect(risultati_, &PannelloRisultati::AbbinamentiChiesti, this, [this] { ui->FrameAbbinamenti->setVisible(true); });
+    connect(risultati_, &PannelloRisultati::AbbinamentiChiesti, abbinamenti_, &QWidget::show);
     connect(ui->cmdChiudiFinestra, &QPushButton::clicked, this, &frmCostruttore::close);
     connect(ui->cmdHelp, &QPushButton::clicked, this, [this] { Piattaforma::Guida().MostraArgomento(this, ArgomentoGuida); });
 }
@@ -213,13 +212,6 @@ void frmCostruttore::Collega()
 
 void frmCostruttore::Form_Load()
 {
-    // The numeric list of the capogioco panel, without running its handler.
-    {
-        QSignalBlocker b(uiAbbinamenti->cboNumAbbinati);
-        for (int n = 1; n <= 15; ++n) uiAbbinamenti->cboNumAbbinati->addItem(Q(Formato::Chiocciole(std::to_string(n), 2)));
-        uiAbbinamenti->cboNumAbbinati->setCurrentIndex(-1);
-    }
-    uiAbbinamenti->cboNumAbbinati->setCurrentIndex(11);
     // The options: wheels, lists, the saved wheels and period.
     opzioni_->Carica(Archivio);
     const QRect schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
@@ -241,10 +233,10 @@ void frmCostruttore::Form_Load()
     {
         const std::string ultima = Lotto::DataEstrazione(Lotto::NumeroEstrazioni(), Archivio);
         opzioni_->ImpostaFine(ultima);
-        uiAbbinamenti->txtDataAbbinamenti->setText(Q(ultima));
+        abbinamenti_->ImpostaData(Q(ultima));
         opzioni_->MostraIndiceMese();
     }
-    AggiornaAbbinamenti();
+    AggiornaAbbinamenti(*abbinamenti_, *opzioni_);
     // The lunghetta panel stays white whatever the user's colours.
     lunghetta_->Prepara();
     // A draw stored while the window is open gets its monthly index at once.
@@ -356,10 +348,7 @@ void frmCostruttore::AzzeraRisultati()
     coperture_->Svuota();
     uiVerifica->lblDescrizioneRisultatiOttenuti->setText("Risultati ottenuti");
     uiVerifica->lblPrevisioni->clear();
-    uiAbbinamenti->txtAlgoritmoCapogioco->clear();
-    uiAbbinamenti->lstNumeriAbbinati->clear();
-    uiAbbinamenti->lblCapoAbbinamenti->clear();
-    uiAbbinamenti->txtAlgoritmoCapogioco->setProperty("Tag", QString());
+    abbinamenti_->Svuota();
     lunghetta_->Svuota();
     // The shared sortite detail window comes with its own window.
 }
@@ -497,12 +486,9 @@ void frmCostruttore::VerificaScelto(const std::string& descrizione, const std::s
     const int colpi = NumeroCasella(LeggiOpzioni().Colpi);
     Occupato = false;
     VerificaAlgoritmo(descrizione, codice, spia1, 0, colpi, spia2);
-    uiAbbinamenti->txtAlgoritmoCapogioco->setText(Q(descrizione));
-    uiAbbinamenti->txtAlgoritmoCapogioco->setProperty("Tag", Q(codice));
     uiVerifica->lblTag->setText(Q(codice + " (" + std::to_string(codice.size()) + ")"));
-    uiAbbinamenti->lstNumeriAbbinati->clear();
-    uiAbbinamenti->lblCapoAbbinamenti->setText(uiVerifica->lblCapo->text());
-    AggiornaAbbinamenti();
+    abbinamenti_->MostraAlgoritmo(descrizione, codice, uiVerifica->lblCapo->text());
+    AggiornaAbbinamenti(*abbinamenti_, *opzioni_);
 }
 
 void frmCostruttore::SelezionaInCorso(int soglia)

@@ -29,6 +29,7 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class PannelloAbbinamenti;
 class PannelloCoperture;
 class PannelloLunghetta;
 class PannelloOpzioni;
@@ -39,7 +40,6 @@ class ModelloTesti;
 
 namespace Ui {
 class frmCostruttore;
-class PannelloAbbinamenti;
 class PannelloConvergenze;
 class PannelloVerifica;
 }
@@ -62,7 +62,6 @@ public:
     // The stop check of a search loop: the run's callback shows the progress and lets
     // events run at its own cadence; Interrotto tells whether the user stopped.
     void ControllaInterruzione(const Avanzamento& avanzamento, std::int64_t fatto = 0, std::int64_t totale = 0);
-    void AggiornaAbbinamenti();
     // The archive changed while the window is open (it listens from its opening to its
     // closing): the monthly indexes follow it, so a draw stored meanwhile is never read
     // past their end; during a run they follow it as soon as the run has ended.
@@ -196,8 +195,8 @@ private:
     PannelloCoperture* coperture_ = nullptr;
     PannelloLunghetta* lunghetta_ = nullptr;
     PannelloRicercaAutomatica* automatica_ = nullptr;
+    PannelloAbbinamenti* abbinamenti_ = nullptr;
     Ui::PannelloVerifica* uiVerifica = nullptr;
-    Ui::PannelloAbbinamenti* uiAbbinamenti = nullptr;
     Ui::PannelloConvergenze* uiConvergenze = nullptr;
 
     // The results panel's lists, as the commands over the algorithms found read them.
@@ -208,29 +207,11 @@ private:
     ModelloRighe<Costruttore::RigaVerifica>* verifica_ = nullptr;        // lvListaPrevisioni
     ModelloTesti* convergenze_ = nullptr;   // lvConvergenze
 
-    // ---- the capogioco panel, the lunghetta and the sortite detail (frmCostruttoreAbbinamenti.cpp)
 public:
-    void cmdPrecedente_Click();
-    void cmdSuccessiva_Click();
-    void cmdNumAbbinati_Click();
-    void Command1_Click();
-    void cmdLunghette_Click();
-    // Composes the lunghetta of the algorithms found, as its panel asked.
-    void ComponiLunghetta();
-    void cmdListSortite_Click();
-    void cmdExcel_Click();
-    // The sortite detail window opened last.
+    // The sortite detail window opened last (the builder's closing closes it).
     QPointer<frmListaSortite> FinestraListaSortite;
 
 private:
+    // The capogioco, lunghetta and sortite detail answered (frmCostruttoreAbbinamenti.cpp).
     void CollegaAbbinamenti();
-    // Settles the panel on draw d and recomputes its capogioco.
-    void RicalcolaAbbinamenti(std::int32_t d);
-
-    // ---- the capogioco and pairings window (frmCostruttoreCapoAbbinamenti.cpp)
-public:
-    void cmdCapoAbbinamenti_Click();
-
-private:
-    void CollegaCapoAbbinamenti();
 };

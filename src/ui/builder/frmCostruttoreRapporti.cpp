@@ -33,13 +33,9 @@ void Salva(QWidget* owner, const std::string& nome, const std::vector<std::strin
 
 void frmCostruttore::cmdPrintTofileAbbinamenti_Click()
 {
-    if (uiAbbinamenti->lstNumeriAbbinati->count() == 0) return;
-    Costruttore::Abbinamenti a;
-    a.algoritmo = Testo(uiAbbinamenti->txtAlgoritmoCapogioco->text());
-    a.capo = Testo(uiAbbinamenti->lblCapoAbbinamenti->text());
+    Costruttore::Abbinamenti a = abbinamenti_->Mostrati();
+    if (a.numeri.empty()) return;
     a.colpi = LeggiOpzioni().Colpi;
-    a.data = Testo(uiAbbinamenti->txtDataAbbinamenti->text());
-    for (int i = 0; i < uiAbbinamenti->lstNumeriAbbinati->count(); ++i) a.numeri.push_back(Testo(uiAbbinamenti->lstNumeriAbbinati->item(i)->text()));
     Salva(this, "ReportAbbinamentiNumerici", Costruttore::RapportoAbbinamenti(sessione_.IntestazioneVerifica, a));
 }
 
@@ -66,7 +62,6 @@ void frmCostruttore::cmdStampaRisultati_Click(int Index)
 
 void frmCostruttore::CollegaRapporti()
 {
-    connect(uiAbbinamenti->cmdPrintTofileAbbinamenti, &QPushButton::clicked, this, &frmCostruttore::cmdPrintTofileAbbinamenti_Click);
     connect(uiVerifica->cmdPrintToFileRisultati, &QPushButton::clicked, this, &frmCostruttore::cmdPrintToFileRisultati_Click);
     connect(uiVerifica->cmdStampaRisultati_1, &QPushButton::clicked, this, [this] { cmdStampaRisultati_Click(1); });
 }
