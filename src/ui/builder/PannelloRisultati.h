@@ -39,7 +39,6 @@ public:
     // The algorithms found as listed (ticks, codes) and those copied for the coverages.
     ModelloRighe<Costruttore::RisultatoAlgoritmo>& Algoritmi() { return *algoritmi_; }
     ModelloRighe<Costruttore::RisultatoAlgoritmo>& Scelti() { return *scelti_; }
-    ModelloRighe<Costruttore::RigaUscita>& ListaUscite() { return *uscite_; }
     ModelloTesti& Lavoro() { return *lavoro_; }
     // The algorithms by "Pres./Quantità", greatest first, or by the spia value, ascending.
     void Ordina(Costruttore::OrdineRisultati ordine);

@@ -106,10 +106,7 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     ui->setupUi(this);
     risultati_ = ui->splitRisultati;
     risultati_->Imposta(sessione_);
-    uscite_ = &risultati_->ListaUscite();
     algoritmi_ = &risultati_->Algoritmi();
-    scelti_ = &risultati_->Scelti();
-    lavoro_ = &risultati_->Lavoro();
     uiVerifica = ui->pnlVerifica->Controlli();
     coperture_ = ui->pnlCoperture;
     abbinamenti_ = ui->FrameAbbinamenti;
@@ -524,7 +521,7 @@ void frmCostruttore::cmdCalcola_Click()
     // A press while a search runs does nothing at all.
     if (Lotto::ElaborazioneInCorso) return;
     risultati_->Ordina(Costruttore::OrdineRisultati::PerPresenze);
-    scelti_->Svuota();
+    risultati_->MostraParcheggiati({});
     opzioni_->PreparaRicerca();
     // One path for every search: its row gives the validation, the engine and the list order.
     const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
@@ -559,7 +556,7 @@ void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool 
 
     RicercaInCorso run(this, "Analisi algoritmi...", ui->ProgressBar1);
     if (!run.Avviata()) return;
-    uscite_->Svuota();
+    risultati_->MostraUscite({});
     if (caricaEstrazioni)
         sessione_.CaricaEstrazioni(Archivi::ArchivioEstrazioni(), sessione_.InizioPeriodo, sessione_.FinePeriodo);
     Costruttore::ContestoRicerca c = sessione_.Contesto();
@@ -668,7 +665,7 @@ void frmCostruttore::EseguiRicercaAutomatica()
         RicercheAutomatiche serie(this, "Analisi algoritmi...");
         if (serie.Avviate() && !vuota) {
             risultati_->Ordina(Costruttore::OrdineRisultati::PerPresenze);
-            scelti_->Svuota();
+            risultati_->MostraParcheggiati({});
             uiVerifica->txtCapoGioco->clear();
             uiVerifica->txtCapoGioco->setProperty("Tag", QString());
             sessione_.Avvia(parametri);

@@ -199,11 +199,8 @@ private:
     Ui::PannelloVerifica* uiVerifica = nullptr;
     Ui::PannelloConvergenze* uiConvergenze = nullptr;
 
-    // The results panel's lists, as the commands over the algorithms found read them.
-    ModelloRighe<Costruttore::RigaUscita>* uscite_ = nullptr;           // lstVListaUscite
+    // The algorithms found as the results panel lists them, for the commands over them.
     ModelloRighe<Costruttore::RisultatoAlgoritmo>* algoritmi_ = nullptr; // ListViewOrdin2
-    ModelloRighe<Costruttore::RisultatoAlgoritmo>* scelti_ = nullptr;    // ListViewOrdin3
-    ModelloTesti* lavoro_ = nullptr;                                     // ListViewOrdin
     ModelloRighe<Costruttore::RigaVerifica>* verifica_ = nullptr;        // lvListaPrevisioni
     ModelloTesti* convergenze_ = nullptr;   // lvConvergenze
 

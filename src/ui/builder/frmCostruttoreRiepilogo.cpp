@@ -98,7 +98,7 @@ void frmCostruttore::PreparaReport()
         return;
     }
     d.Riferimento = riferimento;
-    lavoro_->Svuota();
+    risultati_->Lavoro().Svuota();
     const auto e = Costruttore::CalcolaRiepilogo(d);
     auto* w = Finestre::Mostra<frmReportStellvoro>(this);
     w->ImpostaRighe(e.Righe);
