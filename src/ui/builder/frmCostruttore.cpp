@@ -31,7 +31,6 @@
 #include "core/builder/engines/RicercaAutomatica.h"
 #include "core/builder/engines/TipiDiRicerca.h"
 #include "core/base/Messaggi.h"
-#include "core/base/ModGestioneIni.h"
 #include "ui/kit/CasellaRuota.h"
 #include "ui/builder/frmListaSortite.h"
 #include "ui/builder/frmMultiRuota.h"
@@ -70,11 +69,9 @@ void AggiornaAbbinamenti(PannelloAbbinamenti& abbinamenti, const PannelloOpzioni
 // The terzine table of the settings or of the program's folder, else of a file the user
 // chooses: nullopt when the user gives up the choice (the table stays as it was). A file
 // that is not a valid table (or no file) has been said so and forgotten by the settings.
-std::optional<Costruttore::RisultatoTerzine> LeggiTerzine(QWidget* owner)
+std::optional<Costruttore::RisultatoTerzine> CaricaTerzine(QWidget* owner)
 {
-    std::string percorso = ModGestioneIni::Leggi("Options", "FileTerzine", "");
-    if (percorso.empty()) percorso = Lotto::PercorsoApplicazione + "/" + Costruttore::FileTerzinePredefinito;
-    if (!Lotto::FileExists(percorso)) percorso.clear();
+    std::string percorso = Costruttore::FileTerzineImpostato();
     bool scelto = false;
     if (percorso.empty()) {
         const auto scelta = Piattaforma::Dialoghi().ApriFile(owner, Costruttore::TitoloApriTerzine,
@@ -89,11 +86,11 @@ std::optional<Costruttore::RisultatoTerzine> LeggiTerzine(QWidget* owner)
     auto r = percorso.empty() ? Costruttore::RisultatoTerzine{} : Costruttore::LeggiFileTerzine(percorso);
     if (!r.Valido) {
         MsgBox(Costruttore::MsgTerzineNonValido, vbCritical);
-        ModGestioneIni::Scrivi("Options", "FileTerzine", "");
+        Costruttore::ImpostaFileTerzine("");
         return r;
     }
     if (r.Avviso()) MsgBox(r.MsgConteggio());
-    if (scelto) ModGestioneIni::Scrivi("Options", "FileTerzine", percorso);
+    if (scelto) Costruttore::ImpostaFileTerzine(percorso);
     return r;
 }
 
@@ -220,7 +217,7 @@ void frmCostruttore::Form_Load()
     opzioni_->MostraIndiceMese();
     sessione_.CaricaVertibili();
     sessione_.PreparaDescrizioniPosizioni();
-    if (const auto terzine = LeggiTerzine(this)) {
+    if (const auto terzine = CaricaTerzine(this)) {
         sessione_.Terzine = terzine->Tabella;
         // The codes search, the only one that reads the table, cannot be chosen until
         // the spia kind rebuilds the list.
