@@ -120,7 +120,6 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     Collega();
     CollegaVerifica();
     CollegaRapporti();
-    CollegaRicerca();
     CollegaAbbinamenti();
     Form_Load();
     // The options column follows its panel's width (its frames change with the search kind,
@@ -198,6 +197,11 @@ void frmCostruttore::Collega()
     connect(risultati_, &PannelloRisultati::AlgoritmoScelto, this, &frmCostruttore::VerificaScelto);
     connect(risultati_, &PannelloRisultati::InCorsoChiesti, this, &frmCostruttore::SelezionaInCorso);
     connect(risultati_, &PannelloRisultati::AbbinamentiChiesti, abbinamenti_, &QWidget::show);
+    // The searches: by hand, and the automatic one that its panel starts.
+    connect(ui->cmdCalcola, &QPushButton::clicked, this, &frmCostruttore::cmdCalcola_Click);
+    connect(ui->cmdRicercaAutomatica, &QPushButton::clicked, this,
+            [this] { automatica_->cmdRicercaAutomatica_Click(LeggiOpzioni()); });
+    connect(automatica_, &PannelloRicercaAutomatica::AvvioChiesto, this, &frmCostruttore::EseguiRicercaAutomatica);
     connect(ui->cmdChiudiFinestra, &QPushButton::clicked, this, &frmCostruttore::close);
     connect(ui->cmdHelp, &QPushButton::clicked, this, [this] { Piattaforma::Guida().MostraArgomento(this, ArgomentoGuida); });
 }
@@ -504,14 +508,6 @@ void frmCostruttore::SelezionaInCorso(int soglia)
 }
 
 // ------------------------------------------------------------------ the search command
-
-void frmCostruttore::CollegaRicerca()
-{
-    connect(ui->cmdCalcola, &QPushButton::clicked, this, &frmCostruttore::cmdCalcola_Click);
-    connect(ui->cmdRicercaAutomatica, &QPushButton::clicked, this,
-            [this] { automatica_->cmdRicercaAutomatica_Click(LeggiOpzioni()); });
-    connect(automatica_, &PannelloRicercaAutomatica::AvvioChiesto, this, &frmCostruttore::EseguiRicercaAutomatica);
-}
 
 void frmCostruttore::cmdCalcola_Click()
 {

@@ -149,13 +149,13 @@ private:
     // ---- the coverage a command of its panel asked for
     void CollegaRiepilogo();
     void EseguiCopertura(Costruttore::TipoCopertura tipo, int gruppi);
-    // ---- the search command
-    void CollegaRicerca();
-    // A click on an algorithm found: its verification, and the capogioco follows it.
+    // ---- what the results panel asks: a click on an algorithm found verifies it (the
+    // capogioco follows it); "Seleziona in corso" ticks those with a case in play with at
+    // most Soglia colpi to go
     void VerificaScelto(const std::string& descrizione, const std::string& codice, const std::string& spia);
-    // "Seleziona in corso": the algorithms with a case in play with at most Soglia colpi to go ticked.
     void SelezionaInCorso(int Soglia);
-    // The automatic multi-wheel search: every combination of the wheels ticked, as its panel asks.
+    // ---- the search command, and the automatic multi-wheel search its panel starts: every
+    // combination of the wheels ticked
     void EseguiRicercaAutomatica();
     using Motore = Costruttore::RisultatoRicerca (*)(const Costruttore::ContestoRicerca&, const Avanzamento&);
     void MostraRicerca(Costruttore::RisultatoRicerca r);
