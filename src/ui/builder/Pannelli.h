@@ -1,8 +1,8 @@
 #pragma once
 // The panels of the builder window: each a widget with a form of its own (PannelloX.ui),
-// carrying the control names the window and its tests use; the options, results, coverage,
-// capogioco, lunghetta and automatic search panels carry their handlers (PannelloOpzioni.h,
-// PannelloRisultati.h, PannelloCoperture.h, PannelloAbbinamenti.h, PannelloLunghetta.h,
+// carrying the control names the window and its tests use; each carries its handlers
+// (PannelloOpzioni.h, PannelloRisultati.h, PannelloVerifica.h, PannelloCoperture.h,
+// PannelloAbbinamenti.h, PannelloLunghetta.h, PannelloConvergenze.h,
 // PannelloRicercaAutomatica.h). The forms lay the panels out as promoted widgets.
 #include <QGroupBox>
 #include <QSplitter>
@@ -15,19 +15,11 @@
 #include "ui_PannelloLunghetta.h"
 #include "ui_PannelloVerifica.h"
 #include "ui/builder/PannelloAbbinamenti.h"
+#include "ui/builder/PannelloConvergenze.h"
 #include "ui/builder/PannelloCoperture.h"
 #include "ui/builder/PannelloLunghetta.h"
 #include "ui/builder/PannelloOpzioni.h"
 #include "ui/builder/PannelloRicercaAutomatica.h"
 #include "ui/builder/PannelloRisultati.h"
+#include "ui/builder/PannelloVerifica.h"
 #include "ui/kit/Pannello.h"
-
-
-// The verification of the clicked algorithm: its cases, its forecast, the summary and reports.
-class PannelloVerifica : public Pannello<Ui::PannelloVerifica, QWidget> {
-    using Pannello::Pannello;
-};
-// The numbers several ticked algorithms forecast together.
-class PannelloConvergenze : public Pannello<Ui::PannelloConvergenze, QGroupBox> {
-    using Pannello::Pannello;
-};

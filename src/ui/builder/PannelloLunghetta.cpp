@@ -9,6 +9,7 @@
 #include "core/archive/Archivi.h"
 #include "core/base/Messaggi.h"
 #include "core/builder/CodiceAlgoritmo.h"
+#include "core/builder/SessioneCostruttore.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/ModelloLista.h"
 #include "ui/platform/CMouse.h"

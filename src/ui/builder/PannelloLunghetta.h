@@ -12,10 +12,12 @@
 
 #include "core/builder/Lunghetta.h"
 #include "core/builder/OpzioniCostruttore.h"
-#include "core/builder/SessioneCostruttore.h"
 #include "ui/kit/Pannello.h"
 
 class ModelloTesti;
+namespace Costruttore {
+struct SessioneCostruttore;
+}
 namespace Ui {
 class PannelloLunghetta;
 }
@@ -55,7 +57,7 @@ public:
     void cmdChiudi_Click();
 
 signals:
-    // "Vai" pressed: the window composes the lunghetta and gives it back (Mostra).
+    // "Vai" pressed: the window answers with Componi.
     void Vai();
     // The panel was emptied (a choice changed, a new search, a new composition).
     void Svuotata();

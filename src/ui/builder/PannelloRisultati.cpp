@@ -36,7 +36,7 @@ PannelloRisultati::PannelloRisultati(QWidget* parent) : Pannello(parent)
     ui->lstVListaUscite->ImpostaRegolaOrdine(perClic);
 
     auto colonneAlgoritmi = [] {
-        using C = Col<RisultatoAlgoritmo>;
+        using C = ColonnaRiga<RisultatoAlgoritmo>;
         auto sotto = [](const QString& t, int i) {
             return C(t, [i](const RisultatoAlgoritmo& r) { return r.SottoVoci[static_cast<std::size_t>(i)]; }).ADestra();
         };
@@ -56,7 +56,9 @@ PannelloRisultati::PannelloRisultati(QWidget* parent) : Pannello(parent)
     scelti_ = new ModelloRighe<RisultatoAlgoritmo>(colonneAlgoritmi(), this);
     ui->ListViewOrdin3->ImpostaModello(scelti_);
     ui->ListViewOrdin3->OrdinabileDaClic(false);
-    lavoro_ = Testi(ui->ListViewOrdin, {"Pres./Quantità", "Descrizione", "Numero", "Sortite"});
+    lavoro_ = new ModelloTesti({{"Pres./Quantità"}, {"Descrizione"}, {"Numero"}, {"Sortite"}}, ui->ListViewOrdin);
+    ui->ListViewOrdin->ImpostaModello(lavoro_);
+    ui->ListViewOrdin->OrdinabileDaClic(false);
 
     // The algorithms found take the larger share of the row: their columns are the wider.
     setStretchFactor(0, 2);

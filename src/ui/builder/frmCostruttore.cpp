@@ -96,29 +96,27 @@ std::optional<Costruttore::RisultatoTerzine> CaricaTerzine(QWidget* owner)
 
 } // namespace
 
-using namespace ColonneCostruttore;
-
 frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmCostruttore>())
 {
     ui->setupUi(this);
     risultati_ = ui->splitRisultati;
     risultati_->Imposta(sessione_);
     algoritmi_ = &risultati_->Algoritmi();
-    uiVerifica = ui->pnlVerifica->Controlli();
+    verifica_ = ui->pnlVerifica;
     coperture_ = ui->pnlCoperture;
     abbinamenti_ = ui->FrameAbbinamenti;
     lunghetta_ = ui->fraLunghette;
-    uiConvergenze = ui->fraConvergenze->Controlli();
+    convergenze_ = ui->fraConvergenze;
     automatica_ = ui->fraRicercaAutomatica;
     setWindowFlag(Qt::Window, true);
     setWindowIcon(QIcon(Immagini::Icona("costruttore")));
     opzioni_ = ui->pnlOpzioni;
     opzioni_->Imposta(sessione_);
-    PreparaListe();
+    abbinamenti_->Collega(sessione_);
+    lunghetta_->Collega(sessione_);
     for (QWidget* p : PannelliLaterali(*ui)) p->installEventFilter(this);
     AdattaPannelliLaterali();
     Collega();
-    CollegaVerifica();
     CollegaRapporti();
     CollegaAbbinamenti();
     Form_Load();
@@ -128,56 +126,26 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     AdattaColonnaOpzioni();
     // Enter presses "Avvia ricerca", or the convergences' "Ok" while their panel is open:
     // the default follows the panel alone, never where the focus has been.
-    for (QPushButton* b : {ui->cmdCalcola, uiConvergenze->cmdOk}) b->setAutoDefault(false);
+    ui->cmdCalcola->setAutoDefault(false);
     ScegliPredefinito();
 }
 
 frmCostruttore::~frmCostruttore() { Lotto::RimuoviAscoltatore(this); }
 
-void frmCostruttore::PreparaListe()
-{
-    using namespace Costruttore;
-    const auto perClic = ListaNumerica::OrdineInvertitoAOgniClic();
-
-    auto rosso = [](int i) {
-        return [i](const RigaVerifica& r) {
-            const auto k = static_cast<std::size_t>(i);
-            return StileCella{r.Rosso[k] ? QColor(255, 0, 0) : QColor(), r.Grassetto[k]};
-        };
-    };
-    std::vector<Col<RigaVerifica>> cv;
-    const char* titoli[] = {"Data spia", "Ruota", "Numero", "Pos.", "Ind. m.", "Ind. a.", "",
-                            "Previsione", "Data sortita", "Ruota", "Colpo"};
-    for (int i = 0; i < 11; ++i) cv.push_back(Cella<RigaVerifica>(titoli[i], i).Stile(rosso(i)));
-    cv[0].OrdinaSu(11);
-    cv[6].Larghezza(12);
-    cv[8].OrdinaSu(12);
-    cv.push_back(Record<RigaVerifica>("P", 11));
-    cv.push_back(Record<RigaVerifica>("P2", 12));
-    verifica_ = new ModelloRighe<RigaVerifica>(std::move(cv), this);
-    verifica_->sort(11, Qt::AscendingOrder);
-    uiVerifica->lvListaPrevisioni->ImpostaModello(verifica_);
-    uiVerifica->lvListaPrevisioni->ImpostaRegolaOrdine(perClic);
-
-    convergenze_ = Testi(uiConvergenze->lvConvergenze, {"Descrizione algoritmo", "Previsione"});
-    uiConvergenze->lvConvergenze->OrdinabileDaClic(true);
-    uiConvergenze->lvConvergenze->ImpostaRegolaOrdine(perClic);
-}
-
 void frmCostruttore::Collega()
 {
     connect(coperture_, &PannelloCoperture::CoperturaChiesta, this, &frmCostruttore::EseguiCopertura);
-    CollegaRiepilogo();
+    CollegaVerifica();
     // What the options panel tells: the results of the last search no longer hold, and the
     // other panels follow the spia kind, the search kind, the wheels, the index and the end.
     connect(opzioni_, &PannelloOpzioni::Cambiate, this, &frmCostruttore::AzzeraRisultati);
     // An emptied lunghetta takes the verification's heading back to its default.
     connect(lunghetta_, &PannelloLunghetta::Svuotata, this,
-            [this] { uiVerifica->lblDescrizioneRisultatiOttenuti->setText("Risultati ottenuti"); });
+            [this] { verifica_->MostraTitoloPredefinito(); });
     connect(opzioni_, &PannelloOpzioni::SpiaCambiata, this, [this](Costruttore::TipoSpia tipo) {
         const QString colonna = Costruttore::ColonnaSpia(tipo);
         risultati_->TitoloSpia(colonna);
-        verifica_->ImpostaTitolo(2, colonna);
+        verifica_->TitoloSpia(colonna);
         coperture_->TitoloSpia(colonna);
     });
     connect(opzioni_, &PannelloOpzioni::TipoRicercaCambiato, this, [this](Costruttore::TipoRicerca tipo) {
@@ -291,8 +259,8 @@ void frmCostruttore::showEvent(QShowEvent* e)
 
 void frmCostruttore::ScegliPredefinito()
 {
-    const bool convergenze = !ui->fraConvergenze->isHidden();
-    uiConvergenze->cmdOk->setDefault(convergenze);
+    const bool convergenze = !convergenze_->isHidden();
+    convergenze_->Predefinito(convergenze);
     ui->cmdCalcola->setDefault(!convergenze);
 }
 
@@ -338,23 +306,10 @@ void frmCostruttore::AzzeraRisultati()
 {
     risultati_->Svuota();
     verifica_->Svuota();
-    uiVerifica->txtCapoGioco->clear();
-    uiVerifica->txtCapoGioco->setProperty("Tag", QString());
-    uiVerifica->lblCapo->clear();
-    uiVerifica->lblTag->clear();
-    uiVerifica->cmdReport_0->setEnabled(false);
     coperture_->Svuota();
-    uiVerifica->lblDescrizioneRisultatiOttenuti->setText("Risultati ottenuti");
-    uiVerifica->lblPrevisioni->clear();
     abbinamenti_->Svuota();
     lunghetta_->Svuota();
     // The shared sortite detail window comes with its own window.
-}
-
-void frmCostruttore::MostraVerifica(std::vector<Costruttore::RigaVerifica> righe)
-{
-    verifica_->Imposta(std::move(righe));
-    for (int r = 0; r < verifica_->Righe(); ++r) verifica_->ImpostaEtichetta(r, verifica_->Dato(r).Tag);
 }
 
 Costruttore::OpzioniCostruttore frmCostruttore::LeggiOpzioni() const { return opzioni_->Opzioni(); }
@@ -375,22 +330,47 @@ namespace {
 
 // A number box read as the codes' fields are: leading blanks skipped, no digits 0.
 int NumeroCasella(const std::string& t) { return Costruttore::LeggiCampo(t, 1, static_cast<int>(t.size())); }
-int NumeroCasella(const QLineEdit* casella) { return NumeroCasella(casella->text().toStdString()); }
-
-// The period as the pickers set it (by dates, or the last sortite up to the end date).
-std::optional<Costruttore::PeriodoVerifica> PeriodoDelleOpzioni(const Costruttore::OpzioniCostruttore& o)
-{
-    return Costruttore::LeggiPeriodoVerifica(o.PeriodoPerDate, o.Dal, o.Al, o.Sortite);
-}
 
 } // namespace
 
-void frmCostruttore::CollegaVerifica() { CollegaPrevisioni(); }
+void frmCostruttore::CollegaVerifica()
+{
+    // The verification reads the options and whether algorithms are listed when it is asked;
+    // the period it looks up is the session's.
+    verifica_->Collega(sessione_, [this] {
+        PannelloVerifica::Lettura l;
+        l.Opzioni = LeggiOpzioni();
+        l.PosizioniVincenti = opzioni_->PosizioniVincenti();
+        l.Intestazione = opzioni_->Intestazione();
+        l.DataFine = opzioni_->DataFine();
+        l.AlgoritmiElencati = algoritmi_->Righe() > 0;
+        return l;
+    });
+    connect(verifica_, &PannelloVerifica::PeriodoLetto, this, [this](std::int32_t inizio, std::int32_t fine) {
+        sessione_.InizioPeriodo = inizio;
+        sessione_.FinePeriodo = fine;
+    });
+    connect(verifica_, &PannelloVerifica::ColpiMancanti, this, [this] { opzioni_->Fuoco("txtColpi"); });
+    connect(verifica_, &PannelloVerifica::RiepilogoMostrato, &risultati_->Lavoro(), &ModelloTesti::Svuota);
+    // The cases' reports are headed by the options of the verification that listed them.
+    connect(verifica_, &PannelloVerifica::CasiElencati, this, [this] { sessione_.IntestazioneVerifica = opzioni_->Intestazione(); });
+
+    // The forecasts and convergences verify in the verification panel, on the algorithms found.
+    convergenze_->Collega(sessione_, *verifica_, *algoritmi_, ui->ProgressBar1);
+    connect(convergenze_, &PannelloConvergenze::StatisticheChieste, this, [this](const std::array<bool, 12>& caselle) {
+        sessione_.CalcolaStatistiche(Archivi::ArchivioEstrazioni(), caselle);
+    });
+    connect(convergenze_, &PannelloConvergenze::PrevisioniAvviate, this,
+            [this] { sessione_.Intestazione = opzioni_->Intestazione(); });
+    connect(convergenze_, &PannelloConvergenze::SelezioneChiesta, risultati_, &PannelloRisultati::PremiSelezionaAlgoInCorso);
+    connect(risultati_, &PannelloRisultati::PrevisioniChieste, convergenze_, &PannelloConvergenze::cmdCalcoloPrevisioni_Click);
+    connect(risultati_, &PannelloRisultati::ConvergenzeChieste, convergenze_, &PannelloConvergenze::cmdConvergenze_Click);
+}
 
 bool frmCostruttore::PreparaStatoRicerca()
 {
     Costruttore::RuoteDellaRicerca(LeggiOpzioni(), sessione_.RuoteRicerca, sessione_.Parametri.RuoteGioco);
-    const auto periodo = PeriodoDelleOpzioni(LeggiOpzioni());
+    const auto periodo = Costruttore::PeriodoDelleOpzioni(LeggiOpzioni());
     if (!periodo) return false;
     sessione_.InizioPeriodo = periodo->Inizio;
     sessione_.FinePeriodo = periodo->Fine;
@@ -399,93 +379,14 @@ bool frmCostruttore::PreparaStatoRicerca()
     return true;
 }
 
-std::optional<frmCostruttore::ContestoVerifica> frmCostruttore::PreparaVerifica()
-{
-    const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
-    const auto verificatore = Costruttore::VerificatorePer(opzioni.TipoRicerca, opzioni.TipoSpia);
-    if (!verificatore) {
-        uiVerifica->lblCapo->clear();
-        return std::nullopt;
-    }
-    const auto periodo = PeriodoDelleOpzioni(opzioni);
-    if (!periodo) return std::nullopt;   // the lookup has shown its message; list and labels stay
-    sessione_.InizioPeriodo = periodo->Inizio;
-    sessione_.FinePeriodo = periodo->Fine;
-
-    ContestoVerifica c{*verificatore, {}, {}};
-    Costruttore::OpzioniVerifica& o = c.Opzioni;
-    o.TipoSpia = opzioni.TipoSpia;
-    o.SoloIndiceMensile = opzioni.Tipo == 2;
-    o.IndiceMensileScelto = opzioni.IndiceMensileScelto;
-    o.TipoRicerca = opzioni.TipoRicerca;
-    o.Sorte = opzioni.Sorte;
-    o.Colpi = NumeroCasella(opzioni.Colpi);
-    o.InizioPeriodo = periodo->Inizio;
-    o.FinePeriodo = periodo->Fine;
-    o.PerSortite = periodo->PerSortite;
-    o.Sortite = periodo->Sortite;
-    o.PosizioniVincenti = opzioni_->PosizioniVincenti();
-    o.Occupato = Occupato;
-
-    Costruttore::DatiVerifica& dati = c.Dati;
-    dati.Archivio = &Archivi::ArchivioEstrazioni();
-    dati.Caricate = &sessione_.Estrazioni;
-    dati.Indici = &sessione_.IndiciMese;
-    dati.Terzine = &sessione_.Terzine;
-    dati.RuoteRicerca = sessione_.RuoteRicerca;
-    dati.RuoteGioco = sessione_.Parametri.RuoteGioco;
-    return c;
-}
-
-bool frmCostruttore::VerificaAlgoritmo(const std::string& Descrizione, const std::string& Codice, int Spia1,
-                                       std::int32_t Limite, int Soglia, int Spia2)
-{
-    if (algoritmi_->Righe() == 0) return false;
-    uiVerifica->txtCapoGioco->setText(Q(Descrizione));
-    uiVerifica->txtCapoGioco->setProperty("Tag", Q(Codice));
-    const auto c = PreparaVerifica();
-    if (!c) return false;
-    auto esito = Costruttore::Verifica(c->Verificatore, c->Dati, c->Opzioni,
-                                       {Codice, Descrizione, Spia1, Spia2, Limite, Soglia}, RigheVerifica());
-    for (const std::string& m : esito.Messaggi) MsgBox(m);
-    return MostraEsitoVerifica(std::move(esito), Descrizione, Limite);
-}
-
-bool frmCostruttore::MostraEsitoVerifica(Costruttore::RisultatoVerifica esito, const std::string& Descrizione,
-                                         std::int32_t Limite)
-{
-    // A refused code leaves the list, the labels and the heading as they were.
-    if (!esito.Eseguita) return false;
-    uiVerifica->lblCapo->clear();
-    if (esito.ListaRinnovata) {
-        // The cases' reports are headed by the options of the verification that listed them
-        // (it ran with the window's inputs locked or without letting them change).
-        sessione_.IntestazioneVerifica = opzioni_->Intestazione();
-        MostraVerifica(std::move(esito.Righe));
-    }
-    uiVerifica->lblDataPrevisione->setText(Q(esito.Chiusura.DataPrevisione));
-    if (esito.Chiusura.Capo) {
-        uiVerifica->lblCapo->setText(Q(esito.Chiusura.TestoCapo));
-        QPalette p = uiVerifica->lblCapo->palette();
-        p.setColor(QPalette::WindowText, Piattaforma::ColoreDaBGR(esito.Chiusura.ColoreCapo));
-        uiVerifica->lblCapo->setPalette(p);
-    }
-    if (Limite == 0) {
-        uiVerifica->lblDescrizioneRisultatiOttenuti->setText(Q(Costruttore::TitoloRisultati(Descrizione, esito.InCorso != 0)));
-        uiVerifica->cmdReport_0->setEnabled(true);
-        if (uiVerifica->chkRiepilogo->isChecked()) uiVerifica->cmdReport_0->click();
-    }
-    return esito.InCorso > 0;
-}
-
 void frmCostruttore::VerificaScelto(const std::string& descrizione, const std::string& codice, const std::string& spia)
 {
     const auto [spia1, spia2] = Costruttore::ValoriSpia(spia, LeggiOpzioni().TipoSpia == Costruttore::TipoSpia::Ambo);
     const int colpi = NumeroCasella(LeggiOpzioni().Colpi);
-    Occupato = false;
-    VerificaAlgoritmo(descrizione, codice, spia1, 0, colpi, spia2);
-    uiVerifica->lblTag->setText(Q(codice + " (" + std::to_string(codice.size()) + ")"));
-    abbinamenti_->MostraAlgoritmo(descrizione, codice, uiVerifica->lblCapo->text());
+    verifica_->Occupato = false;
+    verifica_->VerificaAlgoritmo(descrizione, codice, spia1, 0, colpi, spia2);
+    verifica_->MostraTag(codice);
+    abbinamenti_->MostraAlgoritmo(descrizione, codice, verifica_->Capo());
     AggiornaAbbinamenti(*abbinamenti_, *opzioni_);
 }
 
@@ -495,16 +396,16 @@ void frmCostruttore::SelezionaInCorso(int soglia)
     // Without colpi no case is ever in play; a limit of 0 would also mean a full
     // verification, which would replace the rows of the last click.
     if (limite < 1) return;
-    Occupato = true;
+    verifica_->Occupato = true;
     const int n = algoritmi_->Righe();
     for (int r = 0; r < n; ++r) {
         const std::string descrizione = algoritmi_->Dato(r).Testo;
         const std::string codice = algoritmi_->Etichetta(r);
         const auto [spia1, spia2] =
             Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], LeggiOpzioni().TipoSpia == Costruttore::TipoSpia::Ambo);
-        if (VerificaAlgoritmo(descrizione, codice, spia1, limite, soglia, spia2)) algoritmi_->ImpostaSpunta(r, true);
+        if (verifica_->VerificaAlgoritmo(descrizione, codice, spia1, limite, soglia, spia2)) algoritmi_->ImpostaSpunta(r, true);
     }
-    Occupato = false;
+    verifica_->Occupato = false;
 }
 
 // ------------------------------------------------------------------ the search command
@@ -522,8 +423,7 @@ void frmCostruttore::cmdCalcola_Click()
     if (!ricerca) return;
     if (ricerca->AzzeraAvanzamento) ui->ProgressBar1->setValue(0);
     if (ricerca->DescrizioniPosizioni) sessione_.PreparaDescrizioniPosizioni();
-    uiVerifica->txtCapoGioco->clear();
-    uiVerifica->txtCapoGioco->setProperty("Tag", QString());
+    verifica_->DimenticaAlgoritmo();
     sessione_.DimenticaRuote();
     const auto esito = ricerca->Valida(LeggiOpzioni());
     const auto& p = esito.Parametri;
@@ -591,10 +491,7 @@ void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
     opzioni_->MostraDataFine();
     ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
     if (r.Previsioni) {
-        uiVerifica->lblPrevisioni->setText(Q(*r.Previsioni));
-        QPalette pal = uiVerifica->lblPrevisioni->palette();
-        pal.setColor(QPalette::WindowText, Piattaforma::ColoreDaBGR(r.ColorePrevisioni));
-        uiVerifica->lblPrevisioni->setPalette(pal);
+        verifica_->MostraPrevisioni(*r.Previsioni, r.ColorePrevisioni);
     }
     risultati_->SelezionaAlgoritmi();
 }
@@ -610,6 +507,7 @@ void LeggiScelte(const std::array<bool, 12>& spuntate, std::array<bool, 12>& sce
     scelta = s.Scelta;
     originali = s.Originali;
 }
+
 
 } // namespace
 
@@ -659,8 +557,7 @@ void frmCostruttore::EseguiRicercaAutomatica()
         if (serie.Avviate() && !vuota) {
             risultati_->Ordina(Costruttore::OrdineRisultati::PerPresenze);
             risultati_->MostraParcheggiati({});
-            uiVerifica->txtCapoGioco->clear();
-            uiVerifica->txtCapoGioco->setProperty("Tag", QString());
+            verifica_->DimenticaAlgoritmo();
             sessione_.Avvia(parametri);
             AzzeraRisultati();
             Costruttore::EsitoRicercaAutomatica esito;

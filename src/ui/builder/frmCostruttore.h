@@ -7,9 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +16,7 @@
 #include "core/builder/SessioneCostruttore.h"
 #include "core/builder/engines/Ambate.h"
 #include "core/builder/results/Copertura.h"
-#include "core/builder/results/Riepilogo.h"
 #include "core/builder/results/Intestazione.h"
-#include "core/builder/Verifica.h"
 #include "ui/kit/ModelloLista.h"
 
 class QCheckBox;
@@ -30,18 +26,18 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class PannelloAbbinamenti;
+class PannelloConvergenze;
 class PannelloCoperture;
 class PannelloLunghetta;
 class PannelloOpzioni;
 class PannelloRicercaAutomatica;
 class PannelloRisultati;
+class PannelloVerifica;
 class frmListaSortite;
 class ModelloTesti;
 
 namespace Ui {
 class frmCostruttore;
-class PannelloConvergenze;
-class PannelloVerifica;
 }
 
 class frmCostruttore : public QWidget {
@@ -53,9 +49,8 @@ public:
     // ---- the session: the tables, the last search, the period and wheels that follow it
     const Costruttore::SessioneCostruttore& Sessione() const { return sessione_; }
 
-    // ---- the state of the commands: a run stopped by the user, a verification loop running
+    // ---- the state of the commands: a run stopped by the user
     bool Interrotto = false;
-    bool Occupato = false;
 
     // ---- shared procedures
     void AzzeraRisultati();
@@ -73,18 +68,12 @@ public:
 
     // ---- the occurrences and the algorithms found, as the results panel shows them
     PannelloRisultati& Risultati() { return *risultati_; }
-    // The verification list keeps the rows in the order given (draw order), whatever
-    // column the user sorted the view by.
-    void MostraVerifica(std::vector<Costruttore::RigaVerifica> righe);
-    const std::vector<Costruttore::RigaVerifica>& RigheVerifica() const { return verifica_->Valori(); }
 
-    // ---- verification of a found algorithm
-    // Replays an algorithm over the period of the last search. Limite 0: every case in
-    // lvListaPrevisioni, the forecast labels and the heading; Limite N: only the N newest
-    // draws are looked at and counted, the list stays. True when a case in play with at
-    // most Soglia colpi to go was counted.
-    bool VerificaAlgoritmo(const std::string& Descrizione, const std::string& Codice, int Spia1, std::int32_t Limite,
-                           int Soglia, int Spia2 = 0);
+    // ---- the verification of a found algorithm with its summary, and the forecasts and
+    // convergences of the ticked algorithms: their panels
+    PannelloVerifica& Verifica() { return *verifica_; }
+    PannelloConvergenze& Convergenze() { return *convergenze_; }
+
     // What a search sets before its engine runs: the search and play wheels from their
     // boxes, the draws of the period loaded and the reports' headings taken. False when a
     // date of the period is refused (the lookup has said why).
@@ -93,49 +82,14 @@ public:
     // ---- the coverage of the ticked algorithms, as its panel shows it
     const PannelloCoperture& Coperture() const { return *coperture_; }
 
-    // ---- the summary of the verified technique and its win detail
-    void cmdReport_Click(int Index);
-    void PreparaReport();
-    // What the summary reads of the controls and the verification list (the reference draw left 0).
-    Costruttore::DatiRiepilogo LeggiRiepilogo() const;
-
     // "Chiudi" closes as the close box does; "Aiuto" opens the builder's page of the help.
     static constexpr int ArgomentoGuida = 3010;
 
     // ---- the search command: every builder search starts here
     void cmdCalcola_Click();
 
-    // ---- forecasts and convergences of the ticked algorithms (frmCostruttorePrevisioni.cpp)
-    // What a verification reads from the window, gathered once (sets the period fields);
-    // nullopt when the search type has no verifier (lblCapo cleared) or a date is refused.
-    struct ContestoVerifica {
-        Costruttore::Verificatore Verificatore;
-        Costruttore::DatiVerifica Dati;
-        Costruttore::OpzioniVerifica Opzioni;
-    };
-    std::optional<ContestoVerifica> PreparaVerifica();
-    // Shows a verification's outcome as VerificaAlgoritmo does (its messages already shown).
-    bool MostraEsitoVerifica(Costruttore::RisultatoVerifica esito, const std::string& Descrizione, std::int32_t Limite);
-    // The full verification of each row of ListViewOrdin2 in turn (rows in list order),
-    // done in the domain: the window shows each one only when "Vedi dettaglio" asks for its
-    // summary, otherwise the last one at the end. Soglia: the colpi still to play. Each
-    // result: the row, its forecast (lblCapo after it) and whether a case is in play.
-    // Empty when the period is refused. primaDi, before each row: false stops there.
-    struct PrevisioneAlgoritmo {
-        int Riga = 0;
-        std::string Previsione;
-        bool InCorso = false;
-    };
-    std::vector<PrevisioneAlgoritmo> VerificaRighe(const std::vector<int>& righe, int Soglia,
-                                                   const std::function<bool(int riga)>& primaDi = {});
-    void cmdCalcoloPrevisioni_Click();
-    void CalcolaRitardiFrequenze();
-    void cmdConvergenze_Click();
-    void cmdOk_Click();
-    void CollegaPrevisioni();
-
     // ---- the reports of the verification and of the capogioco (frmCostruttoreRapporti.cpp),
-    // headed by the options of the verification that made them
+    // headed by the options of the verification that listed them
     void cmdPrintTofileAbbinamenti_Click();
     void cmdPrintToFileRisultati_Click();
     void cmdStampaRisultati_Click(int Index);
@@ -147,7 +101,6 @@ protected:
 
 private:
     // ---- the coverage a command of its panel asked for
-    void CollegaRiepilogo();
     void EseguiCopertura(Costruttore::TipoCopertura tipo, int gruppi);
     // ---- what the results panel asks: a click on an algorithm found verifies it (the
     // capogioco follows it); "Seleziona in corso" ticks those with a case in play with at
@@ -171,7 +124,6 @@ private:
 private:
     void Form_Load();
     void Form_Unload();
-    void PreparaListe();
     void Collega();
     // The side panels (capogioco, lunghetta, convergences, automatic search) take their room
     // from the lists when one opens and give it back when the last one closes.
@@ -181,6 +133,7 @@ private:
     bool aperta_ = false;
     // The options column as wide as its panel needs.
     void AdattaColonnaOpzioni();
+    // The verification and convergences panels: what they read, what they tell the window.
     void CollegaVerifica();
     void CollegaRapporti();
 
@@ -189,20 +142,17 @@ private:
     bool archivioCambiato_ = false;
     bool attesaFineRicerca_ = false;
     std::unique_ptr<Ui::frmCostruttore> ui;
-    // The panels with their handlers; the other panels' controls.
+    // The panels, each with its handlers.
     PannelloOpzioni* opzioni_ = nullptr;
     PannelloRisultati* risultati_ = nullptr;
+    PannelloVerifica* verifica_ = nullptr;
     PannelloCoperture* coperture_ = nullptr;
-    PannelloLunghetta* lunghetta_ = nullptr;
-    PannelloRicercaAutomatica* automatica_ = nullptr;
     PannelloAbbinamenti* abbinamenti_ = nullptr;
-    Ui::PannelloVerifica* uiVerifica = nullptr;
-    Ui::PannelloConvergenze* uiConvergenze = nullptr;
-
+    PannelloLunghetta* lunghetta_ = nullptr;
+    PannelloConvergenze* convergenze_ = nullptr;
+    PannelloRicercaAutomatica* automatica_ = nullptr;
     // The algorithms found as the results panel lists them, for the commands over them.
     ModelloRighe<Costruttore::RisultatoAlgoritmo>* algoritmi_ = nullptr; // ListViewOrdin2
-    ModelloRighe<Costruttore::RigaVerifica>* verifica_ = nullptr;        // lvListaPrevisioni
-    ModelloTesti* convergenze_ = nullptr;   // lvConvergenze
 
 public:
     // The sortite detail window opened last (the builder's closing closes it).

@@ -13,12 +13,11 @@
 
 void frmCostruttore::CollegaAbbinamenti()
 {
-    abbinamenti_->Collega(sessione_);
     connect(abbinamenti_, &PannelloAbbinamenti::PassoChiesto, this,
             [this](int verso) { abbinamenti_->Passa(verso, LeggiOpzioni().IndiceMensileScelto); });
     // The paired numbers are those of the algorithm verified last.
     connect(abbinamenti_, &PannelloAbbinamenti::AbbinatiChiesti, this, [this] {
-        abbinamenti_->CalcolaAbbinati(LeggiOpzioni(), uiVerifica->txtCapoGioco->property("Tag").toString().toStdString());
+        abbinamenti_->CalcolaAbbinati(LeggiOpzioni(), verifica_->Codice());
     });
     connect(abbinamenti_, &PannelloAbbinamenti::DataAbbinati, opzioni_, &PannelloOpzioni::ScriviDataFine);
     connect(abbinamenti_, &PannelloAbbinamenti::ColpiMancanti, opzioni_, [this] { opzioni_->Fuoco("txtColpi"); });
@@ -27,18 +26,13 @@ void frmCostruttore::CollegaAbbinamenti()
                 sessione_.RuoteRicerca = ricerca;
                 sessione_.Parametri.RuoteGioco = gioco;
             });
-    connect(abbinamenti_, &PannelloAbbinamenti::CapoAbbinamentiChiesto, this, [this] {
-        std::vector<std::string> previsioni;
-        for (int i = 0; i < convergenze_->Righe(); ++i)
-            previsioni.push_back(convergenze_->TestoCella(convergenze_->RigaDati(i), 1).toStdString());
-        abbinamenti_->ApriCapoAbbinamenti(LeggiOpzioni().RuoteGioco, previsioni);
-    });
+    connect(abbinamenti_, &PannelloAbbinamenti::CapoAbbinamentiChiesto, this,
+            [this] { abbinamenti_->ApriCapoAbbinamenti(LeggiOpzioni().RuoteGioco, convergenze_->Previsioni()); });
     connect(abbinamenti_, &PannelloAbbinamenti::SalvaChiesto, this, &frmCostruttore::cmdPrintTofileAbbinamenti_Click);
 
     // The lunghetta of the algorithms found: those in play are the ones "Seleziona algoritmi
     // in corso" ticks, each forecast is read after a full verification; the ticks, the
     // forecast and the cases verified last are cleared afterwards.
-    lunghetta_->Collega(sessione_);
     connect(risultati_, &PannelloRisultati::LunghetteChieste, lunghetta_, &QWidget::show);
     connect(lunghetta_, &PannelloLunghetta::Vai, this, [this] {
         const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
@@ -56,15 +50,14 @@ void frmCostruttore::CollegaAbbinamenti()
             const std::string codice = algoritmi_->Etichetta(r);
             const auto [spia1, spia2] =
                 Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], opzioni.TipoSpia == Costruttore::TipoSpia::Ambo);
-            Occupato = false;
-            VerificaAlgoritmo(a.Testi[i], codice, spia1, 0, colpi, spia2);
-            return uiVerifica->lblCapo->text().toStdString();
+            verifica_->Occupato = false;
+            verifica_->VerificaAlgoritmo(a.Testi[i], codice, spia1, 0, colpi, spia2);
+            return verifica_->Capo().toStdString();
         };
         if (!lunghetta_->Componi(opzioni, a)) return;
-        Occupato = false;
+        verifica_->Occupato = false;
         algoritmi_->SpuntaTutte(false);
-        uiVerifica->lblCapo->clear();
-        verifica_->Svuota();
+        verifica_->SvuotaCasi();
     });
 
     // Each press opens one more sortite detail window, with the occurrences of that moment;

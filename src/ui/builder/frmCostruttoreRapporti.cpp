@@ -19,8 +19,6 @@
 
 namespace {
 
-std::string Testo(const QString& s) { return s.toStdString(); }
-
 void Salva(QWidget* owner, const std::string& nome, const std::vector<std::string>& righe)
 {
     SalvaRisultati::Richiesta r;
@@ -41,27 +39,27 @@ void frmCostruttore::cmdPrintTofileAbbinamenti_Click()
 
 void frmCostruttore::cmdPrintToFileRisultati_Click()
 {
-    if (verifica_->Righe() == 0) return;
+    if (verifica_->RigheVerifica().empty()) return;
     const auto& intestazione = sessione_.IntestazioneVerifica;
     Salva(this, "RisultatiAlgoritmo",
-          Costruttore::RapportoVerifica(intestazione, Costruttore::LetteraSpia(intestazione),
-                                        Testo(uiVerifica->lblDescrizioneRisultatiOttenuti->text()), verifica_->Valori()));
+          Costruttore::RapportoVerifica(intestazione, Costruttore::LetteraSpia(intestazione), verifica_->Titolo(),
+                                        verifica_->RigheVerifica()));
 }
 
 void frmCostruttore::cmdStampaRisultati_Click(int Index)
 {
     // Printout 0, of the algorithms found, is their panel's.
     if (Index != 1) return risultati_->cmdStampaRisultati_Click();
-    if (verifica_->Righe() == 0) return;
+    if (verifica_->RigheVerifica().empty()) return;
     // The heading and the rows are read once: every copy prints the same.
     const auto& intestazione = sessione_.IntestazioneVerifica;
-    const auto righe = Costruttore::StampaVerifica(intestazione, Costruttore::LetteraSpia(intestazione),
-                                                   Testo(uiVerifica->lblDescrizioneRisultatiOttenuti->text()), verifica_->Valori());
+    const auto righe = Costruttore::StampaVerifica(intestazione, Costruttore::LetteraSpia(intestazione), verifica_->Titolo(),
+                                                   verifica_->RigheVerifica());
     StampaDocumento::StampaRighe(this, righe, "Courier New", 10);
 }
 
 void frmCostruttore::CollegaRapporti()
 {
-    connect(uiVerifica->cmdPrintToFileRisultati, &QPushButton::clicked, this, &frmCostruttore::cmdPrintToFileRisultati_Click);
-    connect(uiVerifica->cmdStampaRisultati_1, &QPushButton::clicked, this, [this] { cmdStampaRisultati_Click(1); });
+    connect(verifica_, &PannelloVerifica::SalvaRichiesto, this, &frmCostruttore::cmdPrintToFileRisultati_Click);
+    connect(verifica_, &PannelloVerifica::StampaRichiesta, this, [this] { cmdStampaRisultati_Click(1); });
 }
