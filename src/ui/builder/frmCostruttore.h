@@ -5,7 +5,6 @@
 // session (core/builder/SessioneCostruttore.h); the result windows are given what they show.
 #include <QPointer>
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,15 +15,8 @@
 #include "core/builder/SessioneCostruttore.h"
 #include "core/builder/engines/Ambate.h"
 #include "core/builder/results/Copertura.h"
-#include "core/builder/results/Intestazione.h"
 #include "ui/kit/ModelloLista.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class PannelloAbbinamenti;
 class PannelloConvergenze;
 class PannelloCoperture;
@@ -34,7 +26,6 @@ class PannelloRicercaAutomatica;
 class PannelloRisultati;
 class PannelloVerifica;
 class frmListaSortite;
-class ModelloTesti;
 
 namespace Ui {
 class frmCostruttore;
