@@ -1,6 +1,5 @@
 #include "ui/builder/frmCostruttore.h"
 
-#include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -12,20 +11,17 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
 
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
 #include "core/builder/CodiceAlgoritmo.h"
-#include "core/builder/Fuori90.h"
 #include "core/builder/Verifica.h"
 #include "core/builder/engines/Ambate.h"
 #include "core/builder/engines/RicercaAutomatica.h"
@@ -37,14 +33,11 @@
 #include "ui/builder/mMetodoSpia.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
-#include "ui/kit/ListaNumerica.h"
 #include "ui/kit/modSettaggiFinestre.h"
-#include "ui/platform/CMouse.h"
 #include "ui/kit/RicercaInCorso.h"
 #include "ui/kit/frmElaborazioni.h"
 #include "ui/platform/Colori.h"
 #include "ui/platform/Servizi.h"
-#include "ui/builder/ColonneCostruttore.h"
 #include "ui/builder/FormeCostruttore.h"
 
 using namespace Messaggi;
