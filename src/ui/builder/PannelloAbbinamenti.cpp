@@ -18,6 +18,7 @@
 #include "core/builder/SessioneCostruttore.h"
 #include "core/builder/engines/Motore.h"
 #include "core/builder/results/Riepilogo.h"
+#include "ui/builder/SalvaRapporto.h"
 #include "ui/builder/frmCapoAbbinamentiCostruttore.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
@@ -190,6 +191,15 @@ Costruttore::Abbinamenti PannelloAbbinamenti::Mostrati() const
     a.data = ui->txtDataAbbinamenti->text().toStdString();
     for (int i = 0; i < ui->lstNumeriAbbinati->count(); ++i) a.numeri.push_back(ui->lstNumeriAbbinati->item(i)->text().toStdString());
     return a;
+}
+
+// Headed by the options of the verification that listed the cases (the session's).
+void PannelloAbbinamenti::SalvaAbbinati(const std::string& colpi)
+{
+    Costruttore::Abbinamenti a = Mostrati();
+    if (a.numeri.empty()) return;
+    a.colpi = colpi;
+    SalvaRapporto(window(), "ReportAbbinamentiNumerici", Costruttore::RapportoAbbinamenti(sessione_->IntestazioneVerifica, a));
 }
 
 // ------------------------------------------------------------------ the capogioco and pairings window

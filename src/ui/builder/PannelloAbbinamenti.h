@@ -56,6 +56,8 @@ public:
     void ApriCapoAbbinamenti(const std::array<bool, 12>& ruoteGioco, const std::vector<std::string>& previsioni);
     // What the panel shows, as the report of the paired numbers reads it (colpi left empty).
     Costruttore::Abbinamenti Mostrati() const;
+    // The report of the paired numbers to a file, with the colpi of the options.
+    void SalvaAbbinati(const std::string& colpi);
 
     // ---- handlers
     void cmdPrecedente_Click();
@@ -72,7 +74,7 @@ signals:
     // "Capogioco e abbinamenti" pressed with paired numbers listed: the window answers with
     // ApriCapoAbbinamenti.
     void CapoAbbinamentiChiesto();
-    // "Salva" pressed.
+    // "Salva" pressed: the window answers with SalvaAbbinati.
     void SalvaChiesto();
     // The paired numbers are computed on this draw's date: the end of the period shows it.
     void DataAbbinati(const std::string& data);

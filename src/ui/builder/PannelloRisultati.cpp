@@ -11,6 +11,7 @@
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/results/RapportiCostruttore.h"
 #include "ui/builder/ColonneCostruttore.h"
+#include "ui/builder/frmListaSortite.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/SalvaRisultati.h"
 #include "ui/kit/StampaDocumento.h"
@@ -73,7 +74,7 @@ PannelloRisultati::PannelloRisultati(QWidget* parent) : Pannello(parent)
     connect(ui->cmdLunghette, &QPushButton::clicked, this, &PannelloRisultati::LunghetteChieste);
     connect(ui->cmdCalcoloPrevisioni, &QPushButton::clicked, this, &PannelloRisultati::PrevisioniChieste);
     connect(ui->cmdConvergenze, &QPushButton::clicked, this, &PannelloRisultati::ConvergenzeChieste);
-    connect(ui->cmdListSortite, &QPushButton::clicked, this, &PannelloRisultati::ListaSortiteChiesta);
+    connect(ui->cmdListSortite, &QPushButton::clicked, this, &PannelloRisultati::cmdListSortite_Click);
     modSettaggi::FiltraCifre(ui->txtColpiDaGiocare);
 }
 
@@ -199,3 +200,10 @@ void PannelloRisultati::cmdStampaRisultati_Click()
         window(), Costruttore::StampaAlgoritmi(intestazione, Costruttore::LetteraSpia(intestazione), algoritmi_->Valori()),
         "Courier New", 10);
 }
+
+void PannelloRisultati::cmdListSortite_Click()
+{
+    if (auto* f = frmListaSortite::Apri(window(), Uscite(), ColonnaSpia())) listaSortite_ = f;
+}
+
+frmListaSortite* PannelloRisultati::ListaSortite() const { return listaSortite_; }

@@ -5,6 +5,7 @@
 // that found them, kept in the session). The lists keep their rows in the order given (draw
 // order), whatever column the user sorted the view by. A click on an algorithm and the
 // commands that belong to other panels are told to the window by signals.
+#include <QPointer>
 #include <QSplitter>
 #include <QString>
 #include <string>
@@ -16,6 +17,7 @@
 #include "ui/kit/ModelloLista.h"
 #include "ui/kit/Pannello.h"
 
+class frmListaSortite;
 namespace Ui {
 class PannelloRisultati;
 }
@@ -66,6 +68,10 @@ public:
     void PremiSelezionaAlgoInCorso();
     void cmdPrintToFileAlgoritmi_Click();
     void cmdStampaRisultati_Click();
+    // "Dettaglio lista delle sortite": one more detail window (the builder is its owner) with
+    // the occurrences of that moment; the one opened last, closed with the builder.
+    void cmdListSortite_Click();
+    frmListaSortite* ListaSortite() const;
 
 signals:
     // An algorithm clicked: the window verifies it (its description, code and spia value).
@@ -73,16 +79,16 @@ signals:
     // "Seleziona in corso": every algorithm unticked; the window ticks those with a case in
     // play with at most `soglia` colpi to go.
     void InCorsoChiesti(int soglia);
-    // The commands of the other panels: the capogioco, the lunghetta, the forecasts, the
-    // convergences and the sortite detail ("Excel" has no action).
+    // The commands of the other panels: the capogioco, the lunghetta, the forecasts and the
+    // convergences ("Excel" has no action).
     void AbbinamentiChiesti();
     void LunghetteChieste();
     void PrevisioniChieste();
     void ConvergenzeChieste();
-    void ListaSortiteChiesta();
 
 private:
     const Costruttore::SessioneCostruttore* sessione_ = nullptr;
+    QPointer<frmListaSortite> listaSortite_;
     ModelloRighe<Costruttore::RigaUscita>* uscite_ = nullptr;           // lstVListaUscite
     ModelloRighe<Costruttore::RisultatoAlgoritmo>* algoritmi_ = nullptr; // ListViewOrdin2
     ModelloRighe<Costruttore::RisultatoAlgoritmo>* scelti_ = nullptr;    // ListViewOrdin3

@@ -13,10 +13,13 @@
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/engines/Motore.h"
 #include "core/builder/engines/TipiDiRicerca.h"
+#include "core/builder/results/RapportiCostruttore.h"
 #include "ui/builder/ColonneCostruttore.h"
+#include "ui/builder/SalvaRapporto.h"
 #include "ui/builder/frmReportStellvoro.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ListaNumerica.h"
+#include "ui/kit/StampaDocumento.h"
 #include "ui/platform/Colori.h"
 #include "ui_PannelloVerifica.h"
 
@@ -26,6 +29,9 @@ using Messaggi::MsgBox;
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A number box read as the codes' fields are: leading blanks skipped, no digits 0.
+int NumeroCasella(const std::string& t) { return Costruttore::LeggiCampo(t, 1, static_cast<int>(t.size())); }
 
 void Colora(QLabel* etichetta, int colore)
 {
@@ -62,8 +68,8 @@ PannelloVerifica::PannelloVerifica(QWidget* parent) : Pannello(parent)
     for (int i = 0; i < 3; ++i)
         if (auto* b = findChild<QPushButton*>(QString("cmdReport_%1").arg(i)))
             connect(b, &QPushButton::clicked, this, [this, i] { cmdReport_Click(i); });
-    connect(ui->cmdPrintToFileRisultati, &QPushButton::clicked, this, &PannelloVerifica::SalvaRichiesto);
-    connect(ui->cmdStampaRisultati_1, &QPushButton::clicked, this, &PannelloVerifica::StampaRichiesta);
+    connect(ui->cmdPrintToFileRisultati, &QPushButton::clicked, this, &PannelloVerifica::cmdPrintToFileRisultati_Click);
+    connect(ui->cmdStampaRisultati_1, &QPushButton::clicked, this, &PannelloVerifica::cmdStampaRisultati_Click);
 }
 
 PannelloVerifica::~PannelloVerifica() = default;
@@ -299,4 +305,54 @@ void PannelloVerifica::PreparaReport()
     const auto e = Costruttore::CalcolaRiepilogo(d);
     auto* w = Finestre::Mostra<frmReportStellvoro>(window());
     w->ImpostaRighe(e.Righe);
+}
+
+// ------------------------------------------------------------------ what the results panel asks for
+
+void PannelloVerifica::VerificaScelto(const std::string& descrizione, const std::string& codice, const std::string& spia)
+{
+    const Costruttore::OpzioniCostruttore opzioni = Leggi().Opzioni;
+    const auto [spia1, spia2] = Costruttore::ValoriSpia(spia, opzioni.TipoSpia == Costruttore::TipoSpia::Ambo);
+    Occupato = false;
+    VerificaAlgoritmo(descrizione, codice, spia1, 0, NumeroCasella(opzioni.Colpi), spia2);
+    MostraTag(codice);
+}
+
+void PannelloVerifica::SpuntaInCorso(ModelloRighe<Costruttore::RisultatoAlgoritmo>& algoritmi, int Soglia)
+{
+    const Costruttore::OpzioniCostruttore opzioni = Leggi().Opzioni;
+    const std::int32_t limite = NumeroCasella(opzioni.Colpi);
+    // Without colpi no case is ever in play; a limit of 0 would also mean a full
+    // verification, which would replace the rows of the last click.
+    if (limite < 1) return;
+    Occupato = true;
+    for (int r = 0; r < algoritmi.Righe(); ++r) {
+        const std::string descrizione = algoritmi.Dato(r).Testo;
+        const std::string codice = algoritmi.Etichetta(r);
+        const auto [spia1, spia2] =
+            Costruttore::ValoriSpia(algoritmi.Dato(r).SottoVoci[3], opzioni.TipoSpia == Costruttore::TipoSpia::Ambo);
+        if (VerificaAlgoritmo(descrizione, codice, spia1, limite, Soglia, spia2)) algoritmi.ImpostaSpunta(r, true);
+    }
+    Occupato = false;
+}
+
+// ------------------------------------------------------------------ the reports of the cases
+
+// Headed by the options of the verification that listed the cases (kept in the session).
+void PannelloVerifica::cmdPrintToFileRisultati_Click()
+{
+    if (RigheVerifica().empty()) return;
+    const auto& intestazione = sessione_->IntestazioneVerifica;
+    SalvaRapporto(window(), "RisultatiAlgoritmo",
+                  Costruttore::RapportoVerifica(intestazione, Costruttore::LetteraSpia(intestazione), Titolo(), RigheVerifica()));
+}
+
+void PannelloVerifica::cmdStampaRisultati_Click()
+{
+    if (RigheVerifica().empty()) return;
+    // The heading and the rows are read once: every copy prints the same.
+    const auto& intestazione = sessione_->IntestazioneVerifica;
+    const auto righe =
+        Costruttore::StampaVerifica(intestazione, Costruttore::LetteraSpia(intestazione), Titolo(), RigheVerifica());
+    StampaDocumento::StampaRighe(window(), righe, "Courier New", 10);
 }

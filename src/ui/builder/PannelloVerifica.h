@@ -4,7 +4,7 @@
 // period of the options on the session's tables and draws and shows what it found; it reads
 // the options through the reader the window gives it, when a verification or a summary is
 // asked for, and tells the window the period it looked up (PeriodoLetto), a summary refused
-// for want of colpi (ColpiMancanti), a summary shown and its report buttons pressed.
+// for want of colpi (ColpiMancanti), and a summary shown.
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -16,6 +16,7 @@
 
 #include "core/builder/ContestoVerifica.h"
 #include "core/builder/OpzioniCostruttore.h"
+#include "core/builder/RigheCostruttore.h"
 #include "core/builder/SessioneCostruttore.h"
 #include "core/builder/Verifica.h"
 #include "core/builder/results/Intestazione.h"
@@ -99,11 +100,22 @@ public:
     std::vector<PrevisioneAlgoritmo> VerificaRighe(const std::vector<AlgoritmoDaVerificare>& algoritmi, int Soglia,
                                                    const std::function<bool(int riga)>& primaDi = {});
 
+    // ---- what the results panel asks for: a click on an algorithm found verifies it in full
+    // with the colpi of the options; "Seleziona in corso" ticks the algorithms listed that
+    // have a case in play with at most Soglia colpi to go
+    void VerificaScelto(const std::string& descrizione, const std::string& codice, const std::string& spia);
+    void SpuntaInCorso(ModelloRighe<Costruttore::RisultatoAlgoritmo>& algoritmi, int Soglia);
+
     // ---- the summary of the verified technique and its win detail
     void cmdReport_Click(int Index);
     void PreparaReport();
     // What the summary reads of the options and the panel (the reference draw left 0).
     Costruttore::DatiRiepilogo LeggiRiepilogo() const;
+
+    // ---- the cases to a file and on paper, headed by the options of the verification that
+    // listed them (the session's)
+    void cmdPrintToFileRisultati_Click();
+    void cmdStampaRisultati_Click();
 
 signals:
     // A verification looked the period up: the commands after it work on it.
@@ -114,9 +126,6 @@ signals:
     void ColpiMancanti();
     // A summary is about to be shown: the window's working list is emptied first.
     void RiepilogoMostrato();
-    // "Salva risultati" and "Stampa risultati" pressed.
-    void SalvaRichiesto();
-    void StampaRichiesta();
 
 private:
     const Costruttore::SessioneCostruttore* sessione_ = nullptr;

@@ -28,6 +28,7 @@
 #include "core/builder/engines/TipiDiRicerca.h"
 #include "core/base/Messaggi.h"
 #include "ui/kit/CasellaRuota.h"
+#include "ui/builder/EseguiCopertura.h"
 #include "ui/builder/frmListaSortite.h"
 #include "ui/builder/frmMultiRuota.h"
 #include "ui/builder/mMetodoSpia.h"
@@ -110,7 +111,6 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     for (QWidget* p : PannelliLaterali(*ui)) p->installEventFilter(this);
     AdattaPannelliLaterali();
     Collega();
-    CollegaRapporti();
     CollegaAbbinamenti();
     Form_Load();
     // The options column follows its panel's width (its frames change with the search kind,
@@ -127,7 +127,9 @@ frmCostruttore::~frmCostruttore() { Lotto::RimuoviAscoltatore(this); }
 
 void frmCostruttore::Collega()
 {
-    connect(coperture_, &PannelloCoperture::CoperturaChiesta, this, &frmCostruttore::EseguiCopertura);
+    connect(coperture_, &PannelloCoperture::CoperturaChiesta, this, [this](Costruttore::TipoCopertura tipo, int gruppi) {
+        EseguiCopertura(this, sessione_, *opzioni_, *risultati_, *coperture_, tipo, gruppi);
+    });
     CollegaVerifica();
     // What the options panel tells: the results of the last search no longer hold, and the
     // other panels follow the spia kind, the search kind, the wheels, the index and the end.
@@ -155,8 +157,15 @@ void frmCostruttore::Collega()
     });
     connect(opzioni_, &PannelloOpzioni::FineCambiata, abbinamenti_, &PannelloAbbinamenti::ImpostaData);
     // What the results panel tells: a click on an algorithm, "Seleziona in corso", the capogioco.
-    connect(risultati_, &PannelloRisultati::AlgoritmoScelto, this, &frmCostruttore::VerificaScelto);
-    connect(risultati_, &PannelloRisultati::InCorsoChiesti, this, &frmCostruttore::SelezionaInCorso);
+    // The capogioco follows the algorithm verified.
+    connect(risultati_, &PannelloRisultati::AlgoritmoScelto, this,
+            [this](const std::string& descrizione, const std::string& codice, const std::string& spia) {
+                verifica_->VerificaScelto(descrizione, codice, spia);
+                abbinamenti_->MostraAlgoritmo(descrizione, codice, verifica_->Capo());
+                AggiornaAbbinamenti(*abbinamenti_, *opzioni_);
+            });
+    connect(risultati_, &PannelloRisultati::InCorsoChiesti, verifica_,
+            [this](int soglia) { verifica_->SpuntaInCorso(*algoritmi_, soglia); });
     connect(risultati_, &PannelloRisultati::AbbinamentiChiesti, abbinamenti_, &QWidget::show);
     // The searches: by hand, and the automatic one that its panel starts.
     connect(ui->cmdCalcola, &QPushButton::clicked, this, &frmCostruttore::cmdCalcola_Click);
@@ -268,7 +277,7 @@ void frmCostruttore::Form_Unload()
 {
     // The position is written by Finestre::RicordaPosizione as the window closes; the
     // window stops listening to the archive when it is destroyed (a refused close keeps it).
-    if (FinestraListaSortite) FinestraListaSortite->close();
+    if (frmListaSortite* f = risultati_->ListaSortite()) f->close();
 }
 
 // ------------------------------------------------------------------ monthly indexes
@@ -307,24 +316,7 @@ void frmCostruttore::AzzeraRisultati()
 
 Costruttore::OpzioniCostruttore frmCostruttore::LeggiOpzioni() const { return opzioni_->Opzioni(); }
 
-void frmCostruttore::ControllaInterruzione(const Avanzamento& avanzamento, std::int64_t fatto, std::int64_t totale)
-{
-    // The run's callback closes the progress window and clears the run flags on a stop.
-    Interrotto = avanzamento && !avanzamento(fatto, totale);
-    if (Interrotto) ui->ProgressBar1->setValue(0);
-}
-
-// ------------------------------------------------------------------ option handlers
-
-
 // ------------------------------------------------------------------ verification of a found algorithm
-
-namespace {
-
-// A number box read as the codes' fields are: leading blanks skipped, no digits 0.
-int NumeroCasella(const std::string& t) { return Costruttore::LeggiCampo(t, 1, static_cast<int>(t.size())); }
-
-} // namespace
 
 void frmCostruttore::CollegaVerifica()
 {
@@ -372,35 +364,6 @@ bool frmCostruttore::PreparaStatoRicerca()
     return true;
 }
 
-void frmCostruttore::VerificaScelto(const std::string& descrizione, const std::string& codice, const std::string& spia)
-{
-    const auto [spia1, spia2] = Costruttore::ValoriSpia(spia, LeggiOpzioni().TipoSpia == Costruttore::TipoSpia::Ambo);
-    const int colpi = NumeroCasella(LeggiOpzioni().Colpi);
-    verifica_->Occupato = false;
-    verifica_->VerificaAlgoritmo(descrizione, codice, spia1, 0, colpi, spia2);
-    verifica_->MostraTag(codice);
-    abbinamenti_->MostraAlgoritmo(descrizione, codice, verifica_->Capo());
-    AggiornaAbbinamenti(*abbinamenti_, *opzioni_);
-}
-
-void frmCostruttore::SelezionaInCorso(int soglia)
-{
-    const std::int32_t limite = NumeroCasella(LeggiOpzioni().Colpi);
-    // Without colpi no case is ever in play; a limit of 0 would also mean a full
-    // verification, which would replace the rows of the last click.
-    if (limite < 1) return;
-    verifica_->Occupato = true;
-    const int n = algoritmi_->Righe();
-    for (int r = 0; r < n; ++r) {
-        const std::string descrizione = algoritmi_->Dato(r).Testo;
-        const std::string codice = algoritmi_->Etichetta(r);
-        const auto [spia1, spia2] =
-            Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], LeggiOpzioni().TipoSpia == Costruttore::TipoSpia::Ambo);
-        if (verifica_->VerificaAlgoritmo(descrizione, codice, spia1, limite, soglia, spia2)) algoritmi_->ImpostaSpunta(r, true);
-    }
-    verifica_->Occupato = false;
-}
-
 // ------------------------------------------------------------------ the search command
 
 void frmCostruttore::cmdCalcola_Click()
@@ -425,15 +388,14 @@ void frmCostruttore::cmdCalcola_Click()
         opzioni_->MostraAmbo(p.AmboA, p.AmboB);
     }
     if (RicercaRifiutata(esito)) return;
-    Interrotto = true;   // until a run has really ended
-    EseguiRicerca(p, true, ricerca->Motore);
+    const bool completa = EseguiRicerca(p, true, ricerca->Motore);
     // Every value in turn, run to its end: the list in the row's order until the user sorts it again
     // (the order by presences was set before the run).
-    if (p.TuttiINumeri && !Interrotto && ricerca->OrdineConTutti != Costruttore::OrdineRisultati::PerPresenze)
+    if (p.TuttiINumeri && completa && ricerca->OrdineConTutti != Costruttore::OrdineRisultati::PerPresenze)
         risultati_->Ordina(ricerca->OrdineConTutti);
 }
 
-void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni, Motore motore)
+bool frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni, Motore motore)
 {
     sessione_.Avvia(p);
     sessione_.Intestazione = opzioni_->Intestazione();
@@ -441,19 +403,19 @@ void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool 
     coperture_->AbilitaAmbata(p.CopertureAbilitate);
 
     RicercaInCorso run(this, "Analisi algoritmi...", ui->ProgressBar1);
-    if (!run.Avviata()) return;
+    if (!run.Avviata()) return false;
     risultati_->MostraUscite({});
     if (caricaEstrazioni)
         sessione_.CaricaEstrazioni(Archivi::ArchivioEstrazioni(), sessione_.InizioPeriodo, sessione_.FinePeriodo);
     Costruttore::ContestoRicerca c = sessione_.Contesto();
     c.Fase = run.Fase();
     // The engine runs off the window's thread; the window keeps painting and Stop answers.
-    Interrotto = false;
     auto r = run.Esegui([&](const Avanzamento& avanti) { return motore(c, avanti); });
-    Interrotto = r.Interrotto;
+    const bool completa = !r.Interrotto;
     // A run told to stop leaves the bar at its start.
     if (run.Fermata()) ui->ProgressBar1->setValue(0);
     MostraRicerca(std::move(r));
+    return completa;
 }
 
 bool frmCostruttore::RicercaRifiutata(const Costruttore::EsitoValidazione& esito)

@@ -25,7 +25,6 @@ class PannelloOpzioni;
 class PannelloRicercaAutomatica;
 class PannelloRisultati;
 class PannelloVerifica;
-class frmListaSortite;
 
 namespace Ui {
 class frmCostruttore;
@@ -40,14 +39,8 @@ public:
     // ---- the session: the tables, the last search, the period and wheels that follow it
     const Costruttore::SessioneCostruttore& Sessione() const { return sessione_; }
 
-    // ---- the state of the commands: a run stopped by the user
-    bool Interrotto = false;
-
     // ---- shared procedures
     void AzzeraRisultati();
-    // The stop check of a search loop: the run's callback shows the progress and lets
-    // events run at its own cadence; Interrotto tells whether the user stopped.
-    void ControllaInterruzione(const Avanzamento& avanzamento, std::int64_t fatto = 0, std::int64_t totale = 0);
     // The archive changed while the window is open (it listens from its opening to its
     // closing): the monthly indexes follow it, so a draw stored meanwhile is never read
     // past their end; during a run they follow it as soon as the run has ended.
@@ -79,25 +72,12 @@ public:
     // ---- the search command: every builder search starts here
     void cmdCalcola_Click();
 
-    // ---- the reports of the verification and of the capogioco (frmCostruttoreRapporti.cpp),
-    // headed by the options of the verification that listed them
-    void cmdPrintTofileAbbinamenti_Click();
-    void cmdPrintToFileRisultati_Click();
-    void cmdStampaRisultati_Click(int Index);
-
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* oggetto, QEvent* e) override;
 
 private:
-    // ---- the coverage a command of its panel asked for
-    void EseguiCopertura(Costruttore::TipoCopertura tipo, int gruppi);
-    // ---- what the results panel asks: a click on an algorithm found verifies it (the
-    // capogioco follows it); "Seleziona in corso" ticks those with a case in play with at
-    // most Soglia colpi to go
-    void VerificaScelto(const std::string& descrizione, const std::string& codice, const std::string& spia);
-    void SelezionaInCorso(int Soglia);
     // ---- the search command, and the automatic multi-wheel search its panel starts: every
     // combination of the wheels ticked
     void EseguiRicercaAutomatica();
@@ -108,8 +88,8 @@ private:
     bool RicercaRifiutata(const Costruttore::EsitoValidazione& esito);
     // Runs a search (the ambata search unless told) with options already validated; the draws
     // of the period are loaded unless the caller has them loaded already (the automatic
-    // search, once per run).
-    void EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni,
+    // search, once per run). True when the run got to its end.
+    bool EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni,
                        Motore motore = &Costruttore::CercaAmbate);
 
 private:
@@ -126,7 +106,6 @@ private:
     void AdattaColonnaOpzioni();
     // The verification and convergences panels: what they read, what they tell the window.
     void CollegaVerifica();
-    void CollegaRapporti();
 
     Costruttore::SessioneCostruttore sessione_;
     // The archive changed during a run: the monthly indexes follow it when the run ends.
@@ -144,12 +123,6 @@ private:
     PannelloRicercaAutomatica* automatica_ = nullptr;
     // The algorithms found as the results panel lists them, for the commands over them.
     ModelloRighe<Costruttore::RisultatoAlgoritmo>* algoritmi_ = nullptr; // ListViewOrdin2
-
-public:
-    // The sortite detail window opened last (the builder's closing closes it).
-    QPointer<frmListaSortite> FinestraListaSortite;
-
-private:
-    // The capogioco, lunghetta and sortite detail answered (frmCostruttoreAbbinamenti.cpp).
+    // The capogioco and lunghetta answered (frmCostruttoreAbbinamenti.cpp).
     void CollegaAbbinamenti();
 };

@@ -1,6 +1,6 @@
 // What the builder answers to its capogioco panel (FrameAbbinamenti) and its lunghetta
-// panel (fraLunghette), and the sortite detail windows: the panels carry their handlers and
-// ask here for what the rest of the window holds.
+// panel (fraLunghette): the panels carry their handlers and ask here for what the rest of
+// the window holds.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,7 +8,6 @@
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Verifica.h"
 #include "ui/builder/frmCostruttore.h"
-#include "ui/builder/frmListaSortite.h"
 #include "ui/builder/FormeCostruttore.h"
 
 void frmCostruttore::CollegaAbbinamenti()
@@ -28,7 +27,7 @@ void frmCostruttore::CollegaAbbinamenti()
             });
     connect(abbinamenti_, &PannelloAbbinamenti::CapoAbbinamentiChiesto, this,
             [this] { abbinamenti_->ApriCapoAbbinamenti(LeggiOpzioni().RuoteGioco, convergenze_->Previsioni()); });
-    connect(abbinamenti_, &PannelloAbbinamenti::SalvaChiesto, this, &frmCostruttore::cmdPrintTofileAbbinamenti_Click);
+    connect(abbinamenti_, &PannelloAbbinamenti::SalvaChiesto, this, [this] { abbinamenti_->SalvaAbbinati(LeggiOpzioni().Colpi); });
 
     // The lunghetta of the algorithms found: those in play are the ones "Seleziona algoritmi
     // in corso" ticks, each forecast is read after a full verification; the ticks, the
@@ -58,12 +57,5 @@ void frmCostruttore::CollegaAbbinamenti()
         verifica_->Occupato = false;
         algoritmi_->SpuntaTutte(false);
         verifica_->SvuotaCasi();
-    });
-
-    // Each press opens one more sortite detail window, with the occurrences of that moment;
-    // "Excel" has no action.
-    connect(risultati_, &PannelloRisultati::ListaSortiteChiesta, this, [this] {
-        if (auto* f = frmListaSortite::Apri(this, risultati_->Uscite(), risultati_->ColonnaSpia()))
-            FinestraListaSortite = f;
     });
 }

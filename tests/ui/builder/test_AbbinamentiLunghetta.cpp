@@ -334,7 +334,7 @@ TEST_F(PannelliCostruttoreTest, DettaglioDelleSortite)
         EXPECT_EQ(m->index(0, 0).data().toString(), "31/01/2017");
         EXPECT_EQ(m->index(5, 6).data().toString(), "10659");
     }
-    EXPECT_EQ(f->FinestraListaSortite.data(), aperte().last());
+    EXPECT_EQ(f->Risultati().ListaSortite(), aperte().last());
     Prova::Anteprima(aperte().last(), "lista-sortite");
 
     // A new search leaves the open windows with their rows.
@@ -343,7 +343,7 @@ TEST_F(PannelliCostruttoreTest, DettaglioDelleSortite)
     Premi(f, "cmdListSortite");
     ASSERT_EQ(aperte().size(), 3);
     EXPECT_EQ(Righe(aperte().first(), "lstVListaUscite"), 6);
-    EXPECT_EQ(Righe(f->FinestraListaSortite, "lstVListaUscite"), Righe(f, "lstVListaUscite"));
+    EXPECT_EQ(Righe(f->Risultati().ListaSortite(), "lstVListaUscite"), Righe(f, "lstVListaUscite"));
 
     // The spia-value heading as the builder names it at that moment; older windows keep theirs.
     Controllo<QAbstractButton>(f, "optSpia_1")->click();
@@ -352,7 +352,7 @@ TEST_F(PannelliCostruttoreTest, DettaglioDelleSortite)
     auto intestazione = [](QWidget* w) {
         return Controllo<QTreeView>(w, "lstVListaUscite")->model()->headerData(2, Qt::Horizontal).toString();
     };
-    EXPECT_EQ(intestazione(f->FinestraListaSortite), "Somma");
+    EXPECT_EQ(intestazione(f->Risultati().ListaSortite()), "Somma");
     EXPECT_EQ(intestazione(aperte().first()), "Numero");
     EXPECT_EQ(Controllo(aperte().first(), "cmdEsci")->toolTip(), "Esci senza modificare nulla");
 
@@ -360,7 +360,7 @@ TEST_F(PannelliCostruttoreTest, DettaglioDelleSortite)
     Prova::ElaboraEventi();
     EXPECT_EQ(aperte().size(), 3);
     // The builder's closing closes the last one.
-    QPointer<frmListaSortite> ultima = f->FinestraListaSortite;
+    QPointer<frmListaSortite> ultima = f->Risultati().ListaSortite();
     f->close();
     Prova::ElaboraEventi();
     EXPECT_TRUE(!ultima || !ultima->isVisible());

@@ -205,7 +205,7 @@ TEST_F(AspettoPortatileTest, LeFinestreDeiRisultati)
         {"cmdReport_0", [] { return static_cast<QWidget*>(Finestre::Istanza<frmReportStellvoro>()); }},
         {"cmdReport_1", [] { return static_cast<QWidget*>(Finestre::Istanza<frmDettaglioCostruttore>()); }},
         {"cmdCalcoloPrevisioni", [] { return static_cast<QWidget*>(Finestre::Istanza<frmAlgoritmiCalcolati>()); }},
-        {"cmdListSortite", [f] { return static_cast<QWidget*>(f->FinestraListaSortite.data()); }},
+        {"cmdListSortite", [f] { return static_cast<QWidget*>(f->Risultati().ListaSortite()); }},
         {"cmdCoperturaTotale_0", [] { return static_cast<QWidget*>(Finestre::Istanza<frmCopertura>()); }},
         {"cmdCapoAbbinamenti", [f] { return static_cast<QWidget*>(f->findChild<frmCapoAbbinamentiCostruttore*>()); }},
     };

@@ -165,6 +165,8 @@ TEST_F(RicercaCostruttoreTest, StopDuranteLaRicerca)
     });
     Prova::Premi(f, "cmdCalcola");
     ASSERT_TRUE(premuto);
+    // A stopped run leaves the bar at its start.
+    EXPECT_EQ(barra->value(), 0);
     EXPECT_GT(Righe(f, "lstVListaUscite"), 0);
     EXPECT_EQ(Righe(f, "ListViewOrdin2"), 0);
     EXPECT_EQ(Testo(f, "lblSortite"), "");

@@ -97,13 +97,13 @@ TEST_F(RiepilogoFinestraTest, RiepilogoDiUnAmbataSuNapoli)
 
     // The sortite snapshots: a new search opens a second window, the first keeps its rows.
     Prova::Premi(f, "cmdListSortite");
-    QPointer<frmListaSortite> prima = f->FinestraListaSortite;
+    QPointer<frmListaSortite> prima = f->Risultati().ListaSortite();
     ASSERT_TRUE(prima);
     EXPECT_EQ(prima->windowTitle(), " Dettaglio delle 29 sortite");
     Controllo<QComboBox>(f, "cboNumero")->setCurrentIndex(48);
     Prova::Premi(f, "cmdCalcola");
     Prova::Premi(f, "cmdListSortite");
-    ASSERT_NE(f->FinestraListaSortite.data(), prima.data());
+    ASSERT_NE(f->Risultati().ListaSortite(), prima.data());
     EXPECT_EQ(prima->windowTitle(), " Dettaglio delle 29 sortite");
     EXPECT_EQ(prima->Righe().Righe(), 29);
 }

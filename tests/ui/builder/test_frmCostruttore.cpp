@@ -550,19 +550,6 @@ TEST_F(CostruttoreTest, ContoDelleRuoteDiRicerca)
     EXPECT_EQ(ModGestioneIni::Leggi("Settings", "RuoteConNz", ""), "YYYYYYYYYYY");
 }
 
-TEST_F(CostruttoreTest, ControlloDellInterruzione)
-{
-    auto* f = Apri();
-    auto* barra = Controllo<QProgressBar>(f, "ProgressBar1");
-    barra->setValue(40);
-    f->ControllaInterruzione([](std::int64_t, std::int64_t) { return true; }, 4, 10);
-    EXPECT_FALSE(f->Interrotto);
-    EXPECT_EQ(barra->value(), 40);
-    f->ControllaInterruzione([](std::int64_t, std::int64_t) { return false; }, 5, 10);
-    EXPECT_TRUE(f->Interrotto);
-    EXPECT_EQ(barra->value(), 0);
-}
-
 // ------------------------------------------------------------------ terzine
 
 TEST_F(CostruttoreTest, TabellaTerzineDallaCartellaDelProgramma)
