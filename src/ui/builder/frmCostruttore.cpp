@@ -150,7 +150,7 @@ void frmCostruttore::Collega()
     });
     connect(opzioni_, &PannelloOpzioni::CopertureAbilitate, coperture_, &PannelloCoperture::Abilita);
     connect(opzioni_, &PannelloOpzioni::RuoteCambiate, this, [this] {
-        if (!automatica_->isHidden()) automatica_->AbilitaRicercaAutomatica(LeggiOpzioni());
+        if (!automatica_->isHidden()) automatica_->AbilitaRicercaAutomatica(opzioni_->Opzioni());
     });
     connect(opzioni_, &PannelloOpzioni::IndiceCambiato, this, [this] {
         if (!abbinamenti_->Data().isEmpty()) AggiornaAbbinamenti(*abbinamenti_, *opzioni_);
@@ -170,7 +170,7 @@ void frmCostruttore::Collega()
     // The searches: by hand, and the automatic one that its panel starts.
     connect(ui->cmdCalcola, &QPushButton::clicked, this, &frmCostruttore::cmdCalcola_Click);
     connect(ui->cmdRicercaAutomatica, &QPushButton::clicked, this,
-            [this] { automatica_->cmdRicercaAutomatica_Click(LeggiOpzioni()); });
+            [this] { automatica_->cmdRicercaAutomatica_Click(opzioni_->Opzioni()); });
     connect(automatica_, &PannelloRicercaAutomatica::AvvioChiesto, this, &frmCostruttore::EseguiRicercaAutomatica);
     connect(ui->cmdChiudiFinestra, &QPushButton::clicked, this, &frmCostruttore::close);
     connect(ui->cmdHelp, &QPushButton::clicked, this, [this] { Piattaforma::Guida().MostraArgomento(this, ArgomentoGuida); });
@@ -314,7 +314,6 @@ void frmCostruttore::AzzeraRisultati()
     // The shared sortite detail window comes with its own window.
 }
 
-Costruttore::OpzioniCostruttore frmCostruttore::LeggiOpzioni() const { return opzioni_->Opzioni(); }
 
 // ------------------------------------------------------------------ verification of a found algorithm
 
@@ -324,7 +323,7 @@ void frmCostruttore::CollegaVerifica()
     // the period it looks up is the session's.
     verifica_->Collega(sessione_, [this] {
         PannelloVerifica::Lettura l;
-        l.Opzioni = LeggiOpzioni();
+        l.Opzioni = opzioni_->Opzioni();
         l.PosizioniVincenti = opzioni_->PosizioniVincenti();
         l.Intestazione = opzioni_->Intestazione();
         l.DataFine = opzioni_->DataFine();
@@ -354,8 +353,8 @@ void frmCostruttore::CollegaVerifica()
 
 bool frmCostruttore::PreparaStatoRicerca()
 {
-    Costruttore::RuoteDellaRicerca(LeggiOpzioni(), sessione_.RuoteRicerca, sessione_.Parametri.RuoteGioco);
-    const auto periodo = Costruttore::PeriodoDelleOpzioni(LeggiOpzioni());
+    Costruttore::RuoteDellaRicerca(opzioni_->Opzioni(), sessione_.RuoteRicerca, sessione_.Parametri.RuoteGioco);
+    const auto periodo = Costruttore::PeriodoDelleOpzioni(opzioni_->Opzioni());
     if (!periodo) return false;
     sessione_.InizioPeriodo = periodo->Inizio;
     sessione_.FinePeriodo = periodo->Fine;
@@ -374,14 +373,14 @@ void frmCostruttore::cmdCalcola_Click()
     risultati_->MostraParcheggiati({});
     opzioni_->PreparaRicerca();
     // One path for every search: its row gives the validation, the engine and the list order.
-    const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
+    const Costruttore::OpzioniCostruttore opzioni = opzioni_->Opzioni();
     const Costruttore::RicercaOfferta* ricerca = Costruttore::RicercaPer(opzioni.TipoRicerca, opzioni.TipoSpia);
     if (!ricerca) return;
     if (ricerca->AzzeraAvanzamento) ui->ProgressBar1->setValue(0);
     if (ricerca->DescrizioniPosizioni) sessione_.PreparaDescrizioniPosizioni();
     verifica_->DimenticaAlgoritmo();
     sessione_.DimenticaRuote();
-    const auto esito = ricerca->Valida(LeggiOpzioni());
+    const auto esito = ricerca->Valida(opzioni_->Opzioni());
     const auto& p = esito.Parametri;
     // An ambo spia typed high-low: both boxes show it in ascending order, even when a later step refuses.
     if (p.AmboScambiato) {
@@ -471,7 +470,7 @@ void frmCostruttore::EseguiRicercaAutomatica()
     // Never over a search started by hand, nor inside its own run.
     if (Lotto::ElaborazioneInCorso || Lotto::RicercaAutomaticaInCorso) return;
     std::array<bool, 12> SceltaRicerca{}, ScelteOriginaliRicerca{}, SceltaGioco{}, ScelteOriginaliGioco{};
-    const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
+    const Costruttore::OpzioniCostruttore opzioni = opzioni_->Opzioni();
     LeggiScelte(opzioni.RuoteRicerca, SceltaRicerca, ScelteOriginaliRicerca);
     LeggiScelte(opzioni.RuoteGioco, SceltaGioco, ScelteOriginaliGioco);
     const int NumeroRicerca = automatica_->NumeroRicerca();
@@ -489,7 +488,7 @@ void frmCostruttore::EseguiRicercaAutomatica()
     Costruttore::ParametriRicerca parametri;
     if (!vuota) {
         if (tipo->DescrizioniPosizioni) sessione_.PreparaDescrizioniPosizioni();
-        const auto esito = tipo->Valida(LeggiOpzioni());
+        const auto esito = tipo->Valida(opzioni_->Opzioni());
         if (esito.Parametri.AmboScambiato) {
             opzioni_->MostraAmbo(esito.Parametri.AmboA, esito.Parametri.AmboB);
         }

@@ -3,18 +3,13 @@
 // coverage, capogioco, lunghetta, convergences, automatic search), with the handlers of its
 // commands split by topic into frmCostruttore*.cpp. What a search leaves behind lives in the
 // session (core/builder/SessioneCostruttore.h); the result windows are given what they show.
-#include <QPointer>
 #include <QWidget>
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "core/base/Avanzamento.h"
 #include "core/builder/OpzioniCostruttore.h"
 #include "core/builder/SessioneCostruttore.h"
 #include "core/builder/engines/Ambate.h"
-#include "core/builder/results/Copertura.h"
 #include "ui/kit/ModelloLista.h"
 
 class PannelloAbbinamenti;
@@ -39,15 +34,9 @@ public:
     // ---- the session: the tables, the last search, the period and wheels that follow it
     const Costruttore::SessioneCostruttore& Sessione() const { return sessione_; }
 
-    // ---- shared procedures
+    // Every panel's results emptied, as a new search or a changed option leaves them.
     void AzzeraRisultati();
-    // The archive changed while the window is open (it listens from its opening to its
-    // closing): the monthly indexes follow it, so a draw stored meanwhile is never read
-    // past their end; during a run they follow it as soon as the run has ended.
-    void ArchivioAggiornato();
-
-    // Every option as the user set it (the options panel's), for the searches to validate.
-    Costruttore::OpzioniCostruttore LeggiOpzioni() const;
+    // ---- the options as the user set them, for the searches to validate
     const PannelloOpzioni& Opzioni() const { return *opzioni_; }
 
     // ---- the occurrences and the algorithms found, as the results panel shows them
@@ -93,6 +82,10 @@ private:
                        Motore motore = &Costruttore::CercaAmbate);
 
 private:
+    // The archive changed while the window is open (it listens from its opening to its
+    // closing): the monthly indexes follow it, so a draw stored meanwhile is never read
+    // past their end; during a run they follow it as soon as the run has ended.
+    void ArchivioAggiornato();
     void Form_Load();
     void Form_Unload();
     void Collega();

@@ -13,10 +13,10 @@
 void frmCostruttore::CollegaAbbinamenti()
 {
     connect(abbinamenti_, &PannelloAbbinamenti::PassoChiesto, this,
-            [this](int verso) { abbinamenti_->Passa(verso, LeggiOpzioni().IndiceMensileScelto); });
+            [this](int verso) { abbinamenti_->Passa(verso, opzioni_->Opzioni().IndiceMensileScelto); });
     // The paired numbers are those of the algorithm verified last.
     connect(abbinamenti_, &PannelloAbbinamenti::AbbinatiChiesti, this, [this] {
-        abbinamenti_->CalcolaAbbinati(LeggiOpzioni(), verifica_->Codice());
+        abbinamenti_->CalcolaAbbinati(opzioni_->Opzioni(), verifica_->Codice());
     });
     connect(abbinamenti_, &PannelloAbbinamenti::DataAbbinati, opzioni_, &PannelloOpzioni::ScriviDataFine);
     connect(abbinamenti_, &PannelloAbbinamenti::ColpiMancanti, opzioni_, [this] { opzioni_->Fuoco("txtColpi"); });
@@ -26,15 +26,15 @@ void frmCostruttore::CollegaAbbinamenti()
                 sessione_.Parametri.RuoteGioco = gioco;
             });
     connect(abbinamenti_, &PannelloAbbinamenti::CapoAbbinamentiChiesto, this,
-            [this] { abbinamenti_->ApriCapoAbbinamenti(LeggiOpzioni().RuoteGioco, convergenze_->Previsioni()); });
-    connect(abbinamenti_, &PannelloAbbinamenti::SalvaChiesto, this, [this] { abbinamenti_->SalvaAbbinati(LeggiOpzioni().Colpi); });
+            [this] { abbinamenti_->ApriCapoAbbinamenti(opzioni_->Opzioni().RuoteGioco, convergenze_->Previsioni()); });
+    connect(abbinamenti_, &PannelloAbbinamenti::SalvaChiesto, this, [this] { abbinamenti_->SalvaAbbinati(opzioni_->Opzioni().Colpi); });
 
     // The lunghetta of the algorithms found: those in play are the ones "Seleziona algoritmi
     // in corso" ticks, each forecast is read after a full verification; the ticks, the
     // forecast and the cases verified last are cleared afterwards.
     connect(risultati_, &PannelloRisultati::LunghetteChieste, lunghetta_, &QWidget::show);
     connect(lunghetta_, &PannelloLunghetta::Vai, this, [this] {
-        const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
+        const Costruttore::OpzioniCostruttore opzioni = opzioni_->Opzioni();
         PannelloLunghetta::Algoritmi a;
         for (const auto& riga : algoritmi_->Valori()) a.Testi.push_back(riga.Testo);
         a.SegnaInGioco = [this] {

@@ -22,6 +22,7 @@
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
 #include "core/base/ModGestioneIni.h"
+#include "core/builder/results/Copertura.h"
 #include "ui/app/frmMain.h"
 #include "ui/builder/PannelloOpzioni.h"
 #include "ui/builder/PannelloRisultati.h"
@@ -148,11 +149,11 @@ TEST_F(CostruttoreTest, StatoAllaPrimaAperturaSullArchivioSpedito)
     EXPECT_TRUE(Controllo(f, "fraTipologia")->isVisible());
     for (const char* fr : {"fraTipologiaAmbi", "fraLunghette", "fraConvergenze", "FrameAbbinamenti", "fraRicercaAutomatica"})
         EXPECT_FALSE(Controllo(f, fr)->isVisible()) << fr;
-    EXPECT_EQ(f->LeggiOpzioni().Sorte, 2);
-    EXPECT_EQ(f->LeggiOpzioni().TipoRicerca, Costruttore::TipoRicerca::Ambate);
-    EXPECT_EQ(f->LeggiOpzioni().IndiceMensileScelto, 0);
-    EXPECT_TRUE(f->LeggiOpzioni().IndiceMensileScelto == 0);
-    for (bool v : f->LeggiOpzioni().PosizioniValidita) EXPECT_TRUE(v);
+    EXPECT_EQ(f->Opzioni().Opzioni().Sorte, 2);
+    EXPECT_EQ(f->Opzioni().Opzioni().TipoRicerca, Costruttore::TipoRicerca::Ambate);
+    EXPECT_EQ(f->Opzioni().Opzioni().IndiceMensileScelto, 0);
+    EXPECT_TRUE(f->Opzioni().Opzioni().IndiceMensileScelto == 0);
+    for (bool v : f->Opzioni().Opzioni().PosizioniValidita) EXPECT_TRUE(v);
     EXPECT_EQ(Controllo<QLineEdit>(f, "txtColpi")->maxLength(), 3);
     EXPECT_EQ(Controllo<QLineEdit>(f, "txtAmbo_1")->maxLength(), 2);
     EXPECT_EQ(Controllo<QLineEdit>(f, "txtDataAbbinamenti")->maxLength(), 10);
@@ -336,10 +337,10 @@ TEST_F(CostruttoreTest, IlTipoDiRicercaSistemaLaFinestra)
         EXPECT_EQ(Controllo(f, "cmdAbbinamentiAmbate")->isEnabled(), c.abbinamenti) << c.voce;
         // Every type but Ambate ticks the five validity positions; Ambate leaves them.
         for (int i = 1; i <= 5; ++i) EXPECT_TRUE(Spuntata(f, QString("chkPosizioneA_%1").arg(i))) << c.voce << i;
-        for (bool v : f->LeggiOpzioni().PosizioniValidita) EXPECT_TRUE(v);
+        for (bool v : f->Opzioni().Opzioni().PosizioniValidita) EXPECT_TRUE(v);
     }
-    EXPECT_EQ(f->LeggiOpzioni().TipoRicerca, Costruttore::TipoRicerca::Ambate);
-    EXPECT_TRUE(f->LeggiOpzioni().SoloPosizionale);   // the terzine ticked it and Ambate keeps the tick
+    EXPECT_EQ(f->Opzioni().Opzioni().TipoRicerca, Costruttore::TipoRicerca::Ambate);
+    EXPECT_TRUE(f->Opzioni().Opzioni().SoloPosizionale);   // the terzine ticked it and Ambate keeps the tick
     Clic(f, "cmdAbbinamentiAmbate");
     EXPECT_TRUE(Controllo(f, "FrameAbbinamenti")->isVisible());
     Scegli(f, "cboTipoRicerca", "Ambi");
@@ -351,9 +352,9 @@ TEST_F(CostruttoreTest, PosizioniDiValiditaDaiRiquadri)
     auto* f = Apri();
     Clic(f, "chkPosizioneA_1");
     Clic(f, "chkPosizioneA_3");
-    EXPECT_EQ(f->LeggiOpzioni().PosizioniValidita, (std::array<bool, 6>{true, false, true, false, true, true}));
+    EXPECT_EQ(f->Opzioni().Opzioni().PosizioniValidita, (std::array<bool, 6>{true, false, true, false, true, true}));
     for (int i : {2, 4, 5}) Clic(f, QString("chkPosizioneA_%1").arg(i));
-    EXPECT_EQ(f->LeggiOpzioni().PosizioniValidita, (std::array<bool, 6>{}));
+    EXPECT_EQ(f->Opzioni().Opzioni().PosizioniValidita, (std::array<bool, 6>{}));
 }
 
 // ------------------------------------------------------------------ spia options
@@ -376,8 +377,8 @@ TEST_F(CostruttoreTest, IlTipoDiSpiaRicostruisceLElencoTenendoLaPosizione)
         EXPECT_EQ(Testo(f, "cboTipoRicerca"), p.atteso) << p.clic;
         EXPECT_EQ(Voci(f, "cboTipoRicerca").size(), p.voci) << p.clic;
     }
-    EXPECT_EQ(f->LeggiOpzioni().TipoRicerca, Costruttore::TipoRicerca::Ambi);
-    EXPECT_EQ(f->LeggiOpzioni().TipoSpia, Costruttore::TipoSpia::Somma);
+    EXPECT_EQ(f->Opzioni().Opzioni().TipoRicerca, Costruttore::TipoRicerca::Ambi);
+    EXPECT_EQ(f->Opzioni().Opzioni().TipoSpia, Costruttore::TipoSpia::Somma);
 }
 
 TEST_F(CostruttoreTest, IlTipoDiSpiaCambiaDidascalieEIntestazioni)
@@ -458,10 +459,10 @@ TEST_F(CostruttoreTest, OpzioniMinori)
     // Terni keeps the results; the period by sortite swaps the enabled controls.
     Controllo<QLabel>(f, "lblSortite")->setText("7");
     Clic(f, "optSorte_1");
-    EXPECT_EQ(f->LeggiOpzioni().Sorte, 3);
+    EXPECT_EQ(f->Opzioni().Opzioni().Sorte, 3);
     EXPECT_EQ(Testo(f, "lblSortite"), "7");
     Clic(f, "optSorte_0");
-    EXPECT_EQ(f->LeggiOpzioni().Sorte, 2);
+    EXPECT_EQ(f->Opzioni().Opzioni().Sorte, 2);
     Clic(f, "optPeriodo_1");
     EXPECT_FALSE(Controllo(f, "DTPickerDa")->isEnabled());
     EXPECT_TRUE(Controllo(f, "cboSortite")->isEnabled());
@@ -494,14 +495,14 @@ TEST_F(CostruttoreTest, TuttiGliIndiciTolto)
 {
     auto* f = Apri();
     Scegli(f, "cboIndice", "5");
-    EXPECT_EQ(f->LeggiOpzioni().IndiceMensileScelto, 5);
-    EXPECT_FALSE(f->LeggiOpzioni().IndiceMensileScelto == 0);
+    EXPECT_EQ(f->Opzioni().Opzioni().IndiceMensileScelto, 5);
+    EXPECT_FALSE(f->Opzioni().Opzioni().IndiceMensileScelto == 0);
     Clic(f, "chkTuttiGliIndici");
     EXPECT_EQ(Testo(f, "cboIndice"), "Tutti");
-    EXPECT_EQ(f->LeggiOpzioni().IndiceMensileScelto, 22);
+    EXPECT_EQ(f->Opzioni().Opzioni().IndiceMensileScelto, 22);
     Clic(f, "chkTuttiGliIndici");
     EXPECT_EQ(Testo(f, "cboIndice"), "Ultima");
-    EXPECT_TRUE(f->LeggiOpzioni().IndiceMensileScelto == 0);
+    EXPECT_TRUE(f->Opzioni().Opzioni().IndiceMensileScelto == 0);
     Scegli(f, "cboIndice", "Tutti");
     EXPECT_TRUE(Spuntata(f, "chkTuttiGliIndici"));
 }
@@ -785,7 +786,7 @@ TEST_F(CostruttoreTest, OpzioniRaccolteDaiControlli)
     Clic(f, "optPeriodo_1");
     Controllo<QLineEdit>(f, "txtColpi")->setText("12");
     Clic(f, "chkOper_1");
-    const auto o = f->LeggiOpzioni();
+    const auto o = f->Opzioni().Opzioni();
     EXPECT_EQ(o.Numero, "45");
     EXPECT_TRUE(o.PosizioneDeterminata);
     EXPECT_EQ(o.Posizioni, (std::array<bool, 6>{false, false, false, false, true, false}));
