@@ -11,9 +11,9 @@
 #include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/results/RapportiCostruttore.h"
 #include "ui/builder/ColonneCostruttore.h"
+#include "ui/builder/SalvaRapporto.h"
 #include "ui/builder/frmListaSortite.h"
 #include "ui/kit/ListaNumerica.h"
-#include "ui/kit/SalvaRisultati.h"
 #include "ui/kit/StampaDocumento.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui/platform/CMouse.h"
@@ -183,12 +183,9 @@ void PannelloRisultati::PremiSelezionaAlgoInCorso() { ui->cmdSelezionaAlgoInCors
 void PannelloRisultati::cmdPrintToFileAlgoritmi_Click()
 {
     if (algoritmi_->Righe() == 0) return;
-    SalvaRisultati::Richiesta r;
-    r.nome = "ReportAlgoritmi";
-    r.seEsiste = SalvaRisultati::SeEsiste::ChiediAccoda;
     const auto& intestazione = sessione_->Intestazione;
-    SalvaRisultati::Salva(window(), r,
-                          Costruttore::RapportoAlgoritmi(intestazione, Costruttore::LetteraSpia(intestazione), algoritmi_->Valori()));
+    SalvaRapporto(window(), "ReportAlgoritmi",
+                  Costruttore::RapportoAlgoritmi(intestazione, Costruttore::LetteraSpia(intestazione), algoritmi_->Valori()));
 }
 
 void PannelloRisultati::cmdStampaRisultati_Click()

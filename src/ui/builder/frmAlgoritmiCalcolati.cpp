@@ -7,7 +7,7 @@
 #include "core/app/Lotto.h"
 #include "core/base/Formato.h"
 #include "core/base/Rapporto.h"
-#include "ui/kit/SalvaRisultati.h"
+#include "ui/builder/SalvaRapporto.h"
 #include "ui/kit/StampaDocumento.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
@@ -112,10 +112,7 @@ void frmAlgoritmiCalcolati::cmdPrintToFileAlgoritmi_Click()
     auto righe = Costruttore::IntestazioneRicerca(Intestazione(), Costruttore::RegolaSpia::Controllo,
                                                   Costruttore::FormaIntestazione::File);
     for (auto& r : Tabella(TestataFile, Rapporto::RigaVuota())) righe.push_back(std::move(r));
-    SalvaRisultati::Richiesta richiesta;
-    richiesta.nome = "Calcolo_previsioni" + tag_.toStdString();
-    richiesta.seEsiste = SalvaRisultati::SeEsiste::ChiediAccoda;
-    SalvaRisultati::Salva(this, std::move(richiesta), righe);
+    SalvaRapporto(this, "Calcolo_previsioni" + tag_.toStdString(), righe);
 }
 
 void frmAlgoritmiCalcolati::cmdStampaRisultati_Click(int)

@@ -8,7 +8,7 @@
 #include "core/base/Formato.h"
 #include "core/base/Rapporto.h"
 #include "ui/kit/Finestre.h"
-#include "ui/kit/SalvaRisultati.h"
+#include "ui/builder/SalvaRapporto.h"
 #include "ui/kit/StampaDocumento.h"
 #include "ui/kit/modSettaggiFinestre.h"
 
@@ -168,10 +168,8 @@ void FinestraCopertura::cmdPrintToFileCopertura_Click()
 {
     if (casi_->Righe() == 0) return;
     const auto v = Vista();
-    SalvaRisultati::Richiesta r;
-    r.nome = ambi_ ? Rapporto::Trim(v.Titolo) : v.Titolo;
-    r.seEsiste = SalvaRisultati::SeEsiste::ChiediAccoda;
-    SalvaRisultati::Salva(this, r, RigheRapporto(ambi_, v, Costruttore::FormaIntestazione::File, intestazione_));
+    SalvaRapporto(this, ambi_ ? Rapporto::Trim(v.Titolo) : v.Titolo,
+                  RigheRapporto(ambi_, v, Costruttore::FormaIntestazione::File, intestazione_));
 }
 
 void FinestraCopertura::cmdStampa_Click()

@@ -3,7 +3,7 @@
 #include "core/app/Lotto.h"
 #include "core/base/Rapporto.h"
 #include "ui/kit/Finestre.h"
-#include "ui/kit/SalvaRisultati.h"
+#include "ui/builder/SalvaRapporto.h"
 #include "ui/kit/StampaDocumento.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui_frmMultiRuota.h"
@@ -65,12 +65,8 @@ Costruttore::StatoIntestazione frmMultiRuota::Intestazione() const
 void frmMultiRuota::cmdPrintToFileCopertura_Click()
 {
     if (righe_->Righe() == 0) return;
-    SalvaRisultati::Richiesta r;
-    r.nome = Rapporto::Trim(windowTitle().toStdString());
-    r.seEsiste = SalvaRisultati::SeEsiste::ChiediAccoda;
-    SalvaRisultati::Salva(this, r,
-                          Costruttore::RapportoMultiRuota(Intestazione(), windowTitle().toStdString(), letteraSpia_,
-                                                          righe_->Valori()));
+    SalvaRapporto(this, Rapporto::Trim(windowTitle().toStdString()),
+                  Costruttore::RapportoMultiRuota(Intestazione(), windowTitle().toStdString(), letteraSpia_, righe_->Valori()));
 }
 
 void frmMultiRuota::cmdStampa_Click()
