@@ -9,12 +9,14 @@
 // run's threads; an ambo's tallies are the sums of the rows of its occurrences, an ambo
 // seen once takes its draw's ranking as it is. The rows are kept in blocks of 64
 // candidates, draw after draw. With every ambo in turn over more rows than a core's cache
-// holds, the ambi go in groups whose occurrences outnumber the rows many times over: every
-// block of a group is summed by one thread over all the group's ambi (a block some 700 KB
-// for the whole archive, read from memory once per group), in 8-bit sums widened into
-// 16-bit ones before they could overflow; then the group's ambi are ranked, on the run's
-// threads, merged in ambo order. Otherwise the ambi are summed one by one. The ranking
-// keeps only the ties of the best (every ambo) or the best 60 (one ambo).
+// holds, the ambi go in a few groups whose occurrences outnumber the rows many times over:
+// every block of a group is summed by one thread over a share of the group's ambi (a block
+// some 700 KB for the whole archive, read from memory once per share, then gathered from
+// the core's cache), in 8-bit sums widened into 16-bit ones before they could overflow; of
+// each ambo's block only its best counts and the lanes that have them are kept, and the
+// group's ambi are ranked from those, on the run's threads, merged in ambo order. Otherwise
+// the ambi are summed one by one. The ranking keeps only the ties of the best (every ambo)
+// or the best 60 (one ambo).
 #include "core/builder/engines/RicercaAmbateAmboSpia.h"
 
 #include <algorithm>
@@ -148,47 +150,58 @@ STELLVORO_CICLO inline void SommaBloccoCorsie(const T* __restrict blocco, const 
         }
     }
 }
-// 8-bit counts summed in 16 bits: `passi` rows at a time in 8-bit sums (as many as cannot
-// pass 255: the most a count can be, into 255), then widened into the 16-bit ones, all
-// kept in registers. riga[n .. n + Avanti) must be rows too (they are fetched, not summed).
+// 8-bit counts summed in 16 bits, all kept in registers: the counts `passi` rows at a time
+// in 8-bit sums (as many as cannot pass 255: the most a count can be, into 255), the wins
+// 255 rows at a time, then widened into the 16-bit sums. The widening interleaves the
+// bytes with zeros, half a register at a time; the lanes are put back in order at the end.
+// riga[n .. n + Avanti) must be rows too (they are fetched, not summed).
 constexpr std::size_t Avanti = 8;
-using Byte16 = std::uint8_t __attribute__((vector_size(16)));
 using Byte32 = std::uint8_t __attribute__((vector_size(32)));
 using Parola16 = std::uint16_t __attribute__((vector_size(32)));
 STELLVORO_KERNEL void SommaBlocco(const std::uint8_t* blocco, const std::int32_t* riga, std::size_t n, std::size_t passi,
                                   std::uint16_t* P, std::uint16_t* Q)
 {
     static_assert(Larghezza == 64);
+    passi = std::clamp<std::size_t>(passi, 1, 255);
+    const Byte32 zero{}, uno = zero + 1;
+    // p[2j] holds the bytes 0-7 and 16-23 of the half j, p[2j + 1] the bytes 8-15 and 24-31.
     Parola16 p[4] = {}, q[4] = {};
-    auto allarga = [](const Byte32& x, Parola16& basso, Parola16& alto) {
-        Byte16 b;
-        std::memcpy(&b, &x, sizeof b);
-        basso += __builtin_convertvector(b, Parola16);
-        std::memcpy(&b, reinterpret_cast<const char*>(&x) + sizeof b, sizeof b);
-        alto += __builtin_convertvector(b, Parola16);
+    auto allarga = [&zero](const Byte32& x, Parola16& basso, Parola16& alto) {
+        basso += reinterpret_cast<Parola16>(__builtin_shufflevector(x, zero, 0, 32, 1, 33, 2, 34, 3, 35, 4, 36, 5, 37, 6, 38, 7, 39,
+                                                                    16, 48, 17, 49, 18, 50, 19, 51, 20, 52, 21, 53, 22, 54, 23, 55));
+        alto += reinterpret_cast<Parola16>(__builtin_shufflevector(x, zero, 8, 40, 9, 41, 10, 42, 11, 43, 12, 44, 13, 45, 14, 46, 15,
+                                                                   47, 24, 56, 25, 57, 26, 58, 27, 59, 28, 60, 29, 61, 30, 62, 31, 63));
     };
     for (std::size_t o = 0; o < n;) {
-        const std::size_t fine = std::min(n, o + passi);
-        Byte32 p8[2] = {}, q8[2] = {};
-        for (; o < fine; ++o) {
-            // The rows are scattered: each is fetched some rows ahead.
-            __builtin_prefetch(blocco + static_cast<std::size_t>(riga[o + Avanti]) * Larghezza);
-            const std::uint8_t* v = blocco + static_cast<std::size_t>(riga[o]) * Larghezza;
-            for (int j = 0; j < 2; ++j) {
-                Byte32 x;
-                std::memcpy(&x, v + 32 * j, sizeof x);
-                q8[j] += x;
-                p8[j] -= reinterpret_cast<Byte32>(x != 0);   // true is all ones: -1
+        const std::size_t fineVinte = std::min(n, o + 255);
+        Byte32 p8[2] = {};
+        while (o < fineVinte) {
+            const std::size_t fine = std::min(fineVinte, o + passi);
+            Byte32 q8[2] = {};
+            for (; o < fine; ++o) {
+                // The rows are scattered: each is fetched some rows ahead.
+                __builtin_prefetch(blocco + static_cast<std::size_t>(riga[o + Avanti]) * Larghezza);
+                const std::uint8_t* v = blocco + static_cast<std::size_t>(riga[o]) * Larghezza;
+                for (int j = 0; j < 2; ++j) {
+                    Byte32 x;
+                    std::memcpy(&x, v + 32 * j, sizeof x);
+                    q8[j] += x;
+                    p8[j] += x < uno ? x : uno;   // 1 where the count is above 0
+                }
             }
+            for (int j = 0; j < 2; ++j) allarga(q8[j], q[2 * j], q[2 * j + 1]);
         }
-        for (int j = 0; j < 2; ++j) {
-            allarga(p8[j], p[2 * j], p[2 * j + 1]);
-            allarga(q8[j], q[2 * j], q[2 * j + 1]);
-        }
+        for (int j = 0; j < 2; ++j) allarga(p8[j], p[2 * j], p[2 * j + 1]);
     }
-    for (int j = 0; j < 4; ++j) {
-        std::memcpy(P + 16 * j, &p[j], sizeof p[j]);
-        std::memcpy(Q + 16 * j, &q[j], sizeof q[j]);
+    for (int j = 0; j < 2; ++j) {
+        const Parola16 p0 = __builtin_shufflevector(p[2 * j], p[2 * j + 1], 0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23);
+        const Parola16 p1 = __builtin_shufflevector(p[2 * j], p[2 * j + 1], 8, 9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 27, 28, 29, 30, 31);
+        const Parola16 q0 = __builtin_shufflevector(q[2 * j], q[2 * j + 1], 0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23);
+        const Parola16 q1 = __builtin_shufflevector(q[2 * j], q[2 * j + 1], 8, 9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 27, 28, 29, 30, 31);
+        std::memcpy(P + 32 * j, &p0, sizeof p0);
+        std::memcpy(P + 32 * j + 16, &p1, sizeof p1);
+        std::memcpy(Q + 32 * j, &q0, sizeof q0);
+        std::memcpy(Q + 32 * j + 16, &q1, sizeof q1);
     }
 }
 template <class T, class A>
@@ -335,13 +348,63 @@ std::vector<Classifica::Voce> Somme(std::vector<A>& P, std::vector<A>& Q, std::s
     return vinto ? Ordina(P.data(), Q.data(), tutti) : std::vector<Classifica::Voce>{};
 }
 
-// "Tutti gli ambi" over many rows: the ambi primo..ultimo in groups of consecutive ones
-// whose occurrences are some sixteen times the rows (at most those whose sums fill 24 MB),
-// each block of a group summed in sums of type B by one thread over all the group's ambi
-// seen more than once, then the group's ambi ranked in order, on the run's threads. An ambo
-// seen once takes its draw's ranking (perEstrazione, by record from the period's start).
-// Returns how many ambi from the first were finished (all, or those before the one in hand
-// at a stop).
+// The best counts of one block of an ambo's sums: the best presenze and quantità of its
+// lanes, and which lanes have them (bit k for lane k). Presenze 0: nothing won in the block.
+struct MiglioreBlocco {
+    std::uint64_t Quantita = 0;
+    std::uint64_t Pari = 0;
+    std::uint32_t Presenze = 0;
+};
+
+template <class B>
+STELLVORO_CICLO MiglioreBlocco MiglioreDelBlocco(const B* __restrict P, const B* __restrict Q)
+{
+    B bp = 0, bq = 0;
+    for (int k = 0; k < Larghezza; ++k) bp = std::max(bp, P[k]);
+    if (bp == 0) return {};
+    for (int k = 0; k < Larghezza; ++k) bq = std::max(bq, P[k] == bp ? Q[k] : B{0});
+    // The tied lanes as bytes of 0 or 1, gathered eight at a time into bits.
+    alignas(8) std::uint8_t pari[Larghezza];
+    for (int k = 0; k < Larghezza; ++k) pari[k] = P[k] == bp && Q[k] == bq ? 1 : 0;
+    std::uint64_t bit = 0;
+    for (int k = 0; k < Larghezza; k += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, pari + k, sizeof x);
+        bit |= ((x * 0x0102040810204080ULL) >> 56) << k;
+    }
+    return {static_cast<std::uint64_t>(bq), bit, static_cast<std::uint32_t>(bp)};
+}
+
+// The ranked work list of an ambo of "Tutti gli ambi" from the best counts of its blocks:
+// the ties of the best, at most 3, as Ordina gives them.
+std::vector<Classifica::Voce> OrdinaBlocchi(const MiglioreBlocco* m)
+{
+    std::uint32_t bp = 0;
+    std::uint64_t bq = 0;
+    for (std::size_t b = 0; b < Blocchi; ++b)
+        if (m[b].Presenze > bp || (m[b].Presenze == bp && m[b].Quantita > bq)) {
+            bp = m[b].Presenze;
+            bq = m[b].Quantita;
+        }
+    if (bp == 0) return {};
+    Classifica::Selezione s(3);
+    for (std::size_t b = 0; b < Blocchi; ++b)
+        if (m[b].Presenze == bp && m[b].Quantita == bq)
+            for (std::uint64_t x = m[b].Pari; x != 0; x &= x - 1)
+                s.Aggiungi({static_cast<std::int32_t>(bp), static_cast<std::int64_t>(bq),
+                            Ordine(static_cast<int>(b * Larghezza) + __builtin_ctzll(x))});
+    return s.Ordinate();
+}
+
+// "Tutti gli ambi" over many rows: the ambi primo..ultimo in a few groups of consecutive
+// ones, each with some sixty times as many occurrences as rows. A task sums one block over a
+// share of a group's ambi seen more than once, in sums of type B: the block (some 700 KB for
+// the whole archive) is read once from memory into the core's cache, then every ambo of the
+// share gathers its rows from there; of each ambo's block only the best counts and the lanes
+// that have them are kept. The group's ambi are then ranked and merged in ambo order, on the
+// run's threads. An ambo seen once takes its draw's ranking (perEstrazione, by record from
+// the period's start). Returns how many ambi from the first were finished (all, or those
+// before the group in hand at a stop).
 template <class B, class T, class Trasferimento>
 std::size_t PerGruppi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int primo, int ultimo,
                       const Incrementi<T>& incrementi, const std::vector<std::vector<Classifica::Voce>>& perEstrazione,
@@ -350,42 +413,79 @@ std::size_t PerGruppi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int p
 {
     const ParametriRicerca& p = *c.Parametri;
     const auto n = static_cast<std::size_t>(ultimo - primo + 1);
-    // The rows of the occurrences of every ambo seen more than once, ambo after ambo.
+    // The rows of the occurrences of every ambo seen more than once, ambo after ambo, listed
+    // on the run's threads: each span of ambi counted, then written in its place.
+    constexpr std::size_t PerSpan = 64;
+    const std::size_t span = (n + PerSpan - 1) / PerSpan;
     std::vector<std::size_t> inizio(n + 1, 0);
-    std::vector<std::int32_t> righe;
-    Cadenza avanti([&prosegui](std::int64_t, std::int64_t) { return prosegui(0); }, c.IntervalloAvanzamento);
-    for (std::size_t a = 0; a < n; ++a) {
-        if (a % 256 == 0) avanti(0, 0);
-        const auto o = occ.DiIndice(primo + static_cast<int>(a));
-        if (o.size() >= 2)
+    auto perSpan = [&](auto&& fai) {
+        return Parallelo::PerOgni(
+            span, c.Thread,
+            [&](std::size_t s, Parallelo::Segnale& segnale) {
+                if (!segnale.Continua()) return;
+                for (std::size_t a = s * PerSpan; a < std::min(n, (s + 1) * PerSpan); ++a) {
+                    const auto o = occ.DiIndice(primo + static_cast<int>(a));
+                    if (o.size() >= 2) fai(a, o);
+                }
+            },
+            [&](std::int64_t) { return prosegui(0); }, c.IntervalloAvanzamento);
+    };
+    if (!perSpan([&](std::size_t a, std::span<const OccorrenzaAmbo> o) {
+            for (const auto& x : o) inizio[a + 1] += incrementi.Riga(x.Record) >= 0 ? 1 : 0;
+        }))
+        return 0;
+    for (std::size_t a = 0; a < n; ++a) inizio[a + 1] += inizio[a];
+    std::vector<std::int32_t> righe(inizio[n] + Avanti, 0);   // the kernel fetches rows ahead of the last
+    if (!perSpan([&](std::size_t a, std::span<const OccorrenzaAmbo> o) {
+            std::size_t dove = inizio[a];
             for (const auto& x : o)
-                if (const std::int32_t r = incrementi.Riga(x.Record); r >= 0) righe.push_back(r);
-        inizio[a + 1] = righe.size();
-    }
-    righe.resize(righe.size() + Avanti, 0);   // the kernel fetches rows ahead of the last
-    const std::size_t perGruppo = std::max<std::size_t>(16 * incrementi.Righe(), 1);
-    const std::size_t massimoGruppo = std::max<std::size_t>((std::size_t{24} << 20) / (2 * CorsieRiga * sizeof(B)), 1);
-    std::vector<std::uint32_t> posti(n);   // an ambo's place in its group's sums
-    const std::unique_ptr<B[]> P(new B[massimoGruppo * CorsieRiga]), Q(new B[massimoGruppo * CorsieRiga]);
+                if (const std::int32_t r = incrementi.Riga(x.Record); r >= 0) righe[dove++] = r;
+        }))
+        return 0;
+
+    const std::size_t perGruppo = std::max<std::size_t>(64 * incrementi.Righe(), 1);
+    // A group's ambi are shared among enough tasks that the cores end nearly together.
+    const unsigned thread = Parallelo::Thread(c.Thread);
+    const std::size_t quote = thread > 1 ? std::max<std::size_t>(1, (16 * thread + Blocchi - 1) / Blocchi) : 1;
+    std::vector<std::uint32_t> posti(n);   // an ambo's place in its group's best counts
+    std::vector<MiglioreBlocco> migliori;
     std::size_t finiti = 0;
     bool fermato = false;
     while (!fermato && finiti < n) {
         const std::size_t g0 = finiti;
         std::size_t g1 = g0, somme = 0;
-        while (g1 < n && (g1 == g0 || (somme < massimoGruppo && inizio[g1] - inizio[g0] < perGruppo))) {
+        while (g1 < n && (g1 == g0 || inizio[g1] - inizio[g0] < perGruppo)) {
             posti[g1] = static_cast<std::uint32_t>(somme);
             somme += inizio[g1 + 1] > inizio[g1] ? 1 : 0;
             ++g1;
         }
-        // Every block of the group summed by one thread, over all its ambi.
+        migliori.resize(somme * Blocchi);
+        // The shares of the group: ambi g0 .. g1 cut where the occurrences reach each quota.
+        std::vector<std::size_t> taglio(quote + 1, g1);
+        taglio[0] = g0;
+        for (std::size_t q = 1, a = g0; q < quote; ++q) {
+            const std::size_t soglia = inizio[g0] + (inizio[g1] - inizio[g0]) * q / quote;
+            while (a < g1 && inizio[a] < soglia) ++a;
+            taglio[q] = a;
+        }
         fermato = !Parallelo::PerOgni(
-            Blocchi, c.Thread,
-            [&](std::size_t b, Parallelo::Segnale& s) {
-                for (std::size_t a = g0; a < g1; ++a) {
+            Blocchi * quote, c.Thread,
+            [&](std::size_t t, Parallelo::Segnale& s) {
+                const std::size_t b = t / quote, q = t % quote;
+                const T* blocco = incrementi.Blocco(b);
+                // The block read in order first: the ambi then gather its rows from the cache.
+                {
+                    const auto* x = reinterpret_cast<const std::uint64_t*>(blocco);
+                    std::uint64_t somma = 0;
+                    for (std::size_t i = 0; i < incrementi.Righe() * Larghezza * sizeof(T) / 8; i += 8) somma += x[i];
+                    asm volatile("" : : "r"(somma));
+                }
+                alignas(64) B P[Larghezza], Q[Larghezza];
+                for (std::size_t a = taglio[q]; a < taglio[q + 1]; ++a) {
                     if (!s.Continua()) return;
                     if (inizio[a + 1] == inizio[a]) continue;
-                    const std::size_t dove = posti[a] * CorsieRiga + b * Larghezza;
-                    SommaBlocco(incrementi.Blocco(b), &righe[inizio[a]], inizio[a + 1] - inizio[a], passi, &P[dove], &Q[dove]);
+                    SommaBlocco(blocco, &righe[inizio[a]], inizio[a + 1] - inizio[a], passi, P, Q);
+                    migliori[posti[a] * Blocchi + b] = MiglioreDelBlocco(P, Q);
                 }
             },
             [&](std::int64_t) { return prosegui(static_cast<std::int64_t>(g0)); }, c.IntervalloAvanzamento);
@@ -401,8 +501,7 @@ std::size_t PerGruppi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int p
                 if (o.size() == 1) {
                     trasferisci(k, perEstrazione[static_cast<std::size_t>(o[0].Record - p.InizioPeriodo)]);
                 } else if (inizio[a + 1] > inizio[a]) {
-                    const std::size_t dove = posti[a] * CorsieRiga;
-                    trasferisci(k, Ordina(&P[dove], &Q[dove], true));
+                    trasferisci(k, OrdinaBlocchi(&migliori[posti[a] * Blocchi]));
                 } else if (!o.empty()) {
                     trasferisci(k, {});
                 }
