@@ -357,7 +357,7 @@ struct MiglioreBlocco {
 };
 
 template <class B>
-STELLVORO_CICLO MiglioreBlocco MiglioreDelBlocco(const B* __restrict P, const B* __restrict Q)
+[[gnu::always_inline]] inline MiglioreBlocco MiglioreDi(const B* __restrict P, const B* __restrict Q)
 {
     B bp = 0, bq = 0;
     for (int k = 0; k < Larghezza; ++k) bp = std::max(bp, P[k]);
@@ -374,23 +374,60 @@ STELLVORO_CICLO MiglioreBlocco MiglioreDelBlocco(const B* __restrict P, const B*
     }
     return {static_cast<std::uint64_t>(bq), bit, static_cast<std::uint32_t>(bp)};
 }
+template <class B>
+MiglioreBlocco MiglioreDelBlocco(const B* P, const B* Q)
+{
+    return MiglioreDi(P, Q);
+}
+// The same for the 16-bit sums of the summing kernel, in vector registers.
+STELLVORO_KERNEL MiglioreBlocco MiglioreDelBlocco(const std::uint16_t* P, const std::uint16_t* Q)
+{
+    Parola16 p[4], q[4];
+    std::memcpy(p, P, sizeof p);
+    std::memcpy(q, Q, sizeof q);
+    Parola16 m = p[0];
+    for (int j = 1; j < 4; ++j) m = m > p[j] ? m : p[j];
+    std::uint16_t migliore = 0;
+    for (int i = 0; i < 16; ++i) migliore = std::max<std::uint16_t>(migliore, m[i]);
+    if (migliore == 0) return {};
+    const Parola16 bp = Parola16{} + migliore;
+    m = Parola16{};
+    for (int j = 0; j < 4; ++j) {
+        const Parola16 x = reinterpret_cast<Parola16>(p[j] == bp) & q[j];
+        m = m > x ? m : x;
+    }
+    migliore = 0;
+    for (int i = 0; i < 16; ++i) migliore = std::max<std::uint16_t>(migliore, m[i]);
+    const Parola16 bq = Parola16{} + migliore;
+    // The tied lanes as bytes of 0 or 1, gathered eight at a time into bits.
+    std::uint64_t bit = 0;
+    for (int j = 0; j < 4; ++j) {
+        const Parola16 pari = reinterpret_cast<Parola16>((p[j] == bp) & (q[j] == bq)) & 1;
+        const auto byte = __builtin_convertvector(pari, std::uint8_t __attribute__((vector_size(16))));
+        std::uint64_t x[2];
+        std::memcpy(x, &byte, sizeof x);
+        bit |= ((x[0] * 0x0102040810204080ULL) >> 56) << (16 * j);
+        bit |= ((x[1] * 0x0102040810204080ULL) >> 56) << (16 * j + 8);
+    }
+    return {bq[0], bit, bp[0]};
+}
 
-// The ranked work list of an ambo of "Tutti gli ambi" from the best counts of its blocks:
-// the ties of the best, at most 3, as Ordina gives them.
-std::vector<Classifica::Voce> OrdinaBlocchi(const MiglioreBlocco* m)
+// The ranked work list of an ambo of "Tutti gli ambi" from the best counts of its blocks,
+// m[b * passo] for block b: the ties of the best, at most 3, as Ordina gives them.
+std::vector<Classifica::Voce> OrdinaBlocchi(const MiglioreBlocco* m, std::size_t passo)
 {
     std::uint32_t bp = 0;
     std::uint64_t bq = 0;
     for (std::size_t b = 0; b < Blocchi; ++b)
-        if (m[b].Presenze > bp || (m[b].Presenze == bp && m[b].Quantita > bq)) {
-            bp = m[b].Presenze;
-            bq = m[b].Quantita;
+        if (m[b * passo].Presenze > bp || (m[b * passo].Presenze == bp && m[b * passo].Quantita > bq)) {
+            bp = m[b * passo].Presenze;
+            bq = m[b * passo].Quantita;
         }
     if (bp == 0) return {};
     Classifica::Selezione s(3);
     for (std::size_t b = 0; b < Blocchi; ++b)
-        if (m[b].Presenze == bp && m[b].Quantita == bq)
-            for (std::uint64_t x = m[b].Pari; x != 0; x &= x - 1)
+        if (m[b * passo].Presenze == bp && m[b * passo].Quantita == bq)
+            for (std::uint64_t x = m[b * passo].Pari; x != 0; x &= x - 1)
                 s.Aggiungi({static_cast<std::int32_t>(bp), static_cast<std::int64_t>(bq),
                             Ordine(static_cast<int>(b * Larghezza) + __builtin_ctzll(x))});
     return s.Ordinate();
@@ -447,7 +484,7 @@ std::size_t PerGruppi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int p
     // A group's ambi are shared among enough tasks that the cores end nearly together.
     const unsigned thread = Parallelo::Thread(c.Thread);
     const std::size_t quote = thread > 1 ? std::max<std::size_t>(1, (16 * thread + Blocchi - 1) / Blocchi) : 1;
-    std::vector<std::uint32_t> posti(n);   // an ambo's place in its group's best counts
+    std::vector<std::uint32_t> posti(n);   // an ambo's place in its group's best counts, block after block
     std::vector<MiglioreBlocco> migliori;
     std::size_t finiti = 0;
     bool fermato = false;
@@ -485,7 +522,7 @@ std::size_t PerGruppi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int p
                     if (!s.Continua()) return;
                     if (inizio[a + 1] == inizio[a]) continue;
                     SommaBlocco(blocco, &righe[inizio[a]], inizio[a + 1] - inizio[a], passi, P, Q);
-                    migliori[posti[a] * Blocchi + b] = MiglioreDelBlocco(P, Q);
+                    migliori[b * somme + posti[a]] = MiglioreDelBlocco(P, Q);
                 }
             },
             [&](std::int64_t) { return prosegui(static_cast<std::int64_t>(g0)); }, c.IntervalloAvanzamento);
@@ -501,7 +538,7 @@ std::size_t PerGruppi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int p
                 if (o.size() == 1) {
                     trasferisci(k, perEstrazione[static_cast<std::size_t>(o[0].Record - p.InizioPeriodo)]);
                 } else if (inizio[a + 1] > inizio[a]) {
-                    trasferisci(k, OrdinaBlocchi(&migliori[posti[a] * Blocchi]));
+                    trasferisci(k, OrdinaBlocchi(&migliori[posti[a]], somme));
                 } else if (!o.empty()) {
                     trasferisci(k, {});
                 }
