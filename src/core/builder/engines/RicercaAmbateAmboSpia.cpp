@@ -99,14 +99,16 @@ public:
             (righe_ + PerBlocco - 1) / PerBlocco, c.Thread,
             [&](std::size_t b, Parallelo::Segnale& s) {
                 Punteggio punteggio(c);
-                std::vector<std::int32_t> P(CorsieRiga), Q(CorsieRiga);
+                // The counts straight in lanes of T (they fit, by the choice of T); the
+                // presenze, which the rows do not keep, in a scratch row.
+                std::vector<T> P(CorsieRiga), Q(CorsieRiga);
                 for (std::size_t n = b * PerBlocco; n < std::min(righe_, (b + 1) * PerBlocco); ++n) {
                     if (!s.Continua()) return;
-                    std::fill(Q.begin(), Q.end(), 0);
+                    std::fill(Q.begin(), Q.end(), T{0});
                     punteggio.Aggiungi(estrazioni[n], P.data(), Q.data());
                     if (punteggio.Massimo() == 0) continue;   // nothing came out: no row
                     for (std::size_t k = 0; k < Blocchi; ++k)
-                        std::copy(&Q[k * Larghezza], &Q[(k + 1) * Larghezza], &vettori_[(k * righe_ + n) * Larghezza]);
+                        std::copy_n(&Q[k * Larghezza], Larghezza, &vettori_[(k * righe_ + n) * Larghezza]);
                     fatte[n] = 1;
                 }
             },
@@ -726,7 +728,8 @@ RisultatoRicerca CercaAlgoritmiAmbateAmboSpia(const ContestoRicerca& c, const Av
     // of each draw's counts (a damaged archive may repeat a number on a wheel).
     std::int64_t massimo = 0;
     {
-        Punteggio punteggio(c);
+        // The draws holding an occurrence, each window then looked at on the run's threads.
+        std::vector<std::int32_t> distinte;
         std::vector<std::uint8_t> vista(static_cast<std::size_t>(std::max(0, p.FinePeriodo - p.InizioPeriodo + 1)));
         const int primo = ambo.Tutti ? 0 : IndiceAmbo(ambo.Primo, ambo.Secondo);
         Cadenza avanti(
@@ -739,11 +742,27 @@ RisultatoRicerca CercaAlgoritmiAmbateAmboSpia(const ContestoRicerca& c, const Av
             for (const auto& o : occ.DiIndice(k))
                 if (auto& v = vista[static_cast<std::size_t>(o.Record - p.InizioPeriodo)]; !v) {
                     v = 1;
-                    punteggio.Finestra(o.Record);
-                    massimo = std::max<std::int64_t>(massimo, punteggio.Massimo());
+                    distinte.push_back(o.Record);
                 }
+        constexpr std::size_t PerBlocco = 256;
+        std::vector<std::int64_t> massimi((distinte.size() + PerBlocco - 1) / PerBlocco, 0);
+        Parallelo::PerOgni(
+            massimi.size(), c.Thread,
+            [&](std::size_t b, Parallelo::Segnale& s) {
+                Punteggio punteggio(c);
+                for (std::size_t i = b * PerBlocco; i < std::min(distinte.size(), (b + 1) * PerBlocco); ++i) {
+                    if (!s.Continua()) return;
+                    punteggio.Finestra(distinte[i]);
+                    massimi[b] = std::max<std::int64_t>(massimi[b], punteggio.Massimo());
+                }
+            },
+            [&](std::int64_t) {
+                prima();
+                return !fermato;
+            },
+            c.IntervalloAvanzamento);
+        for (const std::int64_t m : massimi) massimo = std::max(massimo, m);
     }
-
     int fatti = 0;
     auto voci = massimo <= std::numeric_limits<std::uint8_t>::max()
                     ? Elenca<std::uint8_t, std::int32_t>(c, ambo, occ, massimo, avanzamento, fatti, fermato)
