@@ -92,6 +92,7 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
     struct Run {
         std::vector<OccorrenzaAmbo> passata;
         std::vector<std::uint16_t> ambi;
+        std::vector<std::uint32_t> estrazioni;   // the first entry of each draw that gave some
         std::int32_t piuVecchia = 0;
     };
     std::vector<Run> esiti;
@@ -110,6 +111,7 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
             e.piuVecchia = d;
             const std::size_t inizioEstrazione = e.passata.size();
             esamina(d, e.passata, e.ambi, preso, conteggio);
+            if (e.passata.size() > inizioEstrazione) e.estrazioni.push_back(static_cast<std::uint32_t>(inizioEstrazione));
             for (std::size_t i = inizioEstrazione; i < e.passata.size(); ++i) ++conteggio[e.ambi[i]];
         }
     } else {
@@ -132,7 +134,9 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
                     s.Continua();
                     if (!EstrazioneDaEsaminare(c, d)) continue;
                     e.piuVecchia = d;
+                    const std::size_t inizioEstrazione = e.passata.size();
                     esamina(d, e.passata, e.ambi, preso, nessuno);
+                    if (e.passata.size() > inizioEstrazione) e.estrazioni.push_back(static_cast<std::uint32_t>(inizioEstrazione));
                 }
             },
             ritmo, c.IntervalloAvanzamento);
@@ -149,7 +153,11 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
     const std::size_t runs = esiti.size();
     std::vector<std::uint32_t> posti(runs * NumeroAmbi, 0);   // run by run: its count, then its first place, of each ambo
     std::vector<std::size_t> inizioRun(runs + 1, 0);           // each run's place in the pass
-    for (std::size_t k = 0; k < runs; ++k) inizioRun[k + 1] = inizioRun[k] + esiti[k].passata.size();
+    for (std::size_t k = 0; k < runs; ++k) {
+        inizioRun[k + 1] = inizioRun[k] + esiti[k].passata.size();
+        for (const std::uint32_t x : esiti[k].estrazioni) r.estrazioni_.push_back(static_cast<std::uint32_t>(inizioRun[k] + x));
+    }
+    r.estrazioni_.push_back(static_cast<std::uint32_t>(inizioRun[runs]));
     Parallelo::PerOgni(
         runs, c.Thread,
         [&](std::size_t k, Parallelo::Segnale&) {
@@ -168,8 +176,9 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
     }
     cadenza(0, 0);
     r.occorrenze_.resize(inizioRun[runs]);
-    r.ordinePassata_.resize(inizioRun[runs]);
-    r.ambo_.resize(inizioRun[runs]);
+    // Every place is written below, on the threads.
+    r.ordinePassata_ = std::make_unique_for_overwrite<std::uint32_t[]>(inizioRun[runs]);
+    r.ambo_ = std::make_unique_for_overwrite<std::uint16_t[]>(inizioRun[runs]);
     cadenza(0, 0);
     Parallelo::PerOgni(
         runs, c.Thread,
@@ -210,13 +219,7 @@ std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quan
 {
     // The pass went newest first: its draws from the oldest, each draw's rows by ambo.
     std::vector<std::pair<std::size_t, std::size_t>> estrazioni;   // a draw's entries in the pass
-    for (std::size_t fine = ambo_.size(); fine > 0;) {
-        const std::int32_t d = occorrenze_[ordinePassata_[fine - 1]].Record;
-        std::size_t inizio = fine;
-        while (inizio > 0 && occorrenze_[ordinePassata_[inizio - 1]].Record == d) --inizio;
-        estrazioni.emplace_back(inizio, fine);
-        fine = inizio;
-    }
+    for (std::size_t j = estrazioni_.size(); j > 1; --j) estrazioni.emplace_back(estrazioni_[j - 2], estrazioni_[j - 1]);
     // Blocks of draws: their rows counted, the list laid out, then each block written in its place.
     constexpr std::size_t PerBlocco = 256;
     const std::size_t blocchi = (estrazioni.size() + PerBlocco - 1) / PerBlocco;
@@ -254,8 +257,9 @@ std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quan
         for (std::size_t i = inizio; i < fine; ++i)
             if (ambo_[i] < quanti) estrazione.push_back(i);
         if (estrazione.empty()) return;
-        std::stable_sort(estrazione.begin(), estrazione.end(),
-                         [this](std::size_t x, std::size_t y) { return ambo_[x] < ambo_[y]; });
+        std::sort(estrazione.begin(), estrazione.end(), [this](std::size_t x, std::size_t y) {
+            return ambo_[x] != ambo_[y] ? ambo_[x] < ambo_[y] : x < y;
+        });
         // What the draw shows is the same on each of its rows.
         const RigaUscita modello = RigaOccorrenza(c, occorrenze_[ordinePassata_[inizio]].Record, 1, 0, 0);
         for (std::size_t i : estrazione) {

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -74,8 +75,9 @@ private:
     friend OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca&, PerRuota, int, int, const std::function<void()>&);
     std::vector<OccorrenzaAmbo> occorrenze_;        // ambo by ambo
     std::vector<std::uint32_t> inizio_;             // NumeroAmbi + 1 offsets into occorrenze_
-    std::vector<std::uint16_t> ambo_;               // ambo of each occurrence in pass order
-    std::vector<std::uint32_t> ordinePassata_;      // occurrences in pass order (index into occorrenze_)
+    std::unique_ptr<std::uint16_t[]> ambo_;         // ambo of each occurrence in pass order
+    std::unique_ptr<std::uint32_t[]> ordinePassata_;   // occurrences in pass order (index into occorrenze_)
+    std::vector<std::uint32_t> estrazioni_;         // the first entry of each draw in the pass, then the end
     bool perRuota_ = true, perSortite_ = false;
     std::int32_t sortite_ = 0;
     std::int32_t piuVecchia_ = 0;                   // oldest passing draw, 0 when none
