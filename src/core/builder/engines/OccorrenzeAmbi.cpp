@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "core/base/Parallelo.h"
 
@@ -175,9 +176,10 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
         r.inizio_[a + 1] = posto;
     }
     cadenza(0, 0);
-    r.occorrenze_.resize(inizioRun[runs]);
+    r.totale_ = inizioRun[runs];
+    r.occorrenze_ = std::make_unique_for_overwrite<OccorrenzaAmbo[]>(r.totale_);
     // Every place is written below, on the threads.
-    r.ordinePassata_ = std::make_unique_for_overwrite<std::uint32_t[]>(inizioRun[runs]);
+    r.passata_ = std::make_unique_for_overwrite<OccorrenzaAmbo[]>(inizioRun[runs]);
     r.ambo_ = std::make_unique_for_overwrite<std::uint16_t[]>(inizioRun[runs]);
     cadenza(0, 0);
     Parallelo::PerOgni(
@@ -188,7 +190,7 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
             for (std::size_t i = 0; i < e.passata.size(); ++i) {
                 const std::uint32_t dove = prossimo[e.ambi[i]]++;
                 r.occorrenze_[dove] = e.passata[i];
-                r.ordinePassata_[inizioRun[k] + i] = dove;
+                r.passata_[inizioRun[k] + i] = e.passata[i];
                 r.ambo_[inizioRun[k] + i] = e.ambi[i];
             }
         },
@@ -245,6 +247,22 @@ std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quan
     for (std::size_t b = 0; b < blocchi; ++b) inizioBlocco[b + 1] += inizioBlocco[b];
     std::vector<RigaUscita> righe;
     righe.reserve(inizioBlocco[blocchi]);
+    {
+        // The list's memory first touched on the threads, a megabyte each: its pages come in
+        // in parallel, and the rows are then laid out on the calling thread without waiting
+        // for them.
+        auto* memoria = reinterpret_cast<unsigned char*>(righe.data());
+        const std::size_t byte = righe.capacity() * sizeof(RigaUscita);
+        constexpr std::size_t Mega = std::size_t{1} << 20;
+        Parallelo::PerOgni(
+            (byte + Mega - 1) / Mega, c.Thread,
+            [&](std::size_t k, Parallelo::Segnale&) { std::memset(memoria + k * Mega, 0, std::min(Mega, byte - k * Mega)); },
+            [&avanti](std::int64_t) {
+                if (avanti) avanti();
+                return true;
+            },
+            c.IntervalloAvanzamento);
+    }
     Cadenza cadenza = SoloAvanzamento(c, avanti);
     while (righe.size() < inizioBlocco[blocchi]) {
         righe.resize(std::min(inizioBlocco[blocchi], righe.size() + 4096));
@@ -261,9 +279,9 @@ std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quan
             return ambo_[x] != ambo_[y] ? ambo_[x] < ambo_[y] : x < y;
         });
         // What the draw shows is the same on each of its rows.
-        const RigaUscita modello = RigaOccorrenza(c, occorrenze_[ordinePassata_[inizio]].Record, 1, 0, 0);
+        const RigaUscita modello = RigaOccorrenza(c, passata_[inizio].Record, 1, 0, 0);
         for (std::size_t i : estrazione) {
-            const auto& o = occorrenze_[ordinePassata_[i]];
+            const auto& o = passata_[i];
             const auto [a, x] = AmboDiIndice(ambo_[i]);
             RigaUscita& r = righe[prossima[b]++];
             r = modello;
