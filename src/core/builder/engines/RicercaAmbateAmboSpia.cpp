@@ -22,10 +22,12 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <span>
+#include <system_error>
 #include <type_traits>
 #include <vector>
 
@@ -485,7 +487,7 @@ std::size_t PerGruppi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int p
     const std::size_t perGruppo = std::max<std::size_t>(64 * incrementi.Righe(), 1);
     // A group's ambi are shared among enough tasks that the cores end nearly together.
     const unsigned thread = Parallelo::Thread(c.Thread);
-    const std::size_t quote = thread > 1 ? std::max<std::size_t>(1, (16 * thread + Blocchi - 1) / Blocchi) : 1;
+    const std::size_t quote = thread > 1 ? std::max<std::size_t>(1, (32 * thread + Blocchi - 1) / Blocchi) : 1;
     std::vector<std::uint32_t> posti(n);   // an ambo's place in its group's best counts, block after block
     std::vector<MiglioreBlocco> migliori;
     std::size_t finiti = 0;
@@ -562,7 +564,8 @@ std::size_t PerGruppi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int p
 // occurrence draw.
 template <class T, class A>
 std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const OccorrenzeAmbi& occ,
-                         std::int64_t massimo, const Avanzamento& avanzamento, int& fatti, bool& fermato)
+                         std::int64_t massimo, const Avanzamento& avanzamento, int& fatti, bool& fermato,
+                         std::future<void>& rilascio)
 {
     const ParametriRicerca& p = *c.Parametri;
     const int primo = ambo.Tutti ? 0 : IndiceAmbo(ambo.Primo, ambo.Secondo);
@@ -701,9 +704,14 @@ std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const O
     }
     fatti = static_cast<int>(finiti);
     fermato = fermato || finiti < perAmbo.size();
-    // The rows of counts go (freeing them takes a while), the progress told once more: every
-    // ambo is scored by then, so its answer changes nothing.
-    incrementi.reset();
+    // The rows of counts go on a thread of their own (freeing them takes a while) while the run
+    // goes on: the caller waits for it at its end. The progress told once more: every ambo is
+    // scored by then, so its answer changes nothing.
+    try {
+        if (incrementi) rilascio = std::async(std::launch::async, [x = std::move(incrementi)]() mutable { x.reset(); });
+    } catch (const std::system_error&) {
+        incrementi.reset();   // no thread to spare: freed here
+    }
     if (ambo.Tutti && !fermato && avanzamento) avanzamento(NumeroAmbi, NumeroAmbi);
     std::vector<Voce> voci;
     for (std::size_t n = 0; n < finiti; ++n)
@@ -764,11 +772,12 @@ RisultatoRicerca CercaAlgoritmiAmbateAmboSpia(const ContestoRicerca& c, const Av
         for (const std::int64_t m : massimi) massimo = std::max(massimo, m);
     }
     int fatti = 0;
+    std::future<void> rilascio;   // the rows of counts being freed
     auto voci = massimo <= std::numeric_limits<std::uint8_t>::max()
-                    ? Elenca<std::uint8_t, std::int32_t>(c, ambo, occ, massimo, avanzamento, fatti, fermato)
+                    ? Elenca<std::uint8_t, std::int32_t>(c, ambo, occ, massimo, avanzamento, fatti, fermato, rilascio)
                 : massimo <= std::numeric_limits<std::uint16_t>::max()
-                    ? Elenca<std::uint16_t, std::int32_t>(c, ambo, occ, massimo, avanzamento, fatti, fermato)
-                    : Elenca<std::uint32_t, std::int64_t>(c, ambo, occ, massimo, avanzamento, fatti, fermato);
+                    ? Elenca<std::uint16_t, std::int32_t>(c, ambo, occ, massimo, avanzamento, fatti, fermato, rilascio)
+                    : Elenca<std::uint32_t, std::int64_t>(c, ambo, occ, massimo, avanzamento, fatti, fermato, rilascio);
     r.Interrotto = fermato;
     // The rows of the ambi reached, in record order, those of one draw in the order of the ambi.
     // The window keeps answering meanwhile; the ambi are scored by then, a stop changes nothing.
