@@ -75,23 +75,14 @@ class Incrementi {
 public:
     // Worked out on the run's threads; the window keeps answering meanwhile (a stop leaves
     // the rows unfinished: no ambo is scored after it).
-    Incrementi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int primo, int ultimo,
-               const Parallelo::Sorveglianza& sorveglia)
+    // estrazioni: the draws holding an occurrence, in record order (each gets a row).
+    Incrementi(const ContestoRicerca& c, const std::vector<std::int32_t>& estrazioni, const Parallelo::Sorveglianza& sorveglia)
     {
         const ParametriRicerca& p = *c.Parametri;
         inizio_ = p.InizioPeriodo;
         posto_.assign(static_cast<std::size_t>(std::max(0, p.FinePeriodo - p.InizioPeriodo + 1)), -1);
-        Cadenza avanti([&sorveglia](std::int64_t fatto, std::int64_t) { return sorveglia(fatto); }, c.IntervalloAvanzamento);
-        for (int k = primo; k <= ultimo; ++k) {
-            if ((k - primo) % 256 == 0) avanti(0, 0);
-            for (const auto& o : occ.DiIndice(k)) posto_[static_cast<std::size_t>(o.Record - inizio_)] = 0;
-        }
-        std::vector<std::int32_t> estrazioni;   // the draws with a row, in record order
-        for (std::size_t k = 0; k < posto_.size(); ++k)
-            if (posto_[k] == 0) {
-                posto_[k] = static_cast<std::int32_t>(estrazioni.size());
-                estrazioni.push_back(inizio_ + static_cast<std::int32_t>(k));
-            }
+        for (std::size_t n = 0; n < estrazioni.size(); ++n)
+            posto_[static_cast<std::size_t>(estrazioni[n] - inizio_)] = static_cast<std::int32_t>(n);
         righe_ = estrazioni.size();
         // Left unset: each row is written by its thread, and one left unwritten is never read.
         vettori_.reset(new T[righe_ * CorsieRiga]);
@@ -557,14 +548,22 @@ std::size_t PerGruppi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int p
     return finiti;
 }
 
+// What the occurrences of a run's ambi reach: the draws holding one (in record order), the
+// occurrences of the ambi seen more than once, the most times one number came out in the
+// window of one of those draws.
+struct Occorse {
+    std::vector<std::int32_t> Estrazioni;
+    std::size_t Ripetute = 0;
+    std::int64_t Massimo = 0;
+};
+
 // Scores the ambi on the run's threads, merged in the order of the ambi; `fatti` tells how
 // many ambi were finished (those before the one in hand at a stop), `fermato` whether the
-// run was stopped (already set when the stop came while the occurrences were listed).
-// `massimo`: the most times one number came out in the window of an
-// occurrence draw.
+// run was stopped (already set when the stop came while the occurrences were listed);
+// `rilascio` holds the freeing of the rows of counts, for the caller to wait on.
 template <class T, class A>
 std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const OccorrenzeAmbi& occ,
-                         std::int64_t massimo, const Avanzamento& avanzamento, int& fatti, bool& fermato,
+                         const Occorse& occorse, const Avanzamento& avanzamento, int& fatti, bool& fermato,
                          std::future<void>& rilascio)
 {
     const ParametriRicerca& p = *c.Parametri;
@@ -584,24 +583,10 @@ std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const O
     // The vectors of the draws are kept when the ambi seen several times read each of them
     // many times over (laying them out costs the memory); otherwise each draw's counts are
     // worked out when an ambo needs them, in 32 bits.
-    std::size_t ripetute = 0, distinte = 0;
-    std::vector<std::uint8_t> vista(estrazioni);
-    // The passes over every occurrence on the calling thread keep the progress going (a call
-    // every 256 ambi).
-    Cadenza avanti([&](std::int64_t, std::int64_t) { return prosegui(0); }, c.IntervalloAvanzamento);
-    for (int k = primo; k <= ultimo; ++k) {
-        if ((k - primo) % 256 == 0) avanti(0, 0);
-        const auto o = occ.DiIndice(k);
-        if (o.size() >= 2) ripetute += o.size();
-        for (const auto& x : o)
-            if (!vista[posto(x.Record)]) {
-                vista[posto(x.Record)] = 1;
-                ++distinte;
-            }
-    }
-    const bool memorizza = !std::is_same_v<A, std::int32_t> || ripetute > 8 * distinte;
+    const std::int64_t massimo = occorse.Massimo;
+    const bool memorizza = !std::is_same_v<A, std::int32_t> || occorse.Ripetute > 8 * occorse.Estrazioni.size();
     std::optional<Incrementi<T>> incrementi;
-    if (memorizza) incrementi.emplace(c, occ, primo, ultimo, prima);
+    if (memorizza) incrementi.emplace(c, occorse.Estrazioni, prima);
     if (fermato) return {};
 
     // An ambo seen once takes the ranking of its draw, worked out once for every such ambo.
@@ -734,10 +719,9 @@ RisultatoRicerca CercaAlgoritmiAmbateAmboSpia(const ContestoRicerca& c, const Av
 
     // The most times one number came out in the window of an occurrence draw sets the width
     // of each draw's counts (a damaged archive may repeat a number on a wheel).
-    std::int64_t massimo = 0;
+    Occorse occorse;
     {
         // The draws holding an occurrence, each window then looked at on the run's threads.
-        std::vector<std::int32_t> distinte;
         std::vector<std::uint8_t> vista(static_cast<std::size_t>(std::max(0, p.FinePeriodo - p.InizioPeriodo + 1)));
         const int primo = ambo.Tutti ? 0 : IndiceAmbo(ambo.Primo, ambo.Secondo);
         Cadenza avanti(
@@ -746,12 +730,14 @@ RisultatoRicerca CercaAlgoritmiAmbateAmboSpia(const ContestoRicerca& c, const Av
                 return !fermato;
             },
             c.IntervalloAvanzamento);
-        for (int k = primo; k <= (ambo.Tutti ? NumeroAmbi - 1 : primo) && avanti(0, 0); ++k)
-            for (const auto& o : occ.DiIndice(k))
-                if (auto& v = vista[static_cast<std::size_t>(o.Record - p.InizioPeriodo)]; !v) {
-                    v = 1;
-                    distinte.push_back(o.Record);
-                }
+        for (int k = primo; k <= (ambo.Tutti ? NumeroAmbi - 1 : primo) && avanti(0, 0); ++k) {
+            const auto o = occ.DiIndice(k);
+            if (o.size() >= 2) occorse.Ripetute += o.size();
+            for (const auto& x : o) vista[static_cast<std::size_t>(x.Record - p.InizioPeriodo)] = 1;
+        }
+        std::vector<std::int32_t>& distinte = occorse.Estrazioni;
+        for (std::size_t k = 0; k < vista.size(); ++k)
+            if (vista[k]) distinte.push_back(p.InizioPeriodo + static_cast<std::int32_t>(k));
         constexpr std::size_t PerBlocco = 256;
         std::vector<std::int64_t> massimi((distinte.size() + PerBlocco - 1) / PerBlocco, 0);
         Parallelo::PerOgni(
@@ -769,15 +755,16 @@ RisultatoRicerca CercaAlgoritmiAmbateAmboSpia(const ContestoRicerca& c, const Av
                 return !fermato;
             },
             c.IntervalloAvanzamento);
-        for (const std::int64_t m : massimi) massimo = std::max(massimo, m);
+        for (const std::int64_t m : massimi) occorse.Massimo = std::max(occorse.Massimo, m);
     }
+    const std::int64_t massimo = occorse.Massimo;
     int fatti = 0;
     std::future<void> rilascio;   // the rows of counts being freed
     auto voci = massimo <= std::numeric_limits<std::uint8_t>::max()
-                    ? Elenca<std::uint8_t, std::int32_t>(c, ambo, occ, massimo, avanzamento, fatti, fermato, rilascio)
+                    ? Elenca<std::uint8_t, std::int32_t>(c, ambo, occ, occorse, avanzamento, fatti, fermato, rilascio)
                 : massimo <= std::numeric_limits<std::uint16_t>::max()
-                    ? Elenca<std::uint16_t, std::int32_t>(c, ambo, occ, massimo, avanzamento, fatti, fermato, rilascio)
-                    : Elenca<std::uint32_t, std::int64_t>(c, ambo, occ, massimo, avanzamento, fatti, fermato, rilascio);
+                    ? Elenca<std::uint16_t, std::int32_t>(c, ambo, occ, occorse, avanzamento, fatti, fermato, rilascio)
+                    : Elenca<std::uint32_t, std::int64_t>(c, ambo, occ, occorse, avanzamento, fatti, fermato, rilascio);
     r.Interrotto = fermato;
     // The rows of the ambi reached, in record order, those of one draw in the order of the ambi.
     // The window keeps answering meanwhile; the ambi are scored by then, a stop changes nothing.
