@@ -773,14 +773,20 @@ RisultatoRicerca CercaAlgoritmiAmbateAmboSpia(const ContestoRicerca& c, const Av
         chiuso = chiuso || (avanzamento && !avanzamento(ambo.Tutti ? NumeroAmbi : 0, NumeroAmbi));
     });
     // The result list ranked by "Pres./Quantità", best first, ties in the order of the ambi.
-    std::stable_sort(voci.begin(), voci.end(), [](const Voce& a, const Voce& b) {
+    // (Their places sorted: each item is then moved once.)
+    std::vector<std::uint32_t> ordine(voci.size());
+    for (std::size_t i = 0; i < ordine.size(); ++i) ordine[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(ordine.begin(), ordine.end(), [&voci](std::uint32_t x, std::uint32_t y) {
+        const Voce& a = voci[x];
+        const Voce& b = voci[y];
         return a.Presenze != b.Presenze ? a.Presenze > b.Presenze : a.Quantita > b.Quantita;
     });
     r.Risultati.reserve(voci.size());
-    for (auto& v : voci) r.Risultati.push_back(std::move(v.Risultato));
+    for (const std::uint32_t i : ordine) r.Risultati.push_back(std::move(voci[i].Risultato));
     if (r.Interrotto) return r;
     if (!ambo.Tutti) r.Sortite = p.TestoSortite + Formato::ConSegno(static_cast<long>(occ.Totale()));
-    Previsione(r, c.Estrazioni->NumeroArchivio(), p.Colpi);
+    // The rows are in record order: the last is the newest.
+    Previsione(r, c.Estrazioni->NumeroArchivio(), p.Colpi, r.Uscite.empty() ? 0 : r.Uscite.back().Record);
     return r;
 }
 
