@@ -16,6 +16,7 @@
 
 #include "core/base/Calendario.h"
 #include "core/archive/Aggiornamenti.h"
+#include "core/archive/AggiornamentiInternet.h"
 
 namespace Ui {
 class frmAggiornaDaInternet;
@@ -45,6 +46,8 @@ public:
     int Passaggio() const { return passaggio_; }
 
     Calendario::Data UltimaDataLocale{};
+    // Milliseconds without data after which this window's download is given up.
+    int TempoMassimoRete = Aggiornamenti::TempoMassimoRete;
 
 protected:
     frmAggiornaDaInternet(QWidget* owner, Aggiornamenti::Gioco gioco, const QString& nome, const QString& titolo,
