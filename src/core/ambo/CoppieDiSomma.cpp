@@ -47,30 +47,46 @@ double IndiceConvenienza(std::int32_t frequenza, std::int32_t analizzate, std::i
     return analizzate > 0 ? double(frequenza) / double(analizzate) * double(ritardo) : 0.0;
 }
 
-std::string RigaCoppia::Ambo() const { return Chiocciole(x, 3) + " - " + Chiocciole(y, 3); }
-std::string RigaCoppia::RitardoInterno() const
+template <std::size_t K>
+std::int32_t RigaSomma<K>::Interno() const
 {
-    return Chiocciole(Interno(), 4) + " (" + Chiocciole(RitardoX, 3) + "+" + Chiocciole(RitardoY, 3) + ")";
+    std::int32_t somma = 0;
+    for (const std::int32_t r : Ritardi) somma += r;
+    return somma;
 }
-std::string RigaCoppia::TestoRitardo() const { return Chiocciole(Ritardo, Larghezza); }
-std::string RigaCoppia::TestoRitardoMassimo() const { return Chiocciole(RitardoMassimo, Larghezza); }
-std::string RigaCoppia::TestoFrequenza() const { return Chiocciole(Frequenza, Larghezza); }
-std::string RigaCoppia::TestoIC() const { return Formato::Decimale(IC, 1, 3); }
-std::string RigaCoppia::Etichetta() const
+template <std::size_t K>
+std::string RigaSomma<K>::Ambo() const requires(K == 2)
 {
-    return Chiocciole(std::min(RitardoX, RitardoY), 3) + " +" + Chiocciole(std::max(RitardoX, RitardoY), 3);
+    return Chiocciole(Numeri[0], 3) + " - " + Chiocciole(Numeri[1], 3);
+}
+template <std::size_t K>
+std::string RigaSomma<K>::Terzina() const requires(K == 3)
+{
+    return Chiocciole(Numeri[0], 2) + " - " + Chiocciole(Numeri[1], 2) + " - " + Chiocciole(Numeri[2], 2);
+}
+template <std::size_t K>
+std::string RigaSomma<K>::RitardoInterno() const
+{
+    std::string t = Chiocciole(Interno(), 4) + " (";
+    for (std::size_t i = 0; i < K; ++i) t += (i ? "+" : "") + Chiocciole(Ritardi[i], 3);
+    return t + ")";
+}
+template <std::size_t K>
+std::string RigaSomma<K>::TestoRitardo() const { return Chiocciole(Ritardo, Larghezza); }
+template <std::size_t K>
+std::string RigaSomma<K>::TestoRitardoMassimo() const { return Chiocciole(RitardoMassimo, Larghezza); }
+template <std::size_t K>
+std::string RigaSomma<K>::TestoFrequenza() const { return Chiocciole(Frequenza, Larghezza); }
+template <std::size_t K>
+std::string RigaSomma<K>::TestoIC() const { return Formato::Decimale(IC, 1, 3); }
+template <std::size_t K>
+std::string RigaSomma<K>::Etichetta() const requires(K == 2)
+{
+    return Chiocciole(std::min(Ritardi[0], Ritardi[1]), 3) + " +" + Chiocciole(std::max(Ritardi[0], Ritardi[1]), 3);
 }
 
-std::string RigaTerzina::Terzina() const { return Chiocciole(x, 2) + " - " + Chiocciole(y, 2) + " - " + Chiocciole(z, 2); }
-std::string RigaTerzina::RitardoInterno() const
-{
-    return Chiocciole(Interno(), 4) + " (" + Chiocciole(RitardoX, 3) + "+" + Chiocciole(RitardoY, 3) + "+" +
-           Chiocciole(RitardoZ, 3) + ")";
-}
-std::string RigaTerzina::TestoRitardo() const { return Chiocciole(Ritardo, 5); }
-std::string RigaTerzina::TestoRitardoMassimo() const { return Chiocciole(RitardoMassimo, 5); }
-std::string RigaTerzina::TestoFrequenza() const { return Chiocciole(Frequenza, 5); }
-std::string RigaTerzina::TestoIC() const { return Formato::Decimale(IC, 1, 3); }
+template struct RigaSomma<2>;
+template struct RigaSomma<3>;
 
 CoppieSomma CoppieDiSomma(const Statistiche& s, int w, std::int32_t S, bool soloMatematici, const std::string& dataFine)
 {
@@ -79,13 +95,8 @@ CoppieSomma CoppieDiSomma(const Statistiche& s, int w, std::int32_t S, bool solo
     auto candidato = [&](int x, int y) {
         const std::int32_t rx = RitardiNumeri(s, w, x), ry = RitardiNumeri(s, w, y);
         if (rx + ry != S) return;
-        RigaCoppia r;
-        r.x = x;
-        r.y = y;
-        r.RitardoX = rx;
-        r.RitardoY = ry;
+        RigaCoppia r{.Numeri = {x, y}, .Ritardi = {rx, ry}, .Larghezza = soloMatematici ? 4 : 5};
         Cifre(r, s.Ambi, w, IndiceAmbo(x, y), analizzate);
-        r.Larghezza = soloMatematici ? 4 : 5;
         c.Righe.push_back(r);
     };
     if (soloMatematici) {
@@ -112,13 +123,7 @@ TerzineSomma TerzineDiSomma(const Statistiche& s, int w, std::int32_t S, const s
             for (int z = y + 1; z <= 90; ++z, ++indice) {
                 const std::int32_t rz = RitardiNumeri(s, w, z);
                 if (rxy + rz != S) continue;
-                RigaTerzina r;
-                r.x = x;
-                r.y = y;
-                r.z = z;
-                r.RitardoX = rx;
-                r.RitardoY = rxy - rx;
-                r.RitardoZ = rz;
+                RigaTerzina r{.Numeri = {x, y, z}, .Ritardi = {rx, rxy - rx, rz}};
                 Cifre(r, terzine, w, indice, analizzate);
                 t.Righe.push_back(r);
             }

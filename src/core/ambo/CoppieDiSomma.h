@@ -2,6 +2,8 @@
 // From a delay sum to the numbers to play: the couples (or terzine) of a wheel whose numbers'
 // current delays, at the end of the last run's period, add up to the sum, each with its own
 // current and longest delay, frequency and I.C. from the statistics of that run.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,35 +12,29 @@
 
 namespace mAmboEnucleato {
 
-struct RigaCoppia {
-    int x = 0, y = 0;
-    std::int32_t RitardoX = 0, RitardoY = 0;
+// A couple (K = 2) or a terzina (K = 3) whose numbers' current delays add up to the sum,
+// with its own figures from the statistics.
+template <std::size_t K>
+struct RigaSomma {
+    std::array<int, K> Numeri{};             // ascending
+    std::array<std::int32_t, K> Ritardi{};   // of the numbers, in the same order
     std::int32_t Ritardo = 0, RitardoMassimo = 0, Frequenza = 0;
     double IC = 0;          // as shown, rounded to three decimals
     int Larghezza = 5;      // of the three middle figures: 4 when only the ambi matematici are listed
-    std::int32_t Interno() const { return RitardoX + RitardoY; }
-    std::string Ambo() const;            // " 44 -  78"
-    std::string RitardoInterno() const;  // "  16 (  9+  7)"
+    std::int32_t Interno() const;        // the delay sum
+    std::string Ambo() const requires(K == 2);      // " 44 -  78"
+    std::string Terzina() const requires(K == 3);   // " 5 -  9 - 74"
+    std::string RitardoInterno() const;  // "  16 (  9+  7)", "  29 (  6+ 19+  4)"
     std::string TestoRitardo() const;
     std::string TestoRitardoMassimo() const;
     std::string TestoFrequenza() const;
     std::string TestoIC() const;         // "3,100"
-    std::string Etichetta() const;       // the two delays, smaller first: "  7 +  9"
+    std::string Etichetta() const requires(K == 2);   // the two delays, smaller first: "  7 +  9"
 };
-
-struct RigaTerzina {
-    int x = 0, y = 0, z = 0;
-    std::int32_t RitardoX = 0, RitardoY = 0, RitardoZ = 0;
-    std::int32_t Ritardo = 0, RitardoMassimo = 0, Frequenza = 0;
-    double IC = 0;
-    std::int32_t Interno() const { return RitardoX + RitardoY + RitardoZ; }
-    std::string Terzina() const;         // " 5 -  9 - 74"
-    std::string RitardoInterno() const;  // "  29 (  6+ 19+  4)"
-    std::string TestoRitardo() const;
-    std::string TestoRitardoMassimo() const;
-    std::string TestoFrequenza() const;
-    std::string TestoIC() const;
-};
+using RigaCoppia = RigaSomma<2>;
+using RigaTerzina = RigaSomma<3>;
+extern template struct RigaSomma<2>;
+extern template struct RigaSomma<3>;
 
 // The captions of a list of a sum.
 struct DidascalieSomma {

@@ -212,6 +212,19 @@ Esito ControllaSequenza(const std::vector<R>& esistenti, const std::vector<R>& n
     }
     return Esito::Ok;
 }
+
+// Rewrites record n of `file` with r, a checked record; `nonScritto` names the file when it
+// could not be written. The listeners hear of every record written.
+template <class R>
+Esito CorreggiRecord(FileRecord<R>& file, std::int32_t n, const R& r, std::filesystem::path& nonScritto)
+{
+    if (!ControllaRecord(r).empty()) return Esito::RecordNonValido;
+    nonScritto.clear();
+    const auto e = file.Scrivi(n, r);
+    if (e == Esito::Ok) AvvisiScrittura().Avvisa();
+    if (e == Esito::ErroreScrittura) nonScritto = file.Percorso();
+    return e;
+}
 } // namespace
 
 Esito ArchivioLotto::Aggiungi(const std::vector<RecordEstrazione>& nuovi)
@@ -246,12 +259,7 @@ Esito ArchivioLotto::Aggiungi(const std::vector<RecordEstrazione>& nuovi)
 
 Esito ArchivioLotto::Correggi(std::int32_t n, const RecordEstrazione& r)
 {
-    if (!ControllaRecord(r).empty()) return Esito::RecordNonValido;
-    nonScritto_.clear();
-    const auto e = estrazioni_.Scrivi(n, r);
-    if (e == Esito::Ok) AvvisiScrittura().Avvisa();
-    if (e == Esito::ErroreScrittura) nonScritto_ = estrazioni_.Percorso();
-    return e;
+    return CorreggiRecord(estrazioni_, n, r, nonScritto_);
 }
 
 // ---------------------------------------------------------------- SuperEnalotto
@@ -271,12 +279,7 @@ Esito ArchivioSuperEnalotto::Aggiungi(const std::vector<RecordSuperEnalotto>& nu
 
 Esito ArchivioSuperEnalotto::Correggi(std::int32_t n, const RecordSuperEnalotto& r)
 {
-    if (!ControllaRecord(r).empty()) return Esito::RecordNonValido;
-    nonScritto_.clear();
-    const auto e = file_.Scrivi(n, r);
-    if (e == Esito::Ok) AvvisiScrittura().Avvisa();
-    if (e == Esito::ErroreScrittura) nonScritto_ = file_.Percorso();
-    return e;
+    return CorreggiRecord(file_, n, r, nonScritto_);
 }
 
 // ---------------------------------------------------------------- the open archives

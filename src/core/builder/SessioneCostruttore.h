@@ -57,6 +57,14 @@ struct SessioneCostruttore {
         FinePeriodo = p.FinePeriodo;
         RuoteRicerca = p.RuoteRicerca;
     }
+    // The forecasts are asked for: the play wheels ticked in caselle (0 = the ten regional
+    // wheels) join the session's, and the delay statistics are taken over them and the
+    // period; nothing is taken when no wheel is ticked.
+    void CalcolaStatistiche(const Archivi::ArchivioLotto& archivio, const std::array<bool, 12>& caselle)
+    {
+        if (RuoteStatistiche(caselle, Parametri.RuoteGioco) == 0) return;
+        Statistiche = CalcolaRitardiFrequenze(archivio, Parametri.RuoteGioco, InizioPeriodo, FinePeriodo);
+    }
     // What an engine works on: the last search's options over the session's tables and draws.
     ContestoRicerca Contesto() const
     {

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "core/precursors/EstrazioniScia.h"
+#include "core/precursors/Formazioni.h"
 
 namespace Precursori {
 
@@ -104,11 +105,16 @@ struct RisultatoScia {
     int NumeroPrecedenti = 0;
 };
 
-// What a trail window knows between its commands: the last run, and whether the formations
-// are typed in ("Inserimento manuale"), which sets the columns of the reports.
+// What a trail window knows between its commands: the last run, whether the formations
+// are typed in ("Inserimento manuale"), which sets the columns of the reports, and the
+// formations typed in and validated.
 struct SessioneScia {
     RisultatoScia Risultato;       // empty once the lists are cleared
+    int Ruota = 1;                 // the wheel of that run (Lotto), which the reports name
     bool SuFormazioni = false;
+    SessioneFormazioni Formazioni;
+    // Presences of every formation in the last run over formations.
+    std::vector<std::int32_t> PresenzeFormazioni;
 };
 
 // The run on the archives in memory; options as the window's checks left them.

@@ -1,6 +1,5 @@
 #include "ui/archive/frmAggiornaInternet.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -8,12 +7,9 @@
 #include "core/app/Impostazioni.h"
 #include "core/app/Lotto.h"
 #include "core/base/Messaggi.h"
-#include "ui/archive/FinestraArchivio.h"
 #include "ui/platform/Collegamenti.h"
-#include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/platform/Servizi.h"
-#include "ui/kit/modSettaggiFinestre.h"
 #include "core/archive/AggiornamentiInternet.h"
 #include "ui_frmAggiornaDaInternet.h"
 
@@ -23,10 +19,10 @@ using Aggiornamenti::Gioco;
 using Aggiornamenti::Risposta;
 
 frmAggiornaDaInternet::frmAggiornaDaInternet(QWidget* owner, Gioco gioco, const QString& nome,
-                                             const QString& titolo, bool aiuto)
-    : QWidget(owner), gioco_(gioco), ui(std::make_unique<Ui::frmAggiornaDaInternet>())
+                                             const QString& titolo, int argomentoAiuto)
+    : FinestraAggiornamento(owner, gioco, argomentoAiuto), ui(std::make_unique<Ui::frmAggiornaDaInternet>())
 {
-    FinestraArchivio::ApriAggiornamento(this, *ui, nome, titolo, aiuto);
+    ApriForm(*ui, nome, titolo);
     Form_Load();
 }
 
@@ -46,20 +42,12 @@ void frmAggiornaDaInternet::Form_Load()
     ui->cmdAnnulla->setEnabled(true);
     ui->lblStatus->clear();
 
-    UltimaDataLocale = FinestraArchivio::Completa(this, *ui, gioco_);
+    Completa();
     ui->cmdScarica->setToolTip("Aggiorna l'archivio estrazioni via internet");
     ui->cmdAnnulla->setToolTip("Interrompe la connessione");
 }
 
-void frmAggiornaDaInternet::MostraUltima() { FinestraArchivio::MostraUltima(*ui, gioco_); }
-
 void frmAggiornaDaInternet::Stato(const char* testo) { ui->lblStatus->setText(QString::fromUtf8(testo)); }
-
-void frmAggiornaDaInternet::ChiudiFile()
-{
-    file_.reset();
-    ui->cmdAggiorna->setEnabled(false);
-}
 
 void frmAggiornaDaInternet::ErroreScaricamento(int numero, const std::string& descrizione, long indiceMassimo)
 {
@@ -75,7 +63,7 @@ void frmAggiornaDaInternet::ErroreScaricamento(int numero, const std::string& de
 void frmAggiornaDaInternet::cmdScarica_Click()
 {
     // One download at a time: a press while one runs (or while its merge runs) is ignored.
-    if (scaricamentoInCorso_ || unioneInCorso_) return;
+    if (scaricamentoInCorso_ || UnioneInCorso()) return;
     scaricamentoInCorso_ = true;
     struct Fine {
         frmAggiornaDaInternet* f;
@@ -151,7 +139,7 @@ void frmAggiornaDaInternet::cmdScarica_Click()
 
 void frmAggiornaDaInternet::cmdApri_Click()
 {
-    if (annullato_ || unioneInCorso_) return;
+    if (annullato_ || UnioneInCorso()) return;
     Stato(Aggiornamenti::StatoFineConnessione);
     ChiudiFile();
     const auto copia = Impostazioni::CopiaLocale(gioco_);
@@ -191,16 +179,7 @@ void frmAggiornaDaInternet::cmdApri_Click()
 
 void frmAggiornaDaInternet::cmdAggiorna_Click()
 {
-    if (annullato_ || unioneInCorso_ || !ui->cmdAggiorna->isEnabled() || !file_) return;
-    unioneInCorso_ = true;
-    ui->cmdAggiorna->setEnabled(false);
-    UltimaDataLocale = Aggiornamenti::UltimaData(gioco_);
-    const auto esito = Aggiornamenti::Unisci(*file_);
-    MostraUltima();
-    const bool riuscita = Aggiornamenti::MostraEsito(esito);
-    unioneInCorso_ = false;
-    ChiudiFile();
-    if (!riuscita) return;
+    if (annullato_ || !Unisci()) return;
     // Pressed from inside the download handler: it closes the window when it returns.
     if (scaricamentoInCorso_)
         chiusuraRichiesta_ = true;
@@ -214,25 +193,13 @@ void frmAggiornaDaInternet::cmdAnnulla_Click()
     Stato(Aggiornamenti::StatoAnnullato);
 }
 
-void frmAggiornaDaInternet::cmdEsci_Click() { close(); }
-
-void frmAggiornaDaInternet::cmdHelp_Click() { Guida().MostraArgomento(this, 1050); }
-
-void frmAggiornaDaInternet::closeEvent(QCloseEvent* e)
+bool frmAggiornaDaInternet::RimandaChiusura()
 {
-    if (unioneInCorso_) {
-        e->ignore();   // the merge needs its file to the end
-        return;
-    }
-    if (scaricamentoInCorso_) {
-        // The download handler is still running inside this window: stop the transfer and
-        // let the handler close the window once it has returned.
-        annullato_ = true;
-        chiusuraRichiesta_ = true;
-        Stato(Aggiornamenti::StatoAnnullato);
-        e->ignore();
-        return;
-    }
-    ChiudiFile();
-    e->accept();
+    if (!scaricamentoInCorso_) return false;
+    // The download handler is still running inside this window: stop the transfer and
+    // let the handler close the window once it has returned.
+    annullato_ = true;
+    chiusuraRichiesta_ = true;
+    Stato(Aggiornamenti::StatoAnnullato);
+    return true;
 }

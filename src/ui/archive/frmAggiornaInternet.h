@@ -9,14 +9,11 @@
 //   caption        "Aggiormanemto estrazioni lotto da      "Aggiormanemto estrazioni Superenalotto
 //                  Internet"                               da Internet"
 //   cmdHelp        none                                    help topic 1050
-#include <QWidget>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "core/base/Calendario.h"
-#include "core/archive/Aggiornamenti.h"
 #include "core/archive/AggiornamentiInternet.h"
+#include "ui/archive/FinestraAggiornamento.h"
 
 namespace Ui {
 class frmAggiornaDaInternet;
@@ -27,7 +24,7 @@ class frmAggiornaDaInternet;
 // and damaged files, asks for confirmation and merges. A second press while a download
 // runs is ignored; Annulla stops the transfer; closing the window during a download stops
 // it and closes once it has stopped; closing during the merge is refused.
-class frmAggiornaDaInternet : public QWidget {
+class frmAggiornaDaInternet : public FinestraAggiornamento {
     Q_OBJECT
 public:
     ~frmAggiornaDaInternet() override;
@@ -36,37 +33,30 @@ public:
     void cmdApri_Click();
     void cmdAggiorna_Click();
     void cmdAnnulla_Click();
-    void cmdEsci_Click();
-    void cmdHelp_Click();
 
     bool ScaricamentoInCorso() const { return scaricamentoInCorso_; }
-    bool UnioneInCorso() const { return unioneInCorso_; }
     bool Annullato() const { return annullato_; }
     // The step reached by the last download (shown in the SuperEnalotto failure message).
     int Passaggio() const { return passaggio_; }
 
-    Calendario::Data UltimaDataLocale{};
     // Milliseconds without data after which this window's download is given up.
     int TempoMassimoRete = Aggiornamenti::TempoMassimoRete;
 
 protected:
+    // argomentoAiuto: the help topic, 0 without the help button.
     frmAggiornaDaInternet(QWidget* owner, Aggiornamenti::Gioco gioco, const QString& nome, const QString& titolo,
-                          bool aiuto);
-    void closeEvent(QCloseEvent* e) override;
+                          int argomentoAiuto);
+    // Closing during a download stops it; the window closes once the download has returned.
+    bool RimandaChiusura() override;
 
 private:
     void Form_Load();
-    void MostraUltima();
-    void ChiudiFile();
     void Stato(const char* testo);
     // The download's error step.
     void ErroreScaricamento(int numero, const std::string& descrizione, long indiceMassimo);
 
-    Aggiornamenti::Gioco gioco_;
-    std::optional<Aggiornamenti::FileGioco> file_;
     bool annullato_ = false;
     bool scaricamentoInCorso_ = false;
-    bool unioneInCorso_ = false;
     bool chiusuraRichiesta_ = false;
     int passaggio_ = 0;
     std::string nomeFile_;
@@ -82,7 +72,7 @@ class frmAggiornaInternet final : public frmAggiornaDaInternet {
 public:
     explicit frmAggiornaInternet(QWidget* owner = nullptr)
         : frmAggiornaDaInternet(owner, Aggiornamenti::Gioco::Lotto, "frmAggiornaInternet",
-                                "Aggiormanemto estrazioni lotto da Internet", false)
+                                "Aggiormanemto estrazioni lotto da Internet", 0)
     {
     }
 };

@@ -8,7 +8,7 @@ class frmAggiornaSuperInternet final : public frmAggiornaDaInternet {
 public:
     explicit frmAggiornaSuperInternet(QWidget* owner = nullptr)
         : frmAggiornaDaInternet(owner, Aggiornamenti::Gioco::SuperEnalotto, "frmAggiornaSuperInternet",
-                                "Aggiormanemto estrazioni Superenalotto da Internet", true)
+                                "Aggiormanemto estrazioni Superenalotto da Internet", 1050)
     {
     }
 };

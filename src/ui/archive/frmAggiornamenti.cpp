@@ -1,16 +1,11 @@
 #include "ui/archive/frmAggiornamenti.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QToolButton>
 
-#include "core/app/Lotto.h"
 #include "core/base/Messaggi.h"
-#include "ui/archive/FinestraArchivio.h"
-#include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/platform/Servizi.h"
-#include "ui/kit/modSettaggiFinestre.h"
 #include "ui_frmAggiornamentiDaFile.h"
 
 using namespace Piattaforma;
@@ -19,10 +14,10 @@ using Aggiornamenti::Gioco;
 using Aggiornamenti::Stato;
 
 frmAggiornamentiDaFile::frmAggiornamentiDaFile(QWidget* owner, Gioco gioco, const QString& nome,
-                                               const QString& titolo, bool aiuto)
-    : QWidget(owner), gioco_(gioco), ui(std::make_unique<Ui::frmAggiornamentiDaFile>())
+                                               const QString& titolo, int argomentoAiuto)
+    : FinestraAggiornamento(owner, gioco, argomentoAiuto), ui(std::make_unique<Ui::frmAggiornamentiDaFile>())
 {
-    FinestraArchivio::ApriAggiornamento(this, *ui, nome, titolo, aiuto);
+    ApriForm(*ui, nome, titolo);
     Form_Load();
 }
 
@@ -37,23 +32,14 @@ void frmAggiornamentiDaFile::Form_Load()
     ui->cmdAggiorna->setEnabled(false);
     ui->lblFile->clear();
 
-    UltimaDataLocale = FinestraArchivio::Completa(this, *ui, gioco_);
+    Completa();
     ui->cmdApri->setToolTip("Apre un archivio aggiornamento estrazioni precedentemente esportato");
     ui->cmdAggiorna->setToolTip("Aggiorna l'archivio estrazioni con i dati del file selezionato");
 }
 
-void frmAggiornamentiDaFile::MostraUltima() { FinestraArchivio::MostraUltima(*ui, gioco_); }
-
-void frmAggiornamentiDaFile::ChiudiFile()
-{
-    file_.reset();
-    // Aggiorna works only on an accepted open file.
-    ui->cmdAggiorna->setEnabled(false);
-}
-
 void frmAggiornamentiDaFile::cmdApri_Click()
 {
-    if (unioneInCorso_) return;
+    if (UnioneInCorso()) return;
     ChiudiFile();
     const auto percorso = Dialoghi().ApriFile(
         this, Aggiornamenti::TitoloApri,
@@ -89,33 +75,5 @@ void frmAggiornamentiDaFile::cmdApri_Click()
 
 void frmAggiornamentiDaFile::cmdAggiorna_Click()
 {
-    if (!ui->cmdAggiorna->isEnabled() || unioneInCorso_ || !FileAperto()) return;
-    unioneInCorso_ = true;
-    ui->cmdAggiorna->setEnabled(false);
-    UltimaDataLocale = Aggiornamenti::UltimaData(gioco_);
-    const auto esito = Aggiornamenti::Unisci(*file_);
-    MostraUltima();
-    const bool riuscita = Aggiornamenti::MostraEsito(esito);
-    unioneInCorso_ = false;
-    ChiudiFile();
-    if (riuscita) close();
-}
-
-void frmAggiornamentiDaFile::cmdEsci_Click()
-{
-    if (unioneInCorso_) return;
-    close();
-}
-
-void frmAggiornamentiDaFile::cmdHelp_Click() { Guida().MostraArgomento(this, 1040); }
-
-void frmAggiornamentiDaFile::closeEvent(QCloseEvent* e)
-{
-    // The merge needs its file to the end.
-    if (unioneInCorso_) {
-        e->ignore();
-        return;
-    }
-    ChiudiFile();
-    e->accept();
+    if (Unisci()) close();
 }

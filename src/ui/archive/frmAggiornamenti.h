@@ -7,12 +7,9 @@
 //   archive          Lotto archive and its year index     SuperEnalotto archive
 //   caption          "Aggiormanemto estrazioni da file"   "Agg. estrazioni Superenalotto da file"
 //   cmdHelp          none                                 help topic 1040
-#include <QWidget>
 #include <memory>
-#include <optional>
 
-#include "core/base/Calendario.h"
-#include "core/archive/Aggiornamenti.h"
+#include "ui/archive/FinestraAggiornamento.h"
 
 namespace Ui {
 class frmAggiornamentiDaFile;
@@ -21,34 +18,21 @@ class frmAggiornamentiDaFile;
 // Open a file, check it against the archive, merge it. Apri reads the whole file and
 // checks every record; Aggiorna is enabled only while an accepted file is open; while
 // the merge runs, Apri, Esci and closing the window are refused.
-class frmAggiornamentiDaFile : public QWidget {
+class frmAggiornamentiDaFile : public FinestraAggiornamento {
     Q_OBJECT
 public:
     ~frmAggiornamentiDaFile() override;
 
     void cmdApri_Click();
     void cmdAggiorna_Click();
-    void cmdEsci_Click();
-    void cmdHelp_Click();
-
-    bool UnioneInCorso() const { return unioneInCorso_; }
-    // Date of the archive's last draw, as of the window's load, the last Apri or the merge.
-    Calendario::Data UltimaDataLocale{};
 
 protected:
+    // argomentoAiuto: the help topic, 0 without the help button.
     frmAggiornamentiDaFile(QWidget* owner, Aggiornamenti::Gioco gioco, const QString& nome, const QString& titolo,
-                           bool aiuto);
-    void closeEvent(QCloseEvent* e) override;
+                           int argomentoAiuto);
 
 private:
     void Form_Load();
-    void MostraUltima();
-    void ChiudiFile();
-    bool FileAperto() const { return file_.has_value(); }
-
-    Aggiornamenti::Gioco gioco_;
-    std::optional<Aggiornamenti::FileGioco> file_;
-    bool unioneInCorso_ = false;
 
     std::unique_ptr<Ui::frmAggiornamentiDaFile> ui;   // ui->cmdHelp: null without the help button
 };
@@ -59,7 +43,7 @@ class frmAggiornamenti final : public frmAggiornamentiDaFile {
 public:
     explicit frmAggiornamenti(QWidget* owner = nullptr)
         : frmAggiornamentiDaFile(owner, Aggiornamenti::Gioco::Lotto, "frmAggiornamenti",
-                                 "Aggiormanemto estrazioni da file", false)
+                                 "Aggiormanemto estrazioni da file", 0)
     {
     }
 };

@@ -7,7 +7,7 @@ class frmAggiornamentiSuper final : public frmAggiornamentiDaFile {
 public:
     explicit frmAggiornamentiSuper(QWidget* owner = nullptr)
         : frmAggiornamentiDaFile(owner, Aggiornamenti::Gioco::SuperEnalotto, "frmAggiornamentiSuper",
-                                 "Agg. estrazioni Superenalotto da file", true)
+                                 "Agg. estrazioni Superenalotto da file", 1040)
     {
     }
 };

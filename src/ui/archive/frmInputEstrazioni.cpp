@@ -45,33 +45,23 @@ frmInputEstrazioni::frmInputEstrazioni(QWidget* owner)
     // A row per wheel: its tile (the last, Nazionale, a plain label), then its five
     // boxes; the positions above.
     QGridLayout* g = GrigliaNumeri();
-    QWidget* riquadro = g->parentWidget();
-    auto etichetta = [&](const QString& nome, const QString& testo) {
-        auto* l = new QLabel(testo, riquadro);
-        l->setObjectName(nome);
-        l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        l->setAlignment(Qt::AlignCenter);
-        return l;
-    };
     for (int p = 1; p <= 5; ++p)
-        g->addWidget(etichetta(QString("lblPosizione_%1").arg(p), QString("%1°").arg(p)), 0, p);
+        g->addWidget(EtichettaGriglia(QString("lblPosizione_%1").arg(p), QString("%1°").arg(p)), 0, p);
     std::vector<QLineEdit*> caselle;
     for (int w = 1; w <= 11; ++w) {
         const QString ruota = QString::fromStdString(Lotto::NomiRuote[static_cast<std::size_t>(w)]);
         QLabel* tessera = nullptr;
         if (w <= 10) {
-            tessera = etichetta(QString("imgRuota_%1").arg(w), QString());
+            tessera = EtichettaGriglia(QString("imgRuota_%1").arg(w), QString());
             tessera->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             tessera->setMinimumSize(84, 24);
             tessera->setPixmap(TesseraRuota(ruota.trimmed(), font()));
         } else {
-            tessera = etichetta("Label3", "Nazionale");
+            tessera = EtichettaGriglia("Label3", "Nazionale");
         }
         g->addWidget(tessera, w, 0);
         for (int p = 1; p <= 5; ++p) {
-            auto* c = new QLineEdit(riquadro);
-            c->setObjectName(QString("txtEstratto_%1").arg((w - 1) * 5 + p));
-            c->setFixedWidth(34);
+            QLineEdit* c = CasellaGriglia((w - 1) * 5 + p, 34);
             // Tool tip: " 1' estratto ruota di Bari      ".
             c->setToolTip(QString::fromStdString(Formato::ConSegno(p) + "' estratto ruota di ") + ruota);
             g->addWidget(c, w, p);

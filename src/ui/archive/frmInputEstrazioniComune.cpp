@@ -85,6 +85,23 @@ frmInputEstrazioniComune::~frmInputEstrazioniComune() = default;
 
 QGridLayout* frmInputEstrazioniComune::GrigliaNumeri() const { return ui->layoutNumeri; }
 
+QLabel* frmInputEstrazioniComune::EtichettaGriglia(const QString& nome, const QString& testo) const
+{
+    auto* l = new QLabel(testo, GrigliaNumeri()->parentWidget());
+    l->setObjectName(nome);
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QLineEdit* frmInputEstrazioniComune::CasellaGriglia(int numero, int larghezza) const
+{
+    auto* c = new QLineEdit(GrigliaNumeri()->parentWidget());
+    c->setObjectName(QString("txtEstratto_%1").arg(numero));
+    c->setFixedWidth(larghezza);
+    return c;
+}
+
 void frmInputEstrazioniComune::Form_Load(std::vector<QLineEdit*> caselle)
 {
     txtEstratto_.assign(1, nullptr);

@@ -19,6 +19,7 @@ namespace Ui {
 class frmInputEstrazioniComune;
 }
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -56,6 +57,10 @@ protected:
 
     // The grid of the box of numbers, which the window fills before Form_Load.
     QGridLayout* GrigliaNumeri() const;
+    // A heading label of the grid (centred, of fixed height) and a number box of the
+    // grid ("txtEstratto_<numero>", the given width), made in the grid's box.
+    QLabel* EtichettaGriglia(const QString& nome, const QString& testo) const;
+    QLineEdit* CasellaGriglia(int numero, int larghezza) const;
     // Takes the window's number boxes (txtEstratto_1 ..), connects the form and loads the
     // window. Tab runs through the boxes first.
     void Form_Load(std::vector<QLineEdit*> caselle);

@@ -10,22 +10,15 @@ frmInputEstrazioniSuperEnalotto::frmInputEstrazioniSuperEnalotto(QWidget* owner)
 {
     // The six numbers under "Sestina vincente", then the Jolly and the Superstar.
     QGridLayout* g = GrigliaNumeri();
-    QWidget* riquadro = g->parentWidget();
     auto intestazione = [&](const char* nome, const char* testo, int colonna, int campate) {
-        auto* l = new QLabel(testo, riquadro);
-        l->setObjectName(nome);
-        l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        l->setAlignment(Qt::AlignCenter);
-        g->addWidget(l, 0, colonna, 1, campate);
+        g->addWidget(EtichettaGriglia(nome, testo), 0, colonna, 1, campate);
     };
     intestazione("Label1_1", "Sestina vincente", 0, 6);
     intestazione("Label1_2", "Jolly", 6, 1);
     intestazione("Label1_3", "SuperStar", 7, 1);
     std::vector<QLineEdit*> caselle;
     for (int i = 1; i <= InserimentoEstrazioni::GiocoSuperEnalotto::Caselle; ++i) {
-        auto* c = new QLineEdit(riquadro);
-        c->setObjectName(QString("txtEstratto_%1").arg(i));
-        c->setFixedWidth(40);
+        QLineEdit* c = CasellaGriglia(i, 40);
         g->addWidget(c, 1, i - 1);
         caselle.push_back(c);
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The panels of the builder window: each a widget with a form of its own (PannelloX.ui),
-// carrying the control names the window and its tests use; the options, coverage and
-// lunghetta panels carry their handlers (PannelloOpzioni.h, PannelloCoperture.h, PannelloLunghetta.h). The forms lay the panels out as promoted widgets.
+// carrying the control names the window and its tests use; the options, verification,
+// coverage, capogioco, lunghetta and convergences panels carry their handlers
+// (PannelloOpzioni.h, PannelloVerifica.h, PannelloCoperture.h, PannelloAbbinamenti.h,
+// PannelloLunghetta.h, PannelloConvergenze.h). The forms lay the panels out as promoted widgets.
 #include <QGroupBox>
 #include <QSplitter>
 #include <QWidget>
@@ -14,26 +16,17 @@
 #include "ui_PannelloRicercaAutomatica.h"
 #include "ui_PannelloRisultati.h"
 #include "ui_PannelloVerifica.h"
+#include "ui/builder/PannelloAbbinamenti.h"
+#include "ui/builder/PannelloConvergenze.h"
 #include "ui/builder/PannelloCoperture.h"
 #include "ui/builder/PannelloLunghetta.h"
 #include "ui/builder/PannelloOpzioni.h"
+#include "ui/builder/PannelloVerifica.h"
 #include "ui/kit/Pannello.h"
 
 
 // The spia occurrences and the algorithms found, with their commands.
 class PannelloRisultati : public Pannello<Ui::PannelloRisultati, QSplitter> {
-    using Pannello::Pannello;
-};
-// The verification of the clicked algorithm: its cases, its forecast, the summary and reports.
-class PannelloVerifica : public Pannello<Ui::PannelloVerifica, QWidget> {
-    using Pannello::Pannello;
-};
-// The capogioco of an ambata algorithm on a chosen draw and its paired numbers.
-class PannelloAbbinamenti : public Pannello<Ui::PannelloAbbinamenti, QGroupBox> {
-    using Pannello::Pannello;
-};
-// The numbers several ticked algorithms forecast together.
-class PannelloConvergenze : public Pannello<Ui::PannelloConvergenze, QGroupBox> {
     using Pannello::Pannello;
 };
 // The automatic multi-wheel search: how many search and play wheels each combination takes.

@@ -6,9 +6,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/archive/Archivi.h"
+#include "core/base/Messaggi.h"
+#include "core/builder/CodiceAlgoritmo.h"
+#include "core/builder/SessioneCostruttore.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/ModelloLista.h"
+#include "ui/platform/CMouse.h"
 #include "ui_PannelloLunghetta.h"
+
+namespace {
+
+// A text read as the codes' fields are: leading blanks skipped, no digits 0.
+int ValoreTesto(const std::string& t) { return Costruttore::LeggiCampo(t, 1, static_cast<int>(t.size())); }
+
+} // namespace
 
 PannelloLunghetta::PannelloLunghetta(QWidget* parent) : Pannello(parent)
 {
@@ -59,6 +71,30 @@ void PannelloLunghetta::Mostra(Costruttore::RisultatoLunghetta esito, bool ruota
     lunghetta_->Imposta(std::move(righe));
     if (ruotaMigliore) ui->txtRuotaMigliore->setText(QString::fromStdString(esito.RuotaMiglioreTesto));
     ui->txtLunghetta->setText(QString::fromStdString(esito.Lunghetta));
+}
+
+bool PannelloLunghetta::Componi(const Costruttore::OpzioniCostruttore& opzioni, const Algoritmi& algoritmi)
+{
+    if (algoritmi.Testi.empty()) {
+        Messaggi::MsgBox(Costruttore::MsgLunghettaSenzaRicerca, Messaggi::vbExclamation, "Errore");
+        setVisible(false);
+        return false;
+    }
+    CMouse mouse;
+    mouse.SetPointer(CMouse::vbHourglass);
+    Svuota();
+    const int colpi = ValoreTesto(opzioni.Colpi);
+    Costruttore::OpzioniLunghetta o;
+    o.Quanti = ValoreTesto(NumeriScelti().toStdString());
+    o.RuotaMigliore = RuotaMigliore();
+    o.Gioco = Costruttore::RuoteGiocoLunghetta(opzioni.RuoteGioco);
+    // The ages count back from the period's end as it stands now: the verifications move it.
+    o.UltimaEstrazione = sessione_->FinePeriodo;
+    const std::vector<bool> inGioco = algoritmi.SegnaInGioco();
+    auto esito = Costruttore::ComponiLunghetta(Archivi::ArchivioEstrazioni(), inGioco, algoritmi.Testi, o,
+                                               [&](std::size_t i) { return algoritmi.Previsione(i, colpi); });
+    Mostra(std::move(esito), o.RuotaMigliore);
+    return true;
 }
 
 void PannelloLunghetta::cmdVai_Click() { emit Vai(); }

@@ -2,7 +2,9 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/app/Lotto.h"
@@ -51,12 +53,12 @@ frmCapoAbbinamentiCostruttore::frmCapoAbbinamentiCostruttore(QWidget* owner) : Q
     txtCapoGioco = Campo(this, "txtCapoGioco");
     txtCapoGioco->setAlignment(Qt::AlignCenter);
     txtCapoGioco->setMaximumWidth(Finestre::PixelDaTwips(700));
-    lblMultiSegnalazione = Etichetta(this, "lblMultiSegnalazione", {});
+    auto* lblMultiSegnalazione = Etichetta(this, "lblMultiSegnalazione", {});
     txtAbbinamentiAlgoritmi = Campo(this, "txtAbbinamentiAlgoritmi");
     txtAbbinamentiCapogioco = Campo(this, "txtAbbinamentiCapogioco");
-    cmdOk = Pulsante(this, "cmdOk", "esci");
-    cmdStampa = Pulsante(this, "cmdStampa", "stampa");
-    cmdPrintToFile = Pulsante(this, "cmdPrintToFile", "salva");
+    auto* cmdOk = Pulsante(this, "cmdOk", "esci");
+    auto* cmdStampa = Pulsante(this, "cmdStampa", "stampa");
+    auto* cmdPrintToFile = Pulsante(this, "cmdPrintToFile", "salva");
 
     auto* v = new QVBoxLayout(this);
     auto* riga1 = new QHBoxLayout;

@@ -3,9 +3,7 @@
 // numbers paired with it by the algorithms and by the capogioco itself. Each opening is a
 // window of its own, set 400 twips right and down of every open twin; it prints its own
 // image or saves its four values.
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -33,13 +31,10 @@ public:
 private:
     void Form_Load();
 
+    // The four values shown (the labels and the commands live in the layout alone).
     QLineEdit* txtRuote = nullptr;
     QLineEdit* txtCapoGioco = nullptr;
-    QLabel* lblMultiSegnalazione = nullptr;
     QLineEdit* txtAbbinamentiAlgoritmi = nullptr;
     QLineEdit* txtAbbinamentiCapogioco = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdStampa = nullptr;
-    QPushButton* cmdPrintToFile = nullptr;
     std::string data_;
 };

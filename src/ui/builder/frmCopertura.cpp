@@ -84,12 +84,12 @@ FinestraCopertura::FinestraCopertura(QWidget* owner, int gruppi, const QString& 
              .Larghezza(Finestre::PixelDaTwips(gruppi == 1 ? 1764 : 0))},
         this);
 
-    lvListaFinale = new ListaNumerica(this);
+    auto* lvListaFinale = new ListaNumerica(this);
     lvListaFinale->setObjectName("lvListaFinale");
     lvListaFinale->ImpostaModello(casi_);
     // Every click shows the opposite of the order in force, whatever the column.
     lvListaFinale->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
-    lvRiepilogoCoperture = new ListaNumerica(this);
+    auto* lvRiepilogoCoperture = new ListaNumerica(this);
     lvRiepilogoCoperture->setObjectName("lvRiepilogoCoperture");
     lvRiepilogoCoperture->ImpostaModello(riepilogo_);
     lvRiepilogoCoperture->OrdinabileDaClic(false);
@@ -97,11 +97,11 @@ FinestraCopertura::FinestraCopertura(QWidget* owner, int gruppi, const QString& 
     lblTotaleCopertura->setObjectName("lblTotaleCopertura");
     lblAttesaMedia = new QLabel(this);
     lblAttesaMedia->setObjectName("lblAttesaMedia");
-    cmdStampa = new QPushButton("Stampa", this);
+    auto* cmdStampa = new QPushButton("Stampa", this);
     cmdStampa->setObjectName("cmdStampa");
-    cmdPrintToFileCopertura = new QPushButton("Salva su file", this);
+    auto* cmdPrintToFileCopertura = new QPushButton("Salva su file", this);
     cmdPrintToFileCopertura->setObjectName("cmdPrintToFileCopertura");
-    cmdEsci = new QPushButton("Esci", this);
+    auto* cmdEsci = new QPushButton("Esci", this);
     cmdEsci->setObjectName("cmdEsci");
 
     auto* v = new QVBoxLayout(this);

@@ -54,13 +54,9 @@ protected:
 
     ModelloRighe<Costruttore::RigaCopertura>* casi_ = nullptr;
     ModelloRighe<Costruttore::RiepilogoCopertura>* riepilogo_ = nullptr;
-    ListaNumerica* lvListaFinale = nullptr;
-    ListaNumerica* lvRiepilogoCoperture = nullptr;
+    // The labels an outcome fills (the lists follow their models, the commands live in the layout).
     QLabel* lblTotaleCopertura = nullptr;
     QLabel* lblAttesaMedia = nullptr;
-    QPushButton* cmdStampa = nullptr;
-    QPushButton* cmdPrintToFileCopertura = nullptr;
-    QPushButton* cmdEsci = nullptr;
 };
 
 // Coverage per ambata, double and triple ambata.

@@ -19,7 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
 
@@ -31,7 +30,6 @@
 #include "core/builder/engines/Ambate.h"
 #include "core/builder/engines/RicercaAutomatica.h"
 #include "core/builder/engines/TipiDiRicerca.h"
-#include "core/base/Formato.h"
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/kit/CasellaRuota.h"
@@ -48,6 +46,7 @@
 #include "ui/kit/frmElaborazioni.h"
 #include "ui/platform/Colori.h"
 #include "ui/platform/Servizi.h"
+#include "ui/builder/ColonneCostruttore.h"
 #include "ui/builder/FormeCostruttore.h"
 
 using namespace Messaggi;
@@ -70,34 +69,18 @@ ModelloTesti* Testi(ListaNumerica* v, const QStringList& titoli)
 
 template <class Riga>
 using Col = ColonnaRiga<Riga>;
-
-// The text of cell i of a row: kept in Testi, or made by the row (an occurrence).
-template <class Riga>
-std::string TestoDi(const Riga& r, int i)
-{
-    return r.Testi[static_cast<std::size_t>(i)];
-}
-std::string TestoDi(const Costruttore::RigaUscita& r, int i) { return r.Testo(i); }
-
-// A text column of a row type.
-template <class Riga>
-Col<Riga> Cella(const QString& titolo, int i)
-{
-    return Col<Riga>(titolo, [i](const Riga& r) { return TestoDi(r, i); });
-}
-// The hidden record column ("@@@@@"), sorted by its value.
-template <class Riga>
-Col<Riga> Record(const QString& titolo, int i)
-{
-    return Cella<Riga>(titolo, i)
-        .Numero([i](const Riga& r) { return NumeroDelTesto(TestoDi(r, i)); })
-        .ADestra()
-        .Nascosta();
-}
+using ColonneCostruttore::Cella;
+using ColonneCostruttore::Record;
 
 std::array<QWidget*, 4> PannelliLaterali(const Ui::frmCostruttore& ui)
 {
     return {ui.FrameAbbinamenti, ui.fraLunghette, ui.fraConvergenze, ui.fraRicercaAutomatica};
+}
+
+// The capogioco panel settles on the monthly index chosen, for an ambata search.
+void AggiornaAbbinamenti(PannelloAbbinamenti& abbinamenti, const PannelloOpzioni& opzioni)
+{
+    abbinamenti.Aggiorna(opzioni.Opzioni(), opzioni.IndiceTipoRicerca() == Costruttore::PosizioneAmbate);
 }
 
 // The result list by "Pres./Quantità", greatest first, or by the spia value ("Numero"), ascending.
@@ -113,32 +96,29 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
 {
     ui->setupUi(this);
     uiRisultati = ui->splitRisultati->Controlli();
-    uiVerifica = ui->pnlVerifica->Controlli();
+    verifica_ = ui->pnlVerifica;
     coperture_ = ui->pnlCoperture;
-    uiAbbinamenti = ui->FrameAbbinamenti->Controlli();
+    abbinamenti_ = ui->FrameAbbinamenti;
     lunghetta_ = ui->fraLunghette;
-    uiConvergenze = ui->fraConvergenze->Controlli();
+    convergenze_ = ui->fraConvergenze;
     uiAutomatica = ui->fraRicercaAutomatica->Controlli();
     setWindowFlag(Qt::Window, true);
     setWindowIcon(QIcon(Immagini::Icona("costruttore")));
     opzioni_ = ui->pnlOpzioni;
     opzioni_->Imposta(sessione_);
+    abbinamenti_->Collega(sessione_);
+    lunghetta_->Collega(sessione_);
     RaccogliControlli();
     PreparaListe();
-    // The lists start with nothing selected, so that the first selection of the loading
-    // runs its handler.
-    uiAbbinamenti->cboNumAbbinati->setCurrentIndex(-1);
     // The algorithms found take the larger share of the results' row: their columns are the wider.
     ui->splitRisultati->setStretchFactor(0, 2);
     ui->splitRisultati->setStretchFactor(1, 3);
     for (QWidget* p : PannelliLaterali(*ui)) p->installEventFilter(this);
     AdattaPannelliLaterali();
     Collega();
-    CollegaVerifica();
     CollegaRapporti();
     CollegaRicerca();
     CollegaAbbinamenti();
-    CollegaCapoAbbinamenti();
     Form_Load();
     // The options column follows its panel's width (its frames change with the search kind,
     // its fonts with the look): it scrolls only in height.
@@ -146,7 +126,7 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     AdattaColonnaOpzioni();
     // Enter presses "Avvia ricerca", or the convergences' "Ok" while their panel is open:
     // the default follows the panel alone, never where the focus has been.
-    for (QPushButton* b : {ui->cmdCalcola, uiConvergenze->cmdOk}) b->setAutoDefault(false);
+    ui->cmdCalcola->setAutoDefault(false);
     ScegliPredefinito();
 }
 
@@ -198,66 +178,42 @@ void frmCostruttore::PreparaListe()
     uiRisultati->ListViewOrdin3->ImpostaModello(scelti_);
     uiRisultati->ListViewOrdin3->OrdinabileDaClic(false);
 
-    auto rosso = [](int i) {
-        return [i](const RigaVerifica& r) {
-            const auto k = static_cast<std::size_t>(i);
-            return StileCella{r.Rosso[k] ? QColor(255, 0, 0) : QColor(), r.Grassetto[k]};
-        };
-    };
-    std::vector<Col<RigaVerifica>> cv;
-    const char* titoli[] = {"Data spia", "Ruota", "Numero", "Pos.", "Ind. m.", "Ind. a.", "",
-                            "Previsione", "Data sortita", "Ruota", "Colpo"};
-    for (int i = 0; i < 11; ++i) cv.push_back(Cella<RigaVerifica>(titoli[i], i).Stile(rosso(i)));
-    cv[0].OrdinaSu(11);
-    cv[6].Larghezza(12);
-    cv[8].OrdinaSu(12);
-    cv.push_back(Record<RigaVerifica>("P", 11));
-    cv.push_back(Record<RigaVerifica>("P2", 12));
-    verifica_ = new ModelloRighe<RigaVerifica>(std::move(cv), this);
-    verifica_->sort(11, Qt::AscendingOrder);
-    uiVerifica->lvListaPrevisioni->ImpostaModello(verifica_);
-    uiVerifica->lvListaPrevisioni->ImpostaRegolaOrdine(perClic);
-
     lavoro_ = Testi(uiRisultati->ListViewOrdin, {"Pres./Quantità", "Descrizione", "Numero", "Sortite"});
-    convergenze_ = Testi(uiConvergenze->lvConvergenze, {"Descrizione algoritmo", "Previsione"});
-    uiConvergenze->lvConvergenze->OrdinabileDaClic(true);
-    uiConvergenze->lvConvergenze->ImpostaRegolaOrdine(perClic);
 }
 
 void frmCostruttore::Collega()
 {
     connect(coperture_, &PannelloCoperture::CoperturaChiesta, this, &frmCostruttore::EseguiCopertura);
-    CollegaRiepilogo();
+    CollegaVerifica();
     // What the options panel tells: the results of the last search no longer hold, and the
     // other panels follow the spia kind, the search kind, the wheels, the index and the end.
     connect(opzioni_, &PannelloOpzioni::Cambiate, this, &frmCostruttore::AzzeraRisultati);
     // An emptied lunghetta takes the verification's heading back to its default.
     connect(lunghetta_, &PannelloLunghetta::Svuotata, this,
-            [this] { uiVerifica->lblDescrizioneRisultatiOttenuti->setText("Risultati ottenuti"); });
-    connect(lunghetta_, &PannelloLunghetta::Vai, this, &frmCostruttore::ComponiLunghetta);
+            [this] { verifica_->MostraTitoloPredefinito(); });
     connect(opzioni_, &PannelloOpzioni::SpiaCambiata, this, [this](Costruttore::TipoSpia tipo) {
         const QString colonna = Costruttore::ColonnaSpia(tipo);
         algoritmi_->ImpostaTitolo(4, colonna);
         uscite_->ImpostaTitolo(2, colonna);
-        verifica_->ImpostaTitolo(2, colonna);
+        verifica_->TitoloSpia(colonna);
         coperture_->TitoloSpia(colonna);
     });
     connect(opzioni_, &PannelloOpzioni::TipoRicercaCambiato, this, [this](Costruttore::TipoRicerca tipo) {
         const bool ambate = tipo == Costruttore::TipoRicerca::Ambate;
         coperture_->MostraPer(tipo);
         uiRisultati->cmdAbbinamentiAmbate->setEnabled(ambate);
-        if (!ambate) ui->FrameAbbinamenti->setVisible(false);
+        if (!ambate) abbinamenti_->setVisible(false);
     });
     connect(opzioni_, &PannelloOpzioni::CopertureAbilitate, coperture_, &PannelloCoperture::Abilita);
     connect(opzioni_, &PannelloOpzioni::RuoteCambiate, this, [this] {
         if (!ui->fraRicercaAutomatica->isHidden()) AbilitaRicercaAutomatica();
     });
     connect(opzioni_, &PannelloOpzioni::IndiceCambiato, this, [this] {
-        if (!uiAbbinamenti->txtDataAbbinamenti->text().isEmpty()) AggiornaAbbinamenti();
+        if (!abbinamenti_->Data().isEmpty()) AggiornaAbbinamenti(*abbinamenti_, *opzioni_);
     });
-    connect(opzioni_, &PannelloOpzioni::FineCambiata, uiAbbinamenti->txtDataAbbinamenti, &QLineEdit::setText);
+    connect(opzioni_, &PannelloOpzioni::FineCambiata, abbinamenti_, &PannelloAbbinamenti::ImpostaData);
     connect(uiRisultati->chkSeleziona, &QCheckBox::toggled, this, &frmCostruttore::SelezionaAlgoritmi);
-    connect(uiRisultati->cmdAbbinamentiAmbate, &QPushButton::clicked, this, [this] { ui->FrameAbbinamenti->setVisible(true); });
+    connect(uiRisultati->cmdAbbinamentiAmbate, &QPushButton::clicked, abbinamenti_, &QWidget::show);
     connect(ui->cmdChiudiFinestra, &QPushButton::clicked, this, &frmCostruttore::close);
     connect(ui->cmdHelp, &QPushButton::clicked, this, [this] { Piattaforma::Guida().MostraArgomento(this, ArgomentoGuida); });
     modSettaggi::FiltraCifre(uiRisultati->txtColpiDaGiocare);
@@ -267,13 +223,6 @@ void frmCostruttore::Collega()
 
 void frmCostruttore::Form_Load()
 {
-    // The numeric list of the capogioco panel, without running its handler.
-    {
-        QSignalBlocker b(uiAbbinamenti->cboNumAbbinati);
-        for (int n = 1; n <= 15; ++n) uiAbbinamenti->cboNumAbbinati->addItem(Q(Formato::Chiocciole(std::to_string(n), 2)));
-        uiAbbinamenti->cboNumAbbinati->setCurrentIndex(-1);
-    }
-    uiAbbinamenti->cboNumAbbinati->setCurrentIndex(11);
     // The options: wheels, lists, the saved wheels and period.
     opzioni_->Carica(Archivio);
     const QRect schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
@@ -289,10 +238,10 @@ void frmCostruttore::Form_Load()
     {
         const std::string ultima = Lotto::DataEstrazione(Lotto::NumeroEstrazioni(), Archivio);
         opzioni_->ImpostaFine(ultima);
-        uiAbbinamenti->txtDataAbbinamenti->setText(Q(ultima));
+        abbinamenti_->ImpostaData(Q(ultima));
         opzioni_->MostraIndiceMese();
     }
-    AggiornaAbbinamenti();
+    AggiornaAbbinamenti(*abbinamenti_, *opzioni_);
     // The lunghetta panel stays white whatever the user's colours.
     lunghetta_->Prepara();
     // A draw stored while the window is open gets its monthly index at once.
@@ -363,8 +312,8 @@ void frmCostruttore::AdattaRisultati()
 
 void frmCostruttore::ScegliPredefinito()
 {
-    const bool convergenze = !ui->fraConvergenze->isHidden();
-    uiConvergenze->cmdOk->setDefault(convergenze);
+    const bool convergenze = !convergenze_->isHidden();
+    convergenze_->Predefinito(convergenze);
     ui->cmdCalcola->setDefault(!convergenze);
 }
 
@@ -454,18 +403,8 @@ void frmCostruttore::AzzeraRisultati()
     algoritmi_->Svuota();
     scelti_->Svuota();
     verifica_->Svuota();
-    uiVerifica->txtCapoGioco->clear();
-    uiVerifica->txtCapoGioco->setProperty("Tag", QString());
-    uiVerifica->lblCapo->clear();
-    uiVerifica->lblTag->clear();
-    uiVerifica->cmdReport_0->setEnabled(false);
     coperture_->Svuota();
-    uiVerifica->lblDescrizioneRisultatiOttenuti->setText("Risultati ottenuti");
-    uiVerifica->lblPrevisioni->clear();
-    uiAbbinamenti->txtAlgoritmoCapogioco->clear();
-    uiAbbinamenti->lstNumeriAbbinati->clear();
-    uiAbbinamenti->lblCapoAbbinamenti->clear();
-    uiAbbinamenti->txtAlgoritmoCapogioco->setProperty("Tag", QString());
+    abbinamenti_->Svuota();
     lunghetta_->Svuota();
     // The shared sortite detail window comes with its own window.
 }
@@ -514,12 +453,6 @@ void frmCostruttore::MostraRisultati(std::vector<Costruttore::RisultatoAlgoritmo
     }
 }
 
-void frmCostruttore::MostraVerifica(std::vector<Costruttore::RigaVerifica> righe)
-{
-    verifica_->Imposta(std::move(righe));
-    for (int r = 0; r < verifica_->Righe(); ++r) verifica_->ImpostaEtichetta(r, verifica_->Dato(r).Tag);
-}
-
 Costruttore::OpzioniCostruttore frmCostruttore::LeggiOpzioni() const { return opzioni_->Opzioni(); }
 
 void frmCostruttore::ControllaInterruzione(const Avanzamento& avanzamento, std::int64_t fatto, std::int64_t totale)
@@ -542,104 +475,51 @@ namespace {
 int NumeroCasella(const std::string& t) { return Costruttore::LeggiCampo(t, 1, static_cast<int>(t.size())); }
 int NumeroCasella(const QLineEdit* casella) { return NumeroCasella(casella->text().toStdString()); }
 
-// The period as the pickers set it (by dates, or the last sortite up to the end date).
-std::optional<Costruttore::PeriodoVerifica> PeriodoDelleOpzioni(const Costruttore::OpzioniCostruttore& o)
-{
-    return Costruttore::LeggiPeriodoVerifica(o.PeriodoPerDate, o.Dal, o.Al, o.Sortite);
-}
-
 } // namespace
 
 void frmCostruttore::CollegaVerifica()
 {
+    // The verification reads the options and whether algorithms are listed when it is asked;
+    // the period it looks up is the session's.
+    verifica_->Collega(sessione_, [this] {
+        PannelloVerifica::Lettura l;
+        l.Opzioni = LeggiOpzioni();
+        l.PosizioniVincenti = opzioni_->PosizioniVincenti();
+        l.Intestazione = opzioni_->Intestazione();
+        l.DataFine = opzioni_->DataFine();
+        l.AlgoritmiElencati = algoritmi_->Righe() > 0;
+        return l;
+    });
+    connect(verifica_, &PannelloVerifica::PeriodoLetto, this, [this](std::int32_t inizio, std::int32_t fine) {
+        sessione_.InizioPeriodo = inizio;
+        sessione_.FinePeriodo = fine;
+    });
+    connect(verifica_, &PannelloVerifica::ColpiMancanti, this, [this] { opzioni_->Fuoco("txtColpi"); });
+    connect(verifica_, &PannelloVerifica::RiepilogoMostrato, lavoro_, &ModelloTesti::Svuota);
     connect(uiRisultati->ListViewOrdin2, &ListaNumerica::RigaCliccata, this, [this] { ListViewOrdin2_Click(); });
     connect(uiRisultati->cmdSelezionaAlgoInCorso, &QPushButton::clicked, this, &frmCostruttore::cmdSelezionaAlgoInCorso_Click);
-    CollegaPrevisioni();
+
+    // The forecasts and convergences verify in the verification panel, on the algorithms found.
+    convergenze_->Collega(sessione_, *verifica_, *algoritmi_, ui->ProgressBar1);
+    connect(convergenze_, &PannelloConvergenze::StatisticheChieste, this, [this](const std::array<bool, 12>& caselle) {
+        sessione_.CalcolaStatistiche(Archivi::ArchivioEstrazioni(), caselle);
+    });
+    connect(convergenze_, &PannelloConvergenze::PrevisioniAvviate, this,
+            [this] { sessione_.Intestazione = LeggiIntestazione(); });
+    connect(convergenze_, &PannelloConvergenze::SelezioneChiesta, uiRisultati->cmdSelezionaAlgoInCorso, &QPushButton::click);
+    connect(uiRisultati->cmdCalcoloPrevisioni, &QPushButton::clicked, convergenze_, &PannelloConvergenze::cmdCalcoloPrevisioni_Click);
+    connect(uiRisultati->cmdConvergenze, &QPushButton::clicked, convergenze_, &PannelloConvergenze::cmdConvergenze_Click);
 }
 
 bool frmCostruttore::PreparaStatoRicerca()
 {
     Costruttore::RuoteDellaRicerca(LeggiOpzioni(), sessione_.RuoteRicerca, sessione_.Parametri.RuoteGioco);
-    const auto periodo = PeriodoDelleOpzioni(LeggiOpzioni());
+    const auto periodo = Costruttore::PeriodoDelleOpzioni(LeggiOpzioni());
     if (!periodo) return false;
     sessione_.InizioPeriodo = periodo->Inizio;
     sessione_.FinePeriodo = periodo->Fine;
     CaricaEstrazioni(sessione_.InizioPeriodo, sessione_.FinePeriodo);
     return true;
-}
-
-std::optional<frmCostruttore::ContestoVerifica> frmCostruttore::PreparaVerifica()
-{
-    const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
-    const auto verificatore = Costruttore::VerificatorePer(opzioni.TipoRicerca, opzioni.TipoSpia);
-    if (!verificatore) {
-        uiVerifica->lblCapo->clear();
-        return std::nullopt;
-    }
-    const auto periodo = PeriodoDelleOpzioni(opzioni);
-    if (!periodo) return std::nullopt;   // the lookup has shown its message; list and labels stay
-    sessione_.InizioPeriodo = periodo->Inizio;
-    sessione_.FinePeriodo = periodo->Fine;
-
-    ContestoVerifica c{*verificatore, {}, {}};
-    Costruttore::OpzioniVerifica& o = c.Opzioni;
-    o.TipoSpia = opzioni.TipoSpia;
-    o.SoloIndiceMensile = opzioni.Tipo == 2;
-    o.IndiceMensileScelto = opzioni.IndiceMensileScelto;
-    o.TipoRicerca = opzioni.TipoRicerca;
-    o.Sorte = opzioni.Sorte;
-    o.Colpi = NumeroCasella(opzioni.Colpi);
-    o.InizioPeriodo = periodo->Inizio;
-    o.FinePeriodo = periodo->Fine;
-    o.PerSortite = periodo->PerSortite;
-    o.Sortite = periodo->Sortite;
-    o.PosizioniVincenti = opzioni_->PosizioniVincenti();
-    o.Occupato = Occupato;
-
-    Costruttore::DatiVerifica& dati = c.Dati;
-    dati.Archivio = &Archivi::ArchivioEstrazioni();
-    dati.Caricate = &sessione_.Estrazioni;
-    dati.Indici = &sessione_.IndiciMese;
-    dati.Terzine = &sessione_.Terzine;
-    dati.RuoteRicerca = sessione_.RuoteRicerca;
-    dati.RuoteGioco = sessione_.Parametri.RuoteGioco;
-    return c;
-}
-
-bool frmCostruttore::VerificaAlgoritmo(const std::string& Descrizione, const std::string& Codice, int Spia1,
-                                       std::int32_t Limite, int Soglia, int Spia2)
-{
-    if (algoritmi_->Righe() == 0) return false;
-    uiVerifica->txtCapoGioco->setText(Q(Descrizione));
-    uiVerifica->txtCapoGioco->setProperty("Tag", Q(Codice));
-    const auto c = PreparaVerifica();
-    if (!c) return false;
-    auto esito = Costruttore::Verifica(c->Verificatore, c->Dati, c->Opzioni,
-                                       {Codice, Descrizione, Spia1, Spia2, Limite, Soglia}, RigheVerifica());
-    for (const std::string& m : esito.Messaggi) MsgBox(m);
-    return MostraEsitoVerifica(std::move(esito), Descrizione, Limite);
-}
-
-bool frmCostruttore::MostraEsitoVerifica(Costruttore::RisultatoVerifica esito, const std::string& Descrizione,
-                                         std::int32_t Limite)
-{
-    // A refused code leaves the list, the labels and the heading as they were.
-    if (!esito.Eseguita) return false;
-    uiVerifica->lblCapo->clear();
-    if (esito.ListaRinnovata) MostraVerifica(std::move(esito.Righe));
-    uiVerifica->lblDataPrevisione->setText(Q(esito.Chiusura.DataPrevisione));
-    if (esito.Chiusura.Capo) {
-        uiVerifica->lblCapo->setText(Q(esito.Chiusura.TestoCapo));
-        QPalette p = uiVerifica->lblCapo->palette();
-        p.setColor(QPalette::WindowText, Piattaforma::ColoreDaBGR(esito.Chiusura.ColoreCapo));
-        uiVerifica->lblCapo->setPalette(p);
-    }
-    if (Limite == 0) {
-        uiVerifica->lblDescrizioneRisultatiOttenuti->setText(Q(Costruttore::TitoloRisultati(Descrizione, esito.InCorso != 0)));
-        uiVerifica->cmdReport_0->setEnabled(true);
-        if (uiVerifica->chkRiepilogo->isChecked()) uiVerifica->cmdReport_0->click();
-    }
-    return esito.InCorso > 0;
 }
 
 void frmCostruttore::ListViewOrdin2_Click()
@@ -652,14 +532,11 @@ void frmCostruttore::ListViewOrdin2_Click()
     const auto [spia1, spia2] =
         Costruttore::ValoriSpia(algoritmi_->Dato(riga).SottoVoci[3], LeggiOpzioni().TipoSpia == Costruttore::TipoSpia::Ambo);
     const int colpi = NumeroCasella(LeggiOpzioni().Colpi);
-    Occupato = false;
-    VerificaAlgoritmo(descrizione, codice, spia1, 0, colpi, spia2);
-    uiAbbinamenti->txtAlgoritmoCapogioco->setText(Q(descrizione));
-    uiAbbinamenti->txtAlgoritmoCapogioco->setProperty("Tag", Q(codice));
-    uiVerifica->lblTag->setText(Q(codice + " (" + std::to_string(codice.size()) + ")"));
-    uiAbbinamenti->lstNumeriAbbinati->clear();
-    uiAbbinamenti->lblCapoAbbinamenti->setText(uiVerifica->lblCapo->text());
-    AggiornaAbbinamenti();
+    verifica_->Occupato = false;
+    verifica_->VerificaAlgoritmo(descrizione, codice, spia1, 0, colpi, spia2);
+    verifica_->MostraTag(codice);
+    abbinamenti_->MostraAlgoritmo(descrizione, codice, verifica_->Capo());
+    AggiornaAbbinamenti(*abbinamenti_, *opzioni_);
 }
 
 void frmCostruttore::cmdSelezionaAlgoInCorso_Click()
@@ -673,16 +550,16 @@ void frmCostruttore::cmdSelezionaAlgoInCorso_Click()
     // Without colpi no case is ever in play; a limit of 0 would also mean a full
     // verification, which would replace the rows of the last click.
     if (limite < 1) return;
-    Occupato = true;
+    verifica_->Occupato = true;
     const int n = algoritmi_->Righe();
     for (int r = 0; r < n; ++r) {
         const std::string descrizione = algoritmi_->Dato(r).Testo;
         const std::string codice = algoritmi_->Etichetta(r);
         const auto [spia1, spia2] =
             Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], LeggiOpzioni().TipoSpia == Costruttore::TipoSpia::Ambo);
-        if (VerificaAlgoritmo(descrizione, codice, spia1, limite, soglia, spia2)) algoritmi_->ImpostaSpunta(r, true);
+        if (verifica_->VerificaAlgoritmo(descrizione, codice, spia1, limite, soglia, spia2)) algoritmi_->ImpostaSpunta(r, true);
     }
-    Occupato = false;
+    verifica_->Occupato = false;
 }
 
 // ------------------------------------------------------------------ the search command
@@ -706,8 +583,7 @@ void frmCostruttore::cmdCalcola_Click()
     if (!ricerca) return;
     if (ricerca->AzzeraAvanzamento) ui->ProgressBar1->setValue(0);
     if (ricerca->DescrizioniPosizioni) PreparaDescrizioniPosizioni();
-    uiVerifica->txtCapoGioco->clear();
-    uiVerifica->txtCapoGioco->setProperty("Tag", QString());
+    verifica_->DimenticaAlgoritmo();
     sessione_.DimenticaRuote();
     const auto esito = ricerca->Valida(LeggiOpzioni());
     const auto& p = esito.Parametri;
@@ -775,10 +651,7 @@ void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
     opzioni_->MostraDataFine();
     ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
     if (r.Previsioni) {
-        uiVerifica->lblPrevisioni->setText(Q(*r.Previsioni));
-        QPalette pal = uiVerifica->lblPrevisioni->palette();
-        pal.setColor(QPalette::WindowText, Piattaforma::ColoreDaBGR(r.ColorePrevisioni));
-        uiVerifica->lblPrevisioni->setPalette(pal);
+        verifica_->MostraPrevisioni(*r.Previsioni, r.ColorePrevisioni);
     }
     SelezionaAlgoritmi();
 }
@@ -896,8 +769,7 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
         if (serie.Avviate() && !vuota) {
             OrdinaRisultati(*algoritmi_, Costruttore::OrdineRisultati::PerPresenze);
             scelti_->Svuota();
-            uiVerifica->txtCapoGioco->clear();
-            uiVerifica->txtCapoGioco->setProperty("Tag", QString());
+            verifica_->DimenticaAlgoritmo();
             sessione_.Avvia(parametri);
             AzzeraRisultati();
             Costruttore::EsitoRicercaAutomatica esito;

@@ -7,9 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +16,7 @@
 #include "core/builder/SessioneCostruttore.h"
 #include "core/builder/engines/Ambate.h"
 #include "core/builder/results/Copertura.h"
-#include "core/builder/results/Riepilogo.h"
 #include "core/builder/results/Intestazione.h"
-#include "core/builder/Verifica.h"
 #include "ui/kit/ModelloLista.h"
 
 class QCheckBox;
@@ -29,19 +25,19 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class PannelloAbbinamenti;
+class PannelloConvergenze;
 class PannelloCoperture;
 class PannelloLunghetta;
 class PannelloOpzioni;
+class PannelloVerifica;
 class frmListaSortite;
 class ModelloTesti;
 
 namespace Ui {
 class frmCostruttore;
-class PannelloAbbinamenti;
-class PannelloConvergenze;
 class PannelloRicercaAutomatica;
 class PannelloRisultati;
-class PannelloVerifica;
 }
 
 class frmCostruttore : public QWidget {
@@ -53,9 +49,8 @@ public:
     // ---- the session: the tables, the last search, the period and wheels that follow it
     const Costruttore::SessioneCostruttore& Sessione() const { return sessione_; }
 
-    // ---- the state of the commands: a run stopped by the user, a verification loop running
+    // ---- the state of the commands: a run stopped by the user
     bool Interrotto = false;
-    bool Occupato = false;
 
     // ---- shared procedures
     void AzzeraRisultati();
@@ -71,7 +66,6 @@ public:
     // events run at its own cadence; Interrotto tells whether the user stopped.
     void ControllaInterruzione(const Avanzamento& avanzamento, std::int64_t fatto = 0, std::int64_t totale = 0);
     void PreparaDescrizioniPosizioni();
-    void AggiornaAbbinamenti();
     // The archive changed while the window is open (it listens from its opening to its
     // closing): the monthly indexes follow it, so a draw stored meanwhile is never read
     // past their end; during a run they follow it as soon as the run has ended.
@@ -84,17 +78,13 @@ public:
     // whatever column the user sorted the view by
     void MostraUscite(std::vector<Costruttore::RigaUscita> righe);
     void MostraRisultati(std::vector<Costruttore::RisultatoAlgoritmo> righe);
-    void MostraVerifica(std::vector<Costruttore::RigaVerifica> righe);
     const std::vector<Costruttore::RigaUscita>& Uscite() const { return uscite_->Valori(); }
-    const std::vector<Costruttore::RigaVerifica>& RigheVerifica() const { return verifica_->Valori(); }
 
-    // ---- verification of a found algorithm
-    // Replays an algorithm over the period of the last search. Limite 0: every case in
-    // lvListaPrevisioni, the forecast labels and the heading; Limite N: only the N newest
-    // draws are looked at and counted, the list stays. True when a case in play with at
-    // most Soglia colpi to go was counted.
-    bool VerificaAlgoritmo(const std::string& Descrizione, const std::string& Codice, int Spia1, std::int32_t Limite,
-                           int Soglia, int Spia2 = 0);
+    // ---- the verification of a found algorithm with its summary, and the forecasts and
+    // convergences of the ticked algorithms: their panels
+    PannelloVerifica& Verifica() { return *verifica_; }
+    PannelloConvergenze& Convergenze() { return *convergenze_; }
+
     void ListViewOrdin2_Click();
     void cmdSelezionaAlgoInCorso_Click();
     // What a search sets before its engine runs: the search and play wheels from their
@@ -105,46 +95,11 @@ public:
     // ---- the coverage of the ticked algorithms, as its panel shows it
     const PannelloCoperture& Coperture() const { return *coperture_; }
 
-    // ---- the summary of the verified technique and its win detail
-    void cmdReport_Click(int Index);
-    void PreparaReport();
-    // What the summary reads of the controls and the verification list (the reference draw left 0).
-    Costruttore::DatiRiepilogo LeggiRiepilogo() const;
-
     // "Chiudi" closes as the close box does; "Aiuto" opens the builder's page of the help.
     static constexpr int ArgomentoGuida = 3010;
 
     // ---- the search command: every builder search starts here
     void cmdCalcola_Click();
-
-    // ---- forecasts and convergences of the ticked algorithms (frmCostruttorePrevisioni.cpp)
-    // What a verification reads from the window, gathered once (sets the period fields);
-    // nullopt when the search type has no verifier (lblCapo cleared) or a date is refused.
-    struct ContestoVerifica {
-        Costruttore::Verificatore Verificatore;
-        Costruttore::DatiVerifica Dati;
-        Costruttore::OpzioniVerifica Opzioni;
-    };
-    std::optional<ContestoVerifica> PreparaVerifica();
-    // Shows a verification's outcome as VerificaAlgoritmo does (its messages already shown).
-    bool MostraEsitoVerifica(Costruttore::RisultatoVerifica esito, const std::string& Descrizione, std::int32_t Limite);
-    // The full verification of each row of ListViewOrdin2 in turn (rows in list order),
-    // done in the domain: the window shows each one only when "Vedi dettaglio" asks for its
-    // summary, otherwise the last one at the end. Soglia: the colpi still to play. Each
-    // result: the row, its forecast (lblCapo after it) and whether a case is in play.
-    // Empty when the period is refused. primaDi, before each row: false stops there.
-    struct PrevisioneAlgoritmo {
-        int Riga = 0;
-        std::string Previsione;
-        bool InCorso = false;
-    };
-    std::vector<PrevisioneAlgoritmo> VerificaRighe(const std::vector<int>& righe, int Soglia,
-                                                   const std::function<bool(int riga)>& primaDi = {});
-    void cmdCalcoloPrevisioni_Click();
-    void CalcolaRitardiFrequenze();
-    void cmdConvergenze_Click();
-    void cmdOk_Click();
-    void CollegaPrevisioni();
 
     // ---- the automatic multi-wheel search
     void cmdRicercaAutomatica_Click();
@@ -171,7 +126,6 @@ protected:
 
 private:
     // ---- the coverage a command of its panel asked for
-    void CollegaRiepilogo();
     void EseguiCopertura(Costruttore::TipoCopertura tipo, int gruppi);
     // ---- the search command
     void CollegaRicerca();
@@ -203,6 +157,7 @@ private:
     bool aperta_ = false;
     // The options column as wide as its panel needs.
     void AdattaColonnaOpzioni();
+    // The verification and convergences panels: what they read, what they tell the window.
     void CollegaVerifica();
     void CollegaRapporti();
 
@@ -215,10 +170,10 @@ private:
     PannelloOpzioni* opzioni_ = nullptr;
     PannelloCoperture* coperture_ = nullptr;
     PannelloLunghetta* lunghetta_ = nullptr;
+    PannelloAbbinamenti* abbinamenti_ = nullptr;
     Ui::PannelloRisultati* uiRisultati = nullptr;
-    Ui::PannelloVerifica* uiVerifica = nullptr;
-    Ui::PannelloAbbinamenti* uiAbbinamenti = nullptr;
-    Ui::PannelloConvergenze* uiConvergenze = nullptr;
+    PannelloVerifica* verifica_ = nullptr;
+    PannelloConvergenze* convergenze_ = nullptr;
     Ui::PannelloRicercaAutomatica* uiAutomatica = nullptr;
     std::array<QRadioButton*, 3> optRicerca{};   // 1..2
     std::array<QRadioButton*, 6> optGioco{};     // 1..5
@@ -226,33 +181,13 @@ private:
     ModelloRighe<Costruttore::RigaUscita>* uscite_ = nullptr;           // lstVListaUscite
     ModelloRighe<Costruttore::RisultatoAlgoritmo>* algoritmi_ = nullptr; // ListViewOrdin2
     ModelloRighe<Costruttore::RisultatoAlgoritmo>* scelti_ = nullptr;    // ListViewOrdin3
-    ModelloRighe<Costruttore::RigaVerifica>* verifica_ = nullptr;        // lvListaPrevisioni
     ModelloTesti* lavoro_ = nullptr;        // ListViewOrdin
-    ModelloTesti* convergenze_ = nullptr;   // lvConvergenze
 
-    // ---- the capogioco panel, the lunghetta and the sortite detail (frmCostruttoreAbbinamenti.cpp)
 public:
-    void cmdPrecedente_Click();
-    void cmdSuccessiva_Click();
-    void cmdNumAbbinati_Click();
-    void Command1_Click();
-    void cmdLunghette_Click();
-    // Composes the lunghetta of the algorithms found, as its panel asked.
-    void ComponiLunghetta();
-    void cmdListSortite_Click();
-    void cmdExcel_Click();
-    // The sortite detail window opened last.
+    // The sortite detail window opened last (the builder's closing closes it).
     QPointer<frmListaSortite> FinestraListaSortite;
 
 private:
+    // The capogioco, lunghetta and sortite detail answered (frmCostruttoreAbbinamenti.cpp).
     void CollegaAbbinamenti();
-    // Settles the panel on draw d and recomputes its capogioco.
-    void RicalcolaAbbinamenti(std::int32_t d);
-
-    // ---- the capogioco and pairings window (frmCostruttoreCapoAbbinamenti.cpp)
-public:
-    void cmdCapoAbbinamenti_Click();
-
-private:
-    void CollegaCapoAbbinamenti();
 };

@@ -18,8 +18,6 @@
 
 namespace {
 
-std::string Testo(const QString& s) { return s.toStdString(); }
-
 void Salva(QWidget* owner, const std::string& nome, const std::vector<std::string>& righe)
 {
     SalvaRisultati::Richiesta r;
@@ -39,13 +37,9 @@ std::string frmCostruttore::LetteraSpia() const
 
 void frmCostruttore::cmdPrintTofileAbbinamenti_Click()
 {
-    if (uiAbbinamenti->lstNumeriAbbinati->count() == 0) return;
-    Costruttore::Abbinamenti a;
-    a.algoritmo = Testo(uiAbbinamenti->txtAlgoritmoCapogioco->text());
-    a.capo = Testo(uiAbbinamenti->lblCapoAbbinamenti->text());
+    Costruttore::Abbinamenti a = abbinamenti_->Mostrati();
+    if (a.numeri.empty()) return;
     a.colpi = LeggiOpzioni().Colpi;
-    a.data = Testo(uiAbbinamenti->txtDataAbbinamenti->text());
-    for (int i = 0; i < uiAbbinamenti->lstNumeriAbbinati->count(); ++i) a.numeri.push_back(Testo(uiAbbinamenti->lstNumeriAbbinati->item(i)->text()));
     Salva(this, "ReportAbbinamentiNumerici", Costruttore::RapportoAbbinamenti(LeggiIntestazione(), a));
 }
 
@@ -57,29 +51,27 @@ void frmCostruttore::cmdPrintToFileAlgoritmi_Click()
 
 void frmCostruttore::cmdPrintToFileRisultati_Click()
 {
-    if (verifica_->Righe() == 0) return;
+    if (verifica_->RigheVerifica().empty()) return;
     Salva(this, "RisultatiAlgoritmo",
-          Costruttore::RapportoVerifica(LeggiIntestazione(), LetteraSpia(),
-                                        Testo(uiVerifica->lblDescrizioneRisultatiOttenuti->text()), verifica_->Valori()));
+          Costruttore::RapportoVerifica(LeggiIntestazione(), LetteraSpia(), verifica_->Titolo(), verifica_->RigheVerifica()));
 }
 
 void frmCostruttore::cmdStampaRisultati_Click(int Index)
 {
     const bool verifica = Index == 1;
-    if (verifica ? verifica_->Righe() == 0 : algoritmi_->Righe() == 0) return;
+    if (verifica ? verifica_->RigheVerifica().empty() : algoritmi_->Righe() == 0) return;
     // The heading and the rows are read once: every copy prints the same.
     const auto righe =
         verifica ? Costruttore::StampaVerifica(LeggiIntestazione(), LetteraSpia(),
-                                               Testo(uiVerifica->lblDescrizioneRisultatiOttenuti->text()), verifica_->Valori())
+                                               verifica_->Titolo(), verifica_->RigheVerifica())
                  : Costruttore::StampaAlgoritmi(LeggiIntestazione(), LetteraSpia(), algoritmi_->Valori());
     StampaDocumento::StampaRighe(this, righe, "Courier New", 10);
 }
 
 void frmCostruttore::CollegaRapporti()
 {
-    connect(uiAbbinamenti->cmdPrintTofileAbbinamenti, &QPushButton::clicked, this, &frmCostruttore::cmdPrintTofileAbbinamenti_Click);
     connect(uiRisultati->cmdPrintToFileAlgoritmi, &QPushButton::clicked, this, &frmCostruttore::cmdPrintToFileAlgoritmi_Click);
-    connect(uiVerifica->cmdPrintToFileRisultati, &QPushButton::clicked, this, &frmCostruttore::cmdPrintToFileRisultati_Click);
+    connect(verifica_, &PannelloVerifica::SalvaRichiesto, this, &frmCostruttore::cmdPrintToFileRisultati_Click);
     connect(uiRisultati->cmdStampaRisultati_0, &QPushButton::clicked, this, [this] { cmdStampaRisultati_Click(0); });
-    connect(uiVerifica->cmdStampaRisultati_1, &QPushButton::clicked, this, [this] { cmdStampaRisultati_Click(1); });
+    connect(verifica_, &PannelloVerifica::StampaRichiesta, this, [this] { cmdStampaRisultati_Click(1); });
 }

@@ -35,6 +35,14 @@ frmListaSortite::frmListaSortite(QWidget* owner, std::vector<Costruttore::RigaUs
 
 frmListaSortite::~frmListaSortite() = default;
 
+frmListaSortite* frmListaSortite::Apri(QWidget* owner, std::vector<Costruttore::RigaUscita> righe, const QString& colonnaSpia)
+{
+    if (righe.empty()) return nullptr;
+    auto* f = new frmListaSortite(owner, std::move(righe), colonnaSpia);
+    f->show();
+    return f;
+}
+
 void frmListaSortite::Form_Load(std::vector<Costruttore::RigaUscita> righe, const QString& colonnaSpia)
 {
     modSettaggi::ApplicaColori(this);

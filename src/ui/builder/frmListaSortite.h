@@ -19,6 +19,8 @@ public:
     // builder shows them.
     frmListaSortite(QWidget* owner, std::vector<Costruttore::RigaUscita> righe, const QString& colonnaSpia);
     ~frmListaSortite() override;
+    // One more window over the rows, shown; none without rows.
+    static frmListaSortite* Apri(QWidget* owner, std::vector<Costruttore::RigaUscita> righe, const QString& colonnaSpia);
 
     const ModelloRighe<Costruttore::RigaUscita>& Righe() const { return *righe_; }
     void cmdEsci_Click();

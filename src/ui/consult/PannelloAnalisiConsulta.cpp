@@ -13,6 +13,7 @@
 #include "core/base/Messaggi.h"
 #include "ui/consult/ConsultaComune.h"
 #include "ui/kit/ControlliNumerati.h"
+#include "ui/kit/FiltroEventi.h"
 #include "ui/consult/PannelliConsulta.h"
 #include "ui/kit/ConvalidaCasella.h"
 #include "ui/kit/Immagini.h"
@@ -57,32 +58,6 @@ const BottoneAnalisi TabellaAnalisi[] = {
 // The background of lblNFamiglia while a digit analysis waits for its digit.
 const QColor AttesaCifra(255, 224, 192);
 
-// A box that selects its first characters when it gains the focus (after the digits-only
-// filter's own selection). Its LostFocus handler, when given, runs whenever the focus leaves it.
-class SelezioneIniziale final : public QObject {
-public:
-    SelezioneIniziale(QLineEdit* c, int n, std::function<void()> uscita = {})
-        : QObject(c), n_(n), uscita_(std::move(uscita))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusOut && uscita_) uscita_();
-        if (e->type() == QEvent::FocusIn) {
-            auto* c = static_cast<QLineEdit*>(o);
-            const int n = n_;
-            QTimer::singleShot(0, c, [c, n] { QTimer::singleShot(0, c, [c, n] { c->setSelection(0, n); }); });
-        }
-        return false;
-    }
-
-private:
-    int n_;
-    std::function<void()> uscita_;
-};
-
 } // namespace
 
 // The two value analyses: their box, code, range and texts.
@@ -110,9 +85,15 @@ PannelloAnalisiConsulta::PannelloAnalisiConsulta(QWidget* parent) : Pannello(par
     for (const auto& [b, i] : icone) b->setIcon(Immagini::Icona(i));
     for (QLineEdit* t : {u->txtSomma, u->txtDistanza, u->txtRitardo}) {
         modSettaggi::FiltraCifre(t);
-        std::function<void()> uscita;
-        if (t == u->txtRitardo) uscita = [this] { txtRitardo_LostFocus(); };
-        t->installEventFilter(new SelezioneIniziale(t, 5, uscita));
+        // The box selects its first five characters when it gains the focus (after the
+        // digits-only filter's own selection); leaving "txtRitardo" runs its LostFocus handler.
+        const bool ritardo = t == u->txtRitardo;
+        FiltraEventi(t, [this, t, ritardo](QObject*, QEvent* e) {
+            if (e->type() == QEvent::FocusOut && ritardo) txtRitardo_LostFocus();
+            if (e->type() == QEvent::FocusIn)
+                QTimer::singleShot(0, t, [t] { QTimer::singleShot(0, t, [t] { t->setSelection(0, 5); }); });
+            return false;
+        });
     }
     tutteLeRuote_ = {u->cmdUsciti, u->cmdNonUsciti, u->cmdUscitiScorsa, u->cmdNonUscitiScorsa,
                      u->cmd1x2,    u->cmdPariDispari, u->cmdRitardi, u->txtRitardo};

@@ -20,6 +20,7 @@
 
 #include "core/app/Lotto.h"
 #include "core/base/Messaggi.h"
+#include "ui/kit/FiltroEventi.h"
 
 namespace Comportamenti {
 
@@ -259,56 +260,50 @@ QPushButton* Predefinito(QWidget* finestra)
     return nullptr;
 }
 
-class Filtro final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::Polish:
-            if (o->isWidgetType()) Prepara(static_cast<QWidget*>(o));
-            return false;
-        case QEvent::Wheel: {
-            // Ignored here, the wheel goes on to the control's parent (the scroll area).
-            if (!SenzaRotellina(o) || static_cast<QWidget*>(o)->hasFocus()) return false;
-            e->ignore();
+// Enter that no control of the window took reaches the window.
+bool Invio(QWidget* finestra, QKeyEvent* k)
+{
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+    if (!finestra->isWindow()) return false;
+    QWidget* fuoco = QApplication::focusWidget();
+    if (!fuoco || fuoco->window() != finestra) return false;
+    for (QWidget* w = fuoco; w && w != finestra; w = w->parentWidget()) {
+        if (MultiRiga(w)) {
+            // Ctrl+Enter too starts a new line (Enter has done it already).
+            if (auto* p = qobject_cast<QPlainTextEdit*>(w); p && !p->isReadOnly()) p->textCursor().insertBlock();
+            if (auto* t = qobject_cast<QTextEdit*>(w); t && !t->isReadOnly()) t->textCursor().insertBlock();
             return true;
         }
-        case QEvent::KeyPress:
-            return o->isWidgetType() && Invio(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
-        default: return false;
-        }
+        if (qobject_cast<QAbstractItemView*>(w)) return false;
     }
+    // A dialog presses its default button itself.
+    if (qobject_cast<QDialog*>(finestra)) return false;
+    // A command button with the focus takes Enter itself, as it takes the space bar.
+    auto* b = qobject_cast<QPushButton*>(fuoco);
+    if (!b || !b->isEnabled()) b = Predefinito(finestra);
+    if (!b) return false;
+    b->click();
+    return true;
+}
 
-private:
-    // Enter that no control of the window took reaches the window.
-    static bool Invio(QWidget* finestra, QKeyEvent* k)
-    {
-        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
-        if (!finestra->isWindow()) return false;
-        QWidget* fuoco = QApplication::focusWidget();
-        if (!fuoco || fuoco->window() != finestra) return false;
-        for (QWidget* w = fuoco; w && w != finestra; w = w->parentWidget()) {
-            if (MultiRiga(w)) {
-                // Ctrl+Enter too starts a new line (Enter has done it already).
-                if (auto* p = qobject_cast<QPlainTextEdit*>(w); p && !p->isReadOnly()) p->textCursor().insertBlock();
-                if (auto* t = qobject_cast<QTextEdit*>(w); t && !t->isReadOnly()) t->textCursor().insertBlock();
-                return true;
-            }
-            if (qobject_cast<QAbstractItemView*>(w)) return false;
-        }
-        // A dialog presses its default button itself.
-        if (qobject_cast<QDialog*>(finestra)) return false;
-        // A command button with the focus takes Enter itself, as it takes the space bar.
-        auto* b = qobject_cast<QPushButton*>(fuoco);
-        if (!b || !b->isEnabled()) b = Predefinito(finestra);
-        if (!b) return false;
-        b->click();
+// The program-wide filter: every control takes its behaviour when polished, the wheel and Enter.
+bool FiltroApplicazione(QObject* o, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Polish:
+        if (o->isWidgetType()) Prepara(static_cast<QWidget*>(o));
+        return false;
+    case QEvent::Wheel: {
+        // Ignored here, the wheel goes on to the control's parent (the scroll area).
+        if (!SenzaRotellina(o) || static_cast<QWidget*>(o)->hasFocus()) return false;
+        e->ignore();
         return true;
     }
-};
+    case QEvent::KeyPress:
+        return o->isWidgetType() && Invio(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
+    default: return false;
+    }
+}
 
 } // namespace
 
@@ -323,11 +318,8 @@ void DataDigitabile(QDateEdit* data)
 
 void Installa(QWidget* finestra)
 {
-    static QPointer<Filtro> filtro;
-    if (!filtro && qApp) {
-        filtro = new Filtro(qApp);
-        qApp->installEventFilter(filtro);
-    }
+    static QPointer<QObject> filtro;
+    if (!filtro && qApp) filtro = FiltraEventi(qApp, FiltroApplicazione);
     if (!finestra) return;
     Prepara(finestra);
     for (QWidget* w : finestra->findChildren<QWidget*>()) Prepara(w);

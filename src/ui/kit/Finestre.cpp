@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/base/ModGestioneIni.h"
+#include "ui/kit/FiltroEventi.h"
 
 namespace Finestre {
 
@@ -38,38 +39,6 @@ QHash<std::type_index, QPointer<QWidget>>& Istanze()
     return h;
 }
 
-// Saves the position when the window closes (it is destroyed right after).
-class CustodePosizione final : public QObject {
-public:
-    CustodePosizione(QWidget* w, std::string chiave) : QObject(w), chiave_(std::move(chiave)) {}
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Close || e->type() == QEvent::Hide) {
-            auto* w = static_cast<QWidget*>(o);
-            if (!w->isMinimized() && w->isVisible()) SalvaPosizione(w, chiave_);
-        }
-        return false;
-    }
-
-private:
-    std::string chiave_;
-};
-
-// Keeps a window inside the screen each time it is shown (its size is then the one its
-// layout gave it).
-class CustodeSchermo final : public QObject {
-public:
-    explicit CustodeSchermo(QWidget* w) : QObject(w) {}
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show) TieniNelloSchermo(static_cast<QWidget*>(o));
-        return false;
-    }
-};
 } // namespace
 
 int PixelDaTwips(int twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel())); }
@@ -144,7 +113,14 @@ void RicordaPosizione(QWidget* f, const std::string& chiave, int predefinitoLeft
     const long left = ModGestioneIni::LeggiNumero("Forms", chiave + "Left", predefinitoLeft);
     const long top = ModGestioneIni::LeggiNumero("Forms", chiave + "Top", predefinitoTop);
     Posiziona(f, static_cast<int>(left), static_cast<int>(top));
-    f->installEventFilter(new CustodePosizione(f, chiave));
+    // The position is saved when the window closes (it is destroyed right after).
+    FiltraEventi(f, [chiave](QObject* o, QEvent* e) {
+        if (e->type() == QEvent::Close || e->type() == QEvent::Hide) {
+            auto* w = static_cast<QWidget*>(o);
+            if (!w->isMinimized() && w->isVisible()) SalvaPosizione(w, chiave);
+        }
+        return false;
+    });
 }
 
 QList<QWidget*> Aperte()
@@ -161,7 +137,11 @@ void Registra(QWidget* f)
     l.removeIf([](const QPointer<QWidget>& p) { return p.isNull(); });
     if (l.contains(f)) return;
     l.push_back(f);
-    f->installEventFilter(new CustodeSchermo(f));
+    // Inside the screen each time it is shown (its size is then the one its layout gave it).
+    FiltraEventi(f, [](QObject* o, QEvent* e) {
+        if (e->type() == QEvent::Show) TieniNelloSchermo(static_cast<QWidget*>(o));
+        return false;
+    });
     if (f->isVisible()) TieniNelloSchermo(f);
 }
 

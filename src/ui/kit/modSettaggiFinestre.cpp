@@ -22,6 +22,7 @@
 #include "core/app/Lotto.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/kit/Comportamenti.h"
+#include "ui/kit/FiltroEventi.h"
 #include "ui/kit/Finestre.h"
 #include "ui/platform/Colori.h"
 
@@ -86,28 +87,6 @@ const std::map<QString, QString>& SuggerimentiStandard()
     };
     return m;
 }
-
-class FiltroCifre final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::KeyPress) {
-            const auto* k = static_cast<QKeyEvent*>(e);
-            const QString t = k->text();
-            if (!t.isEmpty() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-                const ushort c = t.at(0).unicode();
-                if (FilterDigits(c < 128 ? c : 'x') == 0) return true;   // swallowed
-            }
-        } else if (e->type() == QEvent::FocusIn) {
-            auto* casella = static_cast<QLineEdit*>(o);
-            QTimer::singleShot(0, casella, [casella] { casella->selectAll(); });
-        }
-        return false;
-    }
-};
 
 template <class T>
 T* Trova(QWidget* frm, const char* nome)
@@ -220,7 +199,20 @@ void FiltraCifre(QLineEdit* casella)
 {
     if (!casella) return;
     casella->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), casella));
-    casella->installEventFilter(new FiltroCifre(casella));
+    // A key that gives no digit is swallowed; entering the box selects its text.
+    FiltraEventi(casella, [casella](QObject*, QEvent* e) {
+        if (e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            const QString t = k->text();
+            if (!t.isEmpty() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                const ushort c = t.at(0).unicode();
+                if (FilterDigits(c < 128 ? c : 'x') == 0) return true;
+            }
+        } else if (e->type() == QEvent::FocusIn) {
+            QTimer::singleShot(0, casella, [casella] { casella->selectAll(); });
+        }
+        return false;
+    });
 }
 
 std::array<QCheckBox*, 12> CaselleRuote(QWidget* frm, const QString& prefisso)

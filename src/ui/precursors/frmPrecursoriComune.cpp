@@ -1,10 +1,8 @@
 #include "ui/precursors/frmPrecursoriComune.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -29,7 +27,7 @@
 #include "ui/platform/CMouse.h"
 #include "ui/precursors/ColonnaScia.h"
 #include "ui/precursors/ControlliPrecursori.h"
-#include "ui/precursors/FormazioniPrecursori.h"
+#include "ui/precursors/PannelloFormazioniPrecursori.h"
 #include "ui_frmPrecursoriComune.h"
 
 using Messaggi::MsgBox;
@@ -53,23 +51,39 @@ void Direzione(ModelloLista* m, int colonna, Qt::SortOrder verso, bool ordinata)
     if (!ordinata) m->NonOrdinare();
 }
 
+// What tells the three game windows apart besides their game.
+struct DatiGioco {
+    const char* nome;
+    const char* titolo;
+    const char* chiavePosizione;
+};
+DatiGioco Dati(FonteScia fonte)
+{
+    switch (fonte) {
+    case FonteScia::DieciELotto:
+        return {"frmPrecursoriScalverno10eLotto", "   La scia inversa dei precursori nel gioco del 10eLotto - Ideato da Scalverno",
+                "Precursori10"};
+    case FonteScia::SuperEnalotto:
+        return {"frmPrecursoriScalvernoSuper", "   La scia inversa dei precursori nel SuperEnalotto - Ideato da Scalverno",
+                "PrecursoriSuper"};
+    default: return {"frmPrecursoriScalverno", "   La scia inversa dei precursori - Ideato da Scalverno", "Precursori"};
+    }
+}
+
 } // namespace
 
-frmPrecursoriComune::frmPrecursoriComune(FonteScia fonte, const QString& nome, const QString& titolo,
-                                         const std::string& chiavePosizione, QWidget* owner)
-    : QWidget(owner), ui(std::make_unique<Ui::frmPrecursoriComune>()), fonte_(fonte)
+frmPrecursoriComune::frmPrecursoriComune(FonteScia fonte, QWidget* owner)
+    : FinestraPrecursori(owner), ui(std::make_unique<Ui::frmPrecursoriComune>()), fonte_(fonte)
 {
+    const DatiGioco dati = Dati(fonte_);
     ui->setupUi(this);
-    setObjectName(nome);
-    setWindowTitle(titolo);
+    setObjectName(dati.nome);
+    setWindowTitle(dati.titolo);
     setWindowFlag(Qt::Window, true);
     setWindowIcon(Immagini::Icona("precursori"));
     ui->cmdCalcola->setIcon(Immagini::Icona("calcola"));
     ui->cmdStampa->setIcon(Immagini::Icona("stampa"));
     ui->cmdPrintToFile->setIcon(Immagini::Icona("salva"));
-    ui->cmdIncolla->setIcon(Immagini::Icona("apri"));
-    ui->cmdCancellaElenco->setIcon(Immagini::Icona("annulla"));
-    ui->cmdSalva->setIcon(Immagini::Icona("salva"));
     chkRuota = {ui->chkRuota_0, ui->chkRuota_1, ui->chkRuota_2, ui->chkRuota_3, ui->chkRuota_4,  ui->chkRuota_5,
                 ui->chkRuota_6, ui->chkRuota_7, ui->chkRuota_8, ui->chkRuota_9, ui->chkRuota_10, ui->chkRuota_11};
     // What the game's top row does not hold.
@@ -97,9 +111,7 @@ frmPrecursoriComune::frmPrecursoriComune(FonteScia fonte, const QString& nome, c
     resize(sizeHint().expandedTo(QSize(Finestre::PixelDaTwips(17100), Finestre::PixelDaTwips(10500))));
     PreparaListe();
     Collega();
-    formazioni_ = new FormazioniPrecursori(*this);
-    connect(formazioni_, &FormazioniPrecursori::SciaCalcolata, this, &frmPrecursoriComune::MostraSciaFormazioni);
-    Finestre::RicordaPosizione(this, chiavePosizione);
+    Finestre::RicordaPosizione(this, dati.chiavePosizione);
     Form_Load();
 }
 
@@ -132,37 +144,23 @@ void frmPrecursoriComune::PreparaListe()
 
 void frmPrecursoriComune::Collega()
 {
-    if (fonte_ == FonteScia::Lotto)
-        for (int i = 1; i <= 11; ++i)
-            connect(chkRuota[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i] { chkRuota_Click(i); });
+    CollegaComuni({fonte_ == FonteScia::Lotto ? &chkRuota : nullptr,
+                   ui->pnlNumeri,
+                   ui->cmdCalcola,
+                   ui->DTPickerDa,
+                   ui->DTPickerA,
+                   {ui->txtPrecedenti, ui->txtPrecursori, ui->txtSuccessivi, ui->txtNumeriInFormazione, ui->txtPresenze, ui->txtDa,
+                    ui->txtA},
+                   {ui->txtPrecedenti, ui->txtPrecursori, ui->txtSuccessivi, ui->txtNumeriInFormazione}});
     connect(ui->cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcola_Click(); });
     connect(ui->cmdStampa, &QPushButton::clicked, this, [this] { cmdStampa_Click(); });
     connect(ui->cmdPrintToFile, &QPushButton::clicked, this, [this] { cmdPrintToFile_Click(); });
     connect(ui->cboSceltaelaborazione, &QComboBox::currentIndexChanged, this, [this] { cboSceltaelaborazione_Click(); });
     connect(ui->chkInserimentoManuale, &QCheckBox::toggled, this, [this] { chkInserimentoManuale_Click(); });
-    for (QDateEdit* d : {ui->DTPickerDa, ui->DTPickerA}) connect(d, &QDateEdit::dateChanged, this, [this] { AzzeraRisultati(); });
-    connect(ui->pnlNumeri, &GrigliaNumeri::NumeroCambiato, this, [this] {
-        // The focus moves to Calcola once the window is shown, so that Enter runs.
-        if (isVisible() && ui->cmdCalcola->isEnabled()) ui->cmdCalcola->setFocus();
-        AzzeraRisultati();
-    });
-    for (QLineEdit* t : {ui->txtPrecedenti, ui->txtPrecursori, ui->txtSuccessivi, ui->txtNumeriInFormazione, ui->txtPresenze,
-                         ui->txtDa, ui->txtA})
-        modSettaggi::FiltraCifre(t);
-    // Installed after the digits filter, so that it sees the key first: any character key,
-    // a refused letter too, clears the results.
-    for (QLineEdit* t : {ui->txtPrecedenti, ui->txtPrecursori, ui->txtSuccessivi, ui->txtNumeriInFormazione}) t->installEventFilter(this);
-}
-
-bool frmPrecursoriComune::eventFilter(QObject* oggetto, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty()) AzzeraRisultati();
-    return QWidget::eventFilter(oggetto, e);
-}
-
-void frmPrecursoriComune::CaricaNomiFormazioni()
-{
-    NomiFormazioni = Precursori::CaricaNomiFormazioni();
+    connect(ui->chkTerzineIntegrali, &QCheckBox::toggled, this, [this] { chkTerzineIntegrali_Click(); });
+    ui->FrameGruppi->Collega(sessione_.Formazioni);
+    connect(ui->FrameGruppi, &PannelloFormazioniPrecursori::Valida, this, &frmPrecursoriComune::ValidaFormazioni);
+    connect(ui->FrameGruppi, &PannelloFormazioniPrecursori::TestoCambiato, this, [this] { sessione_.Formazioni.TestoCambiato(); });
 }
 
 void frmPrecursoriComune::Form_Load()
@@ -184,7 +182,7 @@ void frmPrecursoriComune::Form_Load()
         chkRuota[0]->setChecked(false);
         for (int i = 1; i <= 11; ++i) {
             QSignalBlocker b(chkRuota[static_cast<std::size_t>(i)]);
-            chkRuota[static_cast<std::size_t>(i)]->setChecked(i == RuotaScelta);
+            chkRuota[static_cast<std::size_t>(i)]->setChecked(i == Ruota());
         }
     }
     // 6.
@@ -201,29 +199,8 @@ void frmPrecursoriComune::Form_Load()
     // 10.-11.
     ui->DTPickerA->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(UltimaEstrazione() - Valore(ui->txtSuccessivi), archivio)));
     ui->DTPickerDa->setDate(ui->DTPickerA->date().addYears(-15));
-    // 12.
-    CaricaNomiFormazioni();
-    // 13.
+    // 12. the size names are the domain's (Precursori::CaricaNomiFormazioni). 13.
     ui->pnlNumeri->CaricaSpunte(ModGestioneIni::Leggi("Restrizioni", "NumeriScalverno", std::string(90, '1')));
-}
-
-void frmPrecursoriComune::closeEvent(QCloseEvent* e)
-{
-    Form_Unload();
-    QWidget::closeEvent(e);
-}
-
-void frmPrecursoriComune::Form_Unload()
-{
-    // The position is written by Finestre::RicordaPosizione, unless minimised.
-    ModGestioneIni::Scrivi("Restrizioni", "NumeriScalverno", ui->pnlNumeri->TestoSpunte());
-}
-
-void frmPrecursoriComune::chkRuota_Click(int Index)
-{
-    modSettaggi::SalvaParametriRicercaRuota(this, Index, Lotto::ArchivioPrecursori);
-    RuotaScelta = Index;
-    AzzeraRisultati();
 }
 
 void frmPrecursoriComune::cboSceltaelaborazione_Click()
@@ -238,6 +215,11 @@ void frmPrecursoriComune::chkInserimentoManuale_Click()
     ui->FrameGruppi->setVisible(manuale);
     ui->frameMinimi->setVisible(manuale);
     if (manuale) ui->cboSceltaelaborazione->setCurrentIndex(0);
+}
+
+void frmPrecursoriComune::chkTerzineIntegrali_Click()
+{
+    if (ui->chkTerzineIntegrali->isChecked()) ui->FrameGruppi->Svuota();
 }
 
 void frmPrecursoriComune::AzzeraRisultati()
@@ -262,43 +244,31 @@ void frmPrecursoriComune::MostraRighe(ModelloRighe<RigaScia>* modello, std::vect
     MostraRigheScia(modello, std::move(righe));
 }
 
+Precursori::OpzioniComuniScia frmPrecursoriComune::OpzioniComuni(std::int32_t inizio, std::int32_t fine, std::int32_t verifica) const
+{
+    Precursori::OpzioniComuniScia o;
+    o.Fonte = fonte_;
+    o.Ruota = Ruota();
+    o.Inizio = inizio;
+    o.Fine = fine;
+    o.Verifica = verifica;
+    o.Precedenti = Valore(ui->txtPrecedenti);
+    o.Precursori = Valore(ui->txtPrecursori);
+    o.Successivi = Valore(ui->txtSuccessivi);
+    o.OrdinePercentuale = ui->optOrdinamento_1->isChecked();
+    o.TestoPrecedenti = ui->txtPrecedenti->text().toStdString();
+    return o;
+}
+
 bool frmPrecursoriComune::CercaPeriodo(std::int32_t& inizio, std::int32_t& fine, std::int32_t& verifica)
 {
-    const auto p = ControlliPrecursori::CercaPeriodo(fonte_, RuotaScelta, Archivio(), ui->DTPickerDa,
+    const auto p = ControlliPrecursori::CercaPeriodo(fonte_, Ruota(), Archivio(), ui->DTPickerDa,
                                                      modSettaggi::TestoData(ui->DTPickerDa->date()), ui->DTPickerA, ui->DTPickerVerifica);
     if (!p) return false;
     inizio = p->Inizio;
     fine = p->Fine;
     verifica = p->Verifica;
     return true;
-}
-
-void frmPrecursoriComune::CalcolaSciaFormazioni() { formazioni_->CalcolaSciaFormazioni(); }
-
-void frmPrecursoriComune::MostraSciaFormazioni(Precursori::RisultatoScia scia)
-{
-    const Precursori::RisultatoScia& s = sessione_.Risultato = std::move(scia);
-    EstrazioneInizio = s.EstrazioneInizio;
-    EstrazioneFine = s.EstrazioneFine;
-    NumeroPrecedenti = s.NumeroPrecedenti;
-    ui->lblDescrizioneStatistica->setText(Q(s.DescrizioneStatistica));
-    rilevazione_->ImpostaTitolo(0, Q(s.IntestazioneRilevazione));
-    rilevazione_->sort(s.ColonnaOrdineRilevazione, Qt::DescendingOrder);
-    MostraRighe(rilevazione_, s.Rilevazione);
-    // Nothing listed.
-    if (s.Rilevazione.empty()) {
-        MsgBox("Nessun risultato da visualizzare!", Messaggi::vbInformation, "Precursori");
-        return;
-    }
-    // The verification, in ranking order until a header click (SuperEnalotto: on I.C.).
-    ui->lblDescrizioneVerifica->setText(Q(s.DescrizioneVerifica));
-    const bool ordinata = verifica_->Ordinata();
-    verifica_->sort(5, Qt::DescendingOrder);
-    if (!ordinata) verifica_->NonOrdinare();
-    MostraRighe(verifica_, s.Verifica);
-    ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
-    ui->cmdStampa->setEnabled(true);
-    ui->cmdPrintToFile->setEnabled(true);
 }
 
 void frmPrecursoriComune::cmdCalcola_Click()
@@ -335,23 +305,12 @@ void frmPrecursoriComune::cmdCalcola_Click()
     }
     // 5.-11. the trail and its verification
     Precursori::OpzioniScia o;
-    o.Fonte = fonte_;
-    o.Ruota = RuotaScelta;
-    o.Inizio = inizio;
-    o.Fine = fine;
-    o.Verifica = verifica;
-    o.Precedenti = Valore(ui->txtPrecedenti);
-    o.Precursori = Valore(ui->txtPrecursori);
-    o.Successivi = Valore(ui->txtSuccessivi);
+    static_cast<Precursori::OpzioniComuniScia&>(o) = OpzioniComuni(inizio, fine, verifica);
     o.Ambo = ambo;
     o.Selezionati = ui->pnlNumeri->Spuntati();
-    o.OrdinePercentuale = ui->optOrdinamento_1->isChecked();
-    o.TestoPrecedenti = ui->txtPrecedenti->text().toStdString();
     ui->ProgressBar1->setMaximum(std::max(0, fine - inizio));
+    sessione_.Ruota = o.Ruota;
     const Precursori::RisultatoScia& s = sessione_.Risultato = Precursori::CalcolaScia(Archivi::ArchivioEstrazioni(), Archivi::ArchivioSuper(), o);
-    EstrazioneInizio = s.EstrazioneInizio;
-    EstrazioneFine = s.EstrazioneFine;
-    NumeroPrecedenti = s.NumeroPrecedenti;
 
     ui->lblDescrizioneStatistica->setText(Q(s.DescrizioneStatistica));
     rilevazione_->ImpostaTitolo(0, Q(s.IntestazioneRilevazione));

@@ -13,16 +13,18 @@
 //   verification list      unsorted until a header click               sorted on "%" from the start
 //   position keys          "Precursori"           "Precursori10"       "PrecursoriSuper"
 //
-// What a run found stays in the window's session (Sessione()); the lists show it.
-#include <QWidget>
+// What a run found and the formations typed in stay in the window's session (Sessione());
+// the lists and the formation entry (PannelloFormazioniPrecursori) show it. The three game
+// windows are frmPrecursoriGioco<game>: their names, captions and position keys stand in
+// one table (frmPrecursoriComune.cpp).
 #include <array>
 #include <memory>
 #include <string>
 
 #include "core/precursors/Scia.h"
+#include "ui/precursors/FinestraPrecursori.h"
 
 class CasellaRuota;
-class FormazioniPrecursori;
 class ListaNumerica;
 class QLineEdit;
 template <class Riga>
@@ -34,7 +36,7 @@ namespace Precursori {
 struct FotografiaScia;
 }
 
-class frmPrecursoriComune : public QWidget {
+class frmPrecursoriComune : public FinestraPrecursori {
     Q_OBJECT
 public:
     ~frmPrecursoriComune() override;
@@ -46,50 +48,40 @@ public:
     void cmdCalcola_Click();
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
-    void chkRuota_Click(int Index);
     void cboSceltaelaborazione_Click();
     void chkInserimentoManuale_Click();
-    void AzzeraRisultati();
-
-    // Window fields.
-    int RuotaScelta = 1;   // Lotto window: 1..11
-    std::int32_t EstrazioneInizio = 0, EstrazioneFine = 0, NumeroPrecedenti = 0;
-    std::array<std::string, 21> NomiFormazioni;   // 1..20: "Ambate", "Ambi", ...
+    void chkTerzineIntegrali_Click();
+    void AzzeraRisultati() override;
 
 protected:
-    frmPrecursoriComune(Precursori::FonteScia fonte, const QString& nome, const QString& titolo,
-                        const std::string& chiavePosizione, QWidget* owner);
-
-    // The run over formations, when "Inserimento manuale" is ticked (FormazioniPrecursori).
-    void CalcolaSciaFormazioni();
-    // A run over formations ended: its result becomes the session and the lists show it.
-    void MostraSciaFormazioni(Precursori::RisultatoScia scia);
-
-    Ui::frmPrecursoriComune* Form() const { return ui.get(); }
-    ModelloRighe<Precursori::RigaScia>* ModelloRilevazione() const { return rilevazione_; }
-    ModelloRighe<Precursori::RigaScia>* ModelloVerifica() const { return verifica_; }
-    // Shows rows in a list: the columns that hold figures sort by them.
-    static void MostraRighe(ModelloRighe<Precursori::RigaScia>* modello, std::vector<Precursori::RigaScia> righe);
-
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* oggetto, QEvent* e) override;
+    frmPrecursoriComune(Precursori::FonteScia fonte, QWidget* owner);
 
 private:
     void Form_Load();
-    void Form_Unload();
     void PreparaListe();
     void Collega();
-    void CaricaNomiFormazioni();
-    // What the reports read: both lists as shown, the descriptions, the layout, the game.
-    bool RisultatiVuoti() const;
-    Precursori::FotografiaScia Fotografia() const;
     int Archivio() const;
     std::int32_t UltimaEstrazione() const;
     // The period and the verification draw from the three pickers, with the Nazionale
     // notice of the Lotto window; false when a date was refused.
     bool CercaPeriodo(std::int32_t& inizio, std::int32_t& fine, std::int32_t& verifica);
+    // What both runs read from the parameters, over the period found.
+    Precursori::OpzioniComuniScia OpzioniComuni(std::int32_t inizio, std::int32_t fine, std::int32_t verifica) const;
     // The leading number of a field's text (0 when empty).
     static int Valore(const QLineEdit* casella);
+    // Shows rows in a list: the columns that hold figures sort by them.
+    static void MostraRighe(ModelloRighe<Precursori::RigaScia>* modello, std::vector<Precursori::RigaScia> righe);
+
+    // The formation entry (frmPrecursoriComuneFormazioni.cpp): a validation the entry asked
+    // for, and the run over formations that Calcola hands over to while "Inserimento
+    // manuale" is ticked, whose result becomes the session and the lists show.
+    void ValidaFormazioni(const std::string& testo, bool verificaDoppie);
+    void CalcolaSciaFormazioni();
+    void MostraSciaFormazioni(Precursori::RisultatoScia scia);
+
+    // What the reports read: both lists as shown, the descriptions, the layout, the game.
+    bool RisultatiVuoti() const;
+    Precursori::FotografiaScia Fotografia() const;
 
     std::unique_ptr<Ui::frmPrecursoriComune> ui;
     Precursori::FonteScia fonte_;
@@ -97,6 +89,11 @@ private:
     ModelloRighe<Precursori::RigaScia>* rilevazione_ = nullptr;
     ModelloRighe<Precursori::RigaScia>* verifica_ = nullptr;
     Precursori::SessioneScia sessione_;
-    FormazioniPrecursori* formazioni_ = nullptr;
-    friend class FormazioniPrecursori;
+};
+
+// A game's window: the one design above on the game's draws.
+template <Precursori::FonteScia Gioco>
+class frmPrecursoriGioco final : public frmPrecursoriComune {
+public:
+    explicit frmPrecursoriGioco(QWidget* owner = nullptr) : frmPrecursoriComune(Gioco, owner) {}
 };

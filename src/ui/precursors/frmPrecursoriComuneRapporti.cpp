@@ -1,6 +1,6 @@
 // The two report commands of the precursor windows: the precursor list to a text file and
 // both lists to the printer. They take the lists as shown at that moment (headings, rows in
-// the order shown) and the session (the run's descriptions, the formation entry in force)
+// the order shown) and the session (the run's descriptions and wheel, the formation entry in force)
 // and hand the domain's report to the kit; nothing in the window changes.
 #include <algorithm>
 
@@ -22,7 +22,7 @@ Precursori::FotografiaScia frmPrecursoriComune::Fotografia() const
     f.DescrizioneVerifica = sessione_.Risultato.DescrizioneVerifica;
     f.DescrizioneStatistica = sessione_.Risultato.DescrizioneStatistica;
     f.Formazioni = sessione_.SuFormazioni;
-    const auto ruota = static_cast<std::size_t>(std::clamp(RuotaScelta, 1, 11));
+    const auto ruota = static_cast<std::size_t>(std::clamp(sessione_.Ruota, 1, 11));
     f.Gioco = Precursori::GiocoRapportoScia(fonte_, fonte_ == Precursori::FonteScia::Lotto ? Lotto::NomiRuote[ruota] : "");
     return f;
 }

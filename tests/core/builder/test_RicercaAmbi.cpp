@@ -396,4 +396,29 @@ TEST(AmbiCasi, Bordi)
     EXPECT_EQ(PercentualePresenze(3, 40), " 07,5 %");
 }
 
+// The same five numbers on three wheels in each of 20 draws, played there for 18 colpi: an
+// ambo comes out up to 54 times in one window and a candidate's hits pass 255, so its short
+// counts are carried into wider totals three times over the run (the first carry writes the
+// totals, the later ones add to them). Equal to the plain search.
+TEST(AmbiCasi, ConteggiOltre255)
+{
+    Prova::CartellaProgramma cartella;
+    Ruote ruote;
+    for (int d = 1; d <= 20; ++d)
+        for (int w = 1; w <= 3; ++w) ruote.push_back({d, w, {7, 1, 2, 3, 4}});
+    Vuote(cartella, ruote);
+    auto o = Ambi("7", "01/01/2026", "20/01/2026", 1, 0);
+    o.Colpi = "18";
+    o.RuoteGioco = {};
+    for (int w : {1, 2, 3}) o.RuoteGioco[static_cast<std::size_t>(w)] = true;
+    Ricerca ricerca;
+    ASSERT_TRUE(ricerca.Prepara(o));
+    const auto r = ricerca.Esegui();
+    EXPECT_EQ(Riferimento::Differenza(r, ricerca.Riferimento()), "");
+    ASSERT_FALSE(r.Risultati.empty());
+    // The best candidate won in the 19 occurrences with a draw after them, and came out
+    // 3 x 189 times in their windows.
+    EXPECT_EQ(r.Risultati.front().SottoVoci[1], "   19 /   567");
+}
+
 } // namespace

@@ -322,6 +322,12 @@ TEST_F(RicercaCodiciStop, AllInizioDiUnValore)
         ricerca.fasi.clear();
         ricerca.contesto.Thread = thread;
         r = ricerca.Esegui(o, [&](std::int64_t, std::int64_t) { return inMano() < 2; });
+        // On every core the first value can end last on a loaded machine, leaving no
+        // progress call to stop in: run again until a stop lands.
+        for (int prova = 0; thread != 1 && !r.Parziale && prova < 50; ++prova) {
+            ricerca.fasi.clear();
+            r = ricerca.Esegui(o, [&](std::int64_t, std::int64_t) { return inMano() < 2; });
+        }
         EXPECT_FALSE(r.Interrotto);
         EXPECT_TRUE(r.Parziale);
         EXPECT_FALSE(r.Sortite);

@@ -101,7 +101,12 @@ TEST_F(TerzineProva, StopDuranteUnValore)
             std::string fase;
             ricerca.contesto.Fase = [&fase](const std::string& f) { fase = f; };
             auto inMano = [&] { return std::stoi(fase.substr(testa.size())); };
-            const auto r = ricerca.Esegui(o, [&](std::int64_t, std::int64_t) { return inMano() < 3; });
+            // On every core the first value can be the last to end (a thread descheduled on a
+            // loaded machine): the value in hand then reaches the third only when no progress
+            // call is left to stop in, and the run ends whole. Run again until a stop lands.
+            auto r = ricerca.Esegui(o, [&](std::int64_t, std::int64_t) { return inMano() < 3; });
+            for (int prova = 0; thread != 1 && !r.Interrotto && prova < 50; ++prova)
+                r = ricerca.Esegui(o, [&](std::int64_t, std::int64_t) { return inMano() < 3; });
             ricerca.contesto.Fase = {};
             EXPECT_TRUE(r.Interrotto);
             EXPECT_TRUE(r.Parziale);

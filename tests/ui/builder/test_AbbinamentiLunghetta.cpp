@@ -191,6 +191,21 @@ TEST_F(PannelliCostruttoreTest, NumeriAbbinatiRifiutati)
     Premi(f, "cmdNumAbbinati");
     EXPECT_TRUE(amb.messaggi.Vuoto());
     EXPECT_EQ(Voci(f, "lstNumeriAbbinati").first(), righe.first());
+
+    // The wheels the count reads from the tiles become the session's, once the colpi are given.
+    Controllo<QAbstractButton>(f, "chkRuotaG_2")->setChecked(true);
+    Controllo(f, "txtCapoGioco")->setProperty("Tag", QString::fromStdString(CodiceBari49));
+    Scrivi(f, "txtColpi", "");
+    Premi(f, "cmdNumAbbinati");
+    EXPECT_FALSE(f->Sessione().Parametri.RuoteGioco[2]);
+    Scrivi(f, "txtColpi", "9");
+    amb.messaggi.Svuota();
+    Premi(f, "cmdNumAbbinati");
+    EXPECT_EQ(amb.messaggi.Testi(), std::vector<std::string>{});
+    EXPECT_TRUE(f->Sessione().Parametri.RuoteGioco[1]);
+    EXPECT_TRUE(f->Sessione().Parametri.RuoteGioco[2]);
+    EXPECT_TRUE(f->Sessione().RuoteRicerca[1]);
+    EXPECT_FALSE(f->Sessione().RuoteRicerca[2]);
 }
 
 // The monthly index: "Ultima" settles on last-of-month draws, the synchronised steps move
@@ -223,7 +238,8 @@ TEST_F(PannelliCostruttoreTest, IndiceMensileETipoDiRicerca)
     Controllo(f, "txtAlgoritmoCapogioco")->setProperty("Tag", QString::fromStdString(CodiceBari49));
     Scrivi(f, "txtDataAbbinamenti", "16/08/2026");
     Controllo<QLabel>(f, "lblCapoAbbinamenti")->setText("x");
-    f->AggiornaAbbinamenti();
+    // A change of the monthly index settles the panel (the results it clears aside).
+    ASSERT_TRUE(QMetaObject::invokeMethod(Controllo(f, "pnlOpzioni"), "IndiceCambiato"));
     EXPECT_EQ(Testo(f, "txtDataAbbinamenti"), "16/08/2026");
     EXPECT_EQ(Testo(f, "lblCapoAbbinamenti"), "x");
     Premi(f, "cmdSuccessiva");

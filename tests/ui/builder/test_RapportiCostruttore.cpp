@@ -14,6 +14,7 @@
 #include "core/base/Messaggi.h"
 #include "core/base/Stampa.h"
 #include "core/builder/RigheCostruttore.h"
+#include "ui/builder/PannelloVerifica.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/builder/frmMultiRuota.h"
 #include "ui/kit/Finestre.h"
@@ -84,7 +85,7 @@ protected:
     static void Riempi(frmCostruttore* f)
     {
         f->MostraRisultati({{" 1' su NA +  0", {"  34", "  20", " 58,82%", "45"}, "106+00000_45111111", false}});
-        f->MostraVerifica({Caso("05/01/2024", "11/01/2024"), Caso("08/08/2026", "IN CORSO")});
+        f->Verifica().MostraVerifica({Caso("05/01/2024", "11/01/2024"), Caso("08/08/2026", "IN CORSO")});
         Controllo<QLabel>(f, "lblDescrizioneRisultatiOttenuti")->setText(" 1' su NA +  0 : risultati ottenuti ");
         Controllo<QLineEdit>(f, "txtAlgoritmoCapogioco")->setText(" 1' su NA +  0");
         Controllo<QLabel>(f, "lblCapoAbbinamenti")->setText("45");
@@ -125,9 +126,9 @@ TEST_F(RapportiTest, ElenchiVuotiNessunDialogo)
     Prova::Premi(f, "cmdStampaRisultati_0");
     Prova::Premi(f, "cmdStampaRisultati_1");
     // One list filled does not make the other command print.
-    f->MostraVerifica({Caso("08/08/2026", "IN CORSO")});
+    f->Verifica().MostraVerifica({Caso("08/08/2026", "IN CORSO")});
     Prova::Premi(f, "cmdStampaRisultati_0");
-    f->MostraVerifica({});
+    f->Verifica().MostraVerifica({});
     f->MostraRisultati({{"A", {"1", "2", "3", "4"}, "", false}});
     Prova::Premi(f, "cmdStampaRisultati_1");
     EXPECT_TRUE(amb.dialoghi.chiamate.empty());
@@ -273,8 +274,8 @@ TEST_F(RapportiTest, VerificaSullArchivioVero)
     auto* f = Apri();
     Controllo<QAbstractButton>(f, "chkUltime")->setChecked(true);
     f->MostraRisultati({{" 1' su NA +  0", {"  34", "  20", " 58,82%", "45"}, "106+00000_45111111", false}});
-    f->VerificaAlgoritmo(" 1' su NA +  0", "106+00000_45111111", 45, 0, 9);
-    ASSERT_EQ(f->RigheVerifica().size(), 34u);
+    f->Verifica().VerificaAlgoritmo(" 1' su NA +  0", "106+00000_45111111", 45, 0, 9);
+    ASSERT_EQ(f->Verifica().RigheVerifica().size(), 34u);
     Prova::Anteprima(f, "costruttore-rapporti");
 
     Salva(f, "cmdPrintToFileRisultati", File("verifica.txt"));
@@ -326,7 +327,7 @@ TEST_F(RapportiTest, CopieInUnDocumentoEPagineCheScorrono)
 
     // 300 cases: the sheets fill one after the other at full size.
     std::vector<RigaVerifica> molti(300, Caso("05/01/2024", "11/01/2024"));
-    f->MostraVerifica(molti);
+    f->Verifica().MostraVerifica(molti);
     amb.dialoghi.copie = {1};
     Prova::Premi(f, "cmdStampaRisultati_1");
     ASSERT_EQ(amb.stampa.documenti.size(), 2u);

@@ -153,11 +153,13 @@ TEST_F(RicercaCostruttoreTest, StopDuranteLaRicerca)
     // Every monthly index: a run long enough on every core for the first pause to come in it.
     Prova::Scegli(f, "cboIndice", "Tutti");
     Prova::Scrivi(f, "txtDataFine", "01/01/2000");
-    // Stop at the first pause after some work is done, however loaded the machine is.
+    // Stop at the first pause once half the work is done: the values are shared out over
+    // the cores in order, so by then the first ones are complete however loaded the machine
+    // is (a value still in hand when Stop comes adds nothing).
     bool premuto = false;
     auto* barra = Controllo<QProgressBar>(f, "ProgressBar1");
     RicercaInCorso::OsservaPause([&](int) {
-        if (barra->value() <= barra->minimum()) return;
+        if (barra->value() < barra->minimum() + (barra->maximum() - barra->minimum()) / 2) return;
         RicercaInCorso::OsservaPause({});
         premuto = Prova::PremiStop();
     });

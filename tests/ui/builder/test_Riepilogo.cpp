@@ -14,6 +14,7 @@
 
 #include "core/app/Lotto.h"
 #include "core/app/modSettaggiRestrizioni.h"
+#include "ui/builder/PannelloVerifica.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/builder/frmListaSortite.h"
 #include "ui/builder/frmReportStellvoro.h"
@@ -123,15 +124,18 @@ TEST_F(RiepilogoFinestraTest, CasiInGiocoGiaSfaldati)
 TEST_F(RiepilogoFinestraTest, RiepilogoInterrottoNonCancellaLeRuote)
 {
     auto* f = Verifica(" 1' su NA +  0", "106+00000_45111111", "9", QDate(2024, 1, 2), QDate(2026, 8, 21));
-    const auto prima = f->RigheVerifica().size();
+    const auto prima = f->Verifica().RigheVerifica().size();
     Prova::Scrivi(f, "txtColpi", "");
     Prova::Premi(f, "cmdReport_0");
     EXPECT_EQ(amb.messaggi.Ultimo().testo, "Inserire il n. di colpi di gioco !");
     EXPECT_FALSE(Finestre::Istanza<frmReportStellvoro>());
+    // The colpi box takes the focus, to be filled in.
+    ASSERT_TRUE(f->focusWidget());
+    EXPECT_EQ(f->focusWidget()->objectName(), "txtColpi");
     Prova::Scrivi(f, "txtColpi", "9");
     auto* v = Controllo<QTreeView>(f, "ListViewOrdin2");
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 0)).center());
-    EXPECT_EQ(f->RigheVerifica().size(), prima);
+    EXPECT_EQ(f->Verifica().RigheVerifica().size(), prima);
     EXPECT_GT(prima, 0u);
 }
 
@@ -139,10 +143,10 @@ TEST_F(RiepilogoFinestraTest, RiepilogoInterrottoNonCancellaLeRuote)
 TEST_F(RiepilogoFinestraTest, OccupatoNonFaNulla)
 {
     auto* f = Verifica(" 1' su NA +  0", "106+00000_45111111", "9", QDate(2024, 1, 2), QDate(2026, 8, 21));
-    f->Occupato = true;
+    f->Verifica().Occupato = true;
     Prova::Premi(f, "cmdReport_0");
     Prova::Premi(f, "cmdReport_1");
-    f->Occupato = false;
+    f->Verifica().Occupato = false;
     EXPECT_FALSE(Finestre::Istanza<frmReportStellvoro>());
     EXPECT_FALSE(Finestre::Istanza<frmDettaglioCostruttore>());
 }

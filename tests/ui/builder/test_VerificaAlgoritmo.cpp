@@ -12,8 +12,10 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "core/app/Lotto.h"
 #include "core/base/Messaggi.h"
 #include "core/builder/RigheCostruttore.h"
+#include "ui/builder/PannelloVerifica.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ListaNumerica.h"
@@ -137,12 +139,32 @@ TEST_F(VerificaTest, SenzaCasiInCorsoLaPrevisionePiuRecenteInRosso)
     Controllo<QLabel>(f, "lblDataPrevisione")->setText("vecchia");
     ClicAlgoritmo(f, "Ambo su 23");
     ASSERT_GT(Righe(f, "lvListaPrevisioni"), 0);
-    const auto& ultima = f->RigheVerifica().back();
+    const auto& ultima = f->Verifica().RigheVerifica().back();
     EXPECT_NE(ultima.Testi[8], "IN CORSO");
     EXPECT_EQ(Testo(f, "lblCapo").toStdString(), ultima.Testi[7]);
     EXPECT_EQ(ColoreCapo(f), 128);
     EXPECT_EQ(Testo(f, "lblDataPrevisione"), "");
     EXPECT_EQ(Testo(f, "lblDescrizioneRisultatiOttenuti"), "Ambo su 23 : risultati ottenuti");
+}
+
+// A verification looks the period up from the pickers as they stand: the commands after it
+// (the forecasts' statistics, the lunghetta's ages) work on that period, not on the search's.
+TEST_F(VerificaTest, LaVerificaFissaIlPeriodoDellaSessione)
+{
+    auto* f = Apri();
+    const std::int32_t inizio = f->Sessione().InizioPeriodo, fine = f->Sessione().FinePeriodo;
+    Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2025, 12, 31));
+    EXPECT_EQ(f->Sessione().FinePeriodo, fine);
+    f->MostraRisultati({Algoritmo("Ambo su 23", "23", CodiceAmbo)});
+    ClicAlgoritmo(f, "Ambo su 23");
+    const std::int32_t nuova = f->Sessione().FinePeriodo;
+    auto data = [](std::int32_t r) {
+        return QDate::fromString(QString::fromStdString(Lotto::DataEstrazione(r, Lotto::ArchivioCostruttore)), "dd/MM/yyyy");
+    };
+    EXPECT_LT(nuova, fine);
+    EXPECT_LE(data(nuova), QDate(2025, 12, 31));
+    EXPECT_GT(data(nuova + 1), QDate(2025, 12, 31));
+    EXPECT_EQ(f->Sessione().InizioPeriodo, inizio);
 }
 
 // The search kind and spia kind of the window choose the verifier and its hit rule.
@@ -201,7 +223,7 @@ TEST_F(VerificaTest, PosizioniDellAmbataDaiRiquadri)
         f->MostraRisultati({Algoritmo("A", "23", "101+00045_23111113")});
         ClicAlgoritmo(f, "A");
         int n = 0;
-        for (const auto& r : f->RigheVerifica())
+        for (const auto& r : f->Verifica().RigheVerifica())
             if (r.Testi[8] != "IN CORSO" && r.Testi[8] != "--") ++n;
         return n;
     };
@@ -252,12 +274,12 @@ TEST_F(VerificaTest, SelezioneDegliAlgoritmiInCorso)
     for (const auto& a : algoritmi) {
         ClicAlgoritmo(f, QString::fromStdString(a.Testo));
         std::vector<int> r;
-        for (const auto& riga : f->RigheVerifica())
+        for (const auto& riga : f->Verifica().RigheVerifica())
             if (riga.Testi[8] == "IN CORSO") r.push_back(std::stoi(riga.Testi[10].substr(1)));
         restanti.push_back(r);
     }
     // The rows and the forecast of the last click stay through the selection.
-    const auto righe = f->RigheVerifica();
+    const auto righe = f->Verifica().RigheVerifica();
     const QString capo = Testo(f, "lblCapo"), data = Testo(f, "lblDataPrevisione"),
                   titolo = Testo(f, "lblDescrizioneRisultatiOttenuti");
 
@@ -279,10 +301,10 @@ TEST_F(VerificaTest, SelezioneDegliAlgoritmiInCorso)
                 if (m->Etichetta(r) == a.Codice) spunte.push_back(m->Spuntata(r));
         EXPECT_EQ(spunte, attese) << soglia;
         EXPECT_FALSE(Controllo<QAbstractButton>(f, "chkSeleziona")->isChecked());
-        EXPECT_FALSE(f->Occupato);
+        EXPECT_FALSE(f->Verifica().Occupato);
         EXPECT_EQ(CMouse::PuntatoreCorrente(), CMouse::vbDefault);
-        EXPECT_EQ(f->RigheVerifica().size(), righe.size());
-        EXPECT_EQ(f->RigheVerifica().back().Testi, righe.back().Testi);
+        EXPECT_EQ(f->Verifica().RigheVerifica().size(), righe.size());
+        EXPECT_EQ(f->Verifica().RigheVerifica().back().Testi, righe.back().Testi);
         EXPECT_EQ(Testo(f, "lblCapo"), capo);
         EXPECT_EQ(Testo(f, "lblDataPrevisione"), data);
         EXPECT_EQ(Testo(f, "lblDescrizioneRisultatiOttenuti"), titolo);
@@ -293,7 +315,7 @@ TEST_F(VerificaTest, SelezioneDegliAlgoritmiInCorso)
     Prova::Scrivi(f, "txtColpi", "");
     Prova::Premi(f, "cmdSelezionaAlgoInCorso");
     EXPECT_TRUE(m->RigheSpuntate().empty());
-    EXPECT_EQ(f->RigheVerifica().size(), righe.size());
+    EXPECT_EQ(f->Verifica().RigheVerifica().size(), righe.size());
     EXPECT_TRUE(amb.messaggi.Vuoto());
 }
 
@@ -348,7 +370,7 @@ TEST_F(VerificaTest, SenzaAlgoritmiNienteDaVerificare)
     Controllo<QAbstractButton>(f, "chkSeleziona")->setChecked(true);
     Prova::Premi(f, "cmdSelezionaAlgoInCorso");
     EXPECT_FALSE(Controllo<QAbstractButton>(f, "chkSeleziona")->isChecked());
-    EXPECT_FALSE(f->VerificaAlgoritmo("A", CodiceAmbo, 23, 0, 9));
+    EXPECT_FALSE(f->Verifica().VerificaAlgoritmo("A", CodiceAmbo, 23, 0, 9));
     EXPECT_EQ(Testo(f, "lblCapo"), "prima");
     EXPECT_EQ(Testo(f, "lblTag"), "prima");
 

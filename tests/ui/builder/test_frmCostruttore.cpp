@@ -23,6 +23,7 @@
 #include "core/archive/Archivi.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/app/frmMain.h"
+#include "ui/builder/PannelloVerifica.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ListaNumerica.h"
@@ -675,7 +676,7 @@ TEST_F(CostruttoreTest, ClicSulleIntestazioniOrdinaConUnVersoPerLista)
 {
     auto* f = Apri();
     f->MostraUscite(TreUscite());
-    f->MostraVerifica(TreCasi());
+    f->Verifica().MostraVerifica(TreCasi());
     f->MostraRisultati(TreAlgoritmi());
     auto clic = [f](const char* lista, int colonna) {
         emit Controllo<QTreeView>(f, lista)->header()->sectionClicked(colonna);
@@ -702,7 +703,7 @@ TEST_F(CostruttoreTest, ClicSulleIntestazioniOrdinaConUnVersoPerLista)
     }
     // The window keeps draw order underneath.
     EXPECT_EQ(f->Uscite().back().Record, 103);
-    EXPECT_EQ(f->RigheVerifica().front().Testi[11], "  100");
+    EXPECT_EQ(f->Verifica().RigheVerifica().front().Testi[11], "  100");
     // No list edits in place, even on a slow second click.
     for (const char* l : {"ListViewOrdin2", "lstVListaUscite", "lvListaPrevisioni", "lvConvergenze", "lvListaFinale"}) {
         auto* v = Controllo<QTreeView>(f, l);
@@ -740,7 +741,7 @@ TEST_F(CostruttoreTest, AzzeraRisultatiSvuotaSoloLeSueListe)
     f->MostraUscite(TreUscite());
     f->MostraRisultati(TreAlgoritmi());
     f->CopiaAlgoritmiSelezionati();
-    f->MostraVerifica(TreCasi());
+    f->Verifica().MostraVerifica(TreCasi());
     testi("ListViewOrdin", 4);
     dynamic_cast<ModelloRighe<Costruttore::RigaCopertura>&>(*Controllo<ListaNumerica>(f, "lvListaFinale")->Modello())
         .Imposta({Costruttore::RigaCopertura{"01/01/2024", {}}});

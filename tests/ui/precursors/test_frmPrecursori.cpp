@@ -192,7 +192,7 @@ TEST_F(PrecursoriTest, RuotaMemorizzata)
         SCOPED_TRACE(c.ruota);
         auto* f = Lotto(std::string("[Settings]\r\nRuota=") + c.ruota + "\r\n");
         EXPECT_EQ(Spuntati(f, "chkRuota", 0, 11), std::vector<int>{c.casella});
-        EXPECT_EQ(f->RuotaScelta, c.casella);
+        EXPECT_EQ(f->Ruota(), c.casella);
         EXPECT_EQ(ModGestioneIni::Leggi("Settings", "Ruota", ""), c.ruota);   // nothing written
         Chiudi(f);
     }
@@ -350,7 +350,7 @@ TEST_F(PrecursoriTest, ClicSulleRuote)
     Prova::Premi(f, "chkRuota_11");
     EXPECT_EQ(Spuntati(f, "chkRuota", 0, 11), std::vector<int>{11});
     EXPECT_EQ(ModGestioneIni::Leggi("Settings", "Ruota", ""), "NNNNNNNNNNY");
-    EXPECT_EQ(f->RuotaScelta, 11);
+    EXPECT_EQ(f->Ruota(), 11);
 }
 
 TEST_F(PrecursoriTest, IlClicSullIntestazioneAlternaIlVerso)

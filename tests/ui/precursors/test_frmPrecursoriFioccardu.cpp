@@ -117,7 +117,7 @@ TEST_F(FioccarduTest, RuotaSalvataSenzaCasella)
 {
     auto* f = Apri("[Settings]\r\nRuota=YYYYYYYYYYN\r\n");
     for (int r = 0; r <= 11; ++r) EXPECT_EQ(Controllo<QCheckBox>(f, QString("chkRuota_%1").arg(r))->isChecked(), r == 1) << r;
-    EXPECT_EQ(f->Ruota, 1);
+    EXPECT_EQ(f->Ruota(), 1);
 }
 
 // ------------------------------------------------------------------ runs on the shipped archive
@@ -147,7 +147,7 @@ TEST_F(FioccarduTest, CalcolaAllApertura)
     EXPECT_TRUE(Controllo<QWidget>(f, "cmdStampa")->isEnabled());
     EXPECT_TRUE(Controllo<QWidget>(f, "cmdPrintToFile")->isEnabled());
     EXPECT_EQ(CMouse::PuntatoreCorrente(), CMouse::vbDefault);
-    EXPECT_EQ(f->Sessione().Verifica.size(), 15u);
+    EXPECT_EQ(f->Sessione().Risultato.Verifica.size(), 15u);
 }
 
 // With the system's short date in another order, the lookups read the same dates.
@@ -405,7 +405,7 @@ TEST_F(FioccarduTest, CosaAzzeraIRisultati)
         EXPECT_EQ(Testo(f, "lblDescrizioneStatistica").isEmpty(), c.azzera);
     }
     EXPECT_TRUE(Controllo<QCheckBox>(f, "chkRuota_1")->isChecked());
-    EXPECT_EQ(f->Ruota, 1);
+    EXPECT_EQ(f->Ruota(), 1);
 }
 
 // Closing saves the ticked numbers; the next opening ticks them again.

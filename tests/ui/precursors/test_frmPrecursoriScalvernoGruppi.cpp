@@ -477,7 +477,7 @@ TEST_F(FormazioniNumericheTest, CosaAzzeraIRisultati)
     EXPECT_EQ(Testo(f, "txtSuccessivi"), "6");   // the letter was dropped
     EXPECT_EQ(Spuntati(f, "chkRuota", 1, 11), std::vector<int>{11});
     EXPECT_EQ(ModGestioneIni::Leggi("Settings", "Ruota", ""), "NNNNNNNNNNY");
-    EXPECT_EQ(f->RuotaSelezionata, 11);
+    EXPECT_EQ(f->Ruota(), 11);
     EXPECT_EQ(Testo(f, "lblSelezionati"), " 89");
     EXPECT_EQ(Mostrate(f, 2).size(), 7u);
 }
@@ -493,7 +493,7 @@ TEST_F(FormazioniNumericheTest, RuotaMemorizzata)
         auto* f = Apri(std::string("[Settings]\r\nRuota=") + c.ruota + "\r\n");
         ASSERT_TRUE(f);
         EXPECT_EQ(Spuntati(f, "chkRuota", 1, 11), std::vector<int>{c.casella});
-        EXPECT_EQ(f->RuotaSelezionata, c.casella);
+        EXPECT_EQ(f->Ruota(), c.casella);
         EXPECT_EQ(f->Opzioni().Ruota, c.casella);
         Chiudi(f);
     }

@@ -98,6 +98,23 @@ void RuoteDellaRicerca(const OpzioniCostruttore& o, std::array<bool, 12>& ricerc
 
 namespace {
 
+// The sortite to look for, when the period is given by them; once read, the coverage
+// choices are taken as decided. False when refused, with e filled.
+bool LeggiSortite(const OpzioniCostruttore& o, EsitoValidazione& e)
+{
+    ParametriRicerca& p = e.Parametri;
+    if (p.PerSortite) {
+        const auto n = LeggiIntero(o.Sortite, std::numeric_limits<std::int32_t>::max());
+        if (!n || *n < 1) {
+            e.Rifiuto = Rifiuto(MsgSortite, "cboSortite", true);
+            return false;
+        }
+        p.Sortite = static_cast<std::int32_t>(*n);
+    }
+    e.CopertureDecise = true;
+    return true;
+}
+
 // What every search takes from the options as they stand.
 void ParametriComuni(const OpzioniCostruttore& o, ParametriRicerca& p)
 {
@@ -161,12 +178,7 @@ EsitoValidazione ValidaRicerca(const OpzioniCostruttore& o, bool conPosizioniVal
     }
 
     // From here on the previous results are gone.
-    if (p.PerSortite) {
-        const auto n = LeggiIntero(o.Sortite, std::numeric_limits<std::int32_t>::max());
-        if (!n || *n < 1) return e.Rifiuta(Rifiuto(MsgSortite, "cboSortite", true));
-        p.Sortite = static_cast<std::int32_t>(*n);
-    }
-    e.CopertureDecise = true;
+    if (!LeggiSortite(o, e)) return e;
     if (!p.TuttiINumeri) {
         p.CopertureAbilitate = true;
         p.SpiaDa = p.SpiaA = valore;
@@ -231,12 +243,7 @@ EsitoValidazione ValidaRicercaAmboSpia(const OpzioniCostruttore& o, const Regole
         if (auto r = leggiAmbo()) return e.Rifiuta(std::move(*r));
 
     // From here on the previous results are gone.
-    if (p.PerSortite) {
-        const auto n = LeggiIntero(o.Sortite, std::numeric_limits<std::int32_t>::max());
-        if (!n || *n < 1) return e.Rifiuta(Rifiuto(MsgSortite, "cboSortite", true));
-        p.Sortite = static_cast<std::int32_t>(*n);
-    }
-    e.CopertureDecise = true;
+    if (!LeggiSortite(o, e)) return e;
     if (!regole.AmboPrimaDiAzzerare && !p.TuttiINumeri)
         if (auto r = leggiAmbo()) return e.Rifiuta(std::move(*r));
     e.Valida = true;

@@ -14,15 +14,15 @@
 // where the processor has it).
 //
 // The occurrences are taken in chunks whose G tables stay in the core's second-level
-// cache; every q block of counters then takes the whole chunk, one first operation at a
-// time, while it sits in the first level. The short lanes are poured into wider totals
-// only when another chunk could overflow them, q by q while the block is in cache, and
-// with the last chunk each q block is ranked at once (a row's count above the cut-off
-// and its best lane first, the candidates one by one only when the row could enter the
-// selection). A pair is scored only when it can be listed (its q holds a number in the
-// earliest occurrence), and each lower position is ranked as soon as its counters are
-// complete: only the best items are ever written as text. Every buffer of a thread is
-// its own, on cache lines of its own.
+// cache; for every q, each row of counters (first operation, first constant) is summed in
+// registers over the whole chunk and stored once. The short lanes are poured into wider
+// totals only when another chunk could overflow them (with 16-bit lanes by the kernel
+// itself, from its registers), and with the last chunk each q block is ranked at once
+// (a row's count above the cut-off and its best lane first, the candidates one by one only
+// when the row could enter the selection). A pair is scored only when it can be listed
+// (its q holds a number in the earliest occurrence), and each lower position is ranked as
+// soon as its counters are complete: only the best items are ever written as text. Every
+// buffer of a thread is its own, on cache lines of its own.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -129,10 +129,72 @@ template <class L>
     }
 }
 
-STELLVORO_KERNEL void SommaCoppia(std::uint16_t* blocco, const std::uint16_t* const* gs, const std::uint8_t* xs, int n,
-                                  const std::uint8_t* valori)
+// Where the 16-bit kernel leaves a summed row: in the counters, or poured into the 32-bit
+// totals (added, or written as their first value) with the counters left behind.
+enum class Uscita : std::uint8_t { Corsie, Versa, Scrivi };
+
+// The 16-bit counters, the other way round: a row of counters (first operation, first
+// constant) is held in registers while every occurrence of the chunk adds its run of G to
+// it, and leaves once, so that the counters cost no traffic per occurrence. A run is 144
+// lanes, nine vectors. The runs come from the chunk's G tables in the second-level cache:
+// while a row is summed, the runs of the next row are fetched ahead. daZero: the row starts
+// from 0 (the counters were poured, or are new) instead of the counters.
+STELLVORO_KERNEL void SommaCoppia(std::uint16_t* blocco, std::uint32_t* totali, bool daZero, Uscita uscita,
+                                  const std::uint16_t* const* gs, const std::uint8_t* xs, int n, const std::uint8_t* valori)
 {
-    SommaCoppiaT(blocco, gs, xs, n, valori);
+    typedef std::uint16_t Vettore __attribute__((vector_size(32)));
+    typedef std::uint16_t Mezzo __attribute__((vector_size(16)));
+    typedef std::uint32_t Largo __attribute__((vector_size(32)));
+    constexpr int perVettore = 16, vettori = Corsa / perVettore;
+    static_assert(Corsa % perVettore == 0 && vettori == 9);
+    for (int op1 = 0; op1 < 3; ++op1) {
+        const std::size_t inizio = static_cast<std::size_t>(op1) * Costanti * Corsa;
+        const std::uint8_t* tabella = valori + static_cast<std::size_t>(op1) * 91 * Costanti;
+        for (int i = 0; i < Costanti; ++i) {
+            const std::size_t riga = inizio + static_cast<std::size_t>(i) * Corsa;
+            Vettore a[vettori];
+#pragma GCC unroll 9
+            for (int k = 0; k < vettori; ++k) {
+                if (daZero) a[k] = Vettore{};
+                else std::memcpy(&a[k], blocco + riga + k * perVettore, sizeof(Vettore));
+            }
+            for (int o = 0; o < n; ++o) {
+                const std::uint8_t* primi = tabella + static_cast<std::size_t>(xs[o]) * Costanti;
+                const std::uint16_t* da = gs[o] + static_cast<std::size_t>(primi[i]) * Corsa;
+                if (i + 1 < Costanti) {
+                    const auto* poi = reinterpret_cast<const char*>(gs[o] + static_cast<std::size_t>(primi[i + 1]) * Corsa);
+#pragma GCC unroll 5
+                    for (int b = 0; b < Corsa * 2; b += 64) __builtin_prefetch(poi + b);
+                }
+#pragma GCC unroll 9
+                for (int k = 0; k < vettori; ++k) {
+                    Vettore t;
+                    std::memcpy(&t, da + k * perVettore, sizeof t);
+                    a[k] += t;
+                }
+            }
+            if (uscita == Uscita::Corsie) {
+#pragma GCC unroll 9
+                for (int k = 0; k < vettori; ++k) std::memcpy(blocco + riga + k * perVettore, &a[k], sizeof(Vettore));
+                continue;
+            }
+            // (won << 8 | hits) into (won << 16 | hits), eight lanes at a time.
+#pragma GCC unroll 18
+            for (int k = 0; k < 2 * vettori; ++k) {
+                Mezzo m;
+                std::memcpy(&m, reinterpret_cast<const char*>(a) + k * sizeof(Mezzo), sizeof m);
+                Largo x = __builtin_convertvector(m, Largo);
+                x = (x & 0xFFu) | ((x & 0xFF00u) << 8);
+                std::uint32_t* dove = totali + riga + static_cast<std::size_t>(k) * 8;
+                if (uscita == Uscita::Versa) {
+                    Largo t;
+                    std::memcpy(&t, dove, sizeof t);
+                    x += t;
+                }
+                std::memcpy(dove, &x, sizeof x);
+            }
+        }
+    }
 }
 STELLVORO_KERNEL void SommaCoppia(std::uint32_t* blocco, const std::uint32_t* const* gs, const std::uint8_t* xs, int n,
                                   const std::uint8_t* valori)
@@ -143,15 +205,6 @@ void SommaCoppia(std::uint64_t* blocco, const std::uint64_t* const* gs, const st
                  const std::uint8_t* valori)
 {
     SommaCoppiaT(blocco, gs, xs, n, valori);
-}
-
-// Pours 16-bit lanes into 32-bit ones (both CorsiaDoppia) and empties them.
-STELLVORO_KERNEL void Versa(std::uint32_t* __restrict totali, std::uint16_t* __restrict corsie, std::size_t n)
-{
-    for (std::size_t j = 0; j < n; ++j) {
-        totali[j] += (static_cast<std::uint32_t>(corsie[j] >> 8) << 16) | (corsie[j] & 0xFFu);
-        corsie[j] = 0;
-    }
 }
 
 // G of one occurrence from its window's ambo table w: row x holds at y (1..90) what the
@@ -426,8 +479,8 @@ private:
         const bool in32 = versa && sizeof(L) == 2 && usate.size() <= CorsiaDoppia<std::uint32_t>::Capienza &&
                           totaleMassimi <= CorsiaDoppia<std::uint32_t>::Capienza;
 
-        // Each q block is zeroed as its first chunk comes, its totals as they are first poured
-        // into, while they are in cache.
+        // A q block starts from 0 with its first chunk, and its totals are written by its first
+        // pour, while they are in cache.
         L* blocchi = riservaBlocchi_.Prendi<L>(nq * CorsieCoppia);
         std::uint32_t* totali = in32 ? riservaTotali_.Prendi<std::uint32_t>(nq * CorsieCoppia) : nullptr;
         std::int32_t* vinti = nullptr;
@@ -436,23 +489,15 @@ private:
             vinti = riservaVinti_.Prendi<std::int32_t>(nq * RigheCoppia * Costanti);
             colpi = riservaColpi_.Prendi<std::int64_t>(nq * RigheCoppia * Costanti);
         }
+        // The 64-bit counters' path: a block's lanes poured into them, and emptied.
         std::vector<char> versato(nq, 0);
         auto versaBlocco = [&](std::size_t qi) {
             L* b = blocchi + qi * CorsieCoppia;
             const std::size_t base = qi * RigheCoppia * Costanti;
             if (!versato[qi]) {
                 versato[qi] = 1;
-                if (in32) std::memset(totali + qi * CorsieCoppia, 0, CorsieCoppia * sizeof(std::uint32_t));
-                else {
-                    std::fill(vinti + base, vinti + base + RigheCoppia * Costanti, 0);
-                    std::fill(colpi + base, colpi + base + RigheCoppia * Costanti, 0);
-                }
-            }
-            if constexpr (sizeof(L) == 2) {
-                if (in32) {
-                    Versa(totali + qi * CorsieCoppia, b, CorsieCoppia);
-                    return;
-                }
+                std::fill(vinti + base, vinti + base + RigheCoppia * Costanti, 0);
+                std::fill(colpi + base, colpi + base + RigheCoppia * Costanti, 0);
             }
             for (int r = 0; r < RigheCoppia; ++r) {
                 L* riga = b + static_cast<std::size_t>(r) * Larghezza;
@@ -466,9 +511,9 @@ private:
         };
         auto classifica = [&](std::size_t qi) {
             const int q = qs[qi];
+            if (in32) return ClassificaCorsie(totali + qi * CorsieCoppia, q, taglio, sel, passati);
             if (!versa) return ClassificaCorsie(blocchi + qi * CorsieCoppia, q, taglio, sel, passati);
             versaBlocco(qi);
-            if (in32) return ClassificaCorsie(totali + qi * CorsieCoppia, q, taglio, sel, passati);
             const std::size_t base = qi * RigheCoppia * Costanti;
             ClassificaLarghi(vinti + base, colpi + base, q, taglio, sel, passati);
         };
@@ -487,6 +532,8 @@ private:
             std::memset(blocchi, 0, nq * CorsieCoppia * sizeof(L));
             for (std::size_t qi = 0; qi < nq; ++qi) classifica(qi);
         }
+        if constexpr (sizeof(L) == 2) PreparaCelle();
+        bool primoVersamento = true;   // the totals are still to be written
         for (std::size_t inizio = 0; inizio < usate.size();) {
             std::size_t fine = inizio + 1;
             while (fine < usate.size() && fine - inizio < perBlocco && !versaPrima[fine]) ++fine;
@@ -494,28 +541,38 @@ private:
             // G of each occurrence of the chunk.
             for (std::size_t u = inizio; u < fine; ++u) {
                 const Occorrenza& o = *usate[u];
-                auto segna = [&](int x, int y, L valore) {
-                    L* riga = w + static_cast<std::size_t>(x) * StrideW;
-                    riga[y] = riga[y + 90] = valore;
-                };
-                for (std::size_t i = o.Primo; i < o.Primo + o.Quanti; ++i) {
-                    const auto& a = ambi_[i];
-                    const L valore = Corsia::Vinta(a.Volte);
-                    segna(a.A, a.B, valore);
-                    segna(a.B, a.A, valore);
-                    if (Vertibile(a.A) == a.B) {   // a second number equal to the first stands for its vertibile
-                        segna(a.A, a.A, valore);
-                        segna(a.B, a.B, valore);
+                if constexpr (sizeof(L) == 2) {
+                    const std::size_t k = static_cast<std::size_t>(&o - occ_.data());
+                    for (std::size_t i = inizioSegni_[k]; i < inizioSegni_[k + 1]; ++i) {
+                        L* cella = w + (segni_[i] >> 8);
+                        cella[0] = cella[90] = Corsia::Vinta(static_cast<std::int32_t>(segni_[i] & 0xFFu));
+                    }
+                } else {
+                    auto segna = [&](int x, int y, L valore) {
+                        L* riga = w + static_cast<std::size_t>(x) * StrideW;
+                        riga[y] = riga[y + 90] = valore;
+                    };
+                    for (std::size_t i = o.Primo; i < o.Primo + o.Quanti; ++i) {
+                        const auto& a = ambi_[i];
+                        const L valore = Corsia::Vinta(a.Volte);
+                        segna(a.A, a.B, valore);
+                        segna(a.B, a.A, valore);
+                        if (Vertibile(a.A) == a.B) {   // a second number equal to the first stands for its vertibile
+                            segna(a.A, a.A, valore);
+                            segna(a.B, a.B, valore);
+                        }
                     }
                 }
                 RaccogliG(g + (u - inizio) * CorsieG, w, valori, e_.Riga(o.Record)[p]);
                 std::memset(w, 0, 91 * StrideW * sizeof(L));
             }
             const bool ultimo = fine == usate.size();
+            // With 32-bit totals the kernel pours a block's rows itself, from its registers, as
+            // the last chunk before a pour leaves them; the next chunk starts from 0.
+            const bool apreVersamento = inizio == 0 || versaPrima[inizio];
+            const bool chiudeVersamento = ultimo || versaPrima[fine];
             for (std::size_t qi = 0; qi < nq; ++qi) {
                 if (!controlla()) return false;
-                if (inizio == 0) std::memset(blocchi + qi * CorsieCoppia, 0, CorsieCoppia * sizeof(L));
-                if (versaPrima[inizio] && inizio > 0) versaBlocco(qi);
                 int n = 0;
                 for (std::size_t u = inizio; u < fine; ++u) {
                     const int xq = e_.Riga(usate[u]->Record)[qs[qi]];
@@ -524,12 +581,52 @@ private:
                     xs[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(xq);
                     ++n;
                 }
-                SommaCoppia(blocchi + qi * CorsieCoppia, gs.data(), xs.data(), n, valori);
+                L* blocco = blocchi + qi * CorsieCoppia;
+                if constexpr (sizeof(L) == 2) {
+                    if (in32) {
+                        const Uscita uscita = !chiudeVersamento ? Uscita::Corsie : primoVersamento ? Uscita::Scrivi : Uscita::Versa;
+                        SommaCoppia(blocco, totali + qi * CorsieCoppia, apreVersamento, uscita, gs.data(), xs.data(), n, valori);
+                    } else {
+                        if (versaPrima[inizio] && inizio > 0) versaBlocco(qi);
+                        SommaCoppia(blocco, nullptr, inizio == 0, Uscita::Corsie, gs.data(), xs.data(), n, valori);
+                    }
+                } else {
+                    if (inizio == 0) std::memset(blocco, 0, CorsieCoppia * sizeof(L));
+                    if (versaPrima[inizio] && inizio > 0) versaBlocco(qi);
+                    SommaCoppia(blocco, gs.data(), xs.data(), n, valori);
+                }
                 if (ultimo) classifica(qi);
             }
+            if (chiudeVersamento) primoVersamento = false;
             inizio = fine;
         }
         return true;
+    }
+
+    // The cells of the window's ambo table each occurrence writes, for lanes of 16 bits (hits
+    // up to 255): its row and column (x * StrideW + y) above 8 bits, the hits below, listed
+    // once for every lower position. A second number equal to the first stands for its vertibile.
+    void PreparaCelle()
+    {
+        if (!inizioSegni_.empty()) return;
+        inizioSegni_.reserve(occ_.size() + 1);
+        for (const auto& o : occ_) {
+            inizioSegni_.push_back(segni_.size());
+            for (std::size_t i = o.Primo; i < o.Primo + o.Quanti; ++i) {
+                const auto& a = ambi_[i];
+                auto segna = [&](int x, int y) {
+                    segni_.push_back(static_cast<std::uint32_t>(static_cast<std::size_t>(x) * StrideW + static_cast<std::size_t>(y)) << 8 |
+                                     static_cast<std::uint32_t>(a.Volte));
+                };
+                segna(a.A, a.B);
+                segna(a.B, a.A);
+                if (Vertibile(a.A) == a.B) {
+                    segna(a.A, a.A);
+                    segna(a.B, a.B);
+                }
+            }
+        }
+        inizioSegni_.push_back(segni_.size());
     }
 
     const ParametriRicerca& p_;
@@ -538,6 +635,8 @@ private:
     const std::vector<FinestraColpi::Ambo>& ambi_;
     std::vector<std::int32_t> vinti_;   // "Solo posizione sul q.e.": per pair
     std::vector<std::int64_t> colpi_;
+    std::vector<std::uint32_t> segni_;        // PreparaCelle
+    std::vector<std::size_t> inizioSegni_;    // per occurrence, and the end
     Riserva riservaBlocchi_, riservaTotali_, riservaVinti_, riservaColpi_, riservaG_, riservaW_;
     std::size_t tipoG_ = 0;   // the lane size G was zeroed for
 };

@@ -37,6 +37,13 @@ struct EsitoPosizionale {
     std::string MascheraPosizioni;                  // "X" at each allowed position: "X X X"
 };
 
+// What the positional window knows between its commands: the last run and its wheel, which
+// the reports name.
+struct SessionePosizionale {
+    RisultatoScia Risultato;   // empty once the results are cleared
+    int Ruota = 1;             // 1..11
+};
+
 // The numeric checks (look-back, precursors, verification draws, in this order), then the
 // positions (at least 1 for number precursors, 2 for pairs; ambi uniti need two
 // consecutive ones).

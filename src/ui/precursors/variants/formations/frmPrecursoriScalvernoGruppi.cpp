@@ -1,10 +1,8 @@
 #include "ui/precursors/variants/formations/frmPrecursoriScalvernoGruppi.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -18,10 +16,10 @@
 #include "core/precursors/variants/formations/RicercaFormazioni.h"
 #include "core/precursors/variants/formations/SessioneFormazioniNumeriche.h"
 #include "core/base/Ansi.h"
-#include "core/base/Formato.h"
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/kit/CasellaRuota.h"
+#include "ui/kit/ControlliNumerati.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/kit/ListaNumerica.h"
@@ -34,6 +32,7 @@
 #include "ui/precursors/ControlliPrecursori.h"
 #include "ui/precursors/GrigliaNumeri.h"
 #include "ui/precursors/variants/ComandiRapporti.h"
+#include "ui/precursors/variants/formations/PannelloFormazioniNumeriche.h"
 #include "ui_frmPrecursoriScalvernoGruppi.h"
 
 using Messaggi::MsgBox;
@@ -51,25 +50,14 @@ Precursori::SessioneFormazioniNumeriche& Sessione()
     return s;
 }
 
-// A formation's name as the lists and the element viewer show it: a longer one is cut there
-// (the file may name a formation with millions of characters); the reports take it whole.
-constexpr int NomeMostrato = 300;
+// A formation's name as the result lists show it.
+constexpr int NomeMostrato = PannelloFormazioniNumeriche::NomeMostrato;
 
 using namespace ControlliPrecursori;
 
-ColonnaRiga<RigaFormazione> ColonnaNumero(const QString& titolo, int larghezza, std::int32_t RigaFormazione::*campo)
-{
-    return ColonnaRiga<RigaFormazione>(titolo,
-                                       [larghezza, campo](const RigaFormazione& r) {
-                                           return Formato::Chiocciole(std::to_string(r.*campo), larghezza);
-                                       })
-        .Numero([campo](const RigaFormazione& r) { return double(r.*campo); })
-        .ADestra();
-}
-
 } // namespace
 
-frmPrecursoriScalvernoGruppi::frmPrecursoriScalvernoGruppi(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmPrecursoriScalvernoGruppi>())
+frmPrecursoriScalvernoGruppi::frmPrecursoriScalvernoGruppi(QWidget* owner) : FinestraPrecursori(owner), ui(std::make_unique<Ui::frmPrecursoriScalvernoGruppi>())
 {
     setWindowFlag(Qt::Window, true);
     setWindowIcon(Immagini::Icona("precursori"));
@@ -112,19 +100,15 @@ void frmPrecursoriScalvernoGruppi::CreaControlli()
     ui->setupUi(this);
     ui->gridLayout->setMenuBar(menu);
 
-    chkRuota = {nullptr,          ui->chkRuota_1, ui->chkRuota_2, ui->chkRuota_3, ui->chkRuota_4,  ui->chkRuota_5,
-                ui->chkRuota_6,   ui->chkRuota_7, ui->chkRuota_8, ui->chkRuota_9, ui->chkRuota_10, ui->chkRuota_11};
-    ListView = {ui->ListView_0, ui->ListView_1, ui->ListView_2, ui->ListView_3};
-    for (QLineEdit* t : {ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi, ui->txtElementi})
+    ControlliNumerati::Raccogli(this, chkRuota, "chkRuota", 1);
+    ui->Frame1_2->Collega(Sessione());
+    for (QLineEdit* t : {ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi})
         t->setMaximumWidth(Finestre::PixelDaTwips(600));
     ui->cmdCalcola->setIcon(Immagini::Icona("calcola"));
     ui->cmdStampa->setIcon(Immagini::Icona("stampa"));
     ui->cmdPrintToFile->setIcon(Immagini::Icona("salva"));
-    ui->cmdAggiorna->setIcon(Immagini::Icona("calcola"));
-    ui->cmdChiudi->setIcon(Immagini::Icona("annulla"));
     ui->cmdEscVediiFormazioni->setIcon(Immagini::Icona("annulla"));
 
-    ui->lblNomeFormazione->setMaximumWidth(Finestre::PixelDaTwips(2000));
     // The cell viewer lies over the verification description when shown.
     ui->fraVediFormazioni->raise();
     resize(sizeHint().expandedTo(QSize(Finestre::PixelDaTwips(17100), Finestre::PixelDaTwips(10500))));
@@ -132,18 +116,6 @@ void frmPrecursoriScalvernoGruppi::CreaControlli()
 
 void frmPrecursoriScalvernoGruppi::PreparaListe()
 {
-    using CF = ColonnaRiga<RigaFormazione>;
-    formazioni_ = new ModelloRighe<RigaFormazione>(
-        {CF("Formazione numerica", [](const RigaFormazione& r) { return r.Nome; })
-             .Stile([](const RigaFormazione&) { return StileCella{QColor(0, 0, 128), true}; })
-             .Scorcia(NomeMostrato),
-         ColonnaNumero("N.", 5, &RigaFormazione::Indice), ColonnaNumero("elementi", 7, &RigaFormazione::Elementi),
-         CF("da", [](const RigaFormazione& r) { return Formato::Chiocciole(std::to_string(r.Da), 3); })
-             .Numero([](const RigaFormazione& r) { return double(r.Da); })
-             .ADestra()},
-        this);
-    formazioni_->ImpostaConSpunte(true);
-    formazioni_->sort(1, Qt::AscendingOrder);
     precursori_ = new ModelloRighe<RigaScia>({ColonnaScia("Ambata", 0, 900), ColonnaScia("Presenze", 1),
                                               ColonnaScia("Formazione numerica", 2, -1, false).Scorcia(NomeMostrato),
                                               ColonnaScia("Elemento", 3, -1, false),
@@ -153,49 +125,37 @@ void frmPrecursoriScalvernoGruppi::PreparaListe()
                                             ColonnaScia("Elemento", 2, -1, false), ColonnaScia("Ambata", 3, -1, false)},
                                            this);
     ambate_ = new ModelloRighe<RigaScia>({ColonnaScia("Ambata", 0), ColonnaScia("prec.", 1)}, this);
-    ListView[2]->ImpostaModello(formazioni_);
-    ListView[0]->ImpostaModello(precursori_);
-    ListView[1]->ImpostaModello(presenti_);
-    ListView[3]->ImpostaModello(ambate_);
-    for (ListaNumerica* l : ListView) {
+    ui->ListView_0->ImpostaModello(precursori_);
+    ui->ListView_1->ImpostaModello(presenti_);
+    ui->ListView_3->ImpostaModello(ambate_);
+    for (ListaNumerica* l : {ui->ListView_0, ui->ListView_1, ui->ListView_3}) {
         l->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
         l->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
     // The present precursors' two short columns beside the present formations, no wider than they are.
-    ListaNumerica* ambate = ListView[3];
+    ListaNumerica* ambate = ui->ListView_3;
     ambate->setFixedWidth(ambate->columnWidth(0) + ambate->columnWidth(1) + ambate->verticalScrollBar()->sizeHint().width() +
                           2 * ambate->frameWidth());
 }
 
 void frmPrecursoriScalvernoGruppi::Collega()
 {
-    for (int i = 1; i <= 11; ++i)
-        connect(chkRuota[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i] { chkRuota_Click(i); });
-    connect(ui->pnlNumeri, &GrigliaNumeri::NumeroCambiato, this, [this] {
-        if (isVisible() && ui->cmdCalcola->isEnabled()) ui->cmdCalcola->setFocus();
-        AzzeraRisultati();
+    CollegaComuni({&chkRuota,
+                   ui->pnlNumeri,
+                   ui->cmdCalcola,
+                   ui->DTPickerDa,
+                   ui->DTPickerA,
+                   {ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi},
+                   {ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi}});
+    connect(ui->Frame1_2, &PannelloFormazioniNumeriche::SelezionaTutte, this, [this] {
+        ui->Frame1_2->SpuntaTutte(Sessione().InvertiSelezioneTutte());
     });
-    for (QDateEdit* d : {ui->DTPickerDa, ui->DTPickerA}) connect(d, &QDateEdit::dateChanged, this, [this] { AzzeraRisultati(); });
-    for (QLineEdit* t : {ui->txtElementi, ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi}) modSettaggi::FiltraCifre(t);
-    // Installed after the digits filter, so that it sees every key, a refused one too.
-    for (QLineEdit* t : {ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi}) t->installEventFilter(this);
-    connect(ui->cmdAggiorna, &QPushButton::clicked, this, [this] { cmdAggiorna_Click(); });
-    connect(ui->cmdSelezionaTutto, &QPushButton::clicked, this, [this] { cmdSelezionaTutto_Click(); });
-    connect(ui->cmdProx, &QPushButton::clicked, this, [this] { cmdProx_Click(); });
-    connect(ui->cmdChiudi, &QPushButton::clicked, this, [this] { cmdChiudi_Click(); });
     connect(ui->cmdEscVediiFormazioni, &QPushButton::clicked, this, [this] { cmdEscVediiFormazioni_Click(); });
     connect(ui->cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcola_Click(); });
     connect(ui->cmdStampa, &QPushButton::clicked, this, [this] { cmdStampa_Click(); });
     connect(ui->cmdPrintToFile, &QPushButton::clicked, this, [this] { cmdPrintToFile_Click(); });
     connect(mnuFileFormazioni, &QAction::triggered, this, [this] { mnuFileFormazioni_Click(); });
-    connect(ListView[2], &QAbstractItemView::doubleClicked, this, [this] { ListView_DblClick(2); });
-    connect(ListView[1], &QAbstractItemView::clicked, this, [this] { ListView_Click(1); });
-}
-
-bool frmPrecursoriScalvernoGruppi::eventFilter(QObject* oggetto, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty()) AzzeraRisultati();
-    return QWidget::eventFilter(oggetto, e);
+    connect(ui->ListView_1, &QAbstractItemView::clicked, this, [this] { ListView_Click(1); });
 }
 
 // ------------------------------------------------------------------ load and unload
@@ -211,7 +171,7 @@ void frmPrecursoriScalvernoGruppi::Form_Load()
     // 4. wheel and period; exactly one wheel ticked, the last "Y" of the saved text, Bari
     // when none and for the all-wheels text, which names no single wheel.
     modSettaggi::CaricaParametriRicercaRuota(this, Lotto::ArchivioPrecursori, true);
-    RuotaSelezionata = RuotaSalvata(chkRuota);
+    ImpostaRuota(RuotaSalvata(chkRuota));
     // 5.-6.
     modSettaggi::ApplicaColori(this);
     coloreFinestra_ = Q(ModGestioneIni::Leggi("Settings", "ColoreForm", "12566463"));
@@ -234,18 +194,6 @@ void frmPrecursoriScalvernoGruppi::Form_Load()
     aperta_ = !Sessione().FileCorrente().empty();
 }
 
-void frmPrecursoriScalvernoGruppi::closeEvent(QCloseEvent* e)
-{
-    if (aperta_) Form_Unload();
-    QWidget::closeEvent(e);
-}
-
-void frmPrecursoriScalvernoGruppi::Form_Unload()
-{
-    // The position is written by Finestre::RicordaPosizione, unless minimised.
-    ModGestioneIni::Scrivi("Restrizioni", "NumeriScalverno", ui->pnlNumeri->TestoSpunte());
-}
-
 // ------------------------------------------------------------------ the formations file
 
 void frmPrecursoriScalvernoGruppi::CaricaFormazioni()
@@ -263,7 +211,7 @@ void frmPrecursoriScalvernoGruppi::CaricaFormazioni()
             if (!s.FileCorrente().empty()) {
                 // The file in force stays.
                 ModGestioneIni::Scrivi("Options", "FileFormazioni", s.FileCorrente());
-                if (formazioni_->Righe() == 0) MostraFormazioni();
+                if (ui->Frame1_2->Righe() == 0) ui->Frame1_2->Mostra();
                 return;
             }
             MsgBox("File formazioni numeriche non valido!", Messaggi::vbCritical);
@@ -280,25 +228,14 @@ void frmPrecursoriScalvernoGruppi::CaricaFormazioni()
     if (riuscita) {
         precursori_->Svuota();
         presenti_->Svuota();
-        MostraFormazioni();
+        ui->Frame1_2->Mostra();
         if (scelto) ModGestioneIni::Scrivi("Options", "FileFormazioni", percorso);
         return;
     }
     // Nothing of a file that fails replaces the formations in force.
     for (const auto& m : messaggi) Messaggi::MsgBox(m.testo, m.stile, m.titolo);
     ModGestioneIni::Scrivi("Options", "FileFormazioni", "");
-    if (formazioni_->Righe() != static_cast<int>(s.Formazioni().size())) MostraFormazioni();
-}
-
-void frmPrecursoriScalvernoGruppi::MostraFormazioni()
-{
-    std::vector<RigaFormazione> righe;
-    const auto& f = Sessione().Formazioni();
-    righe.reserve(f.size());
-    for (std::size_t i = 0; i < f.size(); ++i)
-        righe.push_back({static_cast<std::int32_t>(i + 1), f[i].Nome, f[i].Elementi.size(), f[i].Dimensione()});
-    formazioni_->Imposta(std::move(righe));
-    ui->lblFormazioniSelezionate->setText("0");
+    if (ui->Frame1_2->Righe() != static_cast<int>(s.Formazioni().size())) ui->Frame1_2->Mostra();
 }
 
 void frmPrecursoriScalvernoGruppi::mnuFileFormazioni_Click()
@@ -308,72 +245,12 @@ void frmPrecursoriScalvernoGruppi::mnuFileFormazioni_Click()
     CaricaFormazioni();
 }
 
-// ------------------------------------------------------------------ wheel
-
-void frmPrecursoriScalvernoGruppi::chkRuota_Click(int Index)
-{
-    modSettaggi::SalvaParametriRicercaRuota(this, Index, Lotto::ArchivioPrecursori);
-    RuotaSelezionata = Index;
-    AzzeraRisultati();
-}
-
 // ------------------------------------------------------------------ formation list
-
-void frmPrecursoriScalvernoGruppi::cmdAggiorna_Click()
-{
-    const int k = ui->txtElementi->text().left(4).toInt();
-    const auto& f = Sessione().Formazioni();
-    int spuntate = 0;
-    for (int r = 0; r < formazioni_->Righe(); ++r) {
-        const auto i = static_cast<std::size_t>(formazioni_->Dato(r).Indice - 1);
-        const bool si = i < f.size() && f[i].Dimensione() == k;
-        formazioni_->ImpostaSpunta(r, si);
-        spuntate += si ? 1 : 0;
-    }
-    ui->lblFormazioniSelezionate->setText(QString::number(spuntate));
-}
-
-void frmPrecursoriScalvernoGruppi::cmdSelezionaTutto_Click()
-{
-    const bool tutte = Sessione().InvertiSelezioneTutte();
-    formazioni_->SpuntaTutte(tutte);
-    ui->lblFormazioniSelezionate->setText(tutte ? QString::number(formazioni_->Righe()) : "0");
-}
-
-void frmPrecursoriScalvernoGruppi::ListView_DblClick(int Index)
-{
-    if (Index != 2 || formazioni_->Righe() == 0) return;
-    ui->fraTag->show();
-    elementoMostrato_ = 1;
-    cmdProx_Click();
-}
-
-void frmPrecursoriScalvernoGruppi::cmdProx_Click()
-{
-    const QModelIndex corrente = ListView[2]->currentIndex();
-    if (!corrente.isValid()) return;
-    const auto i = static_cast<std::size_t>(formazioni_->Dato(formazioni_->RigaDati(corrente.row())).Indice - 1);
-    const auto& f = Sessione().Formazioni();
-    if (i >= f.size() || f[i].Elementi.empty()) return;
-    if (elementoMostrato_ > f[i].Elementi.size()) elementoMostrato_ = 1;
-    // A name too long for its label ends in "…" where the label ends.
-    QLabel* nome = ui->lblNomeFormazione;
-    nome->setText(nome->fontMetrics().elidedText(TestoMostrato(f[i].Nome, NomeMostrato), Qt::ElideRight, nome->maximumWidth()));
-    ui->lblnElemento->setText(QString::number(elementoMostrato_));
-    ui->txtTag->setText(Q(Precursori::TestoElemento(f[i].Elementi[elementoMostrato_ - 1])));
-    ++elementoMostrato_;
-}
-
-void frmPrecursoriScalvernoGruppi::cmdChiudi_Click()
-{
-    ui->txtTag->clear();
-    ui->fraTag->hide();
-}
 
 void frmPrecursoriScalvernoGruppi::ListView_Click(int Index)
 {
     if (Index != 1 || presenti_->Righe() == 0) return;
-    const QModelIndex corrente = ListView[1]->currentIndex();
+    const QModelIndex corrente = ui->ListView_1->currentIndex();
     if (!corrente.isValid()) return;
     ui->fraVediFormazioni->show();
     ui->txtFormazioni->setText(presenti_->TestoCella(presenti_->RigaDati(corrente.row()), 3));
@@ -409,9 +286,9 @@ Precursori::OpzioniFormazioni frmPrecursoriScalvernoGruppi::Opzioni() const
     o.DataDa = modSettaggi::TestoData(ui->DTPickerDa->date());
     o.DataA = modSettaggi::TestoData(ui->DTPickerA->date());
     o.DataVerifica = modSettaggi::TestoData(ui->DTPickerVerifica->date());
-    o.Ruota = RuotaSelezionata;
+    o.Ruota = Ruota();
     o.Numeri = ui->pnlNumeri->Spuntati();
-    for (int r : formazioni_->RigheSpuntate()) o.Formazioni.push_back(formazioni_->Dato(r).Indice - 1);
+    o.Formazioni = ui->Frame1_2->Scelte();
     return o;
 }
 
@@ -440,9 +317,9 @@ void frmPrecursoriScalvernoGruppi::cmdCalcola_Click()
     AzzeraRisultati();
     Precursori::ParametriFormazioni p;
     p.SogliaPresenza = ui->cboQuanti->currentIndex() + 2;
-    p.Ruota = RuotaSelezionata;
+    p.Ruota = Ruota();
     // 4.-6. the period and the verification draw
-    const auto periodo = CercaPeriodo(Precursori::FonteScia::Lotto, RuotaSelezionata, Lotto::ArchivioPrecursori, ui->DTPickerDa,
+    const auto periodo = CercaPeriodo(Precursori::FonteScia::Lotto, Ruota(), Lotto::ArchivioPrecursori, ui->DTPickerDa,
                                       modSettaggi::TestoData(ui->DTPickerDa->date()), ui->DTPickerA, ui->DTPickerVerifica);
     if (!periodo) return;
     p.Inizio = periodo->Inizio;
@@ -472,7 +349,7 @@ void frmPrecursoriScalvernoGruppi::cmdCalcola_Click()
     p.Successivi = static_cast<std::int32_t>(valori[1]);
     p.PresenzeMinime = static_cast<std::int32_t>(valori[2]);
     // 8. the formations
-    for (int r : formazioni_->RigheSpuntate()) p.Formazioni.push_back(formazioni_->Dato(r).Indice - 1);
+    p.Formazioni = ui->Frame1_2->Scelte();
     if (p.Formazioni.empty()) {
         MsgBox("E' necessario selezionare almeno una formazione numerica da considerare!", Messaggi::vbExclamation, "Errore");
         return;
@@ -514,7 +391,7 @@ void frmPrecursoriScalvernoGruppi::MostraRisultato(Precursori::RisultatoFormazio
     ambate_->Imposta(std::move(r.Bersagli));
     ui->lblDescrizioneStatistica->setText(Q(r.DescrizioneStatistica));
     ui->lblDescrizioneVerifica->setText(Q(r.DescrizioneVerifica));
-    Sessione().RicercaFinita({std::move(r.DescrizioneStatistica), std::move(r.DescrizioneVerifica), RuotaSelezionata});
+    Sessione().RicercaFinita({std::move(r.DescrizioneStatistica), std::move(r.DescrizioneVerifica), Ruota()});
     ui->cmdStampa->setEnabled(true);
     ui->cmdPrintToFile->setEnabled(true);
     raise();

@@ -1,11 +1,11 @@
 #pragma once
 // The formations window of the precursor variants: the ticked numbers (GrigliaNumeri), one
 // wheel, the numeric formations whose elements are the candidate precursors (three built in
-// and those of the formations file), the search parameters and the three result lists.
+// and those of the formations file, listed by PannelloFormazioniNumeriche), the search
+// parameters and the three result lists.
 // The window shows what the domain reads and computes; the formation table and the file in
 // force are its session (Precursori::SessioneFormazioniNumeriche), which lives as long as the program,
 // so that closing and reopening the window keeps them.
-#include <QWidget>
 #include <array>
 #include <memory>
 #include <string>
@@ -16,6 +16,7 @@
 #include "core/precursors/variants/formations/FormazioniNumeriche.h"
 #include "core/precursors/variants/formations/OpzioniFormazioni.h"
 #include "core/precursors/variants/formations/RicercaFormazioni.h"
+#include "ui/precursors/FinestraPrecursori.h"
 
 class CasellaRuota;
 class GrigliaNumeri;
@@ -34,15 +35,7 @@ namespace Ui {
 class frmPrecursoriScalvernoGruppi;
 }
 
-// A row of the formation list.
-struct RigaFormazione {
-    std::int32_t Indice = 0;   // 1-based, the "N." column
-    std::string Nome;
-    std::int32_t Elementi = 0;
-    int Da = 0;
-};
-
-class frmPrecursoriScalvernoGruppi : public QWidget {
+class frmPrecursoriScalvernoGruppi : public FinestraPrecursori {
     Q_OBJECT
 public:
     explicit frmPrecursoriScalvernoGruppi(QWidget* owner = nullptr);
@@ -59,50 +52,35 @@ public:
     Precursori::OpzioniFormazioni Opzioni() const;
     static const std::string& FileFormazioniCorrente();
 
-    int RuotaSelezionata = 1;
-
     void CaricaFormazioni();
     void mnuFileFormazioni_Click();
-    void chkRuota_Click(int Index);
-    void cmdAggiorna_Click();
-    void cmdSelezionaTutto_Click();
-    void ListView_DblClick(int Index);
-    void cmdProx_Click();
-    void cmdChiudi_Click();
     void ListView_Click(int Index);
     void cmdEscVediiFormazioni_Click();
     void cmdCalcola_Click();
     void cmdPrintToFile_Click();
     void cmdStampa_Click();
-    void AzzeraRisultati();
+    void AzzeraRisultati() override;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* oggetto, QEvent* e) override;
+    bool ScriveAllaChiusura() const override { return aperta_; }
 
 private:
     void CreaControlli();
     void PreparaListe();
     void Collega();
     void Form_Load();
-    void Form_Unload();
-    // Fills the formation list from the table, none checked.
-    void MostraFormazioni();
     void MostraRisultato(Precursori::RisultatoFormazioni r);
     // What the reports read: both result lists as shown, the run's descriptions and wheel kept in the session.
     Precursori::FotografiaVariante Fotografia() const;
 
     bool aperta_ = false;
-    std::int32_t elementoMostrato_ = 1;
     QString coloreFinestra_;
 
     std::unique_ptr<Ui::frmPrecursoriScalvernoGruppi> ui;
-    // The form's wheel boxes by wheel (1..11) and its lists by number.
+    // The form's wheel boxes by wheel (1..11).
     std::array<CasellaRuota*, 12> chkRuota{};
-    std::array<ListaNumerica*, 4> ListView{};
     QAction* mnuFileFormazioni = nullptr;
 
-    ModelloRighe<RigaFormazione>* formazioni_ = nullptr;
     ModelloRighe<Precursori::RigaScia>* precursori_ = nullptr;   // ListView_0
     ModelloRighe<Precursori::RigaScia>* presenti_ = nullptr;     // ListView_1
     ModelloRighe<Precursori::RigaScia>* ambate_ = nullptr;       // ListView_3

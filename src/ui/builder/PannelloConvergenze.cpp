@@ -1,0 +1,166 @@
+#include "ui/builder/PannelloConvergenze.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "core/app/Lotto.h"
+#include "core/base/Messaggi.h"
+#include "core/builder/CodiceAlgoritmo.h"
+#include "core/builder/Convergenze.h"
+#include "core/builder/Previsioni.h"
+#include "ui/builder/frmAlgoritmiCalcolati.h"
+#include "ui/kit/Finestre.h"
+#include "ui/kit/ListaNumerica.h"
+#include "ui/kit/RicercaInCorso.h"
+#include "ui/platform/CMouse.h"
+#include "ui_PannelloConvergenze.h"
+
+using namespace Messaggi;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+int Colpi(const std::string& t) { return Costruttore::LeggiCampo(t, 1, static_cast<int>(t.size())); }
+
+} // namespace
+
+PannelloConvergenze::PannelloConvergenze(QWidget* parent) : Pannello(parent)
+{
+    convergenze_ = new ModelloTesti({{"Descrizione algoritmo"}, {"Previsione"}}, ui->lvConvergenze);
+    ui->lvConvergenze->ImpostaModello(convergenze_);
+    ui->lvConvergenze->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
+    // Enter presses "Ok" only while it is the window's default, never where the focus has been.
+    ui->cmdOk->setAutoDefault(false);
+    connect(ui->cmdOk, &QPushButton::clicked, this, &PannelloConvergenze::cmdOk_Click);
+}
+
+PannelloConvergenze::~PannelloConvergenze() = default;
+
+void PannelloConvergenze::Collega(const Costruttore::SessioneCostruttore& sessione, PannelloVerifica& verifica,
+                                  const ModelloRighe<Costruttore::RisultatoAlgoritmo>& algoritmi, QProgressBar* barra)
+{
+    sessione_ = &sessione;
+    verifica_ = &verifica;
+    algoritmi_ = &algoritmi;
+    barra_ = barra;
+}
+
+std::vector<std::string> PannelloConvergenze::Previsioni() const
+{
+    std::vector<std::string> previsioni;
+    for (int i = 0; i < convergenze_->Righe(); ++i)
+        previsioni.push_back(convergenze_->TestoCella(convergenze_->RigaDati(i), 1).toStdString());
+    return previsioni;
+}
+
+void PannelloConvergenze::Predefinito(bool predefinito) { ui->cmdOk->setDefault(predefinito); }
+
+std::vector<PannelloVerifica::AlgoritmoDaVerificare> PannelloConvergenze::DaVerificare(const std::vector<int>& righe,
+                                                                                       Costruttore::TipoSpia spia) const
+{
+    std::vector<PannelloVerifica::AlgoritmoDaVerificare> v;
+    for (int r : righe) {
+        PannelloVerifica::AlgoritmoDaVerificare a;
+        a.Riga = r;
+        a.Descrizione = algoritmi_->Dato(r).Testo;
+        a.Codice = algoritmi_->Etichetta(r);
+        std::tie(a.Spia1, a.Spia2) =
+            Costruttore::ValoriSpia(algoritmi_->Dato(r).SottoVoci[3], spia == Costruttore::TipoSpia::Ambo);
+        v.push_back(std::move(a));
+    }
+    return v;
+}
+
+void PannelloConvergenze::cmdCalcoloPrevisioni_Click()
+{
+    if (algoritmi_->Righe() == 0) return;
+    CMouse mouse;
+    mouse.SetPointer(CMouse::vbHourglass);
+    const PannelloVerifica::Lettura l = verifica_->Leggi();
+    const Costruttore::OpzioniCostruttore& opzioni = l.Opzioni;
+    const int tipo = l.Intestazione.indiceTipoRicerca;
+    if (tipo != 3) emit StatisticheChieste(opzioni.RuoteGioco);
+    const std::string sigle = Costruttore::SigleRuoteGioco(opzioni.RuoteGioco, Lotto::SigleRuote);
+
+    const std::vector<int> spuntate = algoritmi_->RigheSpuntate();
+    if (spuntate.empty()) {
+        MsgBox("Nessun algoritmo selezionato!", vbExclamation, "Errore");
+        return;
+    }
+    verifica_->Occupato = false;
+    emit PrevisioniAvviate();
+    const auto esiti = verifica_->VerificaRighe(DaVerificare(spuntate, opzioni.TipoSpia), Colpi(opzioni.Colpi));
+    if (esiti.empty()) return;
+
+    auto* finestra = Finestre::Mostra<frmAlgoritmiCalcolati>(window());
+    finestra->ImpostaTag(Q(sigle));
+    finestra->ImpostaIntestazione(sessione_->Intestazione);
+    finestra->setWindowTitle(Q(Costruttore::TitoloPrevisioni(l.Intestazione.testoTipoRicerca, tipo, opzioni.Sorte)));
+    finestra->Svuota();
+    window()->update();
+    for (const PannelloVerifica::PrevisioneAlgoritmo& e : esiti) {
+        const auto colonne = Costruttore::ColonneStatistiche(e.Previsione, sessione_->Statistiche, tipo, opzioni.Sorte);
+        finestra->Aggiungi({algoritmi_->Dato(e.Riga).Testo, {e.Previsione, colonne[0], colonne[1], colonne[2], colonne[3]}});
+    }
+}
+
+void PannelloConvergenze::cmdConvergenze_Click()
+{
+    CMouse mouse;
+    mouse.SetPointer(CMouse::vbHourglass);
+    const Costruttore::OpzioniCostruttore opzioni = verifica_->Leggi().Opzioni;
+    const int colpi = Colpi(opzioni.Colpi);
+    verifica_->Occupato = true;
+    convergenze_->Svuota();
+    if (algoritmi_->RigheSpuntate().empty()) {
+        emit SelezioneChiesta();
+        if (algoritmi_->RigheSpuntate().empty()) {
+            verifica_->Occupato = false;
+            MsgBox("Nessun  algoritmo selezionato!", vbInformation);
+            return;
+        }
+    }
+    verifica_->Occupato = true;
+    const int n = algoritmi_->Righe();
+    // The verifications run inside a search run, like every builder run: progress, Stop and
+    // the inputs locked. A stopped run lists nothing.
+    std::vector<PannelloVerifica::PrevisioneAlgoritmo> esiti;
+    {
+        RicercaInCorso run(window(), "Analisi convergenze...", barra_);
+        if (!run.Avviata()) {
+            verifica_->Occupato = false;
+            return;
+        }
+        barra_->setMaximum(n);
+        esiti = verifica_->VerificaRighe(DaVerificare(algoritmi_->RigheSpuntate(), opzioni.TipoSpia), colpi, [&](int r) {
+            barra_->setValue(r + 1);
+            return run.Avanzamento()(r + 1, n);
+        });
+        if (run.Fermata()) {
+            verifica_->Occupato = false;
+            verifica_->SvuotaCasi();
+            return;
+        }
+    }
+    barra_->setValue(n);
+
+    std::vector<std::string> previsioni;
+    for (const PannelloVerifica::PrevisioneAlgoritmo& e : esiti) {
+        if (!e.InCorso) continue;
+        convergenze_->Aggiungi({algoritmi_->Dato(e.Riga).Testo, e.Previsione});
+        previsioni.push_back(e.Previsione);
+    }
+    verifica_->SvuotaCasi(true);
+    verifica_->Occupato = false;
+    if (previsioni.empty()) {
+        hide();
+        MsgBox("Nessun algoritmo con previsione in corso!", vbInformation);
+    } else {
+        show();
+        MsgBox(Costruttore::MessaggioConvergenze(previsioni, verifica_->Leggi().Opzioni.TipoRicerca), vbInformation);
+    }
+    verifica_->SvuotaCasi(true);
+}
+
+void PannelloConvergenze::cmdOk_Click() { hide(); }

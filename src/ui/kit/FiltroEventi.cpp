@@ -1,0 +1,25 @@
+#include "ui/kit/FiltroEventi.h"
+
+#include <QObject>
+
+namespace {
+
+class Filtro final : public QObject {
+public:
+    Filtro(QObject* osservato, FunzioneFiltro filtro) : QObject(osservato), filtro_(std::move(filtro)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override { return filtro_(o, e); }
+
+private:
+    FunzioneFiltro filtro_;
+};
+
+} // namespace
+
+QObject* FiltraEventi(QObject* osservato, FunzioneFiltro filtro)
+{
+    auto* f = new Filtro(osservato, std::move(filtro));
+    osservato->installEventFilter(f);
+    return f;
+}
