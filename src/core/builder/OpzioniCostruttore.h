@@ -53,4 +53,14 @@ struct OpzioniCostruttore {
     bool SoloUltimaDelMese() const { return IndiceMensileScelto == 0; }
 };
 
+// The wheels a row of boxes stands for: ten for box 0 (with the Nazionale when ticked), else
+// one for each box ticked.
+inline int ContaRuote(const std::array<bool, 12>& caselle)
+{
+    int conta = caselle[0] ? 10 : 0;
+    for (std::size_t w = caselle[0] ? 11 : 1; w <= 11; ++w)
+        if (caselle[w]) ++conta;
+    return conta;
+}
+
 } // namespace Costruttore

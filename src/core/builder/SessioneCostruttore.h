@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/archive/Archivi.h"
 #include "core/builder/EstrazioniCaricate.h"
+#include "core/builder/Fuori90.h"
 #include "core/builder/IndiciMensili.h"
 #include "core/builder/Previsioni.h"
 #include "core/builder/Terzine.h"
@@ -37,11 +39,23 @@ struct SessioneCostruttore {
     std::int32_t FinePeriodo = 0;
     std::array<bool, 12> RuoteRicerca{};    // 1..11
 
-    // ---- the options of the last run as the reports' heading reads them (taken when it starts)
+    // ---- the options of the last run as the reports' heading reads them (taken when it starts):
+    // the search's for the algorithms found, the verification's for its cases and capogioco
     StatoIntestazione Intestazione;
+    StatoIntestazione IntestazioneVerifica;
 
     // ---- the delay statistics of the play wheels over the period (the forecasts' columns)
     StatisticheRitardi Statistiche;
+
+    // ---- the tables of the whole archive, loaded when the window opens (the monthly indexes
+    // again when the archive changes), and the draws of a period
+    void CalcolaIndiceMese(const Archivi::ArchivioLotto& archivio) { IndiciMese = Costruttore::CalcolaIndiceMese(archivio); }
+    void CaricaVertibili() { Vertibili = TabellaVertibili; }
+    void PreparaDescrizioniPosizioni() { Costruttore::PreparaDescrizioniPosizioni(DescrizioniPosizioni); }
+    void CaricaEstrazioni(const Archivi::ArchivioLotto& archivio, std::int32_t inizio, std::int32_t fine)
+    {
+        Estrazioni = Costruttore::CaricaEstrazioni(archivio, inizio, fine);
+    }
 
     // A search starts: the wheels of the previous one no longer hold.
     void DimenticaRuote()

@@ -3,6 +3,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/app/Lotto.h"
+#include "core/base/ModGestioneIni.h"
+
 namespace Costruttore {
 
 namespace {
@@ -67,5 +70,14 @@ RisultatoTerzine LeggiFileTerzine(const std::filesystem::path& percorso)
     if (in.bad()) return {};
     return LeggiTerzine(testo);
 }
+
+std::string FileTerzineImpostato()
+{
+    std::string percorso = ModGestioneIni::Leggi("Options", "FileTerzine", "");
+    if (percorso.empty()) percorso = Lotto::PercorsoApplicazione + "/" + FileTerzinePredefinito;
+    return Lotto::FileExists(percorso) ? percorso : std::string();
+}
+
+void ImpostaFileTerzine(const std::string& percorso) { ModGestioneIni::Scrivi("Options", "FileTerzine", percorso); }
 
 } // namespace Costruttore

@@ -37,4 +37,10 @@ RisultatoTerzine LeggiTerzine(std::string_view testo);
 // The same from a file; a file that cannot be read is invalid.
 RisultatoTerzine LeggiFileTerzine(const std::filesystem::path& percorso);
 
+// The terzine file the builder loads: the one the settings name, else Terzine.txt in the
+// program's folder; empty when that file does not exist (the user is then asked for one).
+std::string FileTerzineImpostato();
+// The file the settings name from now on; empty forgets it.
+void ImpostaFileTerzine(const std::string& percorso);
+
 } // namespace Costruttore

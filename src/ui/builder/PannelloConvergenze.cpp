@@ -1,7 +1,12 @@
 #include "ui/builder/PannelloConvergenze.h"
 
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QToolTip>
+#include <algorithm>
 
 #include "core/app/Lotto.h"
 #include "core/base/Messaggi.h"
@@ -30,6 +35,8 @@ PannelloConvergenze::PannelloConvergenze(QWidget* parent) : Pannello(parent)
     convergenze_ = new ModelloTesti({{"Descrizione algoritmo"}, {"Previsione"}}, ui->lvConvergenze);
     ui->lvConvergenze->ImpostaModello(convergenze_);
     ui->lvConvergenze->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
+    ui->lvConvergenze->setTextElideMode(Qt::ElideRight);
+    ui->lvConvergenze->viewport()->installEventFilter(this);
     // Enter presses "Ok" only while it is the window's default, never where the focus has been.
     ui->cmdOk->setAutoDefault(false);
     connect(ui->cmdOk, &QPushButton::clicked, this, &PannelloConvergenze::cmdOk_Click);
@@ -52,6 +59,51 @@ std::vector<std::string> PannelloConvergenze::Previsioni() const
     for (int i = 0; i < convergenze_->Righe(); ++i)
         previsioni.push_back(convergenze_->TestoCella(convergenze_->RigaDati(i), 1).toStdString());
     return previsioni;
+}
+
+QSize PannelloConvergenze::sizeHint() const
+{
+    QSize s = QGroupBox::sizeHint();
+    const ListaNumerica* lista = ui->lvConvergenze;
+    // The list's columns whole, beside the scroll bar its rows may bring, in place of the
+    // list's own hint.
+    const int colonne = std::max(larghezzaDescrizioni_, lista->columnWidth(0)) + lista->columnWidth(1);
+    const int serve = colonne + lista->verticalScrollBar()->sizeHint().width() + 2 * lista->frameWidth();
+    s.setWidth(std::max(s.width(), s.width() - lista->sizeHint().width() + serve));
+    return s;
+}
+
+void PannelloConvergenze::AdattaDescrizioni()
+{
+    ListaNumerica* lista = ui->lvConvergenze;
+    int larghezza = larghezzaDescrizioni_;
+    // A hidden list has no room of its own yet: it is measured as it shows.
+    if (lista->isVisible())
+        larghezza = std::max(std::min(larghezza, lista->viewport()->width() - lista->columnWidth(1)),
+                             lista->header()->minimumSectionSize());
+    if (lista->columnWidth(0) != larghezza) lista->setColumnWidth(0, larghezza);
+}
+
+bool PannelloConvergenze::eventFilter(QObject* oggetto, QEvent* e)
+{
+    ListaNumerica* lista = ui->lvConvergenze;
+    if (oggetto == lista->viewport()) {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show) AdattaDescrizioni();
+        if (e->type() == QEvent::ToolTip) {
+            // A cut cell shows its whole text.
+            auto* h = static_cast<QHelpEvent*>(e);
+            const QModelIndex i = lista->indexAt(h->pos());
+            const QRect cella = lista->visualRect(i);
+            QStyleOptionViewItem opzione;
+            opzione.initFrom(lista);
+            if (i.isValid() && lista->itemDelegateForIndex(i)->sizeHint(opzione, i).width() > cella.width())
+                QToolTip::showText(h->globalPos(), i.data().toString(), lista->viewport(), cella);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(oggetto, e);
 }
 
 void PannelloConvergenze::Predefinito(bool predefinito) { ui->cmdOk->setDefault(predefinito); }
@@ -113,6 +165,7 @@ void PannelloConvergenze::cmdConvergenze_Click()
     const int colpi = Colpi(opzioni.Colpi);
     verifica_->Occupato = true;
     convergenze_->Svuota();
+    larghezzaDescrizioni_ = ui->lvConvergenze->columnWidth(0);
     if (algoritmi_->RigheSpuntate().empty()) {
         emit SelezioneChiesta();
         if (algoritmi_->RigheSpuntate().empty()) {
@@ -151,6 +204,10 @@ void PannelloConvergenze::cmdConvergenze_Click()
         convergenze_->Aggiungi({algoritmi_->Dato(e.Riga).Testo, e.Previsione});
         previsioni.push_back(e.Previsione);
     }
+    // The list fits its columns to the rows: the panel asks for that width.
+    larghezzaDescrizioni_ = ui->lvConvergenze->columnWidth(0);
+    AdattaDescrizioni();
+    updateGeometry();
     verifica_->SvuotaCasi(true);
     verifica_->Occupato = false;
     if (previsioni.empty()) {

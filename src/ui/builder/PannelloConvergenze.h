@@ -5,6 +5,9 @@
 // verifications run in the verification panel; the panel tells the window what the session
 // must take (StatisticheChieste, PrevisioniAvviate) and when the algorithms in play are to
 // be ticked first (SelezioneChiesta). "Ok" hides it.
+// The panel asks for the width its list's columns need (the window gives side panels the
+// width they ask, within its room); where it gets less, the descriptions give way so that the
+// forecasts stay in view, a cut description shown whole in its tooltip.
 #include <QGroupBox>
 #include <QString>
 #include <array>
@@ -42,6 +45,8 @@ public:
     void cmdConvergenze_Click();
     void cmdOk_Click();
 
+    QSize sizeHint() const override;
+
 signals:
     // The forecasts were asked for: the session takes the statistics of the play wheels
     // ticked (caselle, as chkRuotaG).
@@ -51,7 +56,13 @@ signals:
     // No algorithm ticked: the algorithms in play are to be ticked ("cmdSelezionaAlgoInCorso").
     void SelezioneChiesta();
 
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* e) override;
+
 private:
+    // The descriptions' column as wide as its cells, or as the list's view leaves it beside
+    // the forecasts.
+    void AdattaDescrizioni();
     // The rows of the algorithms found, as the verification panel verifies them.
     std::vector<PannelloVerifica::AlgoritmoDaVerificare> DaVerificare(const std::vector<int>& righe,
                                                                       Costruttore::TipoSpia spia) const;
@@ -61,4 +72,5 @@ private:
     const ModelloRighe<Costruttore::RisultatoAlgoritmo>* algoritmi_ = nullptr;
     QProgressBar* barra_ = nullptr;
     ModelloTesti* convergenze_ = nullptr;   // lvConvergenze
+    int larghezzaDescrizioni_ = 0;          // what the descriptions' cells need
 };

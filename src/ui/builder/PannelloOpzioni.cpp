@@ -17,6 +17,7 @@
 #include "ui/kit/CasellaRuota.h"
 #include "ui/kit/Immagini.h"
 #include "ui/kit/modSettaggiFinestre.h"
+#include "ui_PannelloOpzioni.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ PannelloOpzioni::PannelloOpzioni(QWidget* parent) : Pannello(parent)
     Collega();
     for (QLineEdit* t : {ui->txtColpi, txtAmbo[1], txtAmbo[2]}) modSettaggi::FiltraCifre(t);
 }
+
+PannelloOpzioni::~PannelloOpzioni() = default;
 
 void PannelloOpzioni::RaccogliControlli()
 {
@@ -263,6 +266,19 @@ Costruttore::StatoIntestazione PannelloOpzioni::Intestazione() const
     s.tuttiGliIndici = ui->chkTuttiGliIndici->isChecked();
     s.indice = Testo(ui->cboIndice->currentText());
     return s;
+}
+
+void PannelloOpzioni::LeggiRuoteRicerca(std::int16_t& Conta) const
+{
+    Conta = static_cast<std::int16_t>(Costruttore::ContaRuote(Opzioni().RuoteRicerca));
+}
+
+std::array<bool, 6> PannelloOpzioni::LeggiPosizioni() const
+{
+    const auto o = Opzioni();
+    std::array<bool, 6> p{};
+    for (std::size_t i = 1; i <= 5; ++i) p[i] = !o.PosizioneDeterminata || o.Posizioni[i];
+    return p;
 }
 
 std::array<bool, 6> PannelloOpzioni::PosizioniVincenti() const

@@ -12,18 +12,21 @@
 #include "core/builder/SessioneCostruttore.h"
 #include "core/builder/results/Intestazione.h"
 #include "ui/kit/Pannello.h"
-#include "ui_PannelloOpzioni.h"
 
 class CasellaRuota;
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
 class QRadioButton;
+namespace Ui {
+class PannelloOpzioni;
+}
 
 class PannelloOpzioni : public Pannello<Ui::PannelloOpzioni, QWidget> {
     Q_OBJECT
 public:
     explicit PannelloOpzioni(QWidget* parent = nullptr);
+    ~PannelloOpzioni() override;
 
     // The session whose monthly indexes the period labels show.
     void Imposta(const Costruttore::SessioneCostruttore& sessione) { sessione_ = &sessione; }
@@ -35,6 +38,10 @@ public:
     Costruttore::OpzioniCostruttore Opzioni() const;
     // The options as a report's heading reads them, at this moment.
     Costruttore::StatoIntestazione Intestazione() const;
+    // How many search wheels are ticked (box 0 for ten).
+    void LeggiRuoteRicerca(std::int16_t& Conta) const;
+    // The spia positions a search looks at: all five unless a position is determined.
+    std::array<bool, 6> LeggiPosizioni() const;
     // The validity positions ticked (0 = any of 1..5), as the verification reads them.
     std::array<bool, 6> PosizioniVincenti() const;
     // The text of the search kind chosen and its place in the list.

@@ -161,7 +161,10 @@ bool PannelloVerifica::MostraEsitoVerifica(Costruttore::RisultatoVerifica esito,
     // A refused code leaves the list, the labels and the heading as they were.
     if (!esito.Eseguita) return false;
     ui->lblCapo->clear();
-    if (esito.ListaRinnovata) MostraVerifica(std::move(esito.Righe));
+    if (esito.ListaRinnovata) {
+        MostraVerifica(std::move(esito.Righe));
+        emit CasiElencati();
+    }
     ui->lblDataPrevisione->setText(Q(esito.Chiusura.DataPrevisione));
     if (esito.Chiusura.Capo) {
         ui->lblCapo->setText(Q(esito.Chiusura.TestoCapo));

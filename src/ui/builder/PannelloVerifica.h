@@ -108,6 +108,8 @@ public:
 signals:
     // A verification looked the period up: the commands after it work on it.
     void PeriodoLetto(std::int32_t inizio, std::int32_t fine);
+    // A verification listed its cases (a limited one leaves the list as it was).
+    void CasiElencati();
     // The summary was refused for want of colpi (its message shown).
     void ColpiMancanti();
     // A summary is about to be shown: the window's working list is emptied first.

@@ -1,6 +1,5 @@
 #include "ui/builder/frmCostruttore.h"
 
-#include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -12,41 +11,33 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
 
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
 #include "core/builder/CodiceAlgoritmo.h"
-#include "core/builder/Fuori90.h"
 #include "core/builder/Verifica.h"
 #include "core/builder/engines/Ambate.h"
 #include "core/builder/engines/RicercaAutomatica.h"
 #include "core/builder/engines/TipiDiRicerca.h"
 #include "core/base/Messaggi.h"
-#include "core/base/ModGestioneIni.h"
 #include "ui/kit/CasellaRuota.h"
-#include "ui/kit/ControlliNumerati.h"
 #include "ui/builder/frmListaSortite.h"
 #include "ui/builder/frmMultiRuota.h"
 #include "ui/builder/mMetodoSpia.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
-#include "ui/kit/ListaNumerica.h"
 #include "ui/kit/modSettaggiFinestre.h"
-#include "ui/platform/CMouse.h"
 #include "ui/kit/RicercaInCorso.h"
 #include "ui/kit/frmElaborazioni.h"
 #include "ui/platform/Colori.h"
 #include "ui/platform/Servizi.h"
-#include "ui/builder/ColonneCostruttore.h"
 #include "ui/builder/FormeCostruttore.h"
 
 using namespace Messaggi;
@@ -56,21 +47,6 @@ namespace {
 constexpr int Archivio = Lotto::ArchivioCostruttore;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-ModelloTesti* Testi(ListaNumerica* v, const QStringList& titoli)
-{
-    std::vector<DescrizioneColonna> c;
-    for (const QString& t : titoli) c.push_back({t});
-    auto* m = new ModelloTesti(std::move(c), v);
-    v->ImpostaModello(m);
-    v->OrdinabileDaClic(false);
-    return m;
-}
-
-template <class Riga>
-using Col = ColonnaRiga<Riga>;
-using ColonneCostruttore::Cella;
-using ColonneCostruttore::Record;
 
 std::array<QWidget*, 4> PannelliLaterali(const Ui::frmCostruttore& ui)
 {
@@ -83,11 +59,32 @@ void AggiornaAbbinamenti(PannelloAbbinamenti& abbinamenti, const PannelloOpzioni
     abbinamenti.Aggiorna(opzioni.Opzioni(), opzioni.IndiceTipoRicerca() == Costruttore::PosizioneAmbate);
 }
 
-// The result list by "Pres./Quantità", greatest first, or by the spia value ("Numero"), ascending.
-void OrdinaRisultati(ModelloRighe<Costruttore::RisultatoAlgoritmo>& lista, Costruttore::OrdineRisultati ordine)
+// The terzine table of the settings or of the program's folder, else of a file the user
+// chooses: nullopt when the user gives up the choice (the table stays as it was). A file
+// that is not a valid table (or no file) has been said so and forgotten by the settings.
+std::optional<Costruttore::RisultatoTerzine> CaricaTerzine(QWidget* owner)
 {
-    if (ordine == Costruttore::OrdineRisultati::PerValore) lista.sort(4, Qt::AscendingOrder);
-    else lista.sort(2, Qt::DescendingOrder);
+    std::string percorso = Costruttore::FileTerzineImpostato();
+    bool scelto = false;
+    if (percorso.empty()) {
+        const auto scelta = Piattaforma::Dialoghi().ApriFile(owner, Costruttore::TitoloApriTerzine,
+                                                             Costruttore::FiltroApriTerzine, Lotto::PercorsoApplicazione);
+        if (scelta && scelta->empty()) return std::nullopt;
+        if (scelta) {
+            percorso = *scelta;
+            scelto = true;
+        }
+    }
+    // A cancelled dialog fails like a bad file.
+    auto r = percorso.empty() ? Costruttore::RisultatoTerzine{} : Costruttore::LeggiFileTerzine(percorso);
+    if (!r.Valido) {
+        MsgBox(Costruttore::MsgTerzineNonValido, vbCritical);
+        Costruttore::ImpostaFileTerzine("");
+        return r;
+    }
+    if (r.Avviso()) MsgBox(r.MsgConteggio());
+    if (scelto) Costruttore::ImpostaFileTerzine(percorso);
+    return r;
 }
 
 } // namespace
@@ -95,29 +92,25 @@ void OrdinaRisultati(ModelloRighe<Costruttore::RisultatoAlgoritmo>& lista, Costr
 frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmCostruttore>())
 {
     ui->setupUi(this);
-    uiRisultati = ui->splitRisultati->Controlli();
+    risultati_ = ui->splitRisultati;
+    risultati_->Imposta(sessione_);
+    algoritmi_ = &risultati_->Algoritmi();
     verifica_ = ui->pnlVerifica;
     coperture_ = ui->pnlCoperture;
     abbinamenti_ = ui->FrameAbbinamenti;
     lunghetta_ = ui->fraLunghette;
     convergenze_ = ui->fraConvergenze;
-    uiAutomatica = ui->fraRicercaAutomatica->Controlli();
+    automatica_ = ui->fraRicercaAutomatica;
     setWindowFlag(Qt::Window, true);
     setWindowIcon(QIcon(Immagini::Icona("costruttore")));
     opzioni_ = ui->pnlOpzioni;
     opzioni_->Imposta(sessione_);
     abbinamenti_->Collega(sessione_);
     lunghetta_->Collega(sessione_);
-    RaccogliControlli();
-    PreparaListe();
-    // The algorithms found take the larger share of the results' row: their columns are the wider.
-    ui->splitRisultati->setStretchFactor(0, 2);
-    ui->splitRisultati->setStretchFactor(1, 3);
     for (QWidget* p : PannelliLaterali(*ui)) p->installEventFilter(this);
     AdattaPannelliLaterali();
     Collega();
     CollegaRapporti();
-    CollegaRicerca();
     CollegaAbbinamenti();
     Form_Load();
     // The options column follows its panel's width (its frames change with the search kind,
@@ -132,55 +125,6 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
 
 frmCostruttore::~frmCostruttore() { Lotto::RimuoviAscoltatore(this); }
 
-void frmCostruttore::RaccogliControlli()
-{
-    using namespace ControlliNumerati;
-    Raccogli(this, optRicerca, "optRicerca", 1);
-    Raccogli(this, optGioco, "optGioco", 1);
-    Gruppo(this, optRicerca, 1);
-    Gruppo(this, optGioco, 1);
-}
-
-void frmCostruttore::PreparaListe()
-{
-    using namespace Costruttore;
-    const auto perClic = ListaNumerica::OrdineInvertitoAOgniClic();
-
-    uscite_ = new ModelloRighe<RigaUscita>(
-        {Cella<RigaUscita>("Data spia", 0).OrdinaSu(6), Cella<RigaUscita>("Ruota", 1),
-         Cella<RigaUscita>("Numero", 2).ADestra(), Cella<RigaUscita>("Pos.", 3).ADestra(),
-         Cella<RigaUscita>("Ind. m.", 4).ADestra(), Cella<RigaUscita>("Ind. a.", 5).ADestra(),
-         Record<RigaUscita>("P", 6)},
-        this);
-    uscite_->sort(6, Qt::AscendingOrder);
-    uiRisultati->lstVListaUscite->ImpostaModello(uscite_);
-    uiRisultati->lstVListaUscite->ImpostaRegolaOrdine(perClic);
-
-    auto colonneAlgoritmi = [] {
-        using C = Col<RisultatoAlgoritmo>;
-        auto sotto = [](const QString& t, int i) {
-            return C(t, [i](const RisultatoAlgoritmo& r) { return r.SottoVoci[static_cast<std::size_t>(i)]; }).ADestra();
-        };
-        auto numero = [](const QString& t, int i) {
-            return C(t, [i](const RisultatoAlgoritmo& r) { return r.SottoVoci[static_cast<std::size_t>(i)]; })
-                .Numero([i](const RisultatoAlgoritmo& r) { return NumeroDelTesto(r.SottoVoci[static_cast<std::size_t>(i)]); })
-                .ADestra();
-        };
-        return std::vector<C>{C("Descrizione algoritmo", [](const RisultatoAlgoritmo& r) { return r.Testo; }).Larghezza(300),
-                              numero("Sortite", 0), numero("Pres./Quantità", 1), numero("% Pres.", 2), sotto("Numero", 3)};
-    };
-    algoritmi_ = new ModelloRighe<RisultatoAlgoritmo>(colonneAlgoritmi(), this);
-    algoritmi_->ImpostaConSpunte(true);
-    algoritmi_->sort(2, Qt::DescendingOrder);
-    uiRisultati->ListViewOrdin2->ImpostaModello(algoritmi_);
-    uiRisultati->ListViewOrdin2->ImpostaRegolaOrdine(perClic);
-    scelti_ = new ModelloRighe<RisultatoAlgoritmo>(colonneAlgoritmi(), this);
-    uiRisultati->ListViewOrdin3->ImpostaModello(scelti_);
-    uiRisultati->ListViewOrdin3->OrdinabileDaClic(false);
-
-    lavoro_ = Testi(uiRisultati->ListViewOrdin, {"Pres./Quantità", "Descrizione", "Numero", "Sortite"});
-}
-
 void frmCostruttore::Collega()
 {
     connect(coperture_, &PannelloCoperture::CoperturaChiesta, this, &frmCostruttore::EseguiCopertura);
@@ -193,30 +137,34 @@ void frmCostruttore::Collega()
             [this] { verifica_->MostraTitoloPredefinito(); });
     connect(opzioni_, &PannelloOpzioni::SpiaCambiata, this, [this](Costruttore::TipoSpia tipo) {
         const QString colonna = Costruttore::ColonnaSpia(tipo);
-        algoritmi_->ImpostaTitolo(4, colonna);
-        uscite_->ImpostaTitolo(2, colonna);
+        risultati_->TitoloSpia(colonna);
         verifica_->TitoloSpia(colonna);
         coperture_->TitoloSpia(colonna);
     });
     connect(opzioni_, &PannelloOpzioni::TipoRicercaCambiato, this, [this](Costruttore::TipoRicerca tipo) {
-        const bool ambate = tipo == Costruttore::TipoRicerca::Ambate;
         coperture_->MostraPer(tipo);
-        uiRisultati->cmdAbbinamentiAmbate->setEnabled(ambate);
-        if (!ambate) abbinamenti_->setVisible(false);
+        risultati_->MostraPer(tipo);
+        if (tipo != Costruttore::TipoRicerca::Ambate) abbinamenti_->setVisible(false);
     });
     connect(opzioni_, &PannelloOpzioni::CopertureAbilitate, coperture_, &PannelloCoperture::Abilita);
     connect(opzioni_, &PannelloOpzioni::RuoteCambiate, this, [this] {
-        if (!ui->fraRicercaAutomatica->isHidden()) AbilitaRicercaAutomatica();
+        if (!automatica_->isHidden()) automatica_->AbilitaRicercaAutomatica(LeggiOpzioni());
     });
     connect(opzioni_, &PannelloOpzioni::IndiceCambiato, this, [this] {
         if (!abbinamenti_->Data().isEmpty()) AggiornaAbbinamenti(*abbinamenti_, *opzioni_);
     });
     connect(opzioni_, &PannelloOpzioni::FineCambiata, abbinamenti_, &PannelloAbbinamenti::ImpostaData);
-    connect(uiRisultati->chkSeleziona, &QCheckBox::toggled, this, &frmCostruttore::SelezionaAlgoritmi);
-    connect(uiRisultati->cmdAbbinamentiAmbate, &QPushButton::clicked, abbinamenti_, &QWidget::show);
+    // What the results panel tells: a click on an algorithm, "Seleziona in corso", the capogioco.
+    connect(risultati_, &PannelloRisultati::AlgoritmoScelto, this, &frmCostruttore::VerificaScelto);
+    connect(risultati_, &PannelloRisultati::InCorsoChiesti, this, &frmCostruttore::SelezionaInCorso);
+    connect(risultati_, &PannelloRisultati::AbbinamentiChiesti, abbinamenti_, &QWidget::show);
+    // The searches: by hand, and the automatic one that its panel starts.
+    connect(ui->cmdCalcola, &QPushButton::clicked, this, &frmCostruttore::cmdCalcola_Click);
+    connect(ui->cmdRicercaAutomatica, &QPushButton::clicked, this,
+            [this] { automatica_->cmdRicercaAutomatica_Click(LeggiOpzioni()); });
+    connect(automatica_, &PannelloRicercaAutomatica::AvvioChiesto, this, &frmCostruttore::EseguiRicercaAutomatica);
     connect(ui->cmdChiudiFinestra, &QPushButton::clicked, this, &frmCostruttore::close);
     connect(ui->cmdHelp, &QPushButton::clicked, this, [this] { Piattaforma::Guida().MostraArgomento(this, ArgomentoGuida); });
-    modSettaggi::FiltraCifre(uiRisultati->txtColpiDaGiocare);
 }
 
 // ------------------------------------------------------------------ loading
@@ -230,10 +178,16 @@ void frmCostruttore::Form_Load()
     resize(std::min(1280, schermo.width()), std::min(860, schermo.height()));
     Finestre::RicordaPosizione(this, "Stellvoro");
     modSettaggi::ApplicaColori(this);
-    CalcolaIndiceMese();
+    sessione_.CalcolaIndiceMese(Archivi::ArchivioEstrazioni());
     opzioni_->MostraIndiceMese();
-    CaricaVertibili();
-    CaricaTerzine();
+    sessione_.CaricaVertibili();
+    sessione_.PreparaDescrizioniPosizioni();
+    if (const auto terzine = CaricaTerzine(this)) {
+        sessione_.Terzine = terzine->Tabella;
+        // The codes search, the only one that reads the table, cannot be chosen until
+        // the spia kind rebuilds the list.
+        if (!terzine->Valido) opzioni_->TogliCodici();
+    }
     // The end on the newest draw; the labels follow it.
     {
         const std::string ultima = Lotto::DataEstrazione(Lotto::NumeroEstrazioni(), Archivio);
@@ -293,21 +247,7 @@ void frmCostruttore::showEvent(QShowEvent* e)
     // The first show (the kit holds the window inside the screen): the algorithms found with
     // every column in view.
     if (QLayout* l = layout()) l->activate();
-    AdattaRisultati();
-}
-
-void frmCostruttore::AdattaRisultati()
-{
-    ListaNumerica* lista = uiRisultati->ListViewOrdin2;
-    // Its columns, a vertical scroll bar and the frame.
-    const int serve = lista->header()->length() + lista->verticalScrollBar()->sizeHint().width() + 2 * lista->frameWidth();
-    QList<int> misure = ui->splitRisultati->sizes();
-    if (misure.size() != 2 || misure[1] >= serve) return;
-    const int somma = misure[0] + misure[1];
-    const int minimo = ui->splitRisultati->widget(0)->minimumSizeHint().width();
-    misure[1] = std::min(serve, somma - minimo);
-    misure[0] = somma - misure[1];
-    ui->splitRisultati->setSizes(misure);
+    risultati_->AdattaRisultati();
 }
 
 void frmCostruttore::ScegliPredefinito()
@@ -333,13 +273,6 @@ void frmCostruttore::Form_Unload()
 
 // ------------------------------------------------------------------ monthly indexes
 
-void frmCostruttore::CaricaEstrazioni(std::int32_t Inizio, std::int32_t Fine)
-{
-    sessione_.Estrazioni = Costruttore::CaricaEstrazioni(Archivi::ArchivioEstrazioni(), Inizio, Fine);
-}
-
-void frmCostruttore::CalcolaIndiceMese() { sessione_.IndiciMese = Costruttore::CalcolaIndiceMese(Archivi::ArchivioEstrazioni()); }
-
 void frmCostruttore::ArchivioAggiornato()
 {
     // A run reads the monthly indexes on its own thread: they follow the archive once it ends.
@@ -356,101 +289,20 @@ void frmCostruttore::ArchivioAggiornato()
     }
     archivioCambiato_ = false;
     opzioni_->LimitiDate();
-    CalcolaIndiceMese();
+    sessione_.CalcolaIndiceMese(Archivi::ArchivioEstrazioni());
     opzioni_->MostraIndiceMese();
-}
-
-void frmCostruttore::CaricaVertibili() { sessione_.Vertibili = Costruttore::TabellaVertibili; }
-
-// ------------------------------------------------------------------ terzine
-
-void frmCostruttore::CaricaTerzine()
-{
-    std::string percorso = ModGestioneIni::Leggi("Options", "FileTerzine", "");
-    if (percorso.empty()) percorso = Lotto::PercorsoApplicazione + "/" + Costruttore::FileTerzinePredefinito;
-    if (!Lotto::FileExists(percorso)) percorso.clear();
-    bool scelto = false;
-    if (percorso.empty()) {
-        const auto scelta = Piattaforma::Dialoghi().ApriFile(this, Costruttore::TitoloApriTerzine,
-                                                             Costruttore::FiltroApriTerzine, Lotto::PercorsoApplicazione);
-        if (scelta && scelta->empty()) return;
-        if (scelta) {
-            percorso = *scelta;
-            scelto = true;
-        }
-    }
-    // A cancelled dialog fails like a bad file.
-    const auto r = percorso.empty() ? Costruttore::RisultatoTerzine{} : Costruttore::LeggiFileTerzine(percorso);
-    sessione_.Terzine = r.Tabella;
-    if (!r.Valido) {
-        MsgBox(Costruttore::MsgTerzineNonValido, vbCritical);
-        ModGestioneIni::Scrivi("Options", "FileTerzine", "");
-        // The codes search, the only one that reads the table, cannot be chosen until
-        // the spia kind rebuilds the list.
-        opzioni_->TogliCodici();
-        return;
-    }
-    if (r.Avviso()) MsgBox(r.MsgConteggio());
-    if (scelto) ModGestioneIni::Scrivi("Options", "FileTerzine", percorso);
 }
 
 // ------------------------------------------------------------------ shared procedures
 
 void frmCostruttore::AzzeraRisultati()
 {
-    uiRisultati->lblSortite->clear();
-    lavoro_->Svuota();
-    algoritmi_->Svuota();
-    scelti_->Svuota();
+    risultati_->Svuota();
     verifica_->Svuota();
     coperture_->Svuota();
     abbinamenti_->Svuota();
     lunghetta_->Svuota();
     // The shared sortite detail window comes with its own window.
-}
-
-void frmCostruttore::LeggiRuoteRicerca(std::int16_t& Conta) const
-{
-    const auto ruote = LeggiOpzioni().RuoteRicerca;
-    Conta = 0;
-    if (ruote[0]) {
-        Conta = static_cast<std::int16_t>(10 + (ruote[11] ? 1 : 0));
-        return;
-    }
-    for (std::size_t i = 1; i <= 11; ++i)
-        if (ruote[i]) ++Conta;
-}
-
-std::array<bool, 6> frmCostruttore::LeggiPosizioni() const
-{
-    const auto o = LeggiOpzioni();
-    std::array<bool, 6> p{};
-    for (std::size_t i = 1; i <= 5; ++i) p[i] = !o.PosizioneDeterminata || o.Posizioni[i];
-    return p;
-}
-
-void frmCostruttore::SelezionaAlgoritmi() { algoritmi_->SpuntaTutte(uiRisultati->chkSeleziona->isChecked()); }
-
-void frmCostruttore::CopiaAlgoritmiSelezionati()
-{
-    std::vector<Costruttore::RisultatoAlgoritmo> scelti;
-    for (int r : algoritmi_->RigheSpuntate()) {
-        scelti.push_back(algoritmi_->Dato(r));
-        scelti.back().Spuntato = false;
-    }
-    scelti_->Imposta(scelti);
-    for (int r = 0; r < scelti_->Righe(); ++r) scelti_->ImpostaEtichetta(r, scelti_->Dato(r).Codice);
-}
-
-void frmCostruttore::MostraUscite(std::vector<Costruttore::RigaUscita> righe) { uscite_->Imposta(std::move(righe)); }
-
-void frmCostruttore::MostraRisultati(std::vector<Costruttore::RisultatoAlgoritmo> righe)
-{
-    algoritmi_->Imposta(std::move(righe));
-    for (int r = 0; r < algoritmi_->Righe(); ++r) {
-        algoritmi_->ImpostaEtichetta(r, algoritmi_->Dato(r).Codice);
-        algoritmi_->ImpostaSpunta(r, algoritmi_->Dato(r).Spuntato);
-    }
 }
 
 Costruttore::OpzioniCostruttore frmCostruttore::LeggiOpzioni() const { return opzioni_->Opzioni(); }
@@ -462,8 +314,6 @@ void frmCostruttore::ControllaInterruzione(const Avanzamento& avanzamento, std::
     if (Interrotto) ui->ProgressBar1->setValue(0);
 }
 
-void frmCostruttore::PreparaDescrizioniPosizioni() { Costruttore::PreparaDescrizioniPosizioni(sessione_.DescrizioniPosizioni); }
-
 // ------------------------------------------------------------------ option handlers
 
 
@@ -473,7 +323,6 @@ namespace {
 
 // A number box read as the codes' fields are: leading blanks skipped, no digits 0.
 int NumeroCasella(const std::string& t) { return Costruttore::LeggiCampo(t, 1, static_cast<int>(t.size())); }
-int NumeroCasella(const QLineEdit* casella) { return NumeroCasella(casella->text().toStdString()); }
 
 } // namespace
 
@@ -495,9 +344,9 @@ void frmCostruttore::CollegaVerifica()
         sessione_.FinePeriodo = fine;
     });
     connect(verifica_, &PannelloVerifica::ColpiMancanti, this, [this] { opzioni_->Fuoco("txtColpi"); });
-    connect(verifica_, &PannelloVerifica::RiepilogoMostrato, lavoro_, &ModelloTesti::Svuota);
-    connect(uiRisultati->ListViewOrdin2, &ListaNumerica::RigaCliccata, this, [this] { ListViewOrdin2_Click(); });
-    connect(uiRisultati->cmdSelezionaAlgoInCorso, &QPushButton::clicked, this, &frmCostruttore::cmdSelezionaAlgoInCorso_Click);
+    connect(verifica_, &PannelloVerifica::RiepilogoMostrato, &risultati_->Lavoro(), &ModelloTesti::Svuota);
+    // The cases' reports are headed by the options of the verification that listed them.
+    connect(verifica_, &PannelloVerifica::CasiElencati, this, [this] { sessione_.IntestazioneVerifica = opzioni_->Intestazione(); });
 
     // The forecasts and convergences verify in the verification panel, on the algorithms found.
     convergenze_->Collega(sessione_, *verifica_, *algoritmi_, ui->ProgressBar1);
@@ -505,10 +354,10 @@ void frmCostruttore::CollegaVerifica()
         sessione_.CalcolaStatistiche(Archivi::ArchivioEstrazioni(), caselle);
     });
     connect(convergenze_, &PannelloConvergenze::PrevisioniAvviate, this,
-            [this] { sessione_.Intestazione = LeggiIntestazione(); });
-    connect(convergenze_, &PannelloConvergenze::SelezioneChiesta, uiRisultati->cmdSelezionaAlgoInCorso, &QPushButton::click);
-    connect(uiRisultati->cmdCalcoloPrevisioni, &QPushButton::clicked, convergenze_, &PannelloConvergenze::cmdCalcoloPrevisioni_Click);
-    connect(uiRisultati->cmdConvergenze, &QPushButton::clicked, convergenze_, &PannelloConvergenze::cmdConvergenze_Click);
+            [this] { sessione_.Intestazione = opzioni_->Intestazione(); });
+    connect(convergenze_, &PannelloConvergenze::SelezioneChiesta, risultati_, &PannelloRisultati::PremiSelezionaAlgoInCorso);
+    connect(risultati_, &PannelloRisultati::PrevisioniChieste, convergenze_, &PannelloConvergenze::cmdCalcoloPrevisioni_Click);
+    connect(risultati_, &PannelloRisultati::ConvergenzeChieste, convergenze_, &PannelloConvergenze::cmdConvergenze_Click);
 }
 
 bool frmCostruttore::PreparaStatoRicerca()
@@ -518,19 +367,14 @@ bool frmCostruttore::PreparaStatoRicerca()
     if (!periodo) return false;
     sessione_.InizioPeriodo = periodo->Inizio;
     sessione_.FinePeriodo = periodo->Fine;
-    CaricaEstrazioni(sessione_.InizioPeriodo, sessione_.FinePeriodo);
+    sessione_.CaricaEstrazioni(Archivi::ArchivioEstrazioni(), sessione_.InizioPeriodo, sessione_.FinePeriodo);
+    sessione_.Intestazione = sessione_.IntestazioneVerifica = opzioni_->Intestazione();
     return true;
 }
 
-void frmCostruttore::ListViewOrdin2_Click()
+void frmCostruttore::VerificaScelto(const std::string& descrizione, const std::string& codice, const std::string& spia)
 {
-    const int riga = uiRisultati->ListViewOrdin2->RigaCorrente();
-    if (riga < 0 || riga >= algoritmi_->Righe()) return;
-    // Copies: the verification redraws the window and may show messages.
-    const std::string descrizione = algoritmi_->Dato(riga).Testo;
-    const std::string codice = algoritmi_->Etichetta(riga);
-    const auto [spia1, spia2] =
-        Costruttore::ValoriSpia(algoritmi_->Dato(riga).SottoVoci[3], LeggiOpzioni().TipoSpia == Costruttore::TipoSpia::Ambo);
+    const auto [spia1, spia2] = Costruttore::ValoriSpia(spia, LeggiOpzioni().TipoSpia == Costruttore::TipoSpia::Ambo);
     const int colpi = NumeroCasella(LeggiOpzioni().Colpi);
     verifica_->Occupato = false;
     verifica_->VerificaAlgoritmo(descrizione, codice, spia1, 0, colpi, spia2);
@@ -539,14 +383,9 @@ void frmCostruttore::ListViewOrdin2_Click()
     AggiornaAbbinamenti(*abbinamenti_, *opzioni_);
 }
 
-void frmCostruttore::cmdSelezionaAlgoInCorso_Click()
+void frmCostruttore::SelezionaInCorso(int soglia)
 {
-    CMouse mouse;
-    mouse.SetPointer(CMouse::vbHourglass);
-    uiRisultati->chkSeleziona->setChecked(false);
-    SelezionaAlgoritmi();
     const std::int32_t limite = NumeroCasella(LeggiOpzioni().Colpi);
-    const int soglia = NumeroCasella(uiRisultati->txtColpiDaGiocare);
     // Without colpi no case is ever in play; a limit of 0 would also mean a full
     // verification, which would replace the rows of the last click.
     if (limite < 1) return;
@@ -564,25 +403,19 @@ void frmCostruttore::cmdSelezionaAlgoInCorso_Click()
 
 // ------------------------------------------------------------------ the search command
 
-void frmCostruttore::CollegaRicerca()
-{
-    connect(ui->cmdCalcola, &QPushButton::clicked, this, &frmCostruttore::cmdCalcola_Click);
-    CollegaRicercaAutomatica();
-}
-
 void frmCostruttore::cmdCalcola_Click()
 {
     // A press while a search runs does nothing at all.
     if (Lotto::ElaborazioneInCorso) return;
-    OrdinaRisultati(*algoritmi_, Costruttore::OrdineRisultati::PerPresenze);
-    scelti_->Svuota();
+    risultati_->Ordina(Costruttore::OrdineRisultati::PerPresenze);
+    risultati_->MostraParcheggiati({});
     opzioni_->PreparaRicerca();
     // One path for every search: its row gives the validation, the engine and the list order.
     const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
     const Costruttore::RicercaOfferta* ricerca = Costruttore::RicercaPer(opzioni.TipoRicerca, opzioni.TipoSpia);
     if (!ricerca) return;
     if (ricerca->AzzeraAvanzamento) ui->ProgressBar1->setValue(0);
-    if (ricerca->DescrizioniPosizioni) PreparaDescrizioniPosizioni();
+    if (ricerca->DescrizioniPosizioni) sessione_.PreparaDescrizioniPosizioni();
     verifica_->DimenticaAlgoritmo();
     sessione_.DimenticaRuote();
     const auto esito = ricerca->Valida(LeggiOpzioni());
@@ -597,20 +430,21 @@ void frmCostruttore::cmdCalcola_Click()
     // Every value in turn, run to its end: the list in the row's order until the user sorts it again
     // (the order by presences was set before the run).
     if (p.TuttiINumeri && !Interrotto && ricerca->OrdineConTutti != Costruttore::OrdineRisultati::PerPresenze)
-        OrdinaRisultati(*algoritmi_, ricerca->OrdineConTutti);
+        risultati_->Ordina(ricerca->OrdineConTutti);
 }
 
 void frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni, Motore motore)
 {
     sessione_.Avvia(p);
-    sessione_.Intestazione = LeggiIntestazione();
+    sessione_.Intestazione = opzioni_->Intestazione();
     AzzeraRisultati();
     coperture_->AbilitaAmbata(p.CopertureAbilitate);
 
     RicercaInCorso run(this, "Analisi algoritmi...", ui->ProgressBar1);
     if (!run.Avviata()) return;
-    uscite_->Svuota();
-    if (caricaEstrazioni) CaricaEstrazioni(sessione_.InizioPeriodo, sessione_.FinePeriodo);
+    risultati_->MostraUscite({});
+    if (caricaEstrazioni)
+        sessione_.CaricaEstrazioni(Archivi::ArchivioEstrazioni(), sessione_.InizioPeriodo, sessione_.FinePeriodo);
     Costruttore::ContestoRicerca c = sessione_.Contesto();
     c.Fase = run.Fase();
     // The engine runs off the window's thread; the window keeps painting and Stop answers.
@@ -639,35 +473,25 @@ bool frmCostruttore::RicercaRifiutata(const Costruttore::EsitoValidazione& esito
 
 void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
 {
-    MostraUscite(std::move(r.Uscite));
-    MostraRisultati(std::move(r.Risultati));
-    scelti_->Imposta(std::move(r.Parcheggiati));
-    for (int i = 0; i < scelti_->Righe(); ++i) scelti_->ImpostaEtichetta(i, scelti_->Dato(i).Codice);
+    risultati_->MostraUscite(std::move(r.Uscite));
+    risultati_->MostraRisultati(std::move(r.Risultati));
+    risultati_->MostraParcheggiati(std::move(r.Parcheggiati));
     // A stop keeps what was listed and leaves the labels as they were, but for the
     // partial-run notice of the engines that give it.
-    if (r.Parziale) uiRisultati->lblSortite->setText(Costruttore::MsgElaborazioneParziale);
+    if (r.Parziale) risultati_->MostraSortite(Costruttore::MsgElaborazioneParziale);
     if (r.Interrotto) return;
-    if (!r.Parziale && r.Sortite) uiRisultati->lblSortite->setText(Q(*r.Sortite));
+    if (!r.Parziale && r.Sortite) risultati_->MostraSortite(Q(*r.Sortite));
     opzioni_->MostraDataFine();
     ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
     if (r.Previsioni) {
         verifica_->MostraPrevisioni(*r.Previsioni, r.ColorePrevisioni);
     }
-    SelezionaAlgoritmi();
+    risultati_->SelezionaAlgoritmi();
 }
 
 // ------------------------------------------------------------------ the automatic multi-wheel search
 
 namespace {
-
-// Wheels counted as the panel counts them: ten for box 0, one for each other box ticked.
-int ContaRuote(const std::array<bool, 12>& spuntate)
-{
-    int conta = spuntate[0] ? 10 : 0;
-    for (std::size_t w = spuntate[0] ? 11 : 1; w <= 11; ++w)
-        if (spuntate[w]) ++conta;
-    return conta;
-}
 
 // The wheels of a run (box 0 stands for 1..10) and the boxes to tick again at its end.
 void LeggiScelte(const std::array<bool, 12>& spuntate, std::array<bool, 12>& scelta, std::array<bool, 12>& originali)
@@ -680,48 +504,7 @@ void LeggiScelte(const std::array<bool, 12>& spuntate, std::array<bool, 12>& sce
 
 } // namespace
 
-void frmCostruttore::CollegaRicercaAutomatica()
-{
-    connect(ui->cmdRicercaAutomatica, &QPushButton::clicked, this, &frmCostruttore::cmdRicercaAutomatica_Click);
-    connect(uiAutomatica->cmdEsci, &QPushButton::clicked, this, &frmCostruttore::cmdEsci_Click);
-    connect(uiAutomatica->cmdAvviaRicercaAutomatica, &QPushButton::clicked, this, &frmCostruttore::cmdAvviaRicercaAutomatica_Click);
-    connect(uiAutomatica->cmdAnnulla, &QPushButton::clicked, this, &frmCostruttore::cmdAnnulla_Click);
-    // Item 1 of each choice is selected when the window opens (the two choices share a frame,
-    // so the designer's marks alone would leave only one of them selected).
-    optRicerca[1]->setChecked(true);
-    optGioco[1]->setChecked(true);
-}
-
-void frmCostruttore::cmdRicercaAutomatica_Click()
-{
-    if (LeggiOpzioni().Tipo == 2) {
-        MsgBox("La ricerca con il solo indice mensile può essere fatta solamente su tutte le ruote!", vbExclamation,
-               "Errore");
-        return;
-    }
-    AbilitaRicercaAutomatica();
-    ui->fraRicercaAutomatica->setVisible(true);
-}
-
-void frmCostruttore::AbilitaRicercaAutomatica()
-{
-    const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
-    const int ricerca = ContaRuote(opzioni.RuoteRicerca);
-    optRicerca[1]->setEnabled(ricerca >= 1);
-    optRicerca[2]->setEnabled(ricerca >= 2);
-    const int gioco = ContaRuote(opzioni.RuoteGioco);
-    int scelto = 1;
-    for (int i = 1; i <= 5; ++i)
-        if (optGioco[static_cast<std::size_t>(i)]->isChecked()) scelto = i;
-    for (int i = 1; i <= 5; ++i) optGioco[static_cast<std::size_t>(i)]->setEnabled(i <= gioco);
-    if (scelto > gioco) optGioco[1]->setChecked(true);
-}
-
-void frmCostruttore::cmdEsci_Click() { ui->fraRicercaAutomatica->setVisible(false); }
-
-void frmCostruttore::cmdAnnulla_Click() { Finestre::Carica<frmElaborazioni>(this)->cmdStop_Click(); }
-
-void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
+void frmCostruttore::EseguiRicercaAutomatica()
 {
     // Never over a search started by hand, nor inside its own run.
     if (Lotto::ElaborazioneInCorso || Lotto::RicercaAutomaticaInCorso) return;
@@ -729,10 +512,8 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
     const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
     LeggiScelte(opzioni.RuoteRicerca, SceltaRicerca, ScelteOriginaliRicerca);
     LeggiScelte(opzioni.RuoteGioco, SceltaGioco, ScelteOriginaliGioco);
-    const int NumeroRicerca = optRicerca[1]->isChecked() ? 1 : 2;
-    int NumeroGioco = 0;
-    for (int i = 5; i >= 1; --i)
-        if (optGioco[static_cast<std::size_t>(i)]->isChecked()) NumeroGioco = i;
+    const int NumeroRicerca = automatica_->NumeroRicerca();
+    const int NumeroGioco = automatica_->NumeroGioco();
 
     // Every kind runs straight from its options, validated once before the run by its row of
     // the table: a search that would be refused is refused once, with its own message. The
@@ -745,7 +526,7 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
     const bool vuota = d.Ricerca.empty() || d.Gioco.empty();
     Costruttore::ParametriRicerca parametri;
     if (!vuota) {
-        if (tipo->DescrizioniPosizioni) PreparaDescrizioniPosizioni();
+        if (tipo->DescrizioniPosizioni) sessione_.PreparaDescrizioniPosizioni();
         const auto esito = tipo->Valida(LeggiOpzioni());
         if (esito.Parametri.AmboScambiato) {
             opzioni_->MostraAmbo(esito.Parametri.AmboA, esito.Parametri.AmboB);
@@ -754,21 +535,21 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
         parametri = esito.Parametri;
     }
 
-    ui->fraRicercaAutomatica->setVisible(false);
+    automatica_->setVisible(false);
     // The user may close the result window while the run goes on: it then gets no rows.
     QPointer<frmMultiRuota> multi = Finestre::Mostra<frmMultiRuota>(this);
     multi->Svuota();
-    sessione_.Intestazione = LeggiIntestazione();
-    multi->Imposta(algoritmi_->headerData(4, Qt::Horizontal).toString(), LetteraSpia(), sessione_.Intestazione);
+    sessione_.Intestazione = opzioni_->Intestazione();
+    multi->Imposta(risultati_->ColonnaSpia(), Costruttore::LetteraSpia(sessione_.Intestazione), sessione_.Intestazione);
     // 2200 twips left of the builder, at its top; never past the screen's left edge.
     Finestre::Posiziona(multi, std::max(0, Finestre::TwipsDaPixel(pos().x()) - 2200), Finestre::TwipsDaPixel(pos().y()));
-    uiAutomatica->cmdAnnulla->setEnabled(true);
+    automatica_->InCorso(true);
     ui->cmdRicercaAutomatica->setEnabled(false);
     {
         RicercheAutomatiche serie(this, "Analisi algoritmi...");
         if (serie.Avviate() && !vuota) {
-            OrdinaRisultati(*algoritmi_, Costruttore::OrdineRisultati::PerPresenze);
-            scelti_->Svuota();
+            risultati_->Ordina(Costruttore::OrdineRisultati::PerPresenze);
+            risultati_->MostraParcheggiati({});
             verifica_->DimenticaAlgoritmo();
             sessione_.Avvia(parametri);
             AzzeraRisultati();
@@ -777,7 +558,7 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
                 // One run for the whole series, on every core, off the window's thread.
                 RicercaInCorso run(this, "Analisi algoritmi...", ui->ProgressBar1);
                 if (run.Avviata()) {
-                    CaricaEstrazioni(parametri.InizioPeriodo, parametri.FinePeriodo);
+                    sessione_.CaricaEstrazioni(Archivi::ArchivioEstrazioni(), parametri.InizioPeriodo, parametri.FinePeriodo);
                     d.Parametri = &parametri;
                     d.Estrazioni = &sessione_.Estrazioni;
                     d.Indici = &sessione_.IndiciMese;
@@ -796,7 +577,7 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
                 const bool completa = !esito.Ultima->Risultato.Interrotto;
                 MostraRicerca(std::move(esito.Ultima->Risultato));
                 if (parametri.TuttiINumeri && completa && tipo->OrdineConTutti != Costruttore::OrdineRisultati::PerPresenze)
-                    OrdinaRisultati(*algoritmi_, tipo->OrdineConTutti);
+                    risultati_->Ordina(tipo->OrdineConTutti);
                 std::vector<int> ricerca, gioco;
                 for (int w = 1; w <= 11; ++w) {
                     if (sessione_.RuoteRicerca[static_cast<std::size_t>(w)]) ricerca.push_back(w);
@@ -810,6 +591,6 @@ void frmCostruttore::cmdAvviaRicercaAutomatica_Click()
     }
     // A stop during the run ends with it: the next search starts clean.
     Lotto::StopRichiesto = false;
-    uiAutomatica->cmdAnnulla->setEnabled(false);
+    automatica_->InCorso(false);
     ui->cmdRicercaAutomatica->setEnabled(true);
 }

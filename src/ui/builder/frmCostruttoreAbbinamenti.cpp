@@ -33,14 +33,14 @@ void frmCostruttore::CollegaAbbinamenti()
     // The lunghetta of the algorithms found: those in play are the ones "Seleziona algoritmi
     // in corso" ticks, each forecast is read after a full verification; the ticks, the
     // forecast and the cases verified last are cleared afterwards.
-    connect(uiRisultati->cmdLunghette, &QPushButton::clicked, lunghetta_, &QWidget::show);
+    connect(risultati_, &PannelloRisultati::LunghetteChieste, lunghetta_, &QWidget::show);
     connect(lunghetta_, &PannelloLunghetta::Vai, this, [this] {
         const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
         PannelloLunghetta::Algoritmi a;
         for (const auto& riga : algoritmi_->Valori()) a.Testi.push_back(riga.Testo);
         a.SegnaInGioco = [this] {
             algoritmi_->SpuntaTutte(false);
-            uiRisultati->cmdSelezionaAlgoInCorso->click();
+            risultati_->PremiSelezionaAlgoInCorso();
             std::vector<bool> inGioco;
             for (int r = 0; r < algoritmi_->Righe(); ++r) inGioco.push_back(algoritmi_->Spuntata(r));
             return inGioco;
@@ -62,8 +62,8 @@ void frmCostruttore::CollegaAbbinamenti()
 
     // Each press opens one more sortite detail window, with the occurrences of that moment;
     // "Excel" has no action.
-    connect(uiRisultati->cmdListSortite, &QPushButton::clicked, this, [this] {
-        if (auto* f = frmListaSortite::Apri(this, Uscite(), uscite_->headerData(2, Qt::Horizontal).toString()))
+    connect(risultati_, &PannelloRisultati::ListaSortiteChiesta, this, [this] {
+        if (auto* f = frmListaSortite::Apri(this, risultati_->Uscite(), risultati_->ColonnaSpia()))
             FinestraListaSortite = f;
     });
 }

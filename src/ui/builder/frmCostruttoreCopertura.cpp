@@ -39,7 +39,7 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     if (Lotto::ElaborazioneInCorso) return;
     const bool ambata = tipo == TipoCopertura::Ambata;
     if ((tipo == TipoCopertura::Codici || tipo == TipoCopertura::Terzine) && algoritmi_->Righe() == 0) return;
-    if (uscite_->Righe() == 0) return;
+    if (risultati_->Uscite().empty()) return;
     if (ambata) Chiudi<frmCopertura>();
     const Costruttore::OpzioniCostruttore opzioni = LeggiOpzioni();
     const int colpi = static_cast<int>(Costruttore::LeggiIntero(opzioni.Colpi, 32767).value_or(0));
@@ -61,8 +61,8 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
 
     // A coverage that does not get to its end leaves the three coverage controls empty together.
     coperture_->Svuota();
-    CopiaAlgoritmiSelezionati();
-    if (scelti_->Righe() == 0) {
+    risultati_->CopiaAlgoritmiSelezionati();
+    if (risultati_->Scelti().Righe() == 0) {
         MsgBox("Nessun algoritmno selezionato!", Messaggi::vbExclamation, "Errore");
         return;
     }
@@ -73,8 +73,8 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     d.Tipo = tipo;
     d.Gruppi = gruppi;
     d.Vincita = tipo == TipoCopertura::Terzine ? (opzioni.TipoRicerca == Costruttore::TipoRicerca::TerzineTerno ? 3 : 2) : opzioni.Sorte;
-    for (const auto& u : uscite_->Valori()) d.Casi.push_back({u.Testo(0), u.Record});
-    for (const auto& a : scelti_->Valori()) d.Algoritmi.push_back({a.Testo, a.Codice});
+    for (const auto& u : risultati_->Uscite()) d.Casi.push_back({u.Testo(0), u.Record});
+    for (const auto& a : risultati_->Scelti().Valori()) d.Algoritmi.push_back({a.Testo, a.Codice});
     d.Colpi = colpi;
     d.FinePeriodo = sessione_.FinePeriodo;
     d.RuoteGioco = sessione_.Parametri.RuoteGioco;
@@ -85,7 +85,7 @@ void frmCostruttore::EseguiCopertura(TipoCopertura tipo, int gruppi)
     d.Terzine = &terzine;
 
     Costruttore::EsitoCopertura esito;
-    sessione_.Intestazione = LeggiIntestazione();
+    sessione_.Intestazione = opzioni_->Intestazione();
     {
         RicercaInCorso run(this, "Analisi coperture...");
         if (!run.Avviata()) return;

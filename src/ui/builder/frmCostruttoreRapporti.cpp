@@ -1,5 +1,6 @@
-// The builder's reports: the three result files, the printout of its result lists, and the
-// search-conditions heading read from its controls when a report is written.
+// The builder's reports of a verification: its cases and its capogioco to a file, its cases on
+// paper, headed by the options the verification read (kept in the session). The algorithms
+// found are saved and printed by their panel (PannelloRisultati).
 #include "ui/builder/frmCostruttore.h"
 
 #include <QComboBox>
@@ -28,50 +29,37 @@ void Salva(QWidget* owner, const std::string& nome, const std::vector<std::strin
 
 } // namespace
 
-Costruttore::StatoIntestazione frmCostruttore::LeggiIntestazione() const { return opzioni_->Intestazione(); }
-
-std::string frmCostruttore::LetteraSpia() const
-{
-    return std::string(1, Costruttore::LetteraSpia(LeggiOpzioni().TipoSpia));
-}
-
 void frmCostruttore::cmdPrintTofileAbbinamenti_Click()
 {
     Costruttore::Abbinamenti a = abbinamenti_->Mostrati();
     if (a.numeri.empty()) return;
     a.colpi = LeggiOpzioni().Colpi;
-    Salva(this, "ReportAbbinamentiNumerici", Costruttore::RapportoAbbinamenti(LeggiIntestazione(), a));
-}
-
-void frmCostruttore::cmdPrintToFileAlgoritmi_Click()
-{
-    if (algoritmi_->Righe() == 0) return;
-    Salva(this, "ReportAlgoritmi", Costruttore::RapportoAlgoritmi(LeggiIntestazione(), LetteraSpia(), algoritmi_->Valori()));
+    Salva(this, "ReportAbbinamentiNumerici", Costruttore::RapportoAbbinamenti(sessione_.IntestazioneVerifica, a));
 }
 
 void frmCostruttore::cmdPrintToFileRisultati_Click()
 {
     if (verifica_->RigheVerifica().empty()) return;
+    const auto& intestazione = sessione_.IntestazioneVerifica;
     Salva(this, "RisultatiAlgoritmo",
-          Costruttore::RapportoVerifica(LeggiIntestazione(), LetteraSpia(), verifica_->Titolo(), verifica_->RigheVerifica()));
+          Costruttore::RapportoVerifica(intestazione, Costruttore::LetteraSpia(intestazione), verifica_->Titolo(),
+                                        verifica_->RigheVerifica()));
 }
 
 void frmCostruttore::cmdStampaRisultati_Click(int Index)
 {
-    const bool verifica = Index == 1;
-    if (verifica ? verifica_->RigheVerifica().empty() : algoritmi_->Righe() == 0) return;
+    // Printout 0, of the algorithms found, is their panel's.
+    if (Index != 1) return risultati_->cmdStampaRisultati_Click();
+    if (verifica_->RigheVerifica().empty()) return;
     // The heading and the rows are read once: every copy prints the same.
-    const auto righe =
-        verifica ? Costruttore::StampaVerifica(LeggiIntestazione(), LetteraSpia(),
-                                               verifica_->Titolo(), verifica_->RigheVerifica())
-                 : Costruttore::StampaAlgoritmi(LeggiIntestazione(), LetteraSpia(), algoritmi_->Valori());
+    const auto& intestazione = sessione_.IntestazioneVerifica;
+    const auto righe = Costruttore::StampaVerifica(intestazione, Costruttore::LetteraSpia(intestazione), verifica_->Titolo(),
+                                                   verifica_->RigheVerifica());
     StampaDocumento::StampaRighe(this, righe, "Courier New", 10);
 }
 
 void frmCostruttore::CollegaRapporti()
 {
-    connect(uiRisultati->cmdPrintToFileAlgoritmi, &QPushButton::clicked, this, &frmCostruttore::cmdPrintToFileAlgoritmi_Click);
     connect(verifica_, &PannelloVerifica::SalvaRichiesto, this, &frmCostruttore::cmdPrintToFileRisultati_Click);
-    connect(uiRisultati->cmdStampaRisultati_0, &QPushButton::clicked, this, [this] { cmdStampaRisultati_Click(0); });
     connect(verifica_, &PannelloVerifica::StampaRichiesta, this, [this] { cmdStampaRisultati_Click(1); });
 }

@@ -9,6 +9,7 @@
 #include "core/app/Lotto.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/kit/CasellaRuota.h"
+#include "ui/kit/FiltroEventi.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui/precursors/GrigliaNumeri.h"
 
@@ -30,7 +31,11 @@ void FinestraPrecursori::CollegaComuni(const ControlliComuni& c)
     for (QLineEdit* t : c.Cifre)
         if (t) modSettaggi::FiltraCifre(t);
     // Installed after the digits filter, so that it sees every key, a refused one too.
-    for (QLineEdit* t : c.TastiSvuotano) t->installEventFilter(this);
+    for (QLineEdit* t : c.TastiSvuotano)
+        FiltraEventi(t, [this](QObject*, QEvent* e) {
+            if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty()) AzzeraRisultati();
+            return false;
+        });
 }
 
 void FinestraPrecursori::chkRuota_Click(int Index)
@@ -38,12 +43,6 @@ void FinestraPrecursori::chkRuota_Click(int Index)
     modSettaggi::SalvaParametriRicercaRuota(this, Index, Lotto::ArchivioPrecursori);
     ruota_ = Index;
     AzzeraRisultati();
-}
-
-bool FinestraPrecursori::eventFilter(QObject* oggetto, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty()) AzzeraRisultati();
-    return QWidget::eventFilter(oggetto, e);
 }
 
 void FinestraPrecursori::closeEvent(QCloseEvent* e)

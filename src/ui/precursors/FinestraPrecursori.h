@@ -43,7 +43,6 @@ protected:
     virtual bool ScriveAllaChiusura() const { return true; }
 
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* oggetto, QEvent* e) override;
 
 private:
     GrigliaNumeri* numeri_ = nullptr;

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTreeView>
 
+#include "ui/builder/PannelloOpzioni.h"
+#include "ui/builder/PannelloRisultati.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ModelloLista.h"
@@ -31,8 +33,8 @@ inline QString Titolo(QWidget* f, const char* lista, int colonna)
 {
     return Prova::Controllo<QTreeView>(f, lista)->model()->headerData(colonna, Qt::Horizontal).toString();
 }
-// The builder's options as a run would give them to a result window's heading, now.
-inline Costruttore::StatoIntestazione IntestazioneDi(const frmCostruttore* f) { return f->LeggiIntestazione(); }
+// The builder's options as a run would take them for its reports' heading, now.
+inline Costruttore::StatoIntestazione IntestazioneDi(const frmCostruttore* f) { return f->Opzioni().Intestazione(); }
 // An algorithm as its row reads: the description, the four sub-items, the code.
 inline QStringList Riga(const Costruttore::RisultatoAlgoritmo& r)
 {

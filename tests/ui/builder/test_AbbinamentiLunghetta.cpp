@@ -82,7 +82,7 @@ TEST_F(PannelliCostruttoreTest, CapogiocoENumeriAbbinati)
     const std::int32_t ultima = Lotto::NumeroEstrazioni();
     Premi(f, "cmdAbbinamentiAmbate");
     EXPECT_TRUE(Controllo(f, "FrameAbbinamenti")->isVisible());
-    f->MostraRisultati({{"1' su BA + 5", {"  10", "   10 /    10", "100,0 %", "49"}, CodiceBari49, false}});
+    f->Risultati().MostraRisultati({{"1' su BA + 5", {"  10", "   10 /    10", "100,0 %", "49"}, CodiceBari49, false}});
     // The window opened on "Ultima", which settled the panel on the last draw of July.
     EXPECT_EQ(Testo(f, "txtDataAbbinamenti"), "31/07/2026");
     Scrivi(f, "txtDataAbbinamenti", "21/08/2026");
@@ -151,7 +151,7 @@ TEST_F(PannelliCostruttoreTest, CapogiocoENumeriAbbinati)
 TEST_F(PannelliCostruttoreTest, NumeriAbbinatiRifiutati)
 {
     auto* f = Cerca("49", "Tutti");
-    f->MostraRisultati({{"1' su BA + 5", {"  10", "   10 /    10", "100,0 %", "49"}, CodiceBari49, false}});
+    f->Risultati().MostraRisultati({{"1' su BA + 5", {"  10", "   10 /    10", "100,0 %", "49"}, CodiceBari49, false}});
     Scrivi(f, "txtDataAbbinamenti", "21/08/2026");
     Clic(f, 0);
     Premi(f, "cmdNumAbbinati");

@@ -71,7 +71,7 @@ TEST_F(AspettoCostruttoreTest, PannelliLateraliDentroLaFinestra)
     f->resize(1412, 860);
     Prova::ElaboraEventi();
     const std::string codice = "101+05202-10_23111113";
-    f->MostraRisultati({{"Ambo su 23", {" 10", "   50", "  50 %", "23"}, codice, true},
+    f->Risultati().MostraRisultati({{"Ambo su 23", {" 10", "   50", "  50 %", "23"}, codice, true},
                         {"Ancora 23", {" 10", "   50", "  50 %", "23"}, codice, true}});
     const int larghezza = f->width();
     const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
@@ -105,7 +105,7 @@ TEST_F(AspettoCostruttoreTest, ConvergenzeLeggibili)
     auto* f = ProvaCostruttore::ApriAmbi(amb);
     f->resize(1412, 860);
     const std::string codice = "101+05202-10_23111113";
-    f->MostraRisultati({{"Ambo su 23", {" 10", "   50", "  50 %", "23"}, codice, true}});
+    f->Risultati().MostraRisultati({{"Ambo su 23", {" 10", "   50", "  50 %", "23"}, codice, true}});
     Prova::Premi(f, "cmdConvergenze");
     Prova::ElaboraEventi();
     auto* lista = Controllo<QTreeView>(f, "lvConvergenze");

@@ -1,13 +1,19 @@
-// The builder and its result windows on a laptop's 1280x800 screen, as a user meets them:
-// each window opens inside the screen and every control of it can be reached and read.
+// The builder and its result windows on a laptop's 1280x800 screen (and on a 1600x1000 one), as
+// a user meets them: each window opens inside the screen and every control of it can be
+// reached and read.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QSplitter>
+#include <QToolTip>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <QHeaderView>
 #include <QLabel>
@@ -68,7 +74,7 @@ protected:
 
 // The lists of the builder have more columns than this screen holds beside each other: they
 // scroll sideways.
-const QStringList Scorrevoli{"lstVListaUscite", "ListViewOrdin2", "lvListaPrevisioni", "lvListaFinale", "lvConvergenze"};
+const QStringList Scorrevoli{"lstVListaUscite", "ListViewOrdin2", "lvListaPrevisioni", "lvListaFinale"};
 
 // A column of a list lies whole inside the list's view.
 bool ColonnaInVista(QTreeView* lista, int colonna)
@@ -105,6 +111,81 @@ TEST_F(AspettoPortatileTest, IlCostruttoreSiApreNelloSchermo)
         EXPECT_EQ(Prova::DifettiDiAspetto(f, 20, Scorrevoli), "") << pannello;
         EXPECT_EQ(NonRaggiungibili(f), QStringList()) << pannello;
     }
+}
+
+// The convergences of algorithms in play on the shipped archive: their panel shows both
+// columns whole, the forecasts without a sideways scroll, also with a desktop font two points
+// larger, whose cells outgrow the panel's least width; the codes' descriptions are the longest
+// a search gives.
+TEST_F(AspettoPortatileTest, ConvergenzeInVista)
+{
+    struct Caso { const char* ricerca; int puntiInPiu; };
+    const Caso casi[] = {{"Ambi", 0}, {"Codici Scalverno", 0}, {"Ambi", 2}, {"Codici Scalverno", 2}};
+    const QFont carattere = QApplication::font();
+    for (const auto& c : casi) {
+        SCOPED_TRACE(QString("%1 +%2 pt").arg(c.ricerca).arg(c.puntiInPiu).toStdString());
+        QFont f2 = carattere;
+        f2.setPointSize(carattere.pointSize() + c.puntiInPiu);
+        QApplication::setFont(f2);
+        auto* f = ProvaCostruttore::ApriAmbi(amb);
+        Prova::Scegli(f, "cboTipoRicerca", c.ricerca);
+        Prova::Scrivi(f, "txtColpi", "9");
+        Prova::Premi(f, "cmdCalcola");
+        auto* algoritmi = Controllo<ListaNumerica>(f, "ListViewOrdin2");
+        ASSERT_GE(algoritmi->model()->rowCount(), 8);
+        for (int r = 0; r < 8; ++r) algoritmi->Modello()->ImpostaSpunta(r, true);
+        Prova::Premi(f, "cmdConvergenze");
+        Prova::ElaboraEventi();
+        auto* lista = Controllo<QTreeView>(f, "lvConvergenze");
+        ASSERT_TRUE(lista->isVisible());
+        ASSERT_GT(lista->model()->rowCount(), 0);
+        Prova::Anteprima(f, QString("portatile_convergenze_%1_%2").arg(c.ricerca).arg(c.puntiInPiu).replace(' ', '_'));
+        for (int col = 0; col < 2; ++col) {
+            EXPECT_TRUE(ColonnaInVista(lista, col)) << col << ": " << lista->header()->sectionViewportPosition(col) << "+"
+                                                    << lista->columnWidth(col) << " in " << lista->viewport()->width();
+            EXPECT_EQ(Prova::TestoTagliato(lista, col, 20), "") << col;
+        }
+        EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0);
+        f->close();
+        delete f;
+        Prova::ElaboraEventi();
+    }
+    QApplication::setFont(carattere);
+}
+
+// A panel narrowed by the user: the forecasts stay in view, the descriptions give way and show
+// whole in their tooltip.
+TEST_F(AspettoPortatileTest, ConvergenzeInUnPannelloStretto)
+{
+    auto* f = ProvaCostruttore::ApriAmbi(amb);
+    Prova::Scegli(f, "cboTipoRicerca", "Codici Scalverno");
+    Prova::Scrivi(f, "txtColpi", "9");
+    Prova::Premi(f, "cmdCalcola");
+    auto* algoritmi = Controllo<ListaNumerica>(f, "ListViewOrdin2");
+    for (int r = 0; r < 8; ++r) algoritmi->Modello()->ImpostaSpunta(r, true);
+    Prova::Premi(f, "cmdConvergenze");
+    auto* lista = Controllo<QTreeView>(f, "lvConvergenze");
+    ASSERT_GT(lista->model()->rowCount(), 0);
+    auto* divisore = Controllo<QSplitter>(f, "splitLaterale");
+    const QList<int> misure = divisore->sizes();
+    const int totale = misure[0] + misure[1];
+    divisore->setSizes({totale - 260, 260});
+    Prova::ElaboraEventi();
+    Prova::Anteprima(f, "portatile_convergenze_stretto");
+    EXPECT_TRUE(ColonnaInVista(lista, 1)) << lista->header()->sectionViewportPosition(1) << "+" << lista->columnWidth(1)
+                                          << " in " << lista->viewport()->width();
+    EXPECT_EQ(Prova::TestoTagliato(lista, 1, 20), "");
+    const QString descrizione = lista->model()->index(0, 0).data().toString();
+    ASSERT_EQ(Prova::TestoTagliato(lista, 0, 1), descrizione);
+    const QRect cella = lista->visualRect(lista->model()->index(0, 0));
+    QHelpEvent suggerimento(QEvent::ToolTip, cella.center(), lista->viewport()->mapToGlobal(cella.center()));
+    QApplication::sendEvent(lista->viewport(), &suggerimento);
+    EXPECT_EQ(QToolTip::text(), descrizione);
+    // Given the room back, the descriptions are whole again.
+    divisore->setSizes(misure);
+    Prova::ElaboraEventi();
+    EXPECT_EQ(Prova::TestoTagliato(lista, 0, 20), "");
+    EXPECT_TRUE(ColonnaInVista(lista, 1));
 }
 
 // Each result window the builder opens after a search of ambate on the fresh settings.

@@ -92,7 +92,7 @@ TEST_F(ComandiCostruttoreTest, InvioPremeAvviaRicercaDopoLeConvergenze)
     auto* f = ProvaCostruttore::ApriAmbi(amb);
     const std::vector<Costruttore::RisultatoAlgoritmo> inCorso{
         {"Ambo su 23", {" 10", "   50", "  50 %", "23"}, "101+05202-10_23111113", true}};
-    f->MostraRisultati(inCorso);
+    f->Risultati().MostraRisultati(inCorso);
     QSignalSpy avvia(Controllo<QPushButton>(f, "cmdCalcola"), &QPushButton::clicked);
     auto* colpi = Controllo<QLineEdit>(f, "txtColpi");
     // Enter in the colpi box, empty: "Avvia ricerca" pressed refuses the search at once.
@@ -119,7 +119,7 @@ TEST_F(ComandiCostruttoreTest, InvioPremeAvviaRicercaDopoLeConvergenze)
 
     // The same after the panel's Ok pressed with the mouse, which took the focus.
     ASSERT_TRUE(f->PreparaStatoRicerca());
-    f->MostraRisultati(inCorso);
+    f->Risultati().MostraRisultati(inCorso);
     Prova::Premi(f, "cmdConvergenze");
     ASSERT_TRUE(Controllo(f, "fraConvergenze")->isVisible());
     Controllo<QPushButton>(f, "cmdOk")->setFocus();

@@ -72,7 +72,7 @@ protected:
             a.Spuntato = true;
             algoritmi.push_back(a);
         }
-        f->MostraRisultati(algoritmi);
+        f->Risultati().MostraRisultati(algoritmi);
         return f;
     }
     // Presses a window's save command with the dialog answering `nome` in the fixture's
@@ -165,7 +165,7 @@ TEST_F(CoperturaTest, IntestazioneDellaSomma)
     auto* f = Cerca(1);
     ASSERT_GT(Righe(f, "lstVListaUscite"), 0);
     EXPECT_EQ(Controllo<QTreeView>(f, "lvListaFinale")->model()->headerData(2, Qt::Horizontal).toString(), "Somma");
-    f->MostraRisultati({{" 1' su NA e  1' su BA", {}, "106+00000_10111111"}});
+    f->Risultati().MostraRisultati({{" 1' su NA e  1' su BA", {}, "106+00000_10111111"}});
     Controllo<QCheckBox>(f, "chkSeleziona")->setChecked(true);
     Prova::Premi(f, "cmdCoperturaTotale_0");
     auto* w = Finestre::Istanza<frmCopertura>();

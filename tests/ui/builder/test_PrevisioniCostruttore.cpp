@@ -165,7 +165,7 @@ TEST_F(PrevisioniTest, TerzineEDettaglio)
 {
     auto* f = ApriAmbi();
     Scegli(f, "cboTipoRicerca", "Terzine x terno");
-    f->MostraRisultati({Algoritmo("T1", "23", "010611_23111113"), Algoritmo("T2", "23", "010611_23111113"),
+    f->Risultati().MostraRisultati({Algoritmo("T1", "23", "010611_23111113"), Algoritmo("T2", "23", "010611_23111113"),
                         Algoritmo("T3", "23", "010611_23111113")});
     Spunta(f, {0, 2});
     Controllo<QAbstractButton>(f, "chkRiepilogo")->setChecked(true);
@@ -181,7 +181,7 @@ TEST_F(PrevisioniTest, TerzineEDettaglio)
 
     // "Terzine x ambo": the least delay of the three ambi, the sum of their frequencies.
     Scegli(f, "cboTipoRicerca", "Terzine x ambo");
-    f->MostraRisultati({Algoritmo("T1", "23", "010611_23111113")});
+    f->Risultati().MostraRisultati({Algoritmo("T1", "23", "010611_23111113")});
     Spunta(f, {0});
     Controllo<QAbstractButton>(f, "chkRiepilogo")->setChecked(false);
     Prova::Premi(f, "cmdCalcoloPrevisioni");
@@ -200,7 +200,7 @@ TEST_F(PrevisioniTest, TerzineEDettaglio)
 TEST_F(PrevisioniTest, CodiceRifiutatoEFinestraChiusa)
 {
     auto* f = ApriAmbi();
-    f->MostraRisultati({Algoritmo("Vuoto", "23", ""), Algoritmo("Ambo su 23", "23", "101+05202-10_23111113")});
+    f->Risultati().MostraRisultati({Algoritmo("Vuoto", "23", ""), Algoritmo("Ambo su 23", "23", "101+05202-10_23111113")});
     Spunta(f, {0, 1});
     Prova::Premi(f, "cmdCalcoloPrevisioni");
     EXPECT_EQ(amb.messaggi.Testi(), std::vector<std::string>{"Calcolo impossibile: algoritmo mancante."});
@@ -227,7 +227,7 @@ TEST_F(PrevisioniTest, ConvergenzeDegliAlgoritmiInCorso)
 {
     auto* f = ApriAmbi();
     const std::string codice23 = "101+05202-10_23111113", codice60 = "101+05202-10_60111113";
-    f->MostraRisultati({Algoritmo("Ambo su 23", "23", codice23), Algoritmo("Spia 7", " 7", "101+05202-10_07111113"),
+    f->Risultati().MostraRisultati({Algoritmo("Ambo su 23", "23", codice23), Algoritmo("Spia 7", " 7", "101+05202-10_07111113"),
                         Algoritmo("Spia 60", "60", codice60), Algoritmo("Spia 81", "81", "101+05202-10_81111113"),
                         Algoritmo("Ancora 23", "23", codice23), Algoritmo("Ancora 60", "60", codice60)});
     Spunta(f, {0, 2, 3, 4, 5});
@@ -269,7 +269,7 @@ TEST_F(PrevisioniTest, ConvergenzeComeOgniRicerca)
 {
     auto* f = ApriAmbi();
     const std::vector<RisultatoAlgoritmo> molti(600, Algoritmo("Ambo su 23", "23", "101+05202-10_23111113"));
-    f->MostraRisultati(molti);
+    f->Risultati().MostraRisultati(molti);
     for (int r = 0; r < 600; ++r) Controllo<ListaNumerica>(f, "ListViewOrdin2")->Modello()->ImpostaSpunta(r, true);
     bool bloccato = false, inCorso = false;
     RicercaInCorso::OsservaPause([&](int) {

@@ -84,7 +84,7 @@ protected:
     // Every source of the three reports filled.
     static void Riempi(frmCostruttore* f)
     {
-        f->MostraRisultati({{" 1' su NA +  0", {"  34", "  20", " 58,82%", "45"}, "106+00000_45111111", false}});
+        f->Risultati().MostraRisultati({{" 1' su NA +  0", {"  34", "  20", " 58,82%", "45"}, "106+00000_45111111", false}});
         f->Verifica().MostraVerifica({Caso("05/01/2024", "11/01/2024"), Caso("08/08/2026", "IN CORSO")});
         Controllo<QLabel>(f, "lblDescrizioneRisultatiOttenuti")->setText(" 1' su NA +  0 : risultati ottenuti ");
         Controllo<QLineEdit>(f, "txtAlgoritmoCapogioco")->setText(" 1' su NA +  0");
@@ -129,7 +129,7 @@ TEST_F(RapportiTest, ElenchiVuotiNessunDialogo)
     f->Verifica().MostraVerifica({Caso("08/08/2026", "IN CORSO")});
     Prova::Premi(f, "cmdStampaRisultati_0");
     f->Verifica().MostraVerifica({});
-    f->MostraRisultati({{"A", {"1", "2", "3", "4"}, "", false}});
+    f->Risultati().MostraRisultati({{"A", {"1", "2", "3", "4"}, "", false}});
     Prova::Premi(f, "cmdStampaRisultati_1");
     EXPECT_TRUE(amb.dialoghi.chiamate.empty());
     EXPECT_TRUE(amb.messaggi.Vuoto());
@@ -261,7 +261,7 @@ TEST_F(RapportiTest, LIntestazioneLeggeIControlli)
     };
     for (const auto& p : passi) {
         p.cambia();
-        const auto righe = Costruttore::IntestazioneRicerca(f->LeggiIntestazione(), p.regola,
+        const auto righe = Costruttore::IntestazioneRicerca(f->Opzioni().Intestazione(), p.regola,
                                                             Costruttore::FormaIntestazione::File);
         ASSERT_EQ(righe.size(), 9u);
         EXPECT_EQ(righe[p.riga], p.attesa);
@@ -273,7 +273,7 @@ TEST_F(RapportiTest, VerificaSullArchivioVero)
 {
     auto* f = Apri();
     Controllo<QAbstractButton>(f, "chkUltime")->setChecked(true);
-    f->MostraRisultati({{" 1' su NA +  0", {"  34", "  20", " 58,82%", "45"}, "106+00000_45111111", false}});
+    f->Risultati().MostraRisultati({{" 1' su NA +  0", {"  34", "  20", " 58,82%", "45"}, "106+00000_45111111", false}});
     f->Verifica().VerificaAlgoritmo(" 1' su NA +  0", "106+00000_45111111", 45, 0, 9);
     ASSERT_EQ(f->Verifica().RigheVerifica().size(), 34u);
     Prova::Anteprima(f, "costruttore-rapporti");
@@ -352,6 +352,8 @@ TEST_F(RapportiTest, LetteraDellaSpiaNelleTestate)
     const std::pair<const char*, char> spie[] = {{"optSpia_1", 'S'}, {"optSpia_3", 'A'}, {"optSpia_2", 'D'}};
     for (const auto& [spia, lettera] : spie) {
         Controllo<QAbstractButton>(f, spia)->click();
+        // A run with this spia kind: its reports are headed by it.
+        ASSERT_TRUE(f->PreparaStatoRicerca());
         Riempi(f);
         amb.dialoghi.copie = {1, 1};
         Prova::Premi(f, "cmdStampaRisultati_0");
@@ -364,6 +366,51 @@ TEST_F(RapportiTest, LetteraDellaSpiaNelleTestate)
                   "| Data spia  | Ruota | " + l + ". | Pos. | Ind.m. | Ind.a. | Previsione | Data sor. | Ruota | C.po |");
         amb.stampa.documenti.clear();
     }
+}
+
+// A report is headed by the options of the run that made its list, whatever was changed
+// since: the algorithms found by those of their search, the cases by those of their verification.
+TEST_F(RapportiTest, LIntestazioneEQuellaDellaCorsa)
+{
+    auto* f = Apri();   // a search with 9 colpi
+    Riempi(f);
+    auto colpi = [](const std::vector<std::string>& righe) {
+        for (const auto& r : righe)
+            if (r.rfind("Colpi di gioco", 0) == 0) return r.substr(r.find(':') + 2);
+        return std::string("nessuna");
+    };
+    struct Atteso {
+        const char* salva;
+        int stampa;
+        const char* colpi;
+    };
+    auto controlla = [&](const Atteso& a, const std::string& file) {
+        Salva(f, a.salva, File(file));
+        EXPECT_EQ(colpi(Righe(File(file))), a.colpi) << a.salva;
+        amb.dialoghi.copie = {1};
+        Prova::Premi(f, a.stampa == 0 ? "cmdStampaRisultati_0" : "cmdStampaRisultati_1");
+        ASSERT_FALSE(amb.stampa.documenti.empty());
+        EXPECT_EQ(colpi(amb.stampa.documenti.back().Testo(0)), a.colpi) << a.stampa;
+        amb.stampa.documenti.clear();
+    };
+    // The colpi changed after the run: the lists stay, and so do their headings.
+    Prova::Scrivi(f, "txtColpi", "12");
+    ASSERT_EQ(ProvaCostruttore::Righe(f, "ListViewOrdin2"), 1);
+    controlla({"cmdPrintToFileAlgoritmi", 0, "9"}, "algoritmi.txt");
+    controlla({"cmdPrintToFileRisultati", 1, "9"}, "casi.txt");
+    // The algorithm verified again with 12 colpi: its cases say so, the algorithms stay the search's.
+    f->Verifica().VerificaAlgoritmo(" 1' su NA +  0", "106+00000_45111111", 45, 0, 12);
+    ASSERT_FALSE(f->Verifica().RigheVerifica().empty());
+    controlla({"cmdPrintToFileRisultati", 1, "12"}, "casi12.txt");
+    controlla({"cmdPrintToFileAlgoritmi", 0, "9"}, "algoritmi9.txt");
+    // "Seleziona in corso" with 7 colpi looks at the newest draws only: the cases stay, and so
+    // does their heading.
+    const auto casi = f->Verifica().RigheVerifica().size();
+    Prova::Scrivi(f, "txtColpi", "7");
+    Prova::Premi(f, "cmdSelezionaAlgoInCorso");
+    ASSERT_EQ(f->Verifica().RigheVerifica().size(), casi);
+    controlla({"cmdPrintToFileRisultati", 1, "12"}, "casi7.txt");
+    EXPECT_TRUE(amb.messaggi.Vuoto());
 }
 
 TEST_F(RapportiTest, StampanteGuasta)
@@ -394,7 +441,7 @@ TEST_F(RapportiTest, FinestraMultiRuota)
     auto* f = Apri();
     Controllo<QAbstractButton>(f, "optSpia_1")->click();
     auto* m = Finestre::Mostra<frmMultiRuota>(f);
-    m->Imposta(ProvaCostruttore::Titolo(f, "ListViewOrdin2", 4), f->LetteraSpia(), ProvaCostruttore::IntestazioneDi(f));
+    m->Imposta(ProvaCostruttore::Titolo(f, "ListViewOrdin2", 4), Costruttore::LetteraSpia(ProvaCostruttore::IntestazioneDi(f)), ProvaCostruttore::IntestazioneDi(f));
     EXPECT_EQ(m->objectName(), "frmMultiRuota");
     EXPECT_EQ(m->windowTitle(), " Ricerca abbinamento Ruote di ricerca e gioco");
     for (const char* n : {"ListViewMultiruote", "lblTotaleAlgoritmi", "cmdStampa", "cmdPrintToFileCopertura", "cmdEsci"})

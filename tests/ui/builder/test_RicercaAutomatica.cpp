@@ -341,7 +341,7 @@ TEST_F(RicercaAutomaticaTest, RifiutoUnaVoltaENienteDuranteUnaRicerca)
     // The spia-value column is named after the builder's, as the builder gives it.
     Pulsante(f, "optSpia_1")->setChecked(true);
     auto* m = Finestre::Mostra<frmMultiRuota>(f);
-    m->Imposta(ProvaCostruttore::Titolo(f, "ListViewOrdin2", 4), f->LetteraSpia(), ProvaCostruttore::IntestazioneDi(f));
+    m->Imposta(ProvaCostruttore::Titolo(f, "ListViewOrdin2", 4), Costruttore::LetteraSpia(ProvaCostruttore::IntestazioneDi(f)), ProvaCostruttore::IntestazioneDi(f));
     EXPECT_EQ(Controllo<QTreeView>(m, "ListViewMultiruote")->model()->headerData(4, Qt::Horizontal).toString(), "Somma");
     EXPECT_EQ(Testo(m, "lblTotaleAlgoritmi"), "0");
 }

@@ -14,6 +14,8 @@
 
 #include "core/app/Lotto.h"
 #include "core/app/modSettaggiRestrizioni.h"
+#include "ui/builder/PannelloOpzioni.h"
+#include "ui/builder/PannelloRisultati.h"
 #include "ui/builder/PannelloVerifica.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/builder/frmListaSortite.h"
@@ -46,7 +48,7 @@ protected:
         Controllo<QDateEdit>(f, "DTPickerA")->setDate(al);
         Prova::Scrivi(f, "txtColpi", colpi);
         Prova::Premi(f, "cmdCalcola");
-        f->MostraRisultati({{descrizione, {" 10", "   50", "  50 %", "45"}, codice, false}});
+        f->Risultati().MostraRisultati({{descrizione, {" 10", "   50", "  50 %", "45"}, codice, false}});
         auto* v = Controllo<QTreeView>(f, "ListViewOrdin2");
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 0)).center());
         return f;

@@ -85,7 +85,7 @@ protected:
 TEST_F(VerificaTest, IlClicSuUnAlgoritmoNeMostraICasi)
 {
     auto* f = Apri();
-    f->MostraRisultati({Algoritmo("Ambo su 23", "23", CodiceAmbo), Algoritmo("Senza codice", "23", "")});
+    f->Risultati().MostraRisultati({Algoritmo("Ambo su 23", "23", CodiceAmbo), Algoritmo("Senza codice", "23", "")});
     QSignalSpy riepilogo(Controllo<QPushButton>(f, "cmdReport_0"), &QPushButton::clicked);
     ClicAlgoritmo(f, "Ambo su 23");
 
@@ -135,7 +135,7 @@ TEST_F(VerificaTest, SenzaCasiInCorsoLaPrevisionePiuRecenteInRosso)
     auto* f = Apri();
     Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2025, 12, 31));
     ASSERT_TRUE(f->PreparaStatoRicerca());
-    f->MostraRisultati({Algoritmo("Ambo su 23", "23", CodiceAmbo)});
+    f->Risultati().MostraRisultati({Algoritmo("Ambo su 23", "23", CodiceAmbo)});
     Controllo<QLabel>(f, "lblDataPrevisione")->setText("vecchia");
     ClicAlgoritmo(f, "Ambo su 23");
     ASSERT_GT(Righe(f, "lvListaPrevisioni"), 0);
@@ -155,7 +155,7 @@ TEST_F(VerificaTest, LaVerificaFissaIlPeriodoDellaSessione)
     const std::int32_t inizio = f->Sessione().InizioPeriodo, fine = f->Sessione().FinePeriodo;
     Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2025, 12, 31));
     EXPECT_EQ(f->Sessione().FinePeriodo, fine);
-    f->MostraRisultati({Algoritmo("Ambo su 23", "23", CodiceAmbo)});
+    f->Risultati().MostraRisultati({Algoritmo("Ambo su 23", "23", CodiceAmbo)});
     ClicAlgoritmo(f, "Ambo su 23");
     const std::int32_t nuova = f->Sessione().FinePeriodo;
     auto data = [](std::int32_t r) {
@@ -197,7 +197,7 @@ TEST_F(VerificaTest, IlTipoDiRicercaSceglieLaVerifica)
             Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(1871, 1, 7));
             ASSERT_TRUE(f->PreparaStatoRicerca());
         }
-        f->MostraRisultati({Algoritmo("T", c.numero, c.codice)});
+        f->Risultati().MostraRisultati({Algoritmo("T", c.numero, c.codice)});
         ClicAlgoritmo(f, "T");
         EXPECT_EQ(Righe(f, "lvListaPrevisioni"), c.righe) << c.tipo;
         EXPECT_EQ(Testo(f, "lblCapo"), c.capo) << c.tipo;
@@ -220,7 +220,7 @@ TEST_F(VerificaTest, PosizioniDellAmbataDaiRiquadri)
         for (int p = 1; p <= 5; ++p)
             Controllo<QAbstractButton>(f, QString("chkPosizioneA_%1").arg(p))
                 ->setChecked(std::find(posizioni.begin(), posizioni.end(), p) != posizioni.end());
-        f->MostraRisultati({Algoritmo("A", "23", "101+00045_23111113")});
+        f->Risultati().MostraRisultati({Algoritmo("A", "23", "101+00045_23111113")});
         ClicAlgoritmo(f, "A");
         int n = 0;
         for (const auto& r : f->Verifica().RigheVerifica())
@@ -247,7 +247,7 @@ TEST_F(VerificaTest, SpiaDallaColonnaNumero)
     for (const auto& c : casi) {
         Controllo<QAbstractButton>(f, QString("optSpia_%1").arg(c.spia))->click();
         Scegli(f, "cboTipoRicerca", c.tipo);
-        f->MostraRisultati({Algoritmo("Algoritmo", " 7-45", c.codice)});
+        f->Risultati().MostraRisultati({Algoritmo("Algoritmo", " 7-45", c.codice)});
         ClicAlgoritmo(f, "Algoritmo");
         ASSERT_GT(Righe(f, "lvListaPrevisioni"), 0) << c.tipo;
         for (int r = 0; r < Righe(f, "lvListaPrevisioni"); ++r)
@@ -266,7 +266,7 @@ TEST_F(VerificaTest, SelezioneDegliAlgoritmiInCorso)
         Algoritmo("Spia 23", "23", "101+05202-10_23111113"), Algoritmo("Spia 7", " 7", "101+05202-10_07111113"),
         Algoritmo("Spia 45", "45", "101+05202-10_45111113"), Algoritmo("Spia 60", "60", "101+05202-10_60111113"),
         Algoritmo("Spia 81", "81", "101+05202-10_81111113"), Algoritmo("Spia 12", "12", "101+05202-10_12111113")};
-    f->MostraRisultati(algoritmi);
+    f->Risultati().MostraRisultati(algoritmi);
     auto* m = Controllo<ListaNumerica>(f, "ListViewOrdin2")->Modello();
 
     // What each algorithm has in play, from its full verification: the colpi left of each case.
@@ -332,7 +332,7 @@ TEST_F(VerificaTest, LaSelezioneSottoLaClessidra)
         std::vector<std::pair<std::string, int>> visti;
     };
     auto* f = Apri();
-    f->MostraRisultati({Algoritmo("Vuoto", "23", ""), Algoritmo("Ambo su 23", "23", CodiceAmbo)});
+    f->Risultati().MostraRisultati({Algoritmo("Vuoto", "23", ""), Algoritmo("Ambo su 23", "23", CodiceAmbo)});
     MessaggiConPuntatore messaggi;
     Messaggi::ImpostaServizioMessaggi(&messaggi);
     Prova::Premi(f, "cmdSelezionaAlgoInCorso");
@@ -347,7 +347,7 @@ TEST_F(VerificaTest, LaSelezioneSottoLaClessidra)
 TEST_F(VerificaTest, LOrdineDellaListaNonCambiaLaPrevisione)
 {
     auto* f = Apri();
-    f->MostraRisultati({Algoritmo("Ambo su 23", "23", CodiceAmbo)});
+    f->Risultati().MostraRisultati({Algoritmo("Ambo su 23", "23", CodiceAmbo)});
     auto* casi = Controllo<ListaNumerica>(f, "lvListaPrevisioni");
     for (int colonna : {0, 7, 8, 10}) {
         casi->ColonnaCliccata(colonna);
@@ -375,7 +375,7 @@ TEST_F(VerificaTest, SenzaAlgoritmiNienteDaVerificare)
     EXPECT_EQ(Testo(f, "lblTag"), "prima");
 
     // Listed but none selected.
-    f->MostraRisultati({Algoritmo("Ambo su 23", "23", CodiceAmbo)});
+    f->Risultati().MostraRisultati({Algoritmo("Ambo su 23", "23", CodiceAmbo)});
     emit Controllo<ListaNumerica>(f, "ListViewOrdin2")->RigaCliccata(0);
     EXPECT_EQ(Righe(f, "lvListaPrevisioni"), 0);
     EXPECT_EQ(Testo(f, "lblTag"), "prima");

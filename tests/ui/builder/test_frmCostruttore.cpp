@@ -23,6 +23,8 @@
 #include "core/archive/Archivi.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/app/frmMain.h"
+#include "ui/builder/PannelloOpzioni.h"
+#include "ui/builder/PannelloRisultati.h"
 #include "ui/builder/PannelloVerifica.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
@@ -409,7 +411,7 @@ TEST_F(CostruttoreTest, SoloIndiceMensileBloccaLeRuoteEDaSommaTornaANumero)
     Clic(f, "optTipo_2");
     EXPECT_TRUE(Spuntata(f, "optSpia_0"));
     EXPECT_EQ(Voci(f, "cboTipoRicerca").size(), 5);
-    EXPECT_TRUE(f->LeggiIntestazione().soloIndiceMensile);
+    EXPECT_TRUE(f->Opzioni().Intestazione().soloIndiceMensile);
     EXPECT_EQ(Testo(f, "lblDescriviRicerca"), "occorrenze dell'indice mensile");
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(Spuntata(f, QString("chkRuota_%1").arg(i)), i == 0 || i == 11) << i;
@@ -420,7 +422,7 @@ TEST_F(CostruttoreTest, SoloIndiceMensileBloccaLeRuoteEDaSommaTornaANumero)
     EXPECT_EQ(ModGestioneIni::Leggi("Settings", "RuoteConNz", ""), "YYYYYYYYYYY");
     Prova::Anteprima(f, "frmCostruttore_indice_mensile");
     Clic(f, "optTipo_1");
-    EXPECT_FALSE(f->LeggiIntestazione().soloIndiceMensile);
+    EXPECT_FALSE(f->Opzioni().Intestazione().soloIndiceMensile);
     EXPECT_TRUE(Controllo(f, "chkRuota_5")->isEnabled());
     EXPECT_TRUE(Spuntata(f, "chkRuota_0"));
     EXPECT_TRUE(Controllo(f, "optSpia_2")->isEnabled());
@@ -442,13 +444,13 @@ TEST_F(CostruttoreTest, SommaDopoPosizioneDeterminataNonLasciaPosizioni)
     EXPECT_FALSE(Spuntata(f, "optPosizioni_1"));
     EXPECT_FALSE(Controllo(f, "optPosizioni_1")->isEnabled());
     for (int i = 1; i <= 5; ++i) EXPECT_FALSE(Controllo(f, QString("chkPosizione_%1").arg(i))->isEnabled());
-    EXPECT_EQ(f->LeggiPosizioni(), (std::array<bool, 6>{false, true, true, true, true, true}));
+    EXPECT_EQ(f->Opzioni().LeggiPosizioni(), (std::array<bool, 6>{false, true, true, true, true, true}));
     Clic(f, "optSpia_0");
     EXPECT_TRUE(Controllo(f, "optPosizioni_1")->isEnabled());
     EXPECT_FALSE(Controllo(f, "chkPosizione_1")->isEnabled());
     Clic(f, "optPosizioni_1");
     Clic(f, "chkPosizione_2");
-    EXPECT_EQ(f->LeggiPosizioni(), (std::array<bool, 6>{false, false, true, false, false, false}));
+    EXPECT_EQ(f->Opzioni().LeggiPosizioni(), (std::array<bool, 6>{false, false, true, false, false, false}));
 }
 
 TEST_F(CostruttoreTest, OpzioniMinori)
@@ -535,16 +537,16 @@ TEST_F(CostruttoreTest, ContoDelleRuoteDiRicerca)
 {
     auto* f = Apri();
     std::int16_t conta = -1;
-    f->LeggiRuoteRicerca(conta);
+    f->Opzioni().LeggiRuoteRicerca(conta);
     EXPECT_EQ(conta, 1);
     Clic(f, "chkRuota_1");
-    f->LeggiRuoteRicerca(conta);
+    f->Opzioni().LeggiRuoteRicerca(conta);
     EXPECT_EQ(conta, 0);
     Clic(f, "chkRuota_0");
-    f->LeggiRuoteRicerca(conta);
+    f->Opzioni().LeggiRuoteRicerca(conta);
     EXPECT_EQ(conta, 10);
     Clic(f, "chkRuota_11");
-    f->LeggiRuoteRicerca(conta);
+    f->Opzioni().LeggiRuoteRicerca(conta);
     EXPECT_EQ(conta, 11);
     EXPECT_EQ(ModGestioneIni::Leggi("Settings", "RuoteConNz", ""), "YYYYYYYYYYY");
 }
@@ -675,9 +677,9 @@ QStringList Colonna0(QWidget* f, const char* lista)
 TEST_F(CostruttoreTest, ClicSulleIntestazioniOrdinaConUnVersoPerLista)
 {
     auto* f = Apri();
-    f->MostraUscite(TreUscite());
+    f->Risultati().MostraUscite(TreUscite());
     f->Verifica().MostraVerifica(TreCasi());
-    f->MostraRisultati(TreAlgoritmi());
+    f->Risultati().MostraRisultati(TreAlgoritmi());
     auto clic = [f](const char* lista, int colonna) {
         emit Controllo<QTreeView>(f, lista)->header()->sectionClicked(colonna);
     };
@@ -702,7 +704,7 @@ TEST_F(CostruttoreTest, ClicSulleIntestazioniOrdinaConUnVersoPerLista)
         EXPECT_EQ(Colonna0(f, p.lista), p.atteso) << p.lista << " " << p.colonna;
     }
     // The window keeps draw order underneath.
-    EXPECT_EQ(f->Uscite().back().Record, 103);
+    EXPECT_EQ(f->Risultati().Uscite().back().Record, 103);
     EXPECT_EQ(f->Verifica().RigheVerifica().front().Testi[11], "  100");
     // No list edits in place, even on a slow second click.
     for (const char* l : {"ListViewOrdin2", "lstVListaUscite", "lvListaPrevisioni", "lvConvergenze", "lvListaFinale"}) {
@@ -717,11 +719,11 @@ TEST_F(CostruttoreTest, ClicSulleIntestazioniOrdinaConUnVersoPerLista)
 TEST_F(CostruttoreTest, SelezioneECopiaDegliAlgoritmi)
 {
     auto* f = Apri();
-    f->MostraRisultati(TreAlgoritmi());
+    f->Risultati().MostraRisultati(TreAlgoritmi());
     auto* m = Controllo<ListaNumerica>(f, "ListViewOrdin2")->Modello();
     EXPECT_EQ(m->RigheSpuntate(), std::vector<int>{1});
     EXPECT_EQ(m->Etichetta(2), "codiceC");
-    f->CopiaAlgoritmiSelezionati();
+    f->Risultati().CopiaAlgoritmiSelezionati();
     EXPECT_EQ(Colonna0(f, "ListViewOrdin3"), QStringList{"Alg. B"});
     EXPECT_EQ(Controllo<ListaNumerica>(f, "ListViewOrdin3")->Modello()->Etichetta(0), "codiceB");
     Clic(f, "chkSeleziona");
@@ -738,9 +740,9 @@ TEST_F(CostruttoreTest, AzzeraRisultatiSvuotaSoloLeSueListe)
         ASSERT_NE(m, nullptr) << lista;
         m->Imposta({std::vector<std::string>(static_cast<std::size_t>(colonne), "x")});
     };
-    f->MostraUscite(TreUscite());
-    f->MostraRisultati(TreAlgoritmi());
-    f->CopiaAlgoritmiSelezionati();
+    f->Risultati().MostraUscite(TreUscite());
+    f->Risultati().MostraRisultati(TreAlgoritmi());
+    f->Risultati().CopiaAlgoritmiSelezionati();
     f->Verifica().MostraVerifica(TreCasi());
     testi("ListViewOrdin", 4);
     dynamic_cast<ModelloRighe<Costruttore::RigaCopertura>&>(*Controllo<ListaNumerica>(f, "lvListaFinale")->Modello())
@@ -822,7 +824,7 @@ TEST_F(CostruttoreTest, TabellaTerzineSpedita)
     EXPECT_EQ(f->Sessione().Terzine[345], (std::array<std::int16_t, 3>{9, 51, 58}));
     EXPECT_EQ(f->Sessione().Terzine[1002], (std::array<std::int16_t, 3>{31, 79, 80}));
     EXPECT_EQ(f->Sessione().Vertibili[19], 11);
-    f->PreparaDescrizioniPosizioni();
+    // The names of the positions come with the window's tables.
     EXPECT_EQ(f->Sessione().DescrizioniPosizioni[8], "3' su CA");
     EXPECT_EQ(f->Sessione().DescrizioniPosizioni[55], "5' su NZ");
 }

@@ -41,6 +41,9 @@ struct StatoIntestazione {
 };
 
 
+// The spia-value letter of the reports of a run: "N", "S", "D" or "A", by its spia kind.
+inline std::string LetteraSpia(const StatoIntestazione& s) { return std::string(1, LetteraSpia(s.tipoSpia)); }
+
 // Which labelled lines a heading carries.
 enum class VoceIntestazione { Intervallo, RuoteRicerca, RuoteGioco, TipoGioco, Spia, Colpi, Indice };
 
