@@ -14,10 +14,9 @@ using Messaggi::vbExclamation;
 
 void Azzera()
 {
-    InizioRicerca = FineRicerca = 0;
     StopRichiesto = ElaborazioneInCorso = false;
     CercaPrecedente = false;
-    GuidaCreata = SommeDistanzeAperta = StopRicercaAutomatica = RicercaAutomaticaInCorso = false;
+    GuidaCreata = StopRicercaAutomatica = RicercaAutomaticaInCorso = false;
 }
 
 std::int32_t NumeroEstrazioni() { return Archivi::ArchivioEstrazioni().Numero(); }

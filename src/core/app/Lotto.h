@@ -30,14 +30,15 @@ inline const std::array<std::string, 12> NomiRuote = {
     "Napoli    ", "Palermo   ", "Roma      ", "Torino    ", "Venezia   ", "Nazionale "};
 inline const std::array<std::string, 12> SigleRuote = {"Tu", "BA", "CA", "FI", "GE", "MI",
                                                        "NA", "PA", "RO", "TO", "VE", "NZ"};
-inline std::int32_t InizioRicerca = 0;
-inline std::int32_t FineRicerca = 0;
 inline bool StopRichiesto = false;
 inline bool ElaborazioneInCorso = false;
+// A window asked to close while a run holds it (its own, the program's window, the progress
+// window) stays open and says why with this message.
+inline constexpr const char* MessaggioChiusuraRifiutata =
+    "Ricerca in corso: premere Stop per interromperla prima di chiudere la finestra.";
 // The lookup mode the last window that chose one left (see ModoCorrente).
 inline bool CercaPrecedente = false;
 inline bool GuidaCreata = false;
-inline bool SommeDistanzeAperta = false;
 inline bool StopRicercaAutomatica = false;
 inline bool RicercaAutomaticaInCorso = false;
 inline std::string PercorsoApplicazione;   // program folder, no trailing separator

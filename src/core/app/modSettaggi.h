@@ -14,10 +14,6 @@ namespace modSettaggi {
 // First Lotto record with numbers on each wheel (kept with the archives).
 using Archivi::PrimaEstrazioneRuota;
 using Archivi::CaricaPrimeEstrazioniRuote;
-inline std::array<std::string, 3> Colori;     // form, labels, lists (as last read)
-inline bool CaricamentoInCorso = false;
-inline std::array<bool, 3> GuardiaRientro{};
-
 
 // The key to pass on: control keys (below 32) and digits pass, anything else gives 0.
 int FilterDigits(int KeyAscii);

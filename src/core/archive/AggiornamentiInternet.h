@@ -19,8 +19,9 @@ const char* NomeFileWeb(Gioco gioco);
 
 // Smallest answer taken for an update file: 152 bytes for Lotto, 97 for SuperEnalotto.
 std::size_t MinimoScaricato(Gioco gioco);
-// Milliseconds without data after which a download is given up.
-inline int TempoMassimoRete = 30000;
+// Milliseconds without data after which a download is given up (the update windows' own
+// value starts here).
+inline constexpr int TempoMassimoRete = 30000;
 
 // ---- messages and status texts
 inline constexpr const char* MessaggioNonTrovatoServer = "File non trovato sul server - Verificare l'indirizzo internet";

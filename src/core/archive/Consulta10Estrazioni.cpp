@@ -79,12 +79,12 @@ Riga RigaSuperEnalotto(std::int32_t record)
 {
     Riga r = RigaVuota(Gioco::SuperEnalotto);
     if (record < 1 || record > NumeroEstrazioni(Gioco::SuperEnalotto)) return r;
-    SuperEnalotto::LeggiEstrazione(record);
-    r.numeroAnno = SuperEnalotto::NumeroConcorso;
-    r.data = SuperEnalotto::DataConcorso;
+    const auto e = SuperEnalotto::LeggiEstrazione(record);
+    r.numeroAnno = e.NumeroConcorso;
+    r.data = e.DataConcorso;
     // After a missing main number nothing more is read: those places stay "-".
     for (int k = 1; k <= 8; ++k) {
-        const int n = SuperEnalotto::NumeriEstratti[static_cast<std::size_t>(k)];
+        const int n = e.NumeriEstratti[static_cast<std::size_t>(k)];
         if (n >= 1) r.numeri[static_cast<std::size_t>(k - 1)] = std::to_string(n);
     }
     return r;

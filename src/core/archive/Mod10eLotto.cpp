@@ -36,16 +36,20 @@ int Deriva(const Archivi::RecordEstrazione& r, std::array<std::int32_t, 20>& num
     }
 }
 
-int CalcolaEstrazione(std::int32_t n)
+Estrazione10eLotto CalcolaEstrazione(std::int32_t n)
 {
+    Estrazione10eLotto e;
     const auto& a = Archivi::ArchivioEstrazioni();
-    if (n < 1) return 0;
-    if (n > a.Numero()) return -1;
+    if (n < 1) return e;
+    if (n > a.Numero()) {
+        e.Esito = -1;
+        return e;
+    }
     std::array<std::int32_t, 20> numeri{};
-    const int esito = Deriva(a.Leggi(n), numeri);
-    if (esito >= 0)
-        for (int i = 0; i < 20; ++i) NumeriEstratti[static_cast<std::size_t>(i + 1)] = numeri[static_cast<std::size_t>(i)];
-    return esito;
+    e.Esito = Deriva(a.Leggi(n), numeri);
+    if (e.Esito >= 0)
+        for (int i = 0; i < 20; ++i) e.NumeriEstratti[static_cast<std::size_t>(i + 1)] = numeri[static_cast<std::size_t>(i)];
+    return e;
 }
 
 } // namespace Mod10eLotto

@@ -8,12 +8,15 @@
 
 namespace Mod10eLotto {
 
-inline std::array<std::int32_t, 21> NumeriEstratti{};   // 1..20, ascending
+struct Estrazione10eLotto {
+    // -1 when the draw cannot be derived; otherwise how many picks from the 3rd..5th numbers
+    // were needed (0..29); 0 also when n is below 1 (nothing derived).
+    int Esito = 0;
+    std::array<std::int32_t, 21> NumeriEstratti{};   // 1..20, ascending; all 0 when nothing was derived
+};
 
-// Derives the draw of Lotto record n. -1 when it cannot be derived (NumeriEstratti then
-// keeps the previous draw); otherwise how many picks from the 3rd..5th numbers were
-// needed (0..29); 0 also when n is below 1 (nothing derived).
-int CalcolaEstrazione(std::int32_t n);
+// Derives the draw of Lotto record n.
+Estrazione10eLotto CalcolaEstrazione(std::int32_t n);
 
 // The same rule on a given record; the twenty numbers go to `numeri` (ascending).
 int Deriva(const Archivi::RecordEstrazione& r, std::array<std::int32_t, 20>& numeri);

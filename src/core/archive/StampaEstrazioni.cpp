@@ -284,9 +284,10 @@ Stampa::Documento Componi10eLotto(const Richiesta& r, int& stampate)
     for (std::int32_t n = std::max(1, r.inizio); n <= fine; ++n) {
         const auto& rec = a.Leggi(n);
         if (!sel.Passa(rec.Data)) continue;
-        if (Mod10eLotto::CalcolaEstrazione(n) < 0) continue;
+        const auto e = Mod10eLotto::CalcolaEstrazione(n);
+        if (e.Esito < 0) continue;
         std::string riga = rec.DataTesto() + "  ";
-        for (int i = 1; i <= 20; ++i) riga += Cella(Mod10eLotto::NumeriEstratti[static_cast<std::size_t>(i)], false);
+        for (int i = 1; i <= 20; ++i) riga += Cella(e.NumeriEstratti[static_cast<std::size_t>(i)], false);
         righe.push_back(std::move(riga));
         ++stampate;
         if (righe.size() == 55) {
@@ -319,16 +320,17 @@ Stampa::Documento ComponiSuperEnalotto(const Richiesta& r, int& stampate)
     IntestazioneSuperEnalotto(f, pagina);
     auto due = [](int n) { return Formato::Chiocciole(std::to_string(n), 2); };
     for (std::int32_t n = r.inizio; n <= r.fine; ++n) {
-        if (SuperEnalotto::LeggiEstrazione(n) == 0) continue;   // six numbers not all present
-        if (!sel.Passa(SuperEnalotto::Record.Data)) continue;
+        const auto e = SuperEnalotto::LeggiEstrazione(n);
+        if (e.Esito == 0) continue;   // six numbers not all present
+        if (!sel.Passa(e.Record.Data)) continue;
         if (++righe == 55) {
             f.NuovaPagina();
             ++pagina;
             IntestazioneSuperEnalotto(f, pagina);
             righe = 0;
         }
-        const auto& num = SuperEnalotto::NumeriEstratti;
-        std::vector<Pezzo> pezzi{Pezzo{8, -1, SuperEnalotto::DataConcorso}};
+        const auto& num = e.NumeriEstratti;
+        std::vector<Pezzo> pezzi{Pezzo{8, -1, e.DataConcorso}};
         for (int i = 1; i <= 6; ++i) pezzi.push_back(Pezzo{21 + 3 * (i - 1), -1, due(num[static_cast<std::size_t>(i)])});
         pezzi.push_back(Pezzo{48, -1, due(num[7])});
         pezzi.push_back(Pezzo{58, -1, num[8] < 1 ? std::string(" -") : due(num[8])});

@@ -8,31 +8,24 @@ namespace SuperEnalotto {
 
 std::int32_t NumeroEstrazioni() { return Archivi::ArchivioSuper().Numero(); }
 
-int LeggiEstrazione(std::int32_t n)
+EstrazioneSuper LeggiEstrazione(std::int32_t n)
 {
-    NumeriEstratti.fill(0);
+    EstrazioneSuper e;
     const auto& a = Archivi::ArchivioSuper();
-    if (n < 1 || n > a.Numero()) {
-        // Nothing to read: an incomplete draw, not a fault of the caller's loop.
-        Record = {};
-        NumeroConcorso.clear();
-        DataConcorso.clear();
-        return 0;
-    }
-    Record = a.Leggi(n);
-    NumeroConcorso = std::to_string(Record.NumeroAnno);
-    DataConcorso = Record.DataTesto();
+    // Nothing to read outside the archive: an incomplete draw, not a fault of the caller's loop.
+    if (n < 1 || n > a.Numero()) return e;
+    e.Record = a.Leggi(n);
+    e.NumeroConcorso = std::to_string(e.Record.NumeroAnno);
+    e.DataConcorso = e.Record.DataTesto();
     for (int i = 1; i <= 6; ++i) {
-        NumeriEstratti[i] = Record.Numeri[i - 1];
-        if (NumeriEstratti[i] == 0) return 0;
+        e.NumeriEstratti[i] = e.Record.Numeri[i - 1];
+        if (e.NumeriEstratti[i] == 0) return e;
     }
-    NumeriEstratti[7] = Record.Jolly;
-    NumeriEstratti[8] = Record.Superstar;
-    const bool jolly = Record.Jolly > 0, superstar = Record.Superstar > 0;
-    if (jolly && superstar) return 4;
-    if (superstar) return 3;
-    if (jolly) return 2;
-    return 1;
+    e.NumeriEstratti[7] = e.Record.Jolly;
+    e.NumeriEstratti[8] = e.Record.Superstar;
+    const bool jolly = e.Record.Jolly > 0, superstar = e.Record.Superstar > 0;
+    e.Esito = jolly && superstar ? 4 : superstar ? 3 : jolly ? 2 : 1;
+    return e;
 }
 
 } // namespace SuperEnalotto

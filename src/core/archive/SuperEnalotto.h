@@ -14,13 +14,21 @@ inline constexpr const char* DataInizioGestione = "04/01/1947";
 
 // Records in the SuperEnalotto archive, read from the open archive.
 std::int32_t NumeroEstrazioni();
-inline Archivi::RecordSuperEnalotto Record{};
-inline std::array<std::int32_t, 9> NumeriEstratti{};   // 1..6 numbers, 7 Jolly, 8 Superstar
-inline std::string NumeroConcorso;
-inline std::string DataConcorso;
 
-// Reads record n into the module variables. 0 = a number missing; 1 = six numbers;
-// 2 = with Jolly; 3 = with Superstar; 4 = with both.
-int LeggiEstrazione(std::int32_t n);
+// A draw as read: the record and what the printouts and the ten-draw view show of it.
+struct EstrazioneSuper {
+    // 0 = a number missing (or no such record); 1 = six numbers; 2 = with Jolly;
+    // 3 = with Superstar; 4 = with both.
+    int Esito = 0;
+    Archivi::RecordSuperEnalotto Record{};
+    // 1..6 numbers, 7 Jolly, 8 Superstar. Read up to the first missing number: the places
+    // after it stay 0.
+    std::array<std::int32_t, 9> NumeriEstratti{};
+    std::string NumeroConcorso;   // empty outside the archive
+    std::string DataConcorso;
+};
+
+// Reads record n of the open SuperEnalotto archive.
+EstrazioneSuper LeggiEstrazione(std::int32_t n);
 
 } // namespace SuperEnalotto

@@ -18,6 +18,11 @@ class ArchivioLotto;
 
 namespace Consulta {
 
+// The value of a typed text as the program reads numbers: leading blanks skipped, an
+// optional sign, then digits up to the first other character (none: 0). A value beyond
+// 64 bits stays at the largest one.
+std::int64_t Val(const std::string& testo);
+
 // The analysis codes.
 enum CodiceAnalisi : int {
     Nessuna = 0,

@@ -14,21 +14,6 @@ const std::array<std::string, 12>& TitoliRuote()
     return t;
 }
 
-std::int64_t Val(const std::string& testo)
-{
-    std::size_t i = 0;
-    while (i < testo.size() && (testo[i] == ' ' || testo[i] == '\t')) ++i;
-    bool negativo = false;
-    if (i < testo.size() && (testo[i] == '-' || testo[i] == '+')) negativo = testo[i++] == '-';
-    std::int64_t v = 0;
-    constexpr std::int64_t massimo = std::numeric_limits<std::int64_t>::max();
-    for (; i < testo.size() && std::isdigit(static_cast<unsigned char>(testo[i])); ++i) {
-        const int cifra = testo[i] - '0';
-        v = v > (massimo - cifra) / 10 ? massimo : v * 10 + cifra;
-    }
-    return negativo ? -v : v;
-}
-
 bool LeggiRiepilogo(const std::string& testo)
 {
     std::string t = testo;

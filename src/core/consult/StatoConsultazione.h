@@ -69,11 +69,6 @@ struct StatoConsultazione {
 // The twelve titles of the wheel buttons: "Tutte le ruote", "Bari" .. "Nazionale".
 const std::array<std::string, 12>& TitoliRuote();
 
-// The value of a typed text as the program reads numbers: leading blanks skipped, an
-// optional sign, then digits up to the first other character (none: 0). A value beyond
-// 64 bits stays at the largest one.
-std::int64_t Val(const std::string& testo);
-
 // The setting "Riepilogo" (read with the default "True"): true for "True" or "Vero" in any
 // case, or a whole number other than 0; anything else is false.
 bool LeggiRiepilogo(const std::string& testo);

@@ -3,6 +3,7 @@
 // of the last run, and the results of the two searches. The window shows it; the reports
 // read it, never the controls.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -53,6 +54,7 @@ struct SessioneQuaterna {
     SelezioneNumeri Selezione;
     std::array<bool, 12> RuoteScelte{};   // of the last run, box 0 spread over 1..10
     std::string DescrizioneRuote;         // " Tutte", " Tutte + NZ", " BA CA"
+    std::int32_t Inizio = 0, Fine = 0;    // the period of the last run, Lotto records
     std::optional<EsitoAmbo> Ricerca;     // the last two-number search, until the table changes
     EsitoTutti Tutti;                     // the last run of the general statistics
 };

@@ -92,7 +92,7 @@ void frmAggiornaDaInternet::cmdScarica_Click()
     passaggio_ = 7;
     const std::string indirizzo = Impostazioni::IndirizzoAggiornamento(gioco_);
     Stato(Aggiornamenti::StatoConnessione);
-    const RispostaRete r = Rete().Scarica(indirizzo, Aggiornamenti::TempoMassimoRete, Aggiornamenti::MassimoByte,
+    const RispostaRete r = Rete().Scarica(indirizzo, TempoMassimoRete, Aggiornamenti::MassimoByte,
                                           [this] { return annullato_; });
     if (annullato_ || r.annullata) {
         // Whatever arrived, a cancelled download goes no further.

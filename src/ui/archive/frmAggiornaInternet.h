@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "core/archive/AggiornamentiInternet.h"
 #include "ui/archive/FinestraAggiornamento.h"
 
 namespace Ui {
@@ -37,6 +38,9 @@ public:
     bool Annullato() const { return annullato_; }
     // The step reached by the last download (shown in the SuperEnalotto failure message).
     int Passaggio() const { return passaggio_; }
+
+    // Milliseconds without data after which this window's download is given up.
+    int TempoMassimoRete = Aggiornamenti::TempoMassimoRete;
 
 protected:
     // argomentoAiuto: the help topic, 0 without the help button.

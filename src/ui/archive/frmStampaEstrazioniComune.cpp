@@ -113,22 +113,26 @@ void frmStampaEstrazioniComune::chkData_Click()
 
 void frmStampaEstrazioniComune::cmdHelp_Click() { Piattaforma::Guida().MostraArgomento(this, ContestoGuida); }
 
-bool frmStampaEstrazioniComune::Periodo(bool fine)
+std::optional<std::int32_t> frmStampaEstrazioniComune::Periodo(bool fine)
 {
     QDateEdit* picker = fine ? ui->DTPickerA : ui->DTPickerDa;
     Lotto::CercaPrecedente = fine;
     const auto e = Lotto::TrovaEstrazioneConAvviso(modSettaggi::TestoData(picker->date()), Lotto::VersoDa(fine), Archivio(gioco_));
-    if (!e.Trovata) return false;
-    (fine ? Lotto::FineRicerca : Lotto::InizioRicerca) = e.Record;
+    if (!e.Trovata) return std::nullopt;
     picker->setDate(modSettaggi::DataQt(Lotto::DataEstrazione(e.Record, Archivio(gioco_))));
-    return true;
+    return e.Record;
 }
 
 void frmStampaEstrazioniComune::cmdStampa_Click()
 {
     using namespace StampaEstrazioni;
-    if (!Periodo(false) || !Periodo(true)) return;
-    if (Lotto::FineRicerca < Lotto::InizioRicerca) {
+    const auto inizio = Periodo(false);
+    if (!inizio) return;
+    const auto fine = Periodo(true);
+    if (!fine) return;
+    InizioStampa = *inizio;
+    FineStampa = *fine;
+    if (FineStampa < InizioStampa) {
         MsgBox("Data finale minore della data iniziale !", Messaggi::vbExclamation);
         return;
     }
@@ -161,8 +165,8 @@ void frmStampaEstrazioniComune::cmdStampa_Click()
                           S(ui->DTPickerA->date().toString("dd/MM/yyyy")), testoRuota, testi);
 
     Richiesta r;
-    r.inizio = Lotto::InizioRicerca;
-    r.fine = Lotto::FineRicerca;
+    r.inizio = InizioStampa;
+    r.fine = FineStampa;
     r.filtro = filtro;
     r.titoli = TitoloStampa;
     for (int i = 0; i < static_cast<int>(Lotto::NomiRuote.size()); ++i)

@@ -12,7 +12,9 @@
 //   layout              StampaEstrazioni::Componi for the game
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/base/Stampa.h"
@@ -36,6 +38,9 @@ public:
 
     // The two heading texts of the last print run.
     std::array<std::string, 2> TitoloStampa;
+    // The period of the last print run, as records of the archive printed.
+    std::int32_t InizioStampa = 0;
+    std::int32_t FineStampa = 0;
 
 protected:
     frmStampaEstrazioniComune(StampaEstrazioni::Gioco gioco, const QString& nome, const QString& titolo,
@@ -43,8 +48,9 @@ protected:
 
 private:
     void Form_Load();
-    // Moves a picker to the draw the lookup finds; false when the lookup refuses the date.
-    bool Periodo(bool fine);
+    // Moves a picker to the draw the lookup finds and gives its record; none when the lookup
+    // refuses the date.
+    std::optional<std::int32_t> Periodo(bool fine);
 
     std::unique_ptr<Ui::frmStampaEstrazioniComune> ui;
     StampaEstrazioni::Gioco gioco_;

@@ -10,6 +10,6 @@ const modSettaggi::SchemaRuote RuoteGioco{"chkRuotaG_", "RuoteConNzGioco", "YNNN
 
 void CaricaImpostazioniGioco(QWidget* frm, int Archivio) { modSettaggi::CaricaRuote(frm, Archivio, RuoteGioco); }
 
-void SalvaRuoteGioco(QWidget* frm, int Index) { modSettaggi::SalvaRuote(frm, Index, RuoteGioco, GuardiaRientro); }
+void SalvaRuoteGioco(QWidget* frm, int Index) { modSettaggi::SalvaRuote(frm, Index, RuoteGioco); }
 
 } // namespace mMetodoSpia

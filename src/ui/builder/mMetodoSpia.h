@@ -5,8 +5,6 @@ class QWidget;
 
 namespace mMetodoSpia {
 
-inline bool GuardiaRientro = false;
-
 // Ticks the play-wheel boxes of the window and shows the saved period again.
 void CaricaImpostazioniGioco(QWidget* frm, int Archivio);
 // After a click on play-wheel box Index: keeps the boxes consistent and saves them.

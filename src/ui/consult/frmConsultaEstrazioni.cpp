@@ -351,7 +351,7 @@ void frmConsultaEstrazioni::Visualizza()
     if (r.Analisi) MostraRiepilogoAnalisi(*r.Analisi);
     ++ridisegni_;
     // The sums-and-distances table, when open, refilled from this grid (its chart closed).
-    if (Lotto::SommeDistanzeAperta) VisualizzaSommeDistanze();
+    VisualizzaSommeDistanze();
 }
 
 void frmConsultaEstrazioni::LeggiIngressi()

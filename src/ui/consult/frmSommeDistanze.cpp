@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/app/Lotto.h"
 #include "core/base/ModGestioneIni.h"
 #include "core/consult/StatoConsultazione.h"
 #include "ui/consult/ConsultaComune.h"
@@ -107,7 +106,6 @@ void frmSommeDistanze::PreparaControlli()
 void frmSommeDistanze::Form_Load()
 {
     Finestre::RicordaPosizione(this, ChiavePosizione);
-    Lotto::SommeDistanzeAperta = true;
     modSettaggi::ApplicaColori(this);
     for (int i = 1; i <= SD::Righe * SD::Colonne; ++i)
         for (QLabel* l : {lblSomma_[static_cast<std::size_t>(i)], Label1_[static_cast<std::size_t>(i)]}) {
@@ -123,7 +121,6 @@ void frmSommeDistanze::Form_Load()
 void frmSommeDistanze::Form_Unload()
 {
     scaricata_ = true;
-    Lotto::SommeDistanzeAperta = false;
     ModGestioneIni::Scrivi("Settings", "AnalisiSommeDistanze", ui->chkColonne->isChecked() ? "1" : "0");
     // The chart drawn from this table goes with it, through its own closing.
     ChiudiGrafico();

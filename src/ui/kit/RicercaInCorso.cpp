@@ -57,6 +57,20 @@ bool ComandoDiInput(QWidget* w)
            qobject_cast<QAbstractSlider*>(w);
 }
 
+// The progress window over `finestra`, shown; its Stop reaches a running engine at once.
+frmElaborazioni* MostraElaborazioni(QWidget* finestra)
+{
+    auto* f = Finestre::Mostra<frmElaborazioni>(finestra);
+    // The window may have been created by someone else (a window's own Annulla loads it):
+    // it is told once whom its Stop concerns.
+    static constexpr const char* Collegata = "StopCollegato";
+    if (f && !f->property(Collegata).toBool()) {
+        QObject::connect(f, &frmElaborazioni::Stop, f, [] { RicercaInCorso::StopPremuto(); });
+        f->setProperty(Collegata, true);
+    }
+    return f;
+}
+
 // The progress window, when open, names the run's stage (inside the automatic search too).
 void MostraDescrizione(const QString& testo)
 {
@@ -160,7 +174,7 @@ RicercaInCorso::RicercaInCorso(QWidget* finestra, const QString& descrizione, QP
     Lotto::ElaborazioneInCorso = true;
     blocco_ = std::make_unique<BloccoComandi>(finestra);
     mostraElaborazioni_ = !Lotto::RicercaAutomaticaInCorso;
-    if (mostraElaborazioni_) Finestre::Mostra<frmElaborazioni>(finestra);
+    if (mostraElaborazioni_) MostraElaborazioni(finestra);
     Descrizione(descrizione);
     prossimo_ = std::chrono::steady_clock::now() + Cadenza::Intervallo;
 }
@@ -214,10 +228,7 @@ void RicercaInCorso::StopPremuto()
     if (Stato* stato = InEsecuzione()) stato->stop.store(true, std::memory_order_release);
 }
 
-void RicercaInCorso::ChiusuraRifiutata()
-{
-    Messaggi::MsgBox(TestoChiusuraRifiutata, Messaggi::vbExclamation);
-}
+void RicercaInCorso::ChiusuraRifiutata() { Messaggi::MsgBox(TestoChiusuraRifiutata, Messaggi::vbExclamation); }
 
 void RicercaInCorso::OsservaPause(std::function<void(int pausa)> osservatore) { Osservatore() = std::move(osservatore); }
 
@@ -372,7 +383,7 @@ RicercheAutomatiche::RicercheAutomatiche(QWidget* finestra, const QString& descr
     avviate_ = true;
     Lotto::StopRicercaAutomatica = false;
     blocco_ = std::make_unique<BloccoComandi>(finestra);
-    Finestre::Mostra<frmElaborazioni>(finestra)->ImpostaDescrizione(descrizione);
+    MostraElaborazioni(finestra)->ImpostaDescrizione(descrizione);
     Lotto::RicercaAutomaticaInCorso = true;
 }
 

@@ -41,6 +41,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/app/Lotto.h"
 #include "core/base/Avanzamento.h"
 
 // Locks a window for a run: disables its input controls (buttons, check and option boxes,
@@ -110,15 +111,14 @@ public:
     // Changes the description in the progress window (a new stage of the run).
     void Descrizione(const QString& testo);
 
-    // Stop was pressed (the progress window calls it after raising `Lotto::StopRichiesto`): an
-    // engine running in Esegui hears it at its next progress call, without waiting for the
+    // Stop was pressed (the progress window's signal `Stop`, after it raised `Lotto::StopRichiesto`):
+    // an engine running in Esegui hears it at its next progress call, without waiting for the
     // next tick.
     static void StopPremuto();
 
     // A window asked to close while a run holds it (its own, or the program's window while
     // any run goes on) stays open and says why with this message.
-    static constexpr const char* TestoChiusuraRifiutata =
-        "Ricerca in corso: premere Stop per interromperla prima di chiudere la finestra.";
+    static constexpr const char* TestoChiusuraRifiutata = Lotto::MessaggioChiusuraRifiutata;
     static void ChiusuraRifiutata();
 
     // For tests: `osservatore` is called on the window's thread at every pause of every run

@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 
 #include "core/app/Lotto.h"
+#include "core/base/Messaggi.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
-#include "ui/kit/RicercaInCorso.h"
 #include "ui/kit/modSettaggiFinestre.h"
 #include "ui_frmElaborazioni.h"
 
@@ -27,7 +27,7 @@ void frmElaborazioni::cmdStop_Click()
 {
     Lotto::StopRichiesto = true;
     Lotto::StopRicercaAutomatica = true;
-    RicercaInCorso::StopPremuto();
+    emit Stop();
 }
 
 void frmElaborazioni::closeEvent(QCloseEvent* e)
@@ -35,7 +35,7 @@ void frmElaborazioni::closeEvent(QCloseEvent* e)
     // The user cannot close it under a running search (Stop ends it); the search closes it itself.
     if (Lotto::ElaborazioneInCorso && !chiusuraDaProgramma_) {
         e->ignore();
-        RicercaInCorso::ChiusuraRifiutata();
+        Messaggi::MsgBox(Lotto::MessaggioChiusuraRifiutata, Messaggi::vbExclamation);
         return;
     }
     e->accept();

@@ -1,6 +1,7 @@
 #pragma once
 // The progress window of the long searches: names the job and carries Stop, which only
-// raises the two stop flags; the running search notices them, closes this window and stops.
+// raises the two stop flags and says so (`Stop`); the running search notices them, closes
+// this window and stops. While a search runs, the user cannot close it.
 #include <QWidget>
 #include <memory>
 
@@ -15,9 +16,13 @@ public:
     ~frmElaborazioni() override;
 
     void ImpostaDescrizione(const QString& testo);
+    // Raises the flags, then signals Stop.
     void cmdStop_Click();
     // The search closes the window when it ends or stops (the user cannot while it runs).
     void ChiudiDaProgramma();
+
+signals:
+    void Stop();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -114,6 +114,30 @@ void ImpostaCasella(QCheckBox* c, bool valore)
     if (c && c->isChecked() != valore) c->setChecked(valore);
 }
 
+// A flag of the window's own, raised while a procedure below changes its wheel boxes: the
+// clicks those changes fire are not saved (a load) or do not run the save again (a save).
+class Guardia {
+public:
+    Guardia(QWidget* frm, const QByteArray& nome) : frm_(frm), nome_(nome)
+    {
+        if (frm_) frm_->setProperty(nome_.constData(), true);
+    }
+    ~Guardia()
+    {
+        if (frm_) frm_->setProperty(nome_.constData(), QVariant());
+    }
+    Guardia(const Guardia&) = delete;
+    Guardia& operator=(const Guardia&) = delete;
+    static bool Alzata(const QWidget* frm, const QByteArray& nome) { return frm && frm->property(nome.constData()).toBool(); }
+
+private:
+    QWidget* frm_;
+    QByteArray nome_;
+};
+
+const QByteArray Caricamento = "modSettaggi_Caricamento";
+QByteArray Salvataggio(const char* chiave) { return QByteArray("modSettaggi_Salvataggio_") + chiave; }
+
 void ImpostaDate(QWidget* frm, std::int32_t inizio, std::int32_t fine, int Archivio, bool ancheRit)
 {
     const std::string da = Lotto::DataEstrazione(inizio, Archivio);
@@ -135,12 +159,9 @@ void ApplicaColori(QWidget* frm)
 {
     if (!frm) return;
     bool okForm = false, okEtichette = false, okListe = false;
-    Colori[0] = ModGestioneIni::Leggi("Settings", "ColoreForm", "12566463");
-    Colori[1] = ModGestioneIni::Leggi("Settings", "ColoreEtichette", "15724527");
-    Colori[2] = ModGestioneIni::Leggi("Settings", "ColoreListe", "9033978");
-    const QColor form = Colore(Colori[0], okForm);
-    const QColor etichette = Colore(Colori[1], okEtichette);
-    const QColor liste = Colore(Colori[2], okListe);
+    const QColor form = Colore(ModGestioneIni::Leggi("Settings", "ColoreForm", "12566463"), okForm);
+    const QColor etichette = Colore(ModGestioneIni::Leggi("Settings", "ColoreEtichette", "15724527"), okEtichette);
+    const QColor liste = Colore(ModGestioneIni::Leggi("Settings", "ColoreListe", "9033978"), okListe);
     const QString nome = frm->objectName();
     const bool etichetteProprie = nome == "frmNumeriSimpatici" || nome == "frmSommeDistanze" || nome == "frmGraficoSomme";
     const bool listeProprie = nome == "frmConsultaEstrazioni";
@@ -202,16 +223,18 @@ std::array<QCheckBox*, 12> CaselleRuote(QWidget* frm, const QString& prefisso)
     return c;
 }
 
+PeriodoSalvato LeggiPeriodoSalvato()
+{
+    return {static_cast<std::int32_t>(ModGestioneIni::LeggiNumero("Settings", "InizioRicerca", 1)),
+            static_cast<std::int32_t>(ModGestioneIni::LeggiNumero("Settings", "FineRicerca", Lotto::NumeroEstrazioni()))};
+}
+
 void CaricaRuote(QWidget* frm, int Archivio, const SchemaRuote& schema)
 {
-    CaricamentoInCorso = true;
+    const Guardia caricamento(frm, Caricamento);
     const std::string ruote = ModGestioneIni::Leggi("Settings", schema.chiave, schema.predefinito);
-    // A value that does not read as a number leaves the period as it was.
-    Lotto::InizioRicerca = static_cast<std::int32_t>(
-        ModGestioneIni::LeggiNumero("Settings", "InizioRicerca", Lotto::InizioRicerca > 0 ? Lotto::InizioRicerca : 1));
-    Lotto::FineRicerca = static_cast<std::int32_t>(ModGestioneIni::LeggiNumero(
-        "Settings", "FineRicerca", Lotto::FineRicerca > 0 ? Lotto::FineRicerca : Lotto::NumeroEstrazioni()));
-    ImpostaDate(frm, Lotto::InizioRicerca, Lotto::FineRicerca, Archivio, false);
+    const PeriodoSalvato periodo = LeggiPeriodoSalvato();
+    ImpostaDate(frm, periodo.Inizio, periodo.Fine, Archivio, false);
     auto c = CaselleRuote(frm, schema.prefisso);
     auto car = [&](int i) { return i < static_cast<int>(ruote.size()) && ruote[static_cast<std::size_t>(i)] == 'Y'; };
     bool tutte = ruote.size() >= 10;
@@ -220,13 +243,13 @@ void CaricaRuote(QWidget* frm, int Archivio, const SchemaRuote& schema)
     for (int i = 1; i <= 10; ++i) ImpostaCasella(c[static_cast<std::size_t>(i)], !tutte && car(i - 1));
     ImpostaCasella(c[11], !ruote.empty() && ruote.back() == 'Y');
     if (frm) frm->update();
-    CaricamentoInCorso = false;
 }
 
-void SalvaRuote(QWidget* frm, int Index, const SchemaRuote& schema, bool& guardia)
+void SalvaRuote(QWidget* frm, int Index, const SchemaRuote& schema)
 {
-    if (CaricamentoInCorso || guardia) return;
-    guardia = true;
+    const QByteArray salvataggio = Salvataggio(schema.chiave);
+    if (Guardia::Alzata(frm, Caricamento) || Guardia::Alzata(frm, salvataggio)) return;
+    const Guardia guardia(frm, salvataggio);
     auto c = CaselleRuote(frm, schema.prefisso);
     auto spuntata = [&](int i) { return c[static_cast<std::size_t>(i)] && c[static_cast<std::size_t>(i)]->isChecked(); };
     if (Index == 0 && spuntata(0)) {
@@ -243,26 +266,23 @@ void SalvaRuote(QWidget* frm, int Index, const SchemaRuote& schema, bool& guardi
         if (ruote == std::string(11, 'N')) ruote = "YYYYYYYYYYN";
     }
     ModGestioneIni::Scrivi("Settings", schema.chiave, ruote);
-    guardia = false;
 }
 
 void CaricaParametriRicerca(QWidget* frm, int Archivio) { CaricaRuote(frm, Archivio, RuoteRicerca); }
 
-void SalvaParametriRicerca(QWidget* frm, int Index) { SalvaRuote(frm, Index, RuoteRicerca, GuardiaRientro[2]); }
+void SalvaParametriRicerca(QWidget* frm, int Index) { SalvaRuote(frm, Index, RuoteRicerca); }
 
 void CaricaParametriRicercaRuota(QWidget* frm, int Archivio, bool singolaRuota)
 {
-    CaricamentoInCorso = true;
+    const Guardia caricamento(frm, Caricamento);
     const std::string ruote = singolaRuota ? ModGestioneIni::Leggi("Settings", "Ruota", "YNNNNNNNNNN")
                                            : ModGestioneIni::Leggi("Settings", "Ruote", "YYYYYYYYYYN");
-    Lotto::InizioRicerca = static_cast<std::int32_t>(ModGestioneIni::LeggiNumero("Settings", "InizioRicerca", 1));
-    Lotto::FineRicerca = static_cast<std::int32_t>(
-        ModGestioneIni::LeggiNumero("Settings", "FineRicerca", Lotto::NumeroEstrazioni()));
+    const PeriodoSalvato periodo = LeggiPeriodoSalvato();
     const QDate minima(1871, 1, 7);
     for (const char* n : {"DTPickerDa", "DTPickerA"})
         if (auto* d = Trova<QDateEdit>(frm, n)) d->setMinimumDate(minima);
-    ImpostaDate(frm, Lotto::InizioRicerca, Lotto::FineRicerca, Archivio, true);
-    if (auto* d = Trova<QDateEdit>(frm, "DTPickerA")) d->setProperty("Tag", QString::number(Lotto::FineRicerca));
+    ImpostaDate(frm, periodo.Inizio, periodo.Fine, Archivio, true);
+    if (auto* d = Trova<QDateEdit>(frm, "DTPickerA")) d->setProperty("Tag", QString::number(periodo.Fine));
     auto c = CaselleRuote(frm);
     if (ruote == "YYYYYYYYYYN") {
         ImpostaCasella(c[0], true);
@@ -274,28 +294,20 @@ void CaricaParametriRicercaRuota(QWidget* frm, int Archivio, bool singolaRuota)
         ImpostaCasella(c[0], false);
     }
     if (frm) frm->update();
-    CaricamentoInCorso = false;
 }
 
 void SalvaParametriRicercaRuota(QWidget* frm, int Index, int)
 {
-    if (CaricamentoInCorso || GuardiaRientro[1]) return;
-    GuardiaRientro[1] = true;
-    if (Index == 0) {
-        GuardiaRientro[1] = false;
-        return;
-    }
+    const QByteArray salvataggio = Salvataggio("Ruota");
+    if (Guardia::Alzata(frm, Caricamento) || Guardia::Alzata(frm, salvataggio) || Index == 0) return;
+    const Guardia guardia(frm, salvataggio);
     auto c = CaselleRuote(frm);
     // One wheel alone: the hidden box of the ten regional wheels goes too.
     for (int i = 0; i <= 11; ++i) ImpostaCasella(c[static_cast<std::size_t>(i)], i == Index);
-    Lotto::InizioRicerca = static_cast<std::int32_t>(ModGestioneIni::LeggiNumero("Settings", "InizioRicerca", 1));
-    Lotto::FineRicerca = static_cast<std::int32_t>(
-        ModGestioneIni::LeggiNumero("Settings", "FineRicerca", Lotto::NumeroEstrazioni()));
     std::string ruote;
     for (int i = 1; i <= 11; ++i) ruote += (c[static_cast<std::size_t>(i)] && c[static_cast<std::size_t>(i)]->isChecked()) ? 'Y' : 'N';
     if (ruote == std::string(11, 'N')) ruote = "YNNNNNNNNNN";
     ModGestioneIni::Scrivi("Settings", "Ruota", ruote);
-    GuardiaRientro[1] = false;
 }
 
 } // namespace modSettaggi

@@ -5,6 +5,7 @@
 // txtDataFine, DTPickerA, DTPickerARit); a missing control is skipped.
 #include <QDate>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/app/modSettaggi.h"
@@ -39,12 +40,21 @@ struct SchemaRuote {
 };
 inline const SchemaRuote RuoteRicerca{"chkRuota_", "RuoteConNz", "YNNNNNNNNNN"};
 
-// Ticks the boxes of the window from the setting and shows the saved period
-// ("InizioRicerca", "FineRicerca") in its date controls; saves nothing meanwhile.
+// The period kept in the settings ("InizioRicerca", "FineRicerca"), as Lotto record numbers:
+// the first draw and the last one where a key is missing or does not read as a number.
+struct PeriodoSalvato {
+    std::int32_t Inizio = 1;
+    std::int32_t Fine = 0;
+};
+PeriodoSalvato LeggiPeriodoSalvato();
+
+// Ticks the boxes of the window from the setting and shows the saved period in its date
+// controls; saves nothing meanwhile (the clicks the loading fires in that window are not saved).
 void CaricaRuote(QWidget* frm, int Archivio, const SchemaRuote& schema);
 // After a click on box Index: keeps the boxes consistent (box 0 and a single regional
-// wheel exclude each other) and saves them. `guardia` stops the nested clicks.
-void SalvaRuote(QWidget* frm, int Index, const SchemaRuote& schema, bool& guardia);
+// wheel exclude each other) and saves them. The clicks that this fires in the window do
+// not save again.
+void SalvaRuote(QWidget* frm, int Index, const SchemaRuote& schema);
 
 void CaricaParametriRicerca(QWidget* frm, int Archivio);
 void SalvaParametriRicerca(QWidget* frm, int Index);

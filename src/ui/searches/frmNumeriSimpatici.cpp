@@ -269,9 +269,9 @@ bool frmNumeriSimpatici::LeggiPeriodo()
     // moved to the draws found.
     const auto periodo = DatePeriodo::Leggi(ui->DTPickerDa, ui->DTPickerA, Lotto::ArchivioGenerale, true);
     if (!periodo) return false;
-    Lotto::InizioRicerca = periodo->Inizio;
-    Lotto::FineRicerca = periodo->Fine;
-    if (Lotto::FineRicerca < Lotto::InizioRicerca) {
+    sessione_.Inizio = periodo->Inizio;
+    sessione_.Fine = periodo->Fine;
+    if (sessione_.Fine < sessione_.Inizio) {
         MsgBox("Data finale minore della data iniziale !", vbExclamation);
         return false;
     }
@@ -285,7 +285,7 @@ Quaterna::ParametriQuaterna frmNumeriSimpatici::LeggiParametri()
     const auto ruote = Quaterna::LeggiRuote(caselle);
     sessione_.RuoteScelte = ruote.Ruote;
     sessione_.DescrizioneRuote = ruote.Descrizione;
-    return {Lotto::InizioRicerca, Lotto::FineRicerca, ruote.Ruote};
+    return {sessione_.Inizio, sessione_.Fine, ruote.Ruote};
 }
 
 void frmNumeriSimpatici::cmdCalcola_Click()

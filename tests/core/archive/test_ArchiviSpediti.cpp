@@ -86,10 +86,10 @@ TEST_F(ArchiviSpeditiTest, DieciELottoDal2005)
     const auto dal2005 = Lotto::TrovaEstrazione("01/01/2005", Lotto::Verso::Successiva);
     ASSERT_TRUE(dal2005.Trovata);
     for (std::int32_t n = dal2005.Record; n <= Lotto::NumeroEstrazioni(); ++n) {
-        ASSERT_GE(Mod10eLotto::CalcolaEstrazione(n), 0) << n;
+        const auto e = Mod10eLotto::CalcolaEstrazione(n);
+        ASSERT_GE(e.Esito, 0) << n;
         for (int i = 2; i <= 20; ++i)
-            ASSERT_LT(Mod10eLotto::NumeriEstratti[static_cast<std::size_t>(i - 1)],
-                      Mod10eLotto::NumeriEstratti[static_cast<std::size_t>(i)]) << n;
+            ASSERT_LT(e.NumeriEstratti[static_cast<std::size_t>(i - 1)], e.NumeriEstratti[static_cast<std::size_t>(i)]) << n;
     }
 }
 

@@ -33,9 +33,10 @@ TEST(Mod10eLotto, VentiNumeriDistintiDalPrimoESecondo)
     c.Lotto({{"03/12/2005", Ruote(p)}});
     c.Super({Prova::CreaRecordSuper("03/12/2005", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
     ASSERT_EQ(c.Apri(), "");
-    EXPECT_EQ(Mod10eLotto::CalcolaEstrazione(1), 0);
-    for (int i = 1; i <= 20; ++i) EXPECT_EQ(Mod10eLotto::NumeriEstratti[static_cast<std::size_t>(i)], i);
-    EXPECT_EQ(Mod10eLotto::CalcolaEstrazione(0), 0);
+    const auto e = Mod10eLotto::CalcolaEstrazione(1);
+    EXPECT_EQ(e.Esito, 0);
+    for (int i = 1; i <= 20; ++i) EXPECT_EQ(e.NumeriEstratti[static_cast<std::size_t>(i)], i);
+    EXPECT_EQ(Mod10eLotto::CalcolaEstrazione(0).Esito, 0);
 }
 
 TEST(Mod10eLotto, TerziNumeriQuandoMancano)
@@ -47,9 +48,10 @@ TEST(Mod10eLotto, TerziNumeriQuandoMancano)
     c.Lotto({{"03/12/2005", Ruote(p, {50, 51})}});
     c.Super({Prova::CreaRecordSuper("03/12/2005", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
     ASSERT_EQ(c.Apri(), "");
-    EXPECT_EQ(Mod10eLotto::CalcolaEstrazione(1), 2);
-    EXPECT_EQ(Mod10eLotto::NumeriEstratti[19], 50);
-    EXPECT_EQ(Mod10eLotto::NumeriEstratti[20], 51);
+    const auto e = Mod10eLotto::CalcolaEstrazione(1);
+    EXPECT_EQ(e.Esito, 2);
+    EXPECT_EQ(e.NumeriEstratti[19], 50);
+    EXPECT_EQ(e.NumeriEstratti[20], 51);
 }
 
 TEST(Mod10eLotto, RuotaMancanteNonSiDeriva)
@@ -60,10 +62,11 @@ TEST(Mod10eLotto, RuotaMancanteNonSiDeriva)
     c.Lotto({{"03/12/2005", r}, {"10/12/2005", Prova::RuoteCampione(4)}});
     c.Super({Prova::CreaRecordSuper("03/12/2005", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
     ASSERT_EQ(c.Apri(), "");
-    ASSERT_GE(Mod10eLotto::CalcolaEstrazione(2), 0);
-    const auto prima = Mod10eLotto::NumeriEstratti;
-    EXPECT_EQ(Mod10eLotto::CalcolaEstrazione(1), -1);
-    EXPECT_EQ(Mod10eLotto::NumeriEstratti, prima);   // keeps the previous draw
+    ASSERT_GE(Mod10eLotto::CalcolaEstrazione(2).Esito, 0);
+    const auto e = Mod10eLotto::CalcolaEstrazione(1);
+    EXPECT_EQ(e.Esito, -1);
+    EXPECT_EQ(e.NumeriEstratti, (std::array<std::int32_t, 21>{}));   // nothing of the draw derived before
+    EXPECT_EQ(Mod10eLotto::CalcolaEstrazione(3).Esito, -1);          // past the archive
 }
 
 } // namespace

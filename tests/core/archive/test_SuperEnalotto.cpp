@@ -18,20 +18,29 @@ TEST(SuperEnalotto, CodiciDiLettura)
              Prova::CreaRecordSuper("08/12/2005", {5, 15, 25, 35, 45, 55}, 60, 55, 144),
              Prova::CreaRecordSuper("10/12/2005", {5, 15, 0, 35, 45, 55}, 60, 55, 145)});
     ASSERT_EQ(c.Apri(), "");
-    EXPECT_EQ(SuperEnalotto::LeggiEstrazione(1), 1);
-    EXPECT_EQ(SuperEnalotto::LeggiEstrazione(2), 2);
-    EXPECT_EQ(SuperEnalotto::LeggiEstrazione(3), 3);
-    EXPECT_EQ(SuperEnalotto::NumeriEstratti[7], 0);
-    EXPECT_EQ(SuperEnalotto::NumeriEstratti[8], 55);
-    EXPECT_EQ(SuperEnalotto::LeggiEstrazione(4), 4);
-    EXPECT_EQ(SuperEnalotto::NumeroConcorso, "144");
-    EXPECT_EQ(SuperEnalotto::DataConcorso, "08/12/2005");
-    EXPECT_EQ(SuperEnalotto::LeggiEstrazione(5), 0);
-    EXPECT_EQ(SuperEnalotto::NumeriEstratti[1], 5);
-    EXPECT_EQ(SuperEnalotto::NumeriEstratti[2], 15);
-    for (int i = 3; i <= 8; ++i) EXPECT_EQ(SuperEnalotto::NumeriEstratti[i], 0) << i;
-    EXPECT_EQ(SuperEnalotto::LeggiEstrazione(0), 0);   // outside the archive: nothing read
-    EXPECT_EQ(SuperEnalotto::LeggiEstrazione(6), 0);
+    EXPECT_EQ(SuperEnalotto::LeggiEstrazione(1).Esito, 1);
+    EXPECT_EQ(SuperEnalotto::LeggiEstrazione(2).Esito, 2);
+    const auto terza = SuperEnalotto::LeggiEstrazione(3);
+    EXPECT_EQ(terza.Esito, 3);
+    EXPECT_EQ(terza.NumeriEstratti[7], 0);
+    EXPECT_EQ(terza.NumeriEstratti[8], 55);
+    const auto quarta = SuperEnalotto::LeggiEstrazione(4);
+    EXPECT_EQ(quarta.Esito, 4);
+    EXPECT_EQ(quarta.NumeroConcorso, "144");
+    EXPECT_EQ(quarta.DataConcorso, "08/12/2005");
+    const auto quinta = SuperEnalotto::LeggiEstrazione(5);
+    EXPECT_EQ(quinta.Esito, 0);
+    EXPECT_EQ(quinta.NumeriEstratti[1], 5);
+    EXPECT_EQ(quinta.NumeriEstratti[2], 15);
+    for (int i = 3; i <= 8; ++i) EXPECT_EQ(quinta.NumeriEstratti[i], 0) << i;
+    EXPECT_EQ(quinta.DataConcorso, "10/12/2005");
+    for (const std::int32_t fuori : {0, 6}) {   // outside the archive: nothing read
+        const auto e = SuperEnalotto::LeggiEstrazione(fuori);
+        EXPECT_EQ(e.Esito, 0) << fuori;
+        EXPECT_EQ(e.NumeroConcorso, "") << fuori;
+        EXPECT_EQ(e.DataConcorso, "") << fuori;
+        EXPECT_EQ(e.NumeriEstratti, (std::array<std::int32_t, 9>{})) << fuori;
+    }
 }
 
 TEST(SuperEnalotto, CercaEstrazioneSullArchivioSpedito)

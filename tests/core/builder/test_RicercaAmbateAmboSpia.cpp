@@ -352,6 +352,35 @@ TEST(AmbateAmboSpia, ComeIlRiferimento)
     }
 }
 
+// Every ambo over more occurrence draws than a core's cache keeps rows of: the ambi are
+// summed in groups, block by block, on one thread and on every core, as the plain search.
+TEST(AmbateAmboSpia, TuttiGliAmbiSuMolteEstrazioni)
+{
+    // 200 draws every other day from 01/01/2025, numbers 1..30: ambi in every draw.
+    const auto e = Prova::EstrazioniCasuali(200, Calendario::Data{1, 1, 2025}, 2, 987, 0, 30);
+    Prova::CartellaProgramma cartella;
+    cartella.Lotto(e).Super({Prova::CreaRecordSuper("01/01/2025", {1, 2, 3, 4, 5, 6}, 7, 0, 1)});
+    ASSERT_EQ(cartella.Apri(), "");
+    OpzioniCostruttore o;
+    o.TipoSpia = TipoSpia::Ambo;
+    o.TipoAmbi = 1;
+    o.Colpi = "3";
+    o.Dal = e.front().data;
+    o.Al = e.back().data;
+    o.IndiceMensileScelto = 22;
+    o.RuoteRicerca[0] = o.RuoteRicerca[11] = true;
+    o.RuoteGioco[1] = o.RuoteGioco[2] = true;
+    o.PosizioniValidita = {true, true, false, false, false, false};
+    Ricerca ricerca;
+    ricerca.contesto.Thread = 1;
+    const auto uno = ricerca.Esegui(o);
+    EXPECT_GT(uno.Uscite.size(), 15000u);
+    const auto riferimento = Riferimento::CercaAmbateAmboSpiaLetterale(ricerca.contesto);
+    EXPECT_EQ(Riferimento::Differenza(uno, riferimento), "");
+    ricerca.contesto.Thread = 0;
+    EXPECT_EQ(Riferimento::Differenza(ricerca.Esegui(o), riferimento), "");
+}
+
 // A stop keeps the rows of the ambi reached and the items of the ambi finished, and no label.
 TEST(AmbateAmboSpia, Stop)
 {

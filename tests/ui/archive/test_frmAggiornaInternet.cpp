@@ -56,7 +56,6 @@ protected:
         anni = Bytes("anni.ind");
         superenalotto = Bytes("SuperEnalotto.ind");
     }
-    void TearDown() override { Aggiornamenti::TempoMassimoRete = 30000; }
 
     std::string Bytes(const char* f) const { return Prova::LeggiFile(amb.cartella.Archivi() / f); }
     std::string Copia(const char* nome) const { return Prova::LeggiFile(amb.cartella.Percorso() / nome); }
@@ -220,7 +219,6 @@ TEST_F(AggiornamentoWebTest, ErroriDiTrasferimento)
     enorme.lunghezzaDichiarata = static_cast<long>(Aggiornamenti::MassimoByte) + 1;
     Risposta muta;
     muta.muta = true;
-    Aggiornamenti::TempoMassimoRete = 300;
 
     struct Caso { const char* nome; std::string url; Risposta risposta; };
     const Caso casi[] = {
@@ -234,6 +232,7 @@ TEST_F(AggiornamentoWebTest, ErroriDiTrasferimento)
         amb.cartella.Impostazioni("[Options]\r\nUrl=" + c.url + "\r\n");
         server.Imposta("/AggiornamentoTv.bin", c.risposta);
         QPointer<frmAggiornaInternet> w = Finestre::Mostra<frmAggiornaInternet>(nullptr);
+        w->TempoMassimoRete = 300;
         Premi(w, "cmdScarica");
         EXPECT_TRUE(amb.messaggi.Vuoto()) << c.nome;
         EXPECT_EQ(Testo(w, "lblStatus"), "Errore di connessione: verificare Url") << c.nome;
@@ -428,7 +427,7 @@ TEST_F(AggiornamentoWebTest, SuperEnalottoRifiutiETempoScaduto)
     Risposta muta;
     muta.muta = true;
     server.Imposta("/AggiornamentoSuperEnalotto.bin", muta);
-    Aggiornamenti::TempoMassimoRete = 300;
+    w->TempoMassimoRete = 300;
     amb.messaggi.Svuota();
     Premi(w, "cmdScarica");
     ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);

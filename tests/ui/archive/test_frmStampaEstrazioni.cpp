@@ -157,8 +157,8 @@ TEST_F(StampaFinestraTest, DuecentocinquantaEstrazioniDiBari)
     amb.dialoghi.copie.push_back(1);
     Prova::Premi(w, "cmdStampa");
     ASSERT_EQ(amb.stampa.documenti.size(), 1u);
-    EXPECT_EQ(Lotto::InizioRicerca, 1);
-    EXPECT_EQ(Lotto::FineRicerca, 250);
+    EXPECT_EQ(w->InizioStampa, 1);
+    EXPECT_EQ(w->FineStampa, 250);
     EXPECT_TRUE(Lotto::CercaPrecedente);
     const auto& doc = amb.stampa.documenti[0];
     ASSERT_EQ(doc.pagine.size(), 3u);
@@ -187,8 +187,8 @@ TEST_F(StampaFinestraTest, IPickerVannoSulleEstrazioniTrovate)
     Prova::Premi(w, "cmdStampa");
     EXPECT_EQ(Data(w, "DTPickerDa"), "07/01/2006");
     EXPECT_EQ(Data(w, "DTPickerA"), "07/01/2006");
-    EXPECT_EQ(Lotto::InizioRicerca, 2);
-    EXPECT_EQ(Lotto::FineRicerca, 2);
+    EXPECT_EQ(w->InizioStampa, 2);
+    EXPECT_EQ(w->FineStampa, 2);
     ASSERT_EQ(amb.stampa.documenti.size(), 1u);
     EXPECT_EQ(w->TitoloStampa[0], "Stellvoro - Stampa estrazioni dal 07/01/2006 al 07/01/2006");
 }
@@ -319,11 +319,11 @@ TEST_F(StampaFinestraTest, SuperEnalottoSullArchivioSpedito)
     Prova::Premi(w, "cmdStampa");
     ASSERT_EQ(amb.stampa.documenti.size(), 1u);
     const auto& doc = amb.stampa.documenti[0];
-    EXPECT_EQ(Lotto::DataEstrazione(Lotto::InizioRicerca, Lotto::ArchivioSuperEnalotto), Data(w, "DTPickerDa"));
+    EXPECT_EQ(Lotto::DataEstrazione(w->InizioStampa, Lotto::ArchivioSuperEnalotto), Data(w, "DTPickerDa"));
     EXPECT_EQ(Data(w, "DTPickerDa").substr(6), "2010");
     EXPECT_EQ(w->TitoloStampa[0], "Stellvoro - Stampa estrazioni Superenalotto dal " + Data(w, "DTPickerDa") + " al " +
                                       Data(w, "DTPickerA"));
-    const int estrazioni = Lotto::FineRicerca - Lotto::InizioRicerca + 1;
+    const int estrazioni = w->FineStampa - w->InizioStampa + 1;
     ASSERT_GT(estrazioni, 110);   // three draws a week
     const auto p1 = doc.Testo(0);
     ASSERT_EQ(p1.size(), 7u + 54u);

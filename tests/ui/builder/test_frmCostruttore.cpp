@@ -31,6 +31,7 @@
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/ModelloLista.h"
+#include "ui/kit/modSettaggiFinestre.h"
 #include <QHeaderView>
 #include <QListWidget>
 #include "support/FinestreDiProva.h"
@@ -219,7 +220,7 @@ TEST_F(CostruttoreTest, FineSalvataLontanaPartaDal1947EdEtichetteSullUltima)
     EXPECT_EQ(Data(f, "DTPickerA"), "21/08/2026");
     EXPECT_EQ(Testo(f, "lblIndiceAl"), "12");
     EXPECT_EQ(Testo(f, "txtDataFine"), "21/08/2026");
-    EXPECT_EQ(Lotto::FineRicerca, 3000);
+    EXPECT_EQ(modSettaggi::LeggiPeriodoSalvato().Fine, 3000);
 }
 
 TEST_F(CostruttoreTest, NumeriIllegibiliNelleImpostazioniLascianoIlPeriodo)
@@ -227,8 +228,8 @@ TEST_F(CostruttoreTest, NumeriIllegibiliNelleImpostazioniLascianoIlPeriodo)
     auto* f = Apri("[Settings]\r\nFineRicerca=abc\r\nInizioRicerca=x1\r\n");
     EXPECT_EQ(Data(f, "DTPickerA"), "21/08/2026");
     EXPECT_EQ(Data(f, "DTPickerDa"), "23/08/2016");
-    EXPECT_EQ(Lotto::InizioRicerca, 1);
-    EXPECT_EQ(Lotto::FineRicerca, 10914);
+    EXPECT_EQ(modSettaggi::LeggiPeriodoSalvato().Inizio, 1);
+    EXPECT_EQ(modSettaggi::LeggiPeriodoSalvato().Fine, 10914);
     EXPECT_TRUE(amb.messaggi.Vuoto());
 }
 

@@ -102,7 +102,7 @@ TEST_F(SommeDistanzeTest, ApertaDalMenuRiempitaEMarcataPerColonne)
     ASSERT_TRUE(t);
     EXPECT_EQ(w->Ridisegni(), ridisegni);   // the table alone, not a redraw
     EXPECT_EQ(t->parentWidget(), w);
-    EXPECT_TRUE(Lotto::SommeDistanzeAperta);
+    EXPECT_EQ(Finestre::Istanza<frmSommeDistanze>(), t);
     EXPECT_EQ(t->windowTitle(), "  Somme e distanze");
     EXPECT_EQ(Prova::Testo(t, "lblDescrizioneRuota"), "21/08/2026");
     EXPECT_EQ(Prova::Testo(t, "lblRuota_1"), "Bari");
@@ -150,7 +150,7 @@ TEST_F(SommeDistanzeTest, ApertaDalMenuRiempitaEMarcataPerColonne)
     t->move(200, 150);
     t->close();
     Prova::ElaboraEventi();
-    EXPECT_FALSE(Lotto::SommeDistanzeAperta);
+    EXPECT_FALSE(Finestre::Istanza<frmSommeDistanze>());
     EXPECT_EQ(ModGestioneIni::Leggi("Settings", "AnalisiSommeDistanze", ""), "0");
     EXPECT_NE(ModGestioneIni::Leggi("Forms", "SommeDistanzeLeft", ""), "");
     t = ApriTabella(w);
@@ -188,7 +188,6 @@ TEST_F(SommeDistanzeTest, RidisegniDiOgniConsultazioneEChiusuraDelProprietario)
     Prova::ElaboraEventi();
     EXPECT_FALSE(Finestre::Istanza<frmSommeDistanze>());
     EXPECT_FALSE(Finestre::Istanza<frmGraficoSomme>());
-    EXPECT_FALSE(Lotto::SommeDistanzeAperta);
     EXPECT_NE(ModGestioneIni::Leggi("Forms", "GraficoSommeDistanzeLeft", ""), "");
     EXPECT_EQ(ModGestioneIni::Leggi("Settings", "AnalisiSommeDistanze", ""), "1");
 }
@@ -487,7 +486,6 @@ TEST_F(SommeDistanzeTest, DistruttaConIlProprietarioSenzaChiusura)
     ApriTabella(w);
     ModGestioneIni::Scrivi("Settings", "AnalisiSommeDistanze", "");
     delete w;   // no closing of its own: the table's closing steps run all the same
-    EXPECT_FALSE(Lotto::SommeDistanzeAperta);
     EXPECT_FALSE(Finestre::Istanza<frmSommeDistanze>());
     EXPECT_EQ(ModGestioneIni::Leggi("Settings", "AnalisiSommeDistanze", ""), "1");
 }

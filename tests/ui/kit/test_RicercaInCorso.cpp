@@ -219,9 +219,19 @@ TEST_F(RicercaInCorsoTest, StopFermaIlMotoreSulSuoFilo)
     struct Caso {
         bool dallaFinestra;   // cmdAnnulla of the window, or Stop of the progress window
         int fili;
+        // The progress window was loaded before the run, by a press of cmdAnnulla while
+        // nothing ran: the run shows that one, and its Stop reaches the engine all the same.
+        bool caricataPrima = false;
     };
-    for (const Caso c : {Caso{false, 1}, Caso{true, 1}, Caso{false, 4}}) {
-        SCOPED_TRACE(testing::Message() << (c.dallaFinestra ? "cmdAnnulla" : "cmdStop") << ", fili " << c.fili);
+    for (const Caso c : {Caso{false, 1}, Caso{true, 1}, Caso{false, 4}, Caso{false, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << (c.dallaFinestra ? "cmdAnnulla" : "cmdStop") << ", fili " << c.fili
+                                        << (c.caricataPrima ? ", finestra caricata prima" : ""));
+        QPointer<frmElaborazioni> caricata;
+        if (c.caricataPrima) {
+            Prova::Premi(finestra, "cmdAnnulla");
+            caricata = Finestre::Istanza<frmElaborazioni>();
+            ASSERT_TRUE(caricata && !caricata->isVisible());
+        }
         Durante durante;
         bool rientroRifiutato = false;
         std::atomic<bool> stopPremuto{false};
@@ -238,9 +248,15 @@ TEST_F(RicercaInCorsoTest, StopFermaIlMotoreSulSuoFilo)
                 } catch (const std::logic_error&) {
                     rientroRifiutato = true;
                 }
-                if (c.dallaFinestra) Prova::Premi(finestra, "cmdAnnulla");
-                else Prova::PremiStop();
-                stopPremuto = Lotto::StopRichiesto;
+                auto premi = [&] {
+                    if (c.dallaFinestra) Prova::Premi(finestra, "cmdAnnulla");
+                    else Prova::PremiStop();
+                    stopPremuto = Lotto::StopRichiesto;
+                };
+                // Between two ticks, where only the progress window's own signal tells the
+                // engine at once.
+                if (c.caricataPrima) QTimer::singleShot(0, finestra, premi);
+                else premi();
             });
             // Unstopped, it would run for seconds.
             esito = run.Esegui([&](const Avanzamento& avanti) {
@@ -253,6 +269,7 @@ TEST_F(RicercaInCorsoTest, StopFermaIlMotoreSulSuoFilo)
             });
             fermata = run.Fermata();
             EXPECT_TRUE(Lotto::ElaborazioneInCorso) << "until the run ends";
+            if (c.caricataPrima) EXPECT_EQ(Finestre::Istanza<frmElaborazioni>(), caricata.data());
         }
         ASSERT_TRUE(stopPremuto);
         EXPECT_EQ(proseguiteDopoLoStop, 0);

@@ -99,8 +99,8 @@ TEST_F(ImpostazioniFinestreTest, CaricaRuoteConNazionale)
         modSettaggi::CaricaParametriRicerca(&f, Lotto::ArchivioCostruttore);
         EXPECT_EQ(Spunte(f), c.spunte) << c.valore;
         EXPECT_EQ(Leggi("RuoteConNz"), c.valore) << "loading saves nothing";
-        EXPECT_EQ(Lotto::InizioRicerca, 3);
-        EXPECT_EQ(Lotto::FineRicerca, 99);   // kept, though the archive is shorter
+        EXPECT_EQ(modSettaggi::LeggiPeriodoSalvato().Inizio, 3);
+        EXPECT_EQ(modSettaggi::LeggiPeriodoSalvato().Fine, 99);   // kept, though the archive is shorter
         EXPECT_EQ(Prova::Testo(&f, "txtDataInizio"), "21/01/2006");
         EXPECT_EQ(f.findChild<QDateEdit*>("DTPickerA")->date(), QDate(2006, 5, 20));   // the last draw
     }

@@ -117,7 +117,7 @@ TEST_F(FinestraSimpatici, PeriodoSulleEstrazioniTrovate)
     EXPECT_EQ(Prova::Testo(f, "lblEstrazioniConsiderate"), "1443 estrazioni analizzate");
     EXPECT_EQ(Riga(f, "ListView2", 0), (QStringList{"5-34", "  34", "   0", " 154", "  34", "0,0000", "    8  NA"}));
     EXPECT_EQ(f->Sessione().DescrizioneRuote, " Tutte");
-    EXPECT_EQ(Lotto::FineRicerca - Lotto::InizioRicerca + 1, 1443);
+    EXPECT_EQ(f->Sessione().Fine - f->Sessione().Inizio + 1, 1443);
 }
 
 // The frequencies rest on the draws the restrictions accept, the delays on every draw.

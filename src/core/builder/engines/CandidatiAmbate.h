@@ -130,8 +130,10 @@ public:
             if (p_.PosizioniValidita[static_cast<std::size_t>(i)]) posizioni_.push_back(i);
     }
 
-    // Adds the candidates' presenze and quantità after the occurrence in record d.
-    void Aggiungi(std::int32_t d, std::int32_t* P, std::int32_t* Q)
+    // Adds the candidates' presenze and quantità after the occurrence in record d (in
+    // lanes as wide as the caller's counts need).
+    template <class TP, class TQ>
+    void Aggiungi(std::int32_t d, TP* P, TQ* Q)
     {
         if (!Finestra(d)) return;   // nothing came out: nothing to add
         const std::uint8_t* b = c_.Estrazioni->Riga(d);
@@ -147,8 +149,8 @@ public:
         for (int i = 0; i < 55; ++i) {
             const int v = b[i];
             if (v == 0) continue;
-            std::int32_t* Pi = P + i * Blocco;
-            std::int32_t* Qi = Q + i * Blocco;
+            TP* Pi = P + i * Blocco;
+            TQ* Qi = Q + i * Blocco;
             // The sums and differences of one number are consecutive numbers fuori 90.
             const std::uint8_t* us = &u_[static_cast<std::size_t>(v)];
             const std::int32_t* qs = &q_[static_cast<std::size_t>(v)];
@@ -169,8 +171,8 @@ public:
                 Qi[InizioProdotti + k - 2] += q_[n];
             }
         }
-        std::int32_t* Pc = P + CandidatiSingoli;
-        std::int32_t* Qc = Q + CandidatiSingoli;
+        TP* Pc = P + CandidatiSingoli;
+        TQ* Qc = Q + CandidatiSingoli;
         for (int q = 0; q < CoppieAmbate; ++q) {
             const auto& cp = t.coppie[static_cast<std::size_t>(q)];
             const int b1 = b[cp[0]], b2 = b[cp[1]];

@@ -407,9 +407,14 @@ void OrdinaPerRecord(std::vector<RigaUscita>& righe)
 
 void Previsione(RisultatoRicerca& r, std::int32_t numeroEstrazioni, int colpi)
 {
-    if (r.Uscite.empty()) return;
     std::int32_t ultima = 0;
     for (const auto& u : r.Uscite) ultima = std::max(ultima, u.Record);
+    Previsione(r, numeroEstrazioni, colpi, ultima);
+}
+
+void Previsione(RisultatoRicerca& r, std::int32_t numeroEstrazioni, int colpi, std::int32_t ultima)
+{
+    if (r.Uscite.empty()) return;
     const std::int64_t d = static_cast<std::int64_t>(numeroEstrazioni) - ultima;
     if (d >= colpi) {
         r.Previsioni = TestoNessunaPrevisione;

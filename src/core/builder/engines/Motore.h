@@ -229,6 +229,8 @@ void OrdinaPerRecord(std::vector<RigaUscita>& righe);
 
 // lblPrevisioni after a run, from the newest occurrence: nothing without occurrences.
 void Previsione(RisultatoRicerca& r, std::int32_t numeroEstrazioni, int colpi);
+// The same when the caller knows the newest record among the rows (0 for none).
+void Previsione(RisultatoRicerca& r, std::int32_t numeroEstrazioni, int colpi, std::int32_t ultima);
 
 // The plain description of every position index 1..55, "3' su CA" for index 8 (item 0 unused).
 void PreparaDescrizioniPosizioni(std::array<std::string, 56>& DescrizioniPosizioni);

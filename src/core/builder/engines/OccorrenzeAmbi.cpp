@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "core/base/Parallelo.h"
 
@@ -92,6 +93,7 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
     struct Run {
         std::vector<OccorrenzaAmbo> passata;
         std::vector<std::uint16_t> ambi;
+        std::vector<std::uint32_t> estrazioni;   // the first entry of each draw that gave some
         std::int32_t piuVecchia = 0;
     };
     std::vector<Run> esiti;
@@ -110,6 +112,7 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
             e.piuVecchia = d;
             const std::size_t inizioEstrazione = e.passata.size();
             esamina(d, e.passata, e.ambi, preso, conteggio);
+            if (e.passata.size() > inizioEstrazione) e.estrazioni.push_back(static_cast<std::uint32_t>(inizioEstrazione));
             for (std::size_t i = inizioEstrazione; i < e.passata.size(); ++i) ++conteggio[e.ambi[i]];
         }
     } else {
@@ -132,7 +135,9 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
                     s.Continua();
                     if (!EstrazioneDaEsaminare(c, d)) continue;
                     e.piuVecchia = d;
+                    const std::size_t inizioEstrazione = e.passata.size();
                     esamina(d, e.passata, e.ambi, preso, nessuno);
+                    if (e.passata.size() > inizioEstrazione) e.estrazioni.push_back(static_cast<std::uint32_t>(inizioEstrazione));
                 }
             },
             ritmo, c.IntervalloAvanzamento);
@@ -149,7 +154,11 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
     const std::size_t runs = esiti.size();
     std::vector<std::uint32_t> posti(runs * NumeroAmbi, 0);   // run by run: its count, then its first place, of each ambo
     std::vector<std::size_t> inizioRun(runs + 1, 0);           // each run's place in the pass
-    for (std::size_t k = 0; k < runs; ++k) inizioRun[k + 1] = inizioRun[k] + esiti[k].passata.size();
+    for (std::size_t k = 0; k < runs; ++k) {
+        inizioRun[k + 1] = inizioRun[k] + esiti[k].passata.size();
+        for (const std::uint32_t x : esiti[k].estrazioni) r.estrazioni_.push_back(static_cast<std::uint32_t>(inizioRun[k] + x));
+    }
+    r.estrazioni_.push_back(static_cast<std::uint32_t>(inizioRun[runs]));
     Parallelo::PerOgni(
         runs, c.Thread,
         [&](std::size_t k, Parallelo::Segnale&) {
@@ -167,9 +176,11 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
         r.inizio_[a + 1] = posto;
     }
     cadenza(0, 0);
-    r.occorrenze_.resize(inizioRun[runs]);
-    r.ordinePassata_.resize(inizioRun[runs]);
-    r.ambo_.resize(inizioRun[runs]);
+    r.totale_ = inizioRun[runs];
+    r.occorrenze_ = std::make_unique_for_overwrite<OccorrenzaAmbo[]>(r.totale_);
+    // Every place is written below, on the threads.
+    r.passata_ = std::make_unique_for_overwrite<OccorrenzaAmbo[]>(inizioRun[runs]);
+    r.ambo_ = std::make_unique_for_overwrite<std::uint16_t[]>(inizioRun[runs]);
     cadenza(0, 0);
     Parallelo::PerOgni(
         runs, c.Thread,
@@ -179,7 +190,7 @@ OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca& c, PerRuota modo, int
             for (std::size_t i = 0; i < e.passata.size(); ++i) {
                 const std::uint32_t dove = prossimo[e.ambi[i]]++;
                 r.occorrenze_[dove] = e.passata[i];
-                r.ordinePassata_[inizioRun[k] + i] = dove;
+                r.passata_[inizioRun[k] + i] = e.passata[i];
                 r.ambo_[inizioRun[k] + i] = e.ambi[i];
             }
         },
@@ -210,13 +221,7 @@ std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quan
 {
     // The pass went newest first: its draws from the oldest, each draw's rows by ambo.
     std::vector<std::pair<std::size_t, std::size_t>> estrazioni;   // a draw's entries in the pass
-    for (std::size_t fine = ambo_.size(); fine > 0;) {
-        const std::int32_t d = occorrenze_[ordinePassata_[fine - 1]].Record;
-        std::size_t inizio = fine;
-        while (inizio > 0 && occorrenze_[ordinePassata_[inizio - 1]].Record == d) --inizio;
-        estrazioni.emplace_back(inizio, fine);
-        fine = inizio;
-    }
+    for (std::size_t j = estrazioni_.size(); j > 1; --j) estrazioni.emplace_back(estrazioni_[j - 2], estrazioni_[j - 1]);
     // Blocks of draws: their rows counted, the list laid out, then each block written in its place.
     constexpr std::size_t PerBlocco = 256;
     const std::size_t blocchi = (estrazioni.size() + PerBlocco - 1) / PerBlocco;
@@ -242,6 +247,22 @@ std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quan
     for (std::size_t b = 0; b < blocchi; ++b) inizioBlocco[b + 1] += inizioBlocco[b];
     std::vector<RigaUscita> righe;
     righe.reserve(inizioBlocco[blocchi]);
+    {
+        // The list's memory first touched on the threads, a megabyte each: its pages come in
+        // in parallel, and the rows are then laid out on the calling thread without waiting
+        // for them.
+        auto* memoria = reinterpret_cast<unsigned char*>(righe.data());
+        const std::size_t byte = righe.capacity() * sizeof(RigaUscita);
+        constexpr std::size_t Mega = std::size_t{1} << 20;
+        Parallelo::PerOgni(
+            (byte + Mega - 1) / Mega, c.Thread,
+            [&](std::size_t k, Parallelo::Segnale&) { std::memset(memoria + k * Mega, 0, std::min(Mega, byte - k * Mega)); },
+            [&avanti](std::int64_t) {
+                if (avanti) avanti();
+                return true;
+            },
+            c.IntervalloAvanzamento);
+    }
     Cadenza cadenza = SoloAvanzamento(c, avanti);
     while (righe.size() < inizioBlocco[blocchi]) {
         righe.resize(std::min(inizioBlocco[blocchi], righe.size() + 4096));
@@ -254,12 +275,13 @@ std::vector<RigaUscita> OccorrenzeAmbi::Righe(const ContestoRicerca& c, int quan
         for (std::size_t i = inizio; i < fine; ++i)
             if (ambo_[i] < quanti) estrazione.push_back(i);
         if (estrazione.empty()) return;
-        std::stable_sort(estrazione.begin(), estrazione.end(),
-                         [this](std::size_t x, std::size_t y) { return ambo_[x] < ambo_[y]; });
+        std::sort(estrazione.begin(), estrazione.end(), [this](std::size_t x, std::size_t y) {
+            return ambo_[x] != ambo_[y] ? ambo_[x] < ambo_[y] : x < y;
+        });
         // What the draw shows is the same on each of its rows.
-        const RigaUscita modello = RigaOccorrenza(c, occorrenze_[ordinePassata_[inizio]].Record, 1, 0, 0);
+        const RigaUscita modello = RigaOccorrenza(c, passata_[inizio].Record, 1, 0, 0);
         for (std::size_t i : estrazione) {
-            const auto& o = occorrenze_[ordinePassata_[i]];
+            const auto& o = passata_[i];
             const auto [a, x] = AmboDiIndice(ambo_[i]);
             RigaUscita& r = righe[prossima[b]++];
             r = modello;

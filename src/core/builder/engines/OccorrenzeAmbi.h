@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -36,10 +37,12 @@ using Ambi::AmboDiIndice;
 using Ambi::IndiceAmbo;
 using Ambi::NumeroAmbi;
 
+// Written whole where made (the tables of a run are laid out unset, then filled on the
+// run's threads).
 struct OccorrenzaAmbo {
-    std::int32_t Record = 0;
-    std::uint8_t Ruota = 0;                         // 1..11
-    std::uint8_t Posizione1 = 0, Posizione2 = 0;    // where the two numbers stand, lower first
+    std::int32_t Record;
+    std::uint8_t Ruota;                         // 1..11
+    std::uint8_t Posizione1, Posizione2;        // where the two numbers stand, lower first
 };
 
 enum class PerRuota { No, Si };
@@ -49,11 +52,11 @@ public:
     // The occurrences of ambo k (or a-b), newest first.
     std::span<const OccorrenzaAmbo> DiIndice(int k) const
     {
-        return {occorrenze_.data() + inizio_[static_cast<std::size_t>(k)],
-                occorrenze_.data() + inizio_[static_cast<std::size_t>(k) + 1]};
+        return {occorrenze_.get() + inizio_[static_cast<std::size_t>(k)],
+                occorrenze_.get() + inizio_[static_cast<std::size_t>(k) + 1]};
     }
     std::span<const OccorrenzaAmbo> Di(int a, int b) const { return DiIndice(IndiceAmbo(a, b)); }
-    std::size_t Totale() const { return occorrenze_.size(); }
+    std::size_t Totale() const { return totale_; }
 
     // The hit positions that the last occurrence test of ambo a-b left, in a scan that tests
     // the search wheels of each draw in order and stops at a draw's first occurrence (the
@@ -72,10 +75,12 @@ public:
 
 private:
     friend OccorrenzeAmbi ElencaOccorrenzeAmbi(const ContestoRicerca&, PerRuota, int, int, const std::function<void()>&);
-    std::vector<OccorrenzaAmbo> occorrenze_;        // ambo by ambo
+    std::unique_ptr<OccorrenzaAmbo[]> occorrenze_;  // ambo by ambo
+    std::size_t totale_ = 0;
     std::vector<std::uint32_t> inizio_;             // NumeroAmbi + 1 offsets into occorrenze_
-    std::vector<std::uint16_t> ambo_;               // ambo of each occurrence in pass order
-    std::vector<std::uint32_t> ordinePassata_;      // occurrences in pass order (index into occorrenze_)
+    std::unique_ptr<std::uint16_t[]> ambo_;         // ambo of each occurrence in pass order
+    std::unique_ptr<OccorrenzaAmbo[]> passata_;     // the occurrences again, in pass order
+    std::vector<std::uint32_t> estrazioni_;         // the first entry of each draw in the pass, then the end
     bool perRuota_ = true, perSortite_ = false;
     std::int32_t sortite_ = 0;
     std::int32_t piuVecchia_ = 0;                   // oldest passing draw, 0 when none

@@ -9,21 +9,25 @@
 // run's threads; an ambo's tallies are the sums of the rows of its occurrences, an ambo
 // seen once takes its draw's ranking as it is. The rows are kept in blocks of 64
 // candidates, draw after draw. With every ambo in turn over more rows than a core's cache
-// holds, the ambi go in groups whose occurrences outnumber the rows many times over: every
-// block of a group is summed by one thread over all the group's ambi (a block some 700 KB
-// for the whole archive, read from memory once per group), in 8-bit sums widened into
-// 16-bit ones before they could overflow; then the group's ambi are ranked, on the run's
-// threads, merged in ambo order. Otherwise the ambi are summed one by one. The ranking
-// keeps only the ties of the best (every ambo) or the best 60 (one ambo).
+// holds, the ambi go in a few groups whose occurrences outnumber the rows many times over:
+// every block of a group is summed by one thread over a share of the group's ambi (a block
+// some 700 KB for the whole archive, read from memory once per share, then gathered from
+// the core's cache), in 8-bit sums widened into 16-bit ones before they could overflow; of
+// each ambo's block only its best counts and the lanes that have them are kept, and the
+// group's ambi are ranked from those, on the run's threads, merged in ambo order. Otherwise
+// the ambi are summed one by one. The ranking keeps only the ties of the best (every ambo)
+// or the best 60 (one ambo).
 #include "core/builder/engines/RicercaAmbateAmboSpia.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <span>
+#include <system_error>
 #include <type_traits>
 #include <vector>
 
@@ -71,23 +75,14 @@ class Incrementi {
 public:
     // Worked out on the run's threads; the window keeps answering meanwhile (a stop leaves
     // the rows unfinished: no ambo is scored after it).
-    Incrementi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int primo, int ultimo,
-               const Parallelo::Sorveglianza& sorveglia)
+    // estrazioni: the draws holding an occurrence, in record order (each gets a row).
+    Incrementi(const ContestoRicerca& c, const std::vector<std::int32_t>& estrazioni, const Parallelo::Sorveglianza& sorveglia)
     {
         const ParametriRicerca& p = *c.Parametri;
         inizio_ = p.InizioPeriodo;
         posto_.assign(static_cast<std::size_t>(std::max(0, p.FinePeriodo - p.InizioPeriodo + 1)), -1);
-        Cadenza avanti([&sorveglia](std::int64_t fatto, std::int64_t) { return sorveglia(fatto); }, c.IntervalloAvanzamento);
-        for (int k = primo; k <= ultimo; ++k) {
-            if ((k - primo) % 256 == 0) avanti(0, 0);
-            for (const auto& o : occ.DiIndice(k)) posto_[static_cast<std::size_t>(o.Record - inizio_)] = 0;
-        }
-        std::vector<std::int32_t> estrazioni;   // the draws with a row, in record order
-        for (std::size_t k = 0; k < posto_.size(); ++k)
-            if (posto_[k] == 0) {
-                posto_[k] = static_cast<std::int32_t>(estrazioni.size());
-                estrazioni.push_back(inizio_ + static_cast<std::int32_t>(k));
-            }
+        for (std::size_t n = 0; n < estrazioni.size(); ++n)
+            posto_[static_cast<std::size_t>(estrazioni[n] - inizio_)] = static_cast<std::int32_t>(n);
         righe_ = estrazioni.size();
         // Left unset: each row is written by its thread, and one left unwritten is never read.
         vettori_.reset(new T[righe_ * CorsieRiga]);
@@ -97,14 +92,16 @@ public:
             (righe_ + PerBlocco - 1) / PerBlocco, c.Thread,
             [&](std::size_t b, Parallelo::Segnale& s) {
                 Punteggio punteggio(c);
-                std::vector<std::int32_t> P(CorsieRiga), Q(CorsieRiga);
+                // The counts straight in lanes of T (they fit, by the choice of T); the
+                // presenze, which the rows do not keep, in a scratch row.
+                std::vector<T> P(CorsieRiga), Q(CorsieRiga);
                 for (std::size_t n = b * PerBlocco; n < std::min(righe_, (b + 1) * PerBlocco); ++n) {
                     if (!s.Continua()) return;
-                    std::fill(Q.begin(), Q.end(), 0);
+                    std::fill(Q.begin(), Q.end(), T{0});
                     punteggio.Aggiungi(estrazioni[n], P.data(), Q.data());
                     if (punteggio.Massimo() == 0) continue;   // nothing came out: no row
                     for (std::size_t k = 0; k < Blocchi; ++k)
-                        std::copy(&Q[k * Larghezza], &Q[(k + 1) * Larghezza], &vettori_[(k * righe_ + n) * Larghezza]);
+                        std::copy_n(&Q[k * Larghezza], Larghezza, &vettori_[(k * righe_ + n) * Larghezza]);
                     fatte[n] = 1;
                 }
             },
@@ -148,47 +145,58 @@ STELLVORO_CICLO inline void SommaBloccoCorsie(const T* __restrict blocco, const 
         }
     }
 }
-// 8-bit counts summed in 16 bits: `passi` rows at a time in 8-bit sums (as many as cannot
-// pass 255: the most a count can be, into 255), then widened into the 16-bit ones, all
-// kept in registers. riga[n .. n + Avanti) must be rows too (they are fetched, not summed).
+// 8-bit counts summed in 16 bits, all kept in registers: the counts `passi` rows at a time
+// in 8-bit sums (as many as cannot pass 255: the most a count can be, into 255), the wins
+// 255 rows at a time, then widened into the 16-bit sums. The widening interleaves the
+// bytes with zeros, half a register at a time; the lanes are put back in order at the end.
+// riga[n .. n + Avanti) must be rows too (they are fetched, not summed).
 constexpr std::size_t Avanti = 8;
-using Byte16 = std::uint8_t __attribute__((vector_size(16)));
 using Byte32 = std::uint8_t __attribute__((vector_size(32)));
 using Parola16 = std::uint16_t __attribute__((vector_size(32)));
 STELLVORO_KERNEL void SommaBlocco(const std::uint8_t* blocco, const std::int32_t* riga, std::size_t n, std::size_t passi,
                                   std::uint16_t* P, std::uint16_t* Q)
 {
     static_assert(Larghezza == 64);
+    passi = std::clamp<std::size_t>(passi, 1, 255);
+    const Byte32 zero{}, uno = zero + 1;
+    // p[2j] holds the bytes 0-7 and 16-23 of the half j, p[2j + 1] the bytes 8-15 and 24-31.
     Parola16 p[4] = {}, q[4] = {};
-    auto allarga = [](const Byte32& x, Parola16& basso, Parola16& alto) {
-        Byte16 b;
-        std::memcpy(&b, &x, sizeof b);
-        basso += __builtin_convertvector(b, Parola16);
-        std::memcpy(&b, reinterpret_cast<const char*>(&x) + sizeof b, sizeof b);
-        alto += __builtin_convertvector(b, Parola16);
+    auto allarga = [&zero](const Byte32& x, Parola16& basso, Parola16& alto) {
+        basso += reinterpret_cast<Parola16>(__builtin_shufflevector(x, zero, 0, 32, 1, 33, 2, 34, 3, 35, 4, 36, 5, 37, 6, 38, 7, 39,
+                                                                    16, 48, 17, 49, 18, 50, 19, 51, 20, 52, 21, 53, 22, 54, 23, 55));
+        alto += reinterpret_cast<Parola16>(__builtin_shufflevector(x, zero, 8, 40, 9, 41, 10, 42, 11, 43, 12, 44, 13, 45, 14, 46, 15,
+                                                                   47, 24, 56, 25, 57, 26, 58, 27, 59, 28, 60, 29, 61, 30, 62, 31, 63));
     };
     for (std::size_t o = 0; o < n;) {
-        const std::size_t fine = std::min(n, o + passi);
-        Byte32 p8[2] = {}, q8[2] = {};
-        for (; o < fine; ++o) {
-            // The rows are scattered: each is fetched some rows ahead.
-            __builtin_prefetch(blocco + static_cast<std::size_t>(riga[o + Avanti]) * Larghezza);
-            const std::uint8_t* v = blocco + static_cast<std::size_t>(riga[o]) * Larghezza;
-            for (int j = 0; j < 2; ++j) {
-                Byte32 x;
-                std::memcpy(&x, v + 32 * j, sizeof x);
-                q8[j] += x;
-                p8[j] -= reinterpret_cast<Byte32>(x != 0);   // true is all ones: -1
+        const std::size_t fineVinte = std::min(n, o + 255);
+        Byte32 p8[2] = {};
+        while (o < fineVinte) {
+            const std::size_t fine = std::min(fineVinte, o + passi);
+            Byte32 q8[2] = {};
+            for (; o < fine; ++o) {
+                // The rows are scattered: each is fetched some rows ahead.
+                __builtin_prefetch(blocco + static_cast<std::size_t>(riga[o + Avanti]) * Larghezza);
+                const std::uint8_t* v = blocco + static_cast<std::size_t>(riga[o]) * Larghezza;
+                for (int j = 0; j < 2; ++j) {
+                    Byte32 x;
+                    std::memcpy(&x, v + 32 * j, sizeof x);
+                    q8[j] += x;
+                    p8[j] += x < uno ? x : uno;   // 1 where the count is above 0
+                }
             }
+            for (int j = 0; j < 2; ++j) allarga(q8[j], q[2 * j], q[2 * j + 1]);
         }
-        for (int j = 0; j < 2; ++j) {
-            allarga(p8[j], p[2 * j], p[2 * j + 1]);
-            allarga(q8[j], q[2 * j], q[2 * j + 1]);
-        }
+        for (int j = 0; j < 2; ++j) allarga(p8[j], p[2 * j], p[2 * j + 1]);
     }
-    for (int j = 0; j < 4; ++j) {
-        std::memcpy(P + 16 * j, &p[j], sizeof p[j]);
-        std::memcpy(Q + 16 * j, &q[j], sizeof q[j]);
+    for (int j = 0; j < 2; ++j) {
+        const Parola16 p0 = __builtin_shufflevector(p[2 * j], p[2 * j + 1], 0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23);
+        const Parola16 p1 = __builtin_shufflevector(p[2 * j], p[2 * j + 1], 8, 9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 27, 28, 29, 30, 31);
+        const Parola16 q0 = __builtin_shufflevector(q[2 * j], q[2 * j + 1], 0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23);
+        const Parola16 q1 = __builtin_shufflevector(q[2 * j], q[2 * j + 1], 8, 9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 27, 28, 29, 30, 31);
+        std::memcpy(P + 32 * j, &p0, sizeof p0);
+        std::memcpy(P + 32 * j + 16, &p1, sizeof p1);
+        std::memcpy(Q + 32 * j, &q0, sizeof q0);
+        std::memcpy(Q + 32 * j + 16, &q1, sizeof q1);
     }
 }
 template <class T, class A>
@@ -335,13 +343,100 @@ std::vector<Classifica::Voce> Somme(std::vector<A>& P, std::vector<A>& Q, std::s
     return vinto ? Ordina(P.data(), Q.data(), tutti) : std::vector<Classifica::Voce>{};
 }
 
-// "Tutti gli ambi" over many rows: the ambi primo..ultimo in groups of consecutive ones
-// whose occurrences are some sixteen times the rows (at most those whose sums fill 24 MB),
-// each block of a group summed in sums of type B by one thread over all the group's ambi
-// seen more than once, then the group's ambi ranked in order, on the run's threads. An ambo
-// seen once takes its draw's ranking (perEstrazione, by record from the period's start).
-// Returns how many ambi from the first were finished (all, or those before the one in hand
-// at a stop).
+// The best counts of one block of an ambo's sums: the best presenze and quantità of its
+// lanes, and which lanes have them (bit k for lane k). Presenze 0: nothing won in the block.
+struct MiglioreBlocco {
+    std::uint64_t Quantita = 0;
+    std::uint64_t Pari = 0;
+    std::uint32_t Presenze = 0;
+};
+
+template <class B>
+[[gnu::always_inline]] inline MiglioreBlocco MiglioreDi(const B* __restrict P, const B* __restrict Q)
+{
+    B bp = 0, bq = 0;
+    for (int k = 0; k < Larghezza; ++k) bp = std::max(bp, P[k]);
+    if (bp == 0) return {};
+    for (int k = 0; k < Larghezza; ++k) bq = std::max(bq, P[k] == bp ? Q[k] : B{0});
+    // The tied lanes as bytes of 0 or 1, gathered eight at a time into bits.
+    alignas(8) std::uint8_t pari[Larghezza];
+    for (int k = 0; k < Larghezza; ++k) pari[k] = P[k] == bp && Q[k] == bq ? 1 : 0;
+    std::uint64_t bit = 0;
+    for (int k = 0; k < Larghezza; k += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, pari + k, sizeof x);
+        bit |= ((x * 0x0102040810204080ULL) >> 56) << k;
+    }
+    return {static_cast<std::uint64_t>(bq), bit, static_cast<std::uint32_t>(bp)};
+}
+template <class B>
+MiglioreBlocco MiglioreDelBlocco(const B* P, const B* Q)
+{
+    return MiglioreDi(P, Q);
+}
+// The same for the 16-bit sums of the summing kernel, in vector registers.
+STELLVORO_KERNEL MiglioreBlocco MiglioreDelBlocco(const std::uint16_t* P, const std::uint16_t* Q)
+{
+    Parola16 p[4], q[4];
+    std::memcpy(p, P, sizeof p);
+    std::memcpy(q, Q, sizeof q);
+    Parola16 m = p[0];
+    for (int j = 1; j < 4; ++j) m = m > p[j] ? m : p[j];
+    std::uint16_t migliore = 0;
+    for (int i = 0; i < 16; ++i) migliore = std::max<std::uint16_t>(migliore, m[i]);
+    if (migliore == 0) return {};
+    const Parola16 bp = Parola16{} + migliore;
+    m = Parola16{};
+    for (int j = 0; j < 4; ++j) {
+        const Parola16 x = reinterpret_cast<Parola16>(p[j] == bp) & q[j];
+        m = m > x ? m : x;
+    }
+    migliore = 0;
+    for (int i = 0; i < 16; ++i) migliore = std::max<std::uint16_t>(migliore, m[i]);
+    const Parola16 bq = Parola16{} + migliore;
+    // The tied lanes as bytes of 0 or 1, gathered eight at a time into bits.
+    std::uint64_t bit = 0;
+    for (int j = 0; j < 4; ++j) {
+        const Parola16 pari = reinterpret_cast<Parola16>((p[j] == bp) & (q[j] == bq)) & 1;
+        const auto byte = __builtin_convertvector(pari, std::uint8_t __attribute__((vector_size(16))));
+        std::uint64_t x[2];
+        std::memcpy(x, &byte, sizeof x);
+        bit |= ((x[0] * 0x0102040810204080ULL) >> 56) << (16 * j);
+        bit |= ((x[1] * 0x0102040810204080ULL) >> 56) << (16 * j + 8);
+    }
+    return {bq[0], bit, bp[0]};
+}
+
+// The ranked work list of an ambo of "Tutti gli ambi" from the best counts of its blocks,
+// m[b * passo] for block b: the ties of the best, at most 3, as Ordina gives them.
+std::vector<Classifica::Voce> OrdinaBlocchi(const MiglioreBlocco* m, std::size_t passo)
+{
+    std::uint32_t bp = 0;
+    std::uint64_t bq = 0;
+    for (std::size_t b = 0; b < Blocchi; ++b)
+        if (m[b * passo].Presenze > bp || (m[b * passo].Presenze == bp && m[b * passo].Quantita > bq)) {
+            bp = m[b * passo].Presenze;
+            bq = m[b * passo].Quantita;
+        }
+    if (bp == 0) return {};
+    Classifica::Selezione s(3);
+    for (std::size_t b = 0; b < Blocchi; ++b)
+        if (m[b * passo].Presenze == bp && m[b * passo].Quantita == bq)
+            for (std::uint64_t x = m[b * passo].Pari; x != 0; x &= x - 1)
+                s.Aggiungi({static_cast<std::int32_t>(bp), static_cast<std::int64_t>(bq),
+                            Ordine(static_cast<int>(b * Larghezza) + __builtin_ctzll(x))});
+    return s.Ordinate();
+}
+
+// "Tutti gli ambi" over many rows: the ambi primo..ultimo in a few groups of consecutive
+// ones, each with some sixty times as many occurrences as rows. A task sums one block over a
+// share of a group's ambi seen more than once, in sums of type B: the block (some 700 KB for
+// the whole archive) is read once from memory into the core's cache, then every ambo of the
+// share gathers its rows from there; of each ambo's block only the best counts and the lanes
+// that have them are kept. The group's ambi are then ranked and merged in ambo order, on the
+// run's threads. An ambo seen once takes its draw's ranking (perEstrazione, by record from
+// the period's start). Returns how many ambi from the first were finished (all, or those
+// before the group in hand at a stop).
 template <class B, class T, class Trasferimento>
 std::size_t PerGruppi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int primo, int ultimo,
                       const Incrementi<T>& incrementi, const std::vector<std::vector<Classifica::Voce>>& perEstrazione,
@@ -350,42 +445,79 @@ std::size_t PerGruppi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int p
 {
     const ParametriRicerca& p = *c.Parametri;
     const auto n = static_cast<std::size_t>(ultimo - primo + 1);
-    // The rows of the occurrences of every ambo seen more than once, ambo after ambo.
+    // The rows of the occurrences of every ambo seen more than once, ambo after ambo, listed
+    // on the run's threads: each span of ambi counted, then written in its place.
+    constexpr std::size_t PerSpan = 64;
+    const std::size_t span = (n + PerSpan - 1) / PerSpan;
     std::vector<std::size_t> inizio(n + 1, 0);
-    std::vector<std::int32_t> righe;
-    Cadenza avanti([&prosegui](std::int64_t, std::int64_t) { return prosegui(0); }, c.IntervalloAvanzamento);
-    for (std::size_t a = 0; a < n; ++a) {
-        if (a % 256 == 0) avanti(0, 0);
-        const auto o = occ.DiIndice(primo + static_cast<int>(a));
-        if (o.size() >= 2)
+    auto perSpan = [&](auto&& fai) {
+        return Parallelo::PerOgni(
+            span, c.Thread,
+            [&](std::size_t s, Parallelo::Segnale& segnale) {
+                if (!segnale.Continua()) return;
+                for (std::size_t a = s * PerSpan; a < std::min(n, (s + 1) * PerSpan); ++a) {
+                    const auto o = occ.DiIndice(primo + static_cast<int>(a));
+                    if (o.size() >= 2) fai(a, o);
+                }
+            },
+            [&](std::int64_t) { return prosegui(0); }, c.IntervalloAvanzamento);
+    };
+    if (!perSpan([&](std::size_t a, std::span<const OccorrenzaAmbo> o) {
+            for (const auto& x : o) inizio[a + 1] += incrementi.Riga(x.Record) >= 0 ? 1 : 0;
+        }))
+        return 0;
+    for (std::size_t a = 0; a < n; ++a) inizio[a + 1] += inizio[a];
+    std::vector<std::int32_t> righe(inizio[n] + Avanti, 0);   // the kernel fetches rows ahead of the last
+    if (!perSpan([&](std::size_t a, std::span<const OccorrenzaAmbo> o) {
+            std::size_t dove = inizio[a];
             for (const auto& x : o)
-                if (const std::int32_t r = incrementi.Riga(x.Record); r >= 0) righe.push_back(r);
-        inizio[a + 1] = righe.size();
-    }
-    righe.resize(righe.size() + Avanti, 0);   // the kernel fetches rows ahead of the last
-    const std::size_t perGruppo = std::max<std::size_t>(16 * incrementi.Righe(), 1);
-    const std::size_t massimoGruppo = std::max<std::size_t>((std::size_t{24} << 20) / (2 * CorsieRiga * sizeof(B)), 1);
-    std::vector<std::uint32_t> posti(n);   // an ambo's place in its group's sums
-    const std::unique_ptr<B[]> P(new B[massimoGruppo * CorsieRiga]), Q(new B[massimoGruppo * CorsieRiga]);
+                if (const std::int32_t r = incrementi.Riga(x.Record); r >= 0) righe[dove++] = r;
+        }))
+        return 0;
+
+    const std::size_t perGruppo = std::max<std::size_t>(64 * incrementi.Righe(), 1);
+    // A group's ambi are shared among enough tasks that the cores end nearly together.
+    const unsigned thread = Parallelo::Thread(c.Thread);
+    const std::size_t quote = thread > 1 ? std::max<std::size_t>(1, (32 * thread + Blocchi - 1) / Blocchi) : 1;
+    std::vector<std::uint32_t> posti(n);   // an ambo's place in its group's best counts, block after block
+    std::vector<MiglioreBlocco> migliori;
     std::size_t finiti = 0;
     bool fermato = false;
     while (!fermato && finiti < n) {
         const std::size_t g0 = finiti;
         std::size_t g1 = g0, somme = 0;
-        while (g1 < n && (g1 == g0 || (somme < massimoGruppo && inizio[g1] - inizio[g0] < perGruppo))) {
+        while (g1 < n && (g1 == g0 || inizio[g1] - inizio[g0] < perGruppo)) {
             posti[g1] = static_cast<std::uint32_t>(somme);
             somme += inizio[g1 + 1] > inizio[g1] ? 1 : 0;
             ++g1;
         }
-        // Every block of the group summed by one thread, over all its ambi.
+        migliori.resize(somme * Blocchi);
+        // The shares of the group: ambi g0 .. g1 cut where the occurrences reach each quota.
+        std::vector<std::size_t> taglio(quote + 1, g1);
+        taglio[0] = g0;
+        for (std::size_t q = 1, a = g0; q < quote; ++q) {
+            const std::size_t soglia = inizio[g0] + (inizio[g1] - inizio[g0]) * q / quote;
+            while (a < g1 && inizio[a] < soglia) ++a;
+            taglio[q] = a;
+        }
         fermato = !Parallelo::PerOgni(
-            Blocchi, c.Thread,
-            [&](std::size_t b, Parallelo::Segnale& s) {
-                for (std::size_t a = g0; a < g1; ++a) {
+            Blocchi * quote, c.Thread,
+            [&](std::size_t t, Parallelo::Segnale& s) {
+                const std::size_t b = t / quote, q = t % quote;
+                const T* blocco = incrementi.Blocco(b);
+                // The block read in order first: the ambi then gather its rows from the cache.
+                {
+                    const auto* x = reinterpret_cast<const std::uint64_t*>(blocco);
+                    std::uint64_t somma = 0;
+                    for (std::size_t i = 0; i < incrementi.Righe() * Larghezza * sizeof(T) / 8; i += 8) somma += x[i];
+                    asm volatile("" : : "r"(somma));
+                }
+                alignas(64) B P[Larghezza], Q[Larghezza];
+                for (std::size_t a = taglio[q]; a < taglio[q + 1]; ++a) {
                     if (!s.Continua()) return;
                     if (inizio[a + 1] == inizio[a]) continue;
-                    const std::size_t dove = posti[a] * CorsieRiga + b * Larghezza;
-                    SommaBlocco(incrementi.Blocco(b), &righe[inizio[a]], inizio[a + 1] - inizio[a], passi, &P[dove], &Q[dove]);
+                    SommaBlocco(blocco, &righe[inizio[a]], inizio[a + 1] - inizio[a], passi, P, Q);
+                    migliori[b * somme + posti[a]] = MiglioreDelBlocco(P, Q);
                 }
             },
             [&](std::int64_t) { return prosegui(static_cast<std::int64_t>(g0)); }, c.IntervalloAvanzamento);
@@ -401,8 +533,7 @@ std::size_t PerGruppi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int p
                 if (o.size() == 1) {
                     trasferisci(k, perEstrazione[static_cast<std::size_t>(o[0].Record - p.InizioPeriodo)]);
                 } else if (inizio[a + 1] > inizio[a]) {
-                    const std::size_t dove = posti[a] * CorsieRiga;
-                    trasferisci(k, Ordina(&P[dove], &Q[dove], true));
+                    trasferisci(k, OrdinaBlocchi(&migliori[posti[a]], somme));
                 } else if (!o.empty()) {
                     trasferisci(k, {});
                 }
@@ -417,14 +548,23 @@ std::size_t PerGruppi(const ContestoRicerca& c, const OccorrenzeAmbi& occ, int p
     return finiti;
 }
 
+// What the occurrences of a run's ambi reach: the draws holding one (in record order), the
+// occurrences of the ambi seen more than once, the most times one number came out in the
+// window of one of those draws.
+struct Occorse {
+    std::vector<std::int32_t> Estrazioni;
+    std::size_t Ripetute = 0;
+    std::int64_t Massimo = 0;
+};
+
 // Scores the ambi on the run's threads, merged in the order of the ambi; `fatti` tells how
 // many ambi were finished (those before the one in hand at a stop), `fermato` whether the
-// run was stopped (already set when the stop came while the occurrences were listed).
-// `massimo`: the most times one number came out in the window of an
-// occurrence draw.
+// run was stopped (already set when the stop came while the occurrences were listed);
+// `rilascio` holds the freeing of the rows of counts, for the caller to wait on.
 template <class T, class A>
 std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const OccorrenzeAmbi& occ,
-                         std::int64_t massimo, const Avanzamento& avanzamento, int& fatti, bool& fermato)
+                         const Occorse& occorse, const Avanzamento& avanzamento, int& fatti, bool& fermato,
+                         std::future<void>& rilascio)
 {
     const ParametriRicerca& p = *c.Parametri;
     const int primo = ambo.Tutti ? 0 : IndiceAmbo(ambo.Primo, ambo.Secondo);
@@ -443,24 +583,10 @@ std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const O
     // The vectors of the draws are kept when the ambi seen several times read each of them
     // many times over (laying them out costs the memory); otherwise each draw's counts are
     // worked out when an ambo needs them, in 32 bits.
-    std::size_t ripetute = 0, distinte = 0;
-    std::vector<std::uint8_t> vista(estrazioni);
-    // The passes over every occurrence on the calling thread keep the progress going (a call
-    // every 256 ambi).
-    Cadenza avanti([&](std::int64_t, std::int64_t) { return prosegui(0); }, c.IntervalloAvanzamento);
-    for (int k = primo; k <= ultimo; ++k) {
-        if ((k - primo) % 256 == 0) avanti(0, 0);
-        const auto o = occ.DiIndice(k);
-        if (o.size() >= 2) ripetute += o.size();
-        for (const auto& x : o)
-            if (!vista[posto(x.Record)]) {
-                vista[posto(x.Record)] = 1;
-                ++distinte;
-            }
-    }
-    const bool memorizza = !std::is_same_v<A, std::int32_t> || ripetute > 8 * distinte;
+    const std::int64_t massimo = occorse.Massimo;
+    const bool memorizza = !std::is_same_v<A, std::int32_t> || occorse.Ripetute > 8 * occorse.Estrazioni.size();
     std::optional<Incrementi<T>> incrementi;
-    if (memorizza) incrementi.emplace(c, occ, primo, ultimo, prima);
+    if (memorizza) incrementi.emplace(c, occorse.Estrazioni, prima);
     if (fermato) return {};
 
     // An ambo seen once takes the ranking of its draw, worked out once for every such ambo.
@@ -563,9 +689,14 @@ std::vector<Voce> Elenca(const ContestoRicerca& c, const AmboSpia& ambo, const O
     }
     fatti = static_cast<int>(finiti);
     fermato = fermato || finiti < perAmbo.size();
-    // The rows of counts go (freeing them takes a while), the progress told once more: every
-    // ambo is scored by then, so its answer changes nothing.
-    incrementi.reset();
+    // The rows of counts go on a thread of their own (freeing them takes a while) while the run
+    // goes on: the caller waits for it at its end. The progress told once more: every ambo is
+    // scored by then, so its answer changes nothing.
+    try {
+        if (incrementi) rilascio = std::async(std::launch::async, [x = std::move(incrementi)]() mutable { x.reset(); });
+    } catch (const std::system_error&) {
+        incrementi.reset();   // no thread to spare: freed here
+    }
     if (ambo.Tutti && !fermato && avanzamento) avanzamento(NumeroAmbi, NumeroAmbi);
     std::vector<Voce> voci;
     for (std::size_t n = 0; n < finiti; ++n)
@@ -588,9 +719,9 @@ RisultatoRicerca CercaAlgoritmiAmbateAmboSpia(const ContestoRicerca& c, const Av
 
     // The most times one number came out in the window of an occurrence draw sets the width
     // of each draw's counts (a damaged archive may repeat a number on a wheel).
-    std::int64_t massimo = 0;
+    Occorse occorse;
     {
-        Punteggio punteggio(c);
+        // The draws holding an occurrence, each window then looked at on the run's threads.
         std::vector<std::uint8_t> vista(static_cast<std::size_t>(std::max(0, p.FinePeriodo - p.InizioPeriodo + 1)));
         const int primo = ambo.Tutti ? 0 : IndiceAmbo(ambo.Primo, ambo.Secondo);
         Cadenza avanti(
@@ -599,21 +730,41 @@ RisultatoRicerca CercaAlgoritmiAmbateAmboSpia(const ContestoRicerca& c, const Av
                 return !fermato;
             },
             c.IntervalloAvanzamento);
-        for (int k = primo; k <= (ambo.Tutti ? NumeroAmbi - 1 : primo) && avanti(0, 0); ++k)
-            for (const auto& o : occ.DiIndice(k))
-                if (auto& v = vista[static_cast<std::size_t>(o.Record - p.InizioPeriodo)]; !v) {
-                    v = 1;
-                    punteggio.Finestra(o.Record);
-                    massimo = std::max<std::int64_t>(massimo, punteggio.Massimo());
+        for (int k = primo; k <= (ambo.Tutti ? NumeroAmbi - 1 : primo) && avanti(0, 0); ++k) {
+            const auto o = occ.DiIndice(k);
+            if (o.size() >= 2) occorse.Ripetute += o.size();
+            for (const auto& x : o) vista[static_cast<std::size_t>(x.Record - p.InizioPeriodo)] = 1;
+        }
+        std::vector<std::int32_t>& distinte = occorse.Estrazioni;
+        for (std::size_t k = 0; k < vista.size(); ++k)
+            if (vista[k]) distinte.push_back(p.InizioPeriodo + static_cast<std::int32_t>(k));
+        constexpr std::size_t PerBlocco = 256;
+        std::vector<std::int64_t> massimi((distinte.size() + PerBlocco - 1) / PerBlocco, 0);
+        Parallelo::PerOgni(
+            massimi.size(), c.Thread,
+            [&](std::size_t b, Parallelo::Segnale& s) {
+                Punteggio punteggio(c);
+                for (std::size_t i = b * PerBlocco; i < std::min(distinte.size(), (b + 1) * PerBlocco); ++i) {
+                    if (!s.Continua()) return;
+                    punteggio.Finestra(distinte[i]);
+                    massimi[b] = std::max<std::int64_t>(massimi[b], punteggio.Massimo());
                 }
+            },
+            [&](std::int64_t) {
+                prima();
+                return !fermato;
+            },
+            c.IntervalloAvanzamento);
+        for (const std::int64_t m : massimi) occorse.Massimo = std::max(occorse.Massimo, m);
     }
-
+    const std::int64_t massimo = occorse.Massimo;
     int fatti = 0;
+    std::future<void> rilascio;   // the rows of counts being freed
     auto voci = massimo <= std::numeric_limits<std::uint8_t>::max()
-                    ? Elenca<std::uint8_t, std::int32_t>(c, ambo, occ, massimo, avanzamento, fatti, fermato)
+                    ? Elenca<std::uint8_t, std::int32_t>(c, ambo, occ, occorse, avanzamento, fatti, fermato, rilascio)
                 : massimo <= std::numeric_limits<std::uint16_t>::max()
-                    ? Elenca<std::uint16_t, std::int32_t>(c, ambo, occ, massimo, avanzamento, fatti, fermato)
-                    : Elenca<std::uint32_t, std::int64_t>(c, ambo, occ, massimo, avanzamento, fatti, fermato);
+                    ? Elenca<std::uint16_t, std::int32_t>(c, ambo, occ, occorse, avanzamento, fatti, fermato, rilascio)
+                    : Elenca<std::uint32_t, std::int64_t>(c, ambo, occ, occorse, avanzamento, fatti, fermato, rilascio);
     r.Interrotto = fermato;
     // The rows of the ambi reached, in record order, those of one draw in the order of the ambi.
     // The window keeps answering meanwhile; the ambi are scored by then, a stop changes nothing.
@@ -622,14 +773,20 @@ RisultatoRicerca CercaAlgoritmiAmbateAmboSpia(const ContestoRicerca& c, const Av
         chiuso = chiuso || (avanzamento && !avanzamento(ambo.Tutti ? NumeroAmbi : 0, NumeroAmbi));
     });
     // The result list ranked by "Pres./Quantità", best first, ties in the order of the ambi.
-    std::stable_sort(voci.begin(), voci.end(), [](const Voce& a, const Voce& b) {
+    // (Their places sorted: each item is then moved once.)
+    std::vector<std::uint32_t> ordine(voci.size());
+    for (std::size_t i = 0; i < ordine.size(); ++i) ordine[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(ordine.begin(), ordine.end(), [&voci](std::uint32_t x, std::uint32_t y) {
+        const Voce& a = voci[x];
+        const Voce& b = voci[y];
         return a.Presenze != b.Presenze ? a.Presenze > b.Presenze : a.Quantita > b.Quantita;
     });
     r.Risultati.reserve(voci.size());
-    for (auto& v : voci) r.Risultati.push_back(std::move(v.Risultato));
+    for (const std::uint32_t i : ordine) r.Risultati.push_back(std::move(voci[i].Risultato));
     if (r.Interrotto) return r;
     if (!ambo.Tutti) r.Sortite = p.TestoSortite + Formato::ConSegno(static_cast<long>(occ.Totale()));
-    Previsione(r, c.Estrazioni->NumeroArchivio(), p.Colpi);
+    // The rows are in record order: the last is the newest.
+    Previsione(r, c.Estrazioni->NumeroArchivio(), p.Colpi, r.Uscite.empty() ? 0 : r.Uscite.back().Record);
     return r;
 }
 

@@ -528,28 +528,52 @@ private:
 
 // The draws that the scans of the values from SpiaDa to SpiaA reach as occurrences,
 // newest first: the draws the scan looks at where a value stands on a search wheel (by
-// sortite, within each value's first occurrences).
+// sortite, within each value's first occurrences). Without sortite each draw stands alone,
+// and runs of draws are looked at on the run's threads.
 std::vector<std::int32_t> EstrazioniDaValutare(const ContestoRicerca& c)
 {
     const ParametriRicerca& p = *c.Parametri;
     const EstrazioniCaricate& E = *c.Estrazioni;
     const int valori = std::max(0, p.SpiaA - p.SpiaDa + 1);
-    std::vector<std::int32_t> occorrenze(static_cast<std::size_t>(valori), 0);
+    // Whether value i stands on a search wheel of draw d.
+    auto sullaRuota = [&](std::int32_t d, int i) {
+        const std::uint8_t* riga = E.Riga(d);
+        for (int w = 1; w <= 11; ++w) {
+            int pos = 0;
+            if (p.RuoteRicerca[static_cast<std::size_t>(w)] && SpiaSullaRuota(p, riga + (w - 1) * 5, p.SpiaDa + i, pos))
+                return true;
+        }
+        return false;
+    };
     std::vector<std::int32_t> r;
+    if (!p.PerSortite) {
+        const auto estrazioni = static_cast<std::size_t>(std::max(0, p.FinePeriodo - p.InizioPeriodo + 1));
+        std::vector<std::uint8_t> presa(estrazioni, 0);   // by record from the period's start
+        constexpr std::size_t PerRun = 64;
+        Parallelo::PerOgni(
+            (estrazioni + PerRun - 1) / PerRun, c.Thread,
+            [&](std::size_t k, Parallelo::Segnale&) {
+                for (std::size_t j = k * PerRun; j < std::min(estrazioni, (k + 1) * PerRun); ++j) {
+                    const auto d = p.InizioPeriodo + static_cast<std::int32_t>(j);
+                    if (!EstrazioneDaEsaminare(c, d)) continue;
+                    for (int i = 0; i < valori && !presa[j]; ++i) presa[j] = sullaRuota(d, i) ? 1 : 0;
+                }
+            },
+            [](std::int64_t) { return true; }, c.IntervalloAvanzamento);
+        for (std::size_t j = estrazioni; j > 0; --j)
+            if (presa[j - 1]) r.push_back(p.InizioPeriodo + static_cast<std::int32_t>(j - 1));
+        return r;
+    }
+    std::vector<std::int32_t> occorrenze(static_cast<std::size_t>(valori), 0);
     for (std::int32_t d = p.FinePeriodo; d >= p.InizioPeriodo; --d) {
         if (!EstrazioneDaEsaminare(c, d)) continue;
-        const std::uint8_t* riga = E.Riga(d);
         bool presa = false;
         for (int i = 0; i < valori; ++i) {
             std::int32_t& n = occorrenze[static_cast<std::size_t>(i)];
-            if (p.PerSortite && n >= p.Sortite) continue;
-            for (int w = 1; w <= 11; ++w) {
-                int pos = 0;
-                if (p.RuoteRicerca[static_cast<std::size_t>(w)] && SpiaSullaRuota(p, riga + (w - 1) * 5, p.SpiaDa + i, pos)) {
-                    ++n;
-                    presa = true;
-                    break;
-                }
+            if (n >= p.Sortite) continue;
+            if (sullaRuota(d, i)) {
+                ++n;
+                presa = true;
             }
         }
         if (presa) r.push_back(d);
