@@ -142,7 +142,8 @@ TEST_F(RicercaCostruttoreTest, Differenza90DopoLeCoperture)
 }
 
 // Stop during the scan: the rows found so far stay, no item of an unfinished listing, the
-// labels and the end date as they were, the flags clear and the progress window closed.
+// labels and the end date as they were, the bar at its start, the flags clear and the
+// progress window closed.
 TEST_F(RicercaCostruttoreTest, StopDuranteLaRicerca)
 {
     auto* f = Apri();

@@ -18,6 +18,7 @@
 #include "riferimenti/AmbiLetterale.h"
 #include "ui/builder/frmCostruttore.h"
 #include "ui/kit/Finestre.h"
+#include "ui/kit/ListaNumerica.h"
 #include "ui/kit/ModelloLista.h"
 #include "ui/kit/frmElaborazioni.h"
 #include "CostruttoreDiProva.h"
@@ -132,6 +133,7 @@ TEST_F(AmbiFinestra, TuttiINumeri)
             EXPECT_LT(Riga(f, "ListViewOrdin2", r - 1)[4], Riga(f, "ListViewOrdin2", r)[4]);
         }
     }
+    EXPECT_EQ(Controllo<ListaNumerica>(f, "ListViewOrdin2")->Modello()->ColonnaOrdine(), 4);
     EXPECT_EQ(Testo(f, "lblSortite"), "");
     for (int i = 0; i <= 2; ++i)
         EXPECT_FALSE(Controllo<QPushButton>(f, QString("cmdCoperturaTotale_%1").arg(i))->isEnabled());
@@ -226,6 +228,11 @@ TEST_F(AmbiFinestra, Stop)
         if (c.tipo == 1) {
             ASSERT_GT(Righe(f, "ListViewOrdin3"), 0);
             EXPECT_EQ(Righe(f, "ListViewOrdin2"), Righe(f, "ListViewOrdin3"));
+            // A run stopped keeps the order by presences it started with (only a run got to
+            // its end is sorted on "Numero").
+            const auto* algoritmi = Controllo<ListaNumerica>(f, "ListViewOrdin2")->Modello();
+            EXPECT_EQ(algoritmi->ColonnaOrdine(), 2);
+            EXPECT_EQ(algoritmi->Ordine(), Qt::DescendingOrder);
             // The values finished before the engine saw the stop: a run of values from the
             // first, never the last (the engine runs off the window's thread, so it may have
             // finished a few more than the stage the progress window showed).
