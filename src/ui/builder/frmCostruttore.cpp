@@ -387,14 +387,14 @@ void frmCostruttore::cmdCalcola_Click()
         opzioni_->MostraAmbo(p.AmboA, p.AmboB);
     }
     if (RicercaRifiutata(esito)) return;
-    const bool completa = EseguiRicerca(p, true, ricerca->Motore);
+    const bool completa = EseguiRicerca(p, ricerca->Motore);
     // Every value in turn, run to its end: the list in the row's order until the user sorts it again
     // (the order by presences was set before the run).
     if (p.TuttiINumeri && completa && ricerca->OrdineConTutti != Costruttore::OrdineRisultati::PerPresenze)
         risultati_->Ordina(ricerca->OrdineConTutti);
 }
 
-bool frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni, Motore motore)
+bool frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, Motore motore)
 {
     sessione_.Avvia(p);
     sessione_.Intestazione = opzioni_->Intestazione();
@@ -404,8 +404,7 @@ bool frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, bool 
     RicercaInCorso run(this, "Analisi algoritmi...", ui->ProgressBar1);
     if (!run.Avviata()) return false;
     risultati_->MostraUscite({});
-    if (caricaEstrazioni)
-        sessione_.CaricaEstrazioni(Archivi::ArchivioEstrazioni(), sessione_.InizioPeriodo, sessione_.FinePeriodo);
+    sessione_.CaricaEstrazioni(Archivi::ArchivioEstrazioni(), sessione_.InizioPeriodo, sessione_.FinePeriodo);
     Costruttore::ContestoRicerca c = sessione_.Contesto();
     c.Fase = run.Fase();
     // The engine runs off the window's thread; the window keeps painting and Stop answers.

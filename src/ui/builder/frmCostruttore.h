@@ -34,8 +34,9 @@ public:
     // ---- the session: the tables, the last search, the period and wheels that follow it
     const Costruttore::SessioneCostruttore& Sessione() const { return sessione_; }
 
-    // Every panel's results emptied, as a new search or a changed option leaves them.
+    // ---- every panel's results emptied, as a new search or a changed option leaves them
     void AzzeraRisultati();
+
     // ---- the options as the user set them, for the searches to validate
     const PannelloOpzioni& Opzioni() const { return *opzioni_; }
 
@@ -75,32 +76,31 @@ private:
     // Shows why a search is refused (and moves the pickers onto the draws found, and sets the
     // coverage buttons where validation decided them): true when refused.
     bool RicercaRifiutata(const Costruttore::EsitoValidazione& esito);
-    // Runs a search (the ambata search unless told) with options already validated; the draws
-    // of the period are loaded unless the caller has them loaded already (the automatic
-    // search, once per run). True when the run got to its end.
-    bool EseguiRicerca(const Costruttore::ParametriRicerca& p, bool caricaEstrazioni,
-                       Motore motore = &Costruttore::CercaAmbate);
+    // Runs a search with options already validated, on the draws of its period: true when
+    // the run got to its end.
+    bool EseguiRicerca(const Costruttore::ParametriRicerca& p, Motore motore);
 
-private:
     // The archive changed while the window is open (it listens from its opening to its
     // closing): the monthly indexes follow it, so a draw stored meanwhile is never read
     // past their end; during a run they follow it as soon as the run has ended.
     void ArchivioAggiornato();
     void Form_Load();
     void Form_Unload();
+    // The panels connected to each other and to the window; the verification and
+    // convergences, and the capogioco and lunghetta (frmCostruttoreAbbinamenti.cpp).
     void Collega();
+    void CollegaVerifica();
+    void CollegaAbbinamenti();
     // The side panels (capogioco, lunghetta, convergences, automatic search) take their room
     // from the lists when one opens and give it back when the last one closes.
     void AdattaPannelliLaterali();
     // The window's default button: the convergences' "Ok" while their panel is open, else "Avvia ricerca".
     void ScegliPredefinito();
-    bool aperta_ = false;
     // The options column as wide as its panel needs.
     void AdattaColonnaOpzioni();
-    // The verification and convergences panels: what they read, what they tell the window.
-    void CollegaVerifica();
 
     Costruttore::SessioneCostruttore sessione_;
+    bool aperta_ = false;
     // The archive changed during a run: the monthly indexes follow it when the run ends.
     bool archivioCambiato_ = false;
     bool attesaFineRicerca_ = false;
@@ -116,6 +116,4 @@ private:
     PannelloRicercaAutomatica* automatica_ = nullptr;
     // The algorithms found as the results panel lists them, for the commands over them.
     ModelloRighe<Costruttore::RisultatoAlgoritmo>* algoritmi_ = nullptr; // ListViewOrdin2
-    // The capogioco and lunghetta answered (frmCostruttoreAbbinamenti.cpp).
-    void CollegaAbbinamenti();
 };
