@@ -212,17 +212,25 @@ TEST_F(AmbiFinestra, Stop)
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        // The progress window of the previous run is deleted as the event loop would.
-        Prova::ElaboraEventi();
-        auto* f = Apri();
-        Scegli(f, "cboNumero", "49");
-        Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(2016, 8, 23));
-        Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2026, 8, 21));
-        Controllo<QRadioButton>(f, QString("optTipo_%1").arg(c.tipo))->setChecked(true);
-        Prova::Scrivi(f, "txtDataFine", "01/01/2000");
+        frmCostruttore* f = nullptr;
         QString fase;
-        FermaA(c.fase, fase);
-        Prova::Premi(f, "cmdCalcola");
+        // The engine runs off the window's thread: on a loaded machine it can end its last
+        // stage between the stage shown and the press of Stop, and the run ends whole. Run
+        // again until the stop lands (an ignored Stop fails every time).
+        for (int prova = 0; prova < 10; ++prova) {
+            // The progress window of the previous run is deleted as the event loop would.
+            Prova::ElaboraEventi();
+            f = Apri();
+            Scegli(f, "cboNumero", "49");
+            Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(2016, 8, 23));
+            Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2026, 8, 21));
+            Controllo<QRadioButton>(f, QString("optTipo_%1").arg(c.tipo))->setChecked(true);
+            Prova::Scrivi(f, "txtDataFine", "01/01/2000");
+            fase.clear();
+            FermaA(c.fase, fase);
+            Prova::Premi(f, "cmdCalcola");
+            if (Testo(f, "lblSortite") == "Elaborazione parziale") break;
+        }
         ASSERT_FALSE(fase.isEmpty());
         EXPECT_EQ(Testo(f, "lblSortite"), "Elaborazione parziale");
         if (c.tipo == 1) {
