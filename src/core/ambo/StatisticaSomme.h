@@ -3,8 +3,9 @@
 // chosen wheels, every drawn ambo (or terzina) is turned into the sum of its numbers' delays
 // just before the draw; per wheel and per sum the run keeps how often the sum came out, how
 // long it has been absent and its longest completed absence with the date that ended it.
-// On the way it leaves in the store the number delays, the draws analysed and the
-// statistics of every pair (ambi run) or ascending terzina (terzine run).
+// On the way it leaves in the statistics it is given (the window's session) the number
+// delays, the draws analysed and the statistics of every pair (ambi run) or ascending
+// terzina (terzine run).
 //
 // Method: nothing is advanced table-wide. A delay is the wheel's draw count minus the index
 // of the last draw that held the number, pair, terzina or sum, so each draw touches only its
