@@ -117,6 +117,8 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     // its fonts with the look): it scrolls only in height.
     ui->pnlOpzioni->installEventFilter(this);
     AdattaColonnaOpzioni();
+    ui->pnlFinestra->installEventFilter(this);
+    AdattaAlloSchermo();
     // Enter presses "Avvia ricerca", or the convergences' "Ok" while their panel is open:
     // the default follows the panel alone, never where the focus has been.
     ui->cmdCalcola->setAutoDefault(false);
@@ -221,8 +223,26 @@ void frmCostruttore::AdattaColonnaOpzioni()
     }
 }
 
+void frmCostruttore::AdattaAlloSchermo()
+{
+    const QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen();
+    QSize spazio = ui->pnlFinestra->minimumSizeHint();
+    if (schermo) {
+        // The screen less the window's margins, the progress bar and the frame the window manager draws.
+        const QMargins margini = layout()->contentsMargins();
+        const QSize cornice = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
+        const QSize area = schermo->availableGeometry().size() - cornice -
+                           QSize(margini.left() + margini.right(), margini.top() + margini.bottom() + layout()->spacing() +
+                                                                      ui->ProgressBar1->sizeHint().height());
+        spazio = spazio.boundedTo(area);
+    }
+    if (ui->scrFinestra->minimumSize() != spazio) ui->scrFinestra->setMinimumSize(spazio);
+}
+
 bool frmCostruttore::eventFilter(QObject* oggetto, QEvent* e)
 {
+    if (oggetto == ui->pnlFinestra && (e->type() == QEvent::LayoutRequest || e->type() == QEvent::FontChange))
+        AdattaAlloSchermo();
     if (oggetto == ui->pnlOpzioni && (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show ||
                                       e->type() == QEvent::Polish || e->type() == QEvent::FontChange))
         AdattaColonnaOpzioni();

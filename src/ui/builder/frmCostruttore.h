@@ -98,6 +98,9 @@ private:
     void ScegliPredefinito();
     // The options column as wide as its panel needs.
     void AdattaColonnaOpzioni();
+    // The window grows to what its controls need as long as the screen holds it; past that
+    // (a larger desktop font on a small screen) it stays inside the screen and its content scrolls.
+    void AdattaAlloSchermo();
 
     Costruttore::SessioneCostruttore sessione_;
     bool aperta_ = false;

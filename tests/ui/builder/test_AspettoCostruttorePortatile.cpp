@@ -153,6 +153,40 @@ TEST_F(AspettoPortatileTest, ConvergenzeInVista)
     QApplication::setFont(carattere);
 }
 
+// With a desktop font one or two points larger the builder still opens inside the screen, and
+// every command of the options (now wider than their column) can be brought into view.
+TEST_F(AspettoPortatileTest, CaratteriPiuGrandi)
+{
+    const QFont carattere = QApplication::font();
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    for (int puntiInPiu : {1, 2}) {
+        SCOPED_TRACE(QString("+%1 pt").arg(puntiInPiu).toStdString());
+        QFont grande = carattere;
+        grande.setPointSize(carattere.pointSize() + puntiInPiu);
+        QApplication::setFont(grande);
+        auto* f = ProvaCostruttore::ApriAmbi(amb);
+        Prova::ElaboraEventi();
+        EXPECT_TRUE(schermo.contains(f->frameGeometry())) << f->frameGeometry().width() << "x" << f->frameGeometry().height();
+        Prova::Anteprima(f, QString("portatile_costruttore_caratteri_%1").arg(puntiInPiu));
+        EXPECT_EQ(NonRaggiungibili(f), QStringList());
+        // The convergences' panel, the widest of the side ones, keeps the window inside the screen too.
+        Prova::Premi(f, "cmdCalcola");
+        auto* algoritmi = Controllo<ListaNumerica>(f, "ListViewOrdin2");
+        ASSERT_GE(algoritmi->model()->rowCount(), 8);
+        for (int r = 0; r < 8; ++r) algoritmi->Modello()->ImpostaSpunta(r, true);
+        Prova::Premi(f, "cmdConvergenze");
+        Prova::ElaboraEventi();
+        ASSERT_TRUE(Controllo(f, "fraConvergenze")->isVisible());
+        EXPECT_TRUE(schermo.contains(f->frameGeometry())) << f->frameGeometry().width() << "x" << f->frameGeometry().height();
+        EXPECT_EQ(NonRaggiungibili(f), QStringList());
+        Prova::Anteprima(f, QString("portatile_costruttore_caratteri_%1_convergenze").arg(puntiInPiu));
+        f->close();
+        delete f;
+        Prova::ElaboraEventi();
+    }
+    QApplication::setFont(carattere);
+}
+
 // A panel narrowed by the user: the forecasts stay in view, the descriptions give way and show
 // whole in their tooltip.
 TEST_F(AspettoPortatileTest, ConvergenzeInUnPannelloStretto)
