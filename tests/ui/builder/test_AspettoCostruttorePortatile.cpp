@@ -69,6 +69,16 @@ protected:
         }
         return l;
     }
+    // A search, its first eight algorithms ticked, and their convergences' panel opened.
+    static void CercaEConvergenze(QWidget* f)
+    {
+        Prova::Premi(f, "cmdCalcola");
+        auto* algoritmi = Controllo<ListaNumerica>(f, "ListViewOrdin2");
+        ASSERT_GE(algoritmi->model()->rowCount(), 8);
+        for (int r = 0; r < 8; ++r) algoritmi->Modello()->ImpostaSpunta(r, true);
+        Prova::Premi(f, "cmdConvergenze");
+        Prova::ElaboraEventi();
+    }
     Prova::AmbienteFinestre amb;
 };
 
@@ -130,12 +140,7 @@ TEST_F(AspettoPortatileTest, ConvergenzeInVista)
         auto* f = ProvaCostruttore::ApriAmbi(amb);
         Prova::Scegli(f, "cboTipoRicerca", c.ricerca);
         Prova::Scrivi(f, "txtColpi", "9");
-        Prova::Premi(f, "cmdCalcola");
-        auto* algoritmi = Controllo<ListaNumerica>(f, "ListViewOrdin2");
-        ASSERT_GE(algoritmi->model()->rowCount(), 8);
-        for (int r = 0; r < 8; ++r) algoritmi->Modello()->ImpostaSpunta(r, true);
-        Prova::Premi(f, "cmdConvergenze");
-        Prova::ElaboraEventi();
+        ASSERT_NO_FATAL_FAILURE(CercaEConvergenze(f));
         auto* lista = Controllo<QTreeView>(f, "lvConvergenze");
         ASSERT_TRUE(lista->isVisible());
         ASSERT_GT(lista->model()->rowCount(), 0);
@@ -170,12 +175,7 @@ TEST_F(AspettoPortatileTest, CaratteriPiuGrandi)
         Prova::Anteprima(f, QString("portatile_costruttore_caratteri_%1").arg(puntiInPiu));
         EXPECT_EQ(NonRaggiungibili(f), QStringList());
         // The convergences' panel, the widest of the side ones, keeps the window inside the screen too.
-        Prova::Premi(f, "cmdCalcola");
-        auto* algoritmi = Controllo<ListaNumerica>(f, "ListViewOrdin2");
-        ASSERT_GE(algoritmi->model()->rowCount(), 8);
-        for (int r = 0; r < 8; ++r) algoritmi->Modello()->ImpostaSpunta(r, true);
-        Prova::Premi(f, "cmdConvergenze");
-        Prova::ElaboraEventi();
+        ASSERT_NO_FATAL_FAILURE(CercaEConvergenze(f));
         ASSERT_TRUE(Controllo(f, "fraConvergenze")->isVisible());
         EXPECT_TRUE(schermo.contains(f->frameGeometry())) << f->frameGeometry().width() << "x" << f->frameGeometry().height();
         EXPECT_EQ(NonRaggiungibili(f), QStringList());
