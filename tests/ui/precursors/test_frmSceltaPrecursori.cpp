@@ -153,6 +153,8 @@ TEST_F(SceltaPrecursoriTest, LeFormazioniNumericheRestanoAllaFinestraPrincipale)
     EXPECT_EQ(f->Formazioni().size(), 7u);
     Prova::Premi(f, "cmdSelezionaTutto");   // the toggle kept: this press clears
     EXPECT_EQ(spuntate(f), 0u);
+    Prova::Premi(f, "cmdSelezionaTutto");   // and the next one selects: its next press would clear
+    EXPECT_EQ(spuntate(f), 7u);
 
     delete principale;
     principale = nullptr;
