@@ -29,7 +29,10 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/precursors/EstrazioniScia.h"
@@ -42,8 +45,51 @@ inline constexpr int ColoreBlu = 0x000080;
 inline constexpr int ColoreVerde = 0x008000;
 inline constexpr int ColoreRosso = 0x800000;
 
+// The text of a cell: its own, or one that many rows share and no row copies (a
+// formation's name, read from a file, can run to megabytes). It reads as a string wherever
+// the text is shown, compared, saved or printed.
+class TestoCella {
+public:
+    TestoCella() = default;
+    TestoCella(std::string testo) : proprio_(std::move(testo)) {}
+    TestoCella(const char* testo) : proprio_(testo) {}
+    TestoCella(std::shared_ptr<const std::string> condiviso)
+    {
+        if (condiviso) condiviso_ = std::move(condiviso);
+    }
+    TestoCella& operator=(std::string testo)
+    {
+        condiviso_.reset();
+        proprio_ = std::move(testo);
+        return *this;
+    }
+
+    const std::string& Testo() const { return condiviso_ ? *condiviso_ : proprio_; }
+    operator const std::string&() const { return Testo(); }
+    // The shared text, or null for a text of its own.
+    const std::shared_ptr<const std::string>& Condiviso() const { return condiviso_; }
+
+    bool empty() const { return Testo().empty(); }
+    std::size_t size() const { return Testo().size(); }
+    const char* c_str() const { return Testo().c_str(); }
+    std::size_t find(std::string_view s, std::size_t da = 0) const { return Testo().find(s, da); }
+
+    friend bool operator==(const TestoCella& a, const TestoCella& b) { return a.Testo() == b.Testo(); }
+    friend bool operator==(const TestoCella& a, const std::string& b) { return a.Testo() == b; }
+    friend bool operator==(const TestoCella& a, const char* b) { return a.Testo() == b; }
+    friend std::string operator+(const TestoCella& a, const std::string& b) { return a.Testo() + b; }
+    friend std::string operator+(const std::string& a, const TestoCella& b) { return a + b.Testo(); }
+    friend std::string operator+(const TestoCella& a, const char* b) { return a.Testo() + b; }
+    friend std::string operator+(const char* a, const TestoCella& b) { return a + b.Testo(); }
+    friend std::ostream& operator<<(std::ostream& o, const TestoCella& t) { return o << t.Testo(); }
+
+private:
+    std::string proprio_;
+    std::shared_ptr<const std::string> condiviso_;
+};
+
 struct CellaScia {
-    std::string Testo;
+    TestoCella Testo;
     // The figure the cell shows, by which its column sorts; NaN in a text column.
     double Valore = std::numeric_limits<double>::quiet_NaN();
     bool Grassetto = false;

@@ -18,7 +18,7 @@ inline ColonnaRiga<Precursori::RigaScia> ColonnaScia(const QString& titolo, int 
 {
     using Precursori::RigaScia;
     const auto k = static_cast<std::size_t>(i);
-    auto c = ColonnaRiga<RigaScia>(titolo, [k](const RigaScia& r) { return k < r.Celle.size() ? r.Celle[k].Testo : std::string(); })
+    auto c = ColonnaRiga<RigaScia>(titolo, [k](const RigaScia& r) { return k < r.Celle.size() ? r.Celle[k].Testo.Testo() : std::string(); })
                  .Numero([k](const RigaScia& r) {
                      return k < r.Celle.size() ? r.Celle[k].Valore : std::numeric_limits<double>::quiet_NaN();
                  })

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -269,6 +270,45 @@ TEST_F(RicercaPiccola, Verifica)
     EXPECT_TRUE(prima.Presenti.empty());
     EXPECT_TRUE(prima.Bersagli.empty());
     EXPECT_EQ(Riferimento::DifferenzaFormazioni(prima, Riferimento::FormazioniLetterale(a, f, p)), "");
+}
+
+// A formation's name read from a damaged file can be megabytes long: every row of a run
+// shows it, but the rows of each list share one copy of it instead of one each.
+TEST_F(RicercaPiccola, NomeLunghissimoInUnaSolaCopia)
+{
+    std::string nome;
+    while (nome.size() < 10'000'000) nome += "Formazione lunga " + std::to_string(nome.size()) + " ";
+    std::vector<std::vector<std::uint8_t>> singoli;
+    for (std::uint8_t n = 1; n <= 30; ++n) singoli.push_back({n});
+    const std::vector<RecordFormazione> f = {Formazione("Corta", {{1}}), Formazione(nome, singoli)};
+    // Six draws of five numbers each, four times over: every number is preceded by the
+    // five of the draw before.
+    std::vector<std::vector<int>> bari;
+    for (int giro = 0; giro < 4; ++giro)
+        for (int d = 0; d < 6; ++d) bari.push_back({d * 5 + 1, d * 5 + 2, d * 5 + 3, d * 5 + 4, d * 5 + 5});
+    const auto& a = Archivio(bari);
+    auto p = Tutto(a, {1});
+    p.Numeri.fill(false);
+    for (int n = 1; n <= 4; ++n) p.Numeri[static_cast<std::size_t>(n)] = true;
+    p.Successivi = 4;
+    const auto r = CercaPrecursoriFormazioni(a, f, p, {});
+    struct Lista {
+        const char* nome;
+        const std::vector<RigaScia>& righe;
+        std::size_t colonna;
+    };
+    for (const Lista& l : {Lista{"precursori", r.Precursori, 2}, Lista{"presenti", r.Presenti, 1}}) {
+        SCOPED_TRACE(l.nome);
+        ASSERT_EQ(l.righe.size(), 20u);
+        const std::string& primo = l.righe.front().Celle[l.colonna].Testo;
+        EXPECT_TRUE(primo == nome);
+        const auto copie = std::count_if(l.righe.begin(), l.righe.end(), [&](const RigaScia& riga) {
+            const std::string& testo = riga.Celle[l.colonna].Testo;
+            return testo.data() != primo.data();
+        });
+        EXPECT_EQ(copie, 0);
+    }
+    EXPECT_EQ(r.Bersagli.size(), 4u);
 }
 
 TEST_F(RicercaPiccola, ArchiviCasualiUgualiAlRiferimento)

@@ -436,6 +436,18 @@ TEST_F(FormazioniNumericheTest, NomeLungoNeiRisultatiEIntegroNelRapporto)
     EXPECT_EQ(Lista(f, 0)->index(0, 2).data().toString(), mostrato);
     EXPECT_EQ(Lista(f, 1)->index(0, 1).data().toString(), mostrato);
     EXPECT_EQ(Mostrate(f, 0)[0][2], nome);
+    // The rows hold one copy of the name between them.
+    for (auto [lista, colonna] : {std::pair{0, 2}, std::pair{1, 1}}) {
+        const auto& righe = dynamic_cast<ModelloRighe<Precursori::RigaScia>&>(*Lista(f, lista)).Valori();
+        const std::string& primo = righe.front().Celle[static_cast<std::size_t>(colonna)].Testo;
+        EXPECT_EQ(std::count_if(righe.begin(), righe.end(),
+                                [&](const Precursori::RigaScia& r) {
+                                    const std::string& t = r.Celle[static_cast<std::size_t>(colonna)].Testo;
+                                    return t.data() != primo.data();
+                                }),
+                  0)
+            << lista;
+    }
     amb.dialoghi.fileDaSalvare = {(amb.cartella.Percorso() / "Rapporto.txt").string()};
     Prova::Premi(f, "cmdPrintToFile");
     const auto righe = Ansi::Righe(Ansi::InUtf8(Prova::LeggiFile(amb.cartella.Percorso() / "Rapporto.txt")));

@@ -290,17 +290,36 @@ std::string Trim(const std::string& s)
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-RigaScia RigaPrecursore(const std::vector<RecordFormazione>& formazioni, const std::string& etichetta,
+// The names of the formations as the rows of a run show them: one copy per formation,
+// shared by all its rows (a name read from a file may be megabytes long).
+class Nomi {
+public:
+    explicit Nomi(const std::vector<RecordFormazione>& formazioni) : formazioni_(formazioni), nomi_(formazioni.size()) {}
+    // Formation f, 0-based.
+    const std::shared_ptr<const std::string>& Di(std::size_t f)
+    {
+        auto& n = nomi_[f];
+        if (!n) n = std::make_shared<const std::string>(formazioni_[f].Nome);
+        return n;
+    }
+
+private:
+    const std::vector<RecordFormazione>& formazioni_;
+    std::vector<std::shared_ptr<const std::string>> nomi_;
+};
+
+RigaScia RigaPrecursore(const std::vector<RecordFormazione>& formazioni, Nomi& nomi, const std::string& etichetta,
                         const std::string& chiave, double valoreBersaglio, std::int32_t presenzeBersaglio, const Candidato& c)
 {
-    const auto& f = formazioni[static_cast<std::size_t>(c.formazione - 1)];
+    const auto indice = static_cast<std::size_t>(c.formazione - 1);
+    const auto& f = formazioni[indice];
     const double percento = presenzeBersaglio > 0 ? c.presenze * 100.0 / presenzeBersaglio : 0.0;
     RigaScia r;
     r.Etichetta = chiave;
     r.Celle = {
         {etichetta, valoreBersaglio, true, BluScuro},
         {Formato::Chiocciole(" " + std::to_string(presenzeBersaglio), 4), double(presenzeBersaglio), true, Verde},
-        {f.Nome, Testo_, false, -1},
+        {nomi.Di(indice), Testo_, false, -1},
         {TestoNumeri(f.Elementi[c.elemento - 1]), Testo_, false, -1},
         {Formato::Chiocciole(std::to_string(c.presenze), 5) + " (" + std::to_string(c.avvistamenti) + ")", double(c.presenze), false,
          -1},
@@ -365,12 +384,13 @@ RisultatoFormazioni CercaPrecursoriFormazioni(const Archivi::ArchivioLotto& arch
     const auto migliori = MiglioriPerBersaglio(uscite, riserva, avanti);
     r.Fermata = migliori.size() < uscite.size();
     std::vector<RigaScia> righe;
+    Nomi nomi(formazioni);
     // Ambata: a stop before every count is complete lists nothing. Ambo: the pairs finished
     // before the stop.
     if (!r.Fermata || p.Ambo)
         for (std::size_t i = 0; i < migliori.size(); ++i)
             for (const Candidato& c : migliori[i])
-                righe.push_back(RigaPrecursore(formazioni, bersagli[i].etichetta, bersagli[i].chiave, bersagli[i].valore,
+                righe.push_back(RigaPrecursore(formazioni, nomi, bersagli[i].etichetta, bersagli[i].chiave, bersagli[i].valore,
                                                static_cast<std::int32_t>(uscite[i].size()), c));
     if (!r.Fermata) r.DescrizioneStatistica = descrizione;
     if (p.Ambo)
@@ -423,6 +443,7 @@ void VerificaFormazioni(const Archivi::ArchivioLotto& archivio, const std::vecto
     std::vector<int> ordine(static_cast<std::size_t>(catalogo.Formazioni()));
     for (int i = 0; i < catalogo.Formazioni(); ++i) ordine[static_cast<std::size_t>(i)] = i;
     std::stable_sort(ordine.begin(), ordine.end(), [&](int x, int y) { return catalogo.Indice(x) < catalogo.Indice(y); });
+    Nomi nomi(formazioni);
     for (int f : ordine) {
         const auto& formazione = formazioni[static_cast<std::size_t>(catalogo.Indice(f))];
         for (std::int32_t id = catalogo.Primo(f); id < catalogo.Primo(f + 1); ++id) {
@@ -437,7 +458,7 @@ void VerificaFormazioni(const Archivi::ArchivioLotto& archivio, const std::vecto
                 }
             RigaScia riga;
             riga.Celle = {{Formato::Chiocciole(std::to_string(c), 3), double(c), false, -1},
-                          {formazione.Nome, Testo_, false, -1},
+                          {nomi.Di(static_cast<std::size_t>(catalogo.Indice(f))), Testo_, false, -1},
                           {elemento, Testo_, false, -1},
                           {bersagli.empty() ? " " : bersagli, Testo_, false, -1}};
             r.Presenti.push_back(std::move(riga));
