@@ -55,6 +55,7 @@
 #include "ui/precursors/frmPrecursoriScalverno10eLotto.h"
 #include "ui/precursors/frmPrecursoriScalvernoSuper.h"
 #include "ui/precursors/frmSceltaPrecursori.h"
+#include "ui/precursors/variants/formations/frmPrecursoriScalvernoGruppi.h"
 #include "ui_frmMain.h"
 
 using Messaggi::MsgBox;
@@ -110,6 +111,8 @@ frmMain::~frmMain()
     modSettaggi::AscoltatoriRestrizioni().Rimuovi(this);
     if (avvioRiuscito_ && !chiuso_) IstanzaUnica::Rilascia();
     if (Lotto::FinestraPrincipale == this) Lotto::FinestraPrincipale = nullptr;
+    // The formations window works on this window's session: it goes with it.
+    delete Finestre::Istanza<frmPrecursoriScalvernoGruppi>();
 }
 
 void frmMain::CollegaMenu()
@@ -358,7 +361,7 @@ void frmMain::cmdAmboEnucleato_Click()
     Finestre::Mostra<frmAmboEnucleato>(this);
 }
 
-void frmMain::cmdPrecursori_Click() { Finestre::Mostra<frmSceltaPrecursori>(this); }
+void frmMain::cmdPrecursori_Click() { Finestre::Mostra<frmSceltaPrecursori>(this, sessioneFormazioni_); }
 
 void frmMain::Command1_Click() { Finestre::Mostra<frmPrecursoriScalvernoSuper>(this); }
 

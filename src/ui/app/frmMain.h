@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "core/precursors/variants/formations/SessioneFormazioniNumeriche.h"
+
 namespace Ui {
 class frmMain;
 }
@@ -54,4 +56,7 @@ private:
     bool chiuso_ = false;
     bool chiusuraDaProgramma_ = false;
     int larghezzaArchivi_ = 0;   // the last-draws frame with each download description on one line
+    // The precursor formations window's session, kept from one opening of that window to the
+    // next (the formations and the file in force); handed over through the method chooser.
+    Precursori::SessioneFormazioniNumeriche sessioneFormazioni_;
 };

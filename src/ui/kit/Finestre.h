@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <string>
 #include <typeindex>
+#include <utility>
 
 namespace Lotto {
 // The one main window; its restriction panel is drawn through it.
@@ -72,13 +73,14 @@ T* Istanza()
 // Shows the one instance of T (created on first use, owned by `owner`, modeless):
 // a later request brings the same instance to the front with its state.
 // Closing a window destroys it; the next request creates it again. What follows the owner
-// is given to T's constructor after it (a session the window reads, by const reference).
+// is given to T's constructor after it (a session the window reads, by const reference, or
+// one its opener keeps for it beyond its closing, by reference).
 template <class T, class... Dati>
-T* Mostra(QWidget* owner, const Dati&... dati)
+T* Mostra(QWidget* owner, Dati&&... dati)
 {
     T* f = Istanza<T>();
     if (!f) {
-        f = new T(owner, dati...);
+        f = new T(owner, std::forward<Dati>(dati)...);
         Dettaglio::Prepara(f, owner);
         Dettaglio::Ricorda(typeid(T), f);
     }
@@ -86,13 +88,14 @@ T* Mostra(QWidget* owner, const Dati&... dati)
     return f;
 }
 
-// The one instance of T, created hidden when absent (not shown).
-template <class T>
-T* Carica(QWidget* owner)
+// The one instance of T, created hidden when absent (not shown); what follows the owner as
+// for Mostra.
+template <class T, class... Dati>
+T* Carica(QWidget* owner, Dati&&... dati)
 {
     T* f = Istanza<T>();
     if (!f) {
-        f = new T(owner);
+        f = new T(owner, std::forward<Dati>(dati)...);
         Dettaglio::Prepara(f, owner);
         Dettaglio::Ricorda(typeid(T), f);
     }

@@ -11,7 +11,8 @@
 #include "ui/precursors/variants/positional/frmPrecursoriFioccardu.h"
 #include "ui_frmSceltaPrecursori.h"
 
-frmSceltaPrecursori::frmSceltaPrecursori(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmSceltaPrecursori>())
+frmSceltaPrecursori::frmSceltaPrecursori(QWidget* owner, Precursori::SessioneFormazioniNumeriche& formazioni)
+    : QWidget(owner), ui(std::make_unique<Ui::frmSceltaPrecursori>()), formazioni_(formazioni)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -45,7 +46,7 @@ void frmSceltaPrecursori::cmdClassici_Click(int Index)
 void frmSceltaPrecursori::cmdFormazioniNumeriche_Click()
 {
     // A window that does not open for want of a formations file is no error here.
-    frmPrecursoriScalvernoGruppi::Mostra();
+    frmPrecursoriScalvernoGruppi::Mostra(formazioni_);
     hide();
 }
 

@@ -48,6 +48,8 @@ QWidget* Apri()
 
 TEST(OpzioniEsclusiveTest, OgniInsiemeDiOpzioniEUnaSolaScelta)
 {
+    // The formations window's session, as the main window keeps it (it outlives every window).
+    Precursori::SessioneFormazioniNumeriche formazioni;
     Prova::AmbienteFinestre amb;
     amb.cartella.ArchiviSpediti();
     ASSERT_EQ(amb.cartella.Apri(), "");
@@ -71,11 +73,12 @@ TEST(OpzioniEsclusiveTest, OgniInsiemeDiOpzioniEUnaSolaScelta)
         {"frm10EstrazioniSuperEnaLotto", Apri<frm10EstrazioniSuperEnaLotto>},
         {"frm10Estrazioni10eLotto", Apri<frm10Estrazioni10eLotto>},
         {"frmCostruttore", Apri<frmCostruttore>},
-        {"frmSceltaPrecursori", Apri<frmSceltaPrecursori>},
+        {"frmSceltaPrecursori", [&] { return static_cast<QWidget*>(Finestre::Mostra<frmSceltaPrecursori>(nullptr, formazioni)); }},
         {"frmPrecursoriScalverno", Apri<frmPrecursoriScalverno>},
         {"frmPrecursoriScalvernoSuper", Apri<frmPrecursoriScalvernoSuper>},
         {"frmPrecursoriScalverno10eLotto", Apri<frmPrecursoriScalverno10eLotto>},
-        {"frmPrecursoriScalvernoGruppi", Apri<frmPrecursoriScalvernoGruppi>},
+        {"frmPrecursoriScalvernoGruppi",
+         [&] { return static_cast<QWidget*>(Finestre::Mostra<frmPrecursoriScalvernoGruppi>(nullptr, formazioni)); }},
         {"frmPrecursoriFioccardu", Apri<frmPrecursoriFioccardu>},
         {"frmAmboEnucleato", Apri<frmAmboEnucleato>},
         {"frmStatisticaGenerale",

@@ -31,12 +31,10 @@ class AspettoPrecursoriTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        frmPrecursoriScalvernoGruppi::AzzeraCampi();
         amb.cartella.ArchiviSpediti();
         amb.cartella.Formazioni();
         ASSERT_EQ(amb.cartella.Apri(), "");
     }
-    void TearDown() override { frmPrecursoriScalvernoGruppi::AzzeraCampi(); }
     // The pictures carry the screen's size: the same test runs on two screens.
     static QString Nome(const QString& finestra)
     {
@@ -66,6 +64,9 @@ protected:
         Prova::Anteprima(f, Nome(nome));
         EXPECT_EQ(Prova::DifettiIngrandendo(f, Nome(nome + "_ingrandita")), "") << nome.toStdString();
     }
+    // The formations window's session, kept here as the main window keeps it: a fresh one for
+    // each test, declared before the windows' environment so that it outlives them.
+    Precursori::SessioneFormazioniNumeriche sessione;
     Prova::AmbienteFinestre amb;
 };
 
@@ -107,14 +108,14 @@ TEST_F(AspettoPrecursoriTest, LeTreFinestreDopoUnaRicerca)
 
 TEST_F(AspettoPrecursoriTest, IlSelettore)
 {
-    auto* s = Finestre::Mostra<frmSceltaPrecursori>(nullptr);
+    auto* s = Finestre::Mostra<frmSceltaPrecursori>(nullptr, sessione);
     EXPECT_EQ(Prova::DifettiDiAspetto(s), "");
     Prova::Anteprima(s, Nome("frmSceltaPrecursori"));
 }
 
 TEST_F(AspettoPrecursoriTest, LeFormazioniDopoUnaRicerca)
 {
-    auto* f = frmPrecursoriScalvernoGruppi::Mostra();
+    auto* f = frmPrecursoriScalvernoGruppi::Mostra(sessione);
     ASSERT_TRUE(f);
     // A present formation lists every target its element precedes: that column scrolls sideways
     // (its cell viewer shows a clicked cell whole).
@@ -146,7 +147,7 @@ TEST_F(AspettoPrecursoriTest, LeFormazioniConUnNomeLunghissimo)
     while (nome.size() < 5000) nome += "Formazione dal nome lunghissimo " + std::to_string(nome.size()) + " ";
     const auto file = amb.cartella.Percorso() / "Formazioni.txt";
     Prova::ScriviFile(file, Prova::LeggiFile(file) + "[" + nome + "]\r\n1.2\r\n3.4\r\n");
-    auto* f = frmPrecursoriScalvernoGruppi::Mostra();
+    auto* f = frmPrecursoriScalvernoGruppi::Mostra(sessione);
     ASSERT_TRUE(f);
     auto* lista = Controllo<ListaNumerica>(f, "ListView_2");
     const int ultima = lista->model()->rowCount() - 1;

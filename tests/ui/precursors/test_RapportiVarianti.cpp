@@ -39,8 +39,6 @@ std::string Linea(int larghezza, const std::vector<std::pair<int, std::string>>&
 
 class VariantiTest : public ::testing::Test {
 protected:
-    void SetUp() override { frmPrecursoriScalvernoGruppi::AzzeraCampi(); }
-    void TearDown() override { frmPrecursoriScalvernoGruppi::AzzeraCampi(); }
     void Cartella()
     {
         amb.cartella.ArchiviSpediti();
@@ -51,7 +49,7 @@ protected:
     QWidget* Formazioni(bool calcola = true)
     {
         Cartella();
-        auto* f = frmPrecursoriScalvernoGruppi::Mostra();
+        auto* f = frmPrecursoriScalvernoGruppi::Mostra(sessione);
         Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(2025, 1, 1));
         Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2025, 12, 31));
         for (int r : {0, 1}) Lista(f, 2)->ImpostaSpunta(r, true);
@@ -74,6 +72,9 @@ protected:
     }
     std::vector<std::string> Righe(const std::filesystem::path& file) const { return Ansi::Righe(Prova::LeggiFile(file)); }
 
+    // The formations window's session, kept here as the main window keeps it: a fresh one for
+    // each test, declared before the windows' environment so that it outlives them.
+    Precursori::SessioneFormazioniNumeriche sessione;
     Prova::AmbienteFinestre amb;
 };
 

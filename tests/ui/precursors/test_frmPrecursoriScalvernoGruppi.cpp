@@ -58,8 +58,6 @@ const std::string Errati = "Attenzione: ci sono valori errati o uguali per la fo
 
 class FormazioniNumericheTest : public ::testing::Test {
 protected:
-    void SetUp() override { frmPrecursoriScalvernoGruppi::AzzeraCampi(); }
-    void TearDown() override { frmPrecursoriScalvernoGruppi::AzzeraCampi(); }
     // The shipped archive and formations file, then the window.
     frmPrecursoriScalvernoGruppi* Apri(const std::string& impostazioni = "", bool formazioniSpedite = true)
     {
@@ -67,7 +65,7 @@ protected:
         if (formazioniSpedite) amb.cartella.Formazioni();
         amb.cartella.Impostazioni(impostazioni);
         EXPECT_EQ(amb.cartella.Apri(), "");
-        return frmPrecursoriScalvernoGruppi::Mostra();
+        return frmPrecursoriScalvernoGruppi::Mostra(sessione);
     }
     std::filesystem::path File(const std::string& nome, const std::string& byte)
     {
@@ -81,6 +79,9 @@ protected:
         Prova::ElaboraEventi();
     }
     std::vector<std::string> Messaggi() const { return amb.messaggi.Testi(); }
+    // The formations window's session, kept here as the main window keeps it: a fresh one for
+    // each test, declared before the windows' environment so that it outlives them.
+    Precursori::SessioneFormazioniNumeriche sessione;
     Prova::AmbienteFinestre amb;
 };
 
@@ -134,7 +135,7 @@ TEST_F(FormazioniNumericheTest, AllaPrimaApertura)
     EXPECT_TRUE(amb.messaggi.Vuoto());
     EXPECT_EQ(ModGestioneIni::Leggi("Options", "FileFormazioni", "x"), "x");   // the default file is not written
     // A second request shows the same window.
-    EXPECT_EQ(frmPrecursoriScalvernoGruppi::Mostra(), f);
+    EXPECT_EQ(frmPrecursoriScalvernoGruppi::Mostra(sessione), f);
 }
 
 // ------------------------------------------------------------------ loading
@@ -178,7 +179,7 @@ TEST_F(FormazioniNumericheTest, CaricamentoDelFilePredefinito)
 {
     for (const auto& c : CasiCaricamento()) {
         SCOPED_TRACE(c.nome);
-        frmPrecursoriScalvernoGruppi::AzzeraCampi();
+        sessione = {};   // as at the program's start
         amb.messaggi.Svuota();
         File("Formazioni.txt", c.byte);
         auto* f = Apri("[Options]\r\nFileFormazioni=\r\n", false);
@@ -228,7 +229,7 @@ TEST_F(FormazioniNumericheTest, CaricamentoDalMenu)
             Controllo<QAction>(f, "mnuFileFormazioni")->trigger();
         } else {
             EXPECT_EQ(ModGestioneIni::Leggi("Options", "FileFormazioni", "x"), "");
-            EXPECT_EQ(frmPrecursoriScalvernoGruppi::FileFormazioniCorrente(), p.string());
+            EXPECT_EQ(f->FileFormazioniCorrente(), p.string());
         }
         EXPECT_EQ(Mostrate(f, 2), spedite);
         EXPECT_EQ(f->Formazioni().size(), 7u);
@@ -259,7 +260,7 @@ TEST_F(FormazioniNumericheTest, SenzaFileLaFinestraNonSiApre)
     EXPECT_EQ(Finestre::Istanza<frmPrecursoriScalvernoGruppi>(), nullptr);
     // A later request with a file opens it.
     amb.cartella.Formazioni();
-    ASSERT_TRUE(frmPrecursoriScalvernoGruppi::Mostra());
+    ASSERT_TRUE(frmPrecursoriScalvernoGruppi::Mostra(sessione));
 }
 
 TEST_F(FormazioniNumericheTest, FormazioneSenzaElementiNelFilePredefinitoNonBlocca)
@@ -285,7 +286,7 @@ TEST_F(FormazioniNumericheTest, FormazioneSenzaElementiNelFilePredefinitoNonBloc
     EXPECT_EQ(ModGestioneIni::Leggi("Options", "FileFormazioni", ""), altro.string());
     // Reopened, the setting's file opens.
     Chiudi(f);
-    f = frmPrecursoriScalvernoGruppi::Mostra();
+    f = frmPrecursoriScalvernoGruppi::Mostra(sessione);
     ASSERT_TRUE(f);
     EXPECT_EQ(Mostrate(f, 2).size(), 7u);
 }
@@ -303,7 +304,7 @@ TEST_F(FormazioniNumericheTest, MenuAnnullatoConservaIlFile)
     EXPECT_EQ(ModGestioneIni::Leggi("Options", "FileFormazioni", ""), (amb.cartella.Percorso() / "Formazioni.txt").string());
     // The menu always asks: the default file is not taken again.
     Chiudi(f);
-    f = frmPrecursoriScalvernoGruppi::Mostra();
+    f = frmPrecursoriScalvernoGruppi::Mostra(sessione);
     ASSERT_TRUE(f);
     EXPECT_EQ(amb.dialoghi.chiamate.size(), 1u);   // the setting names the file
 }
@@ -335,7 +336,7 @@ TEST_F(FormazioniNumericheTest, SelezionePerDimensione)
     // The toggle outlives the window.
     Prova::Premi(f, "cmdSelezionaTutto");
     Chiudi(f);
-    f = frmPrecursoriScalvernoGruppi::Mostra();
+    f = frmPrecursoriScalvernoGruppi::Mostra(sessione);
     Prova::Premi(f, "cmdSelezionaTutto");
     EXPECT_TRUE(Spuntate(f).empty());
     // A row checked by hand changes only that row; the run reads the checked rows in table order.
@@ -397,7 +398,7 @@ TEST_F(FormazioniNumericheTest, NomeLunghissimoMostratoTagliato)
     amb.cartella.ArchiviSpediti();
     File("Formazioni.txt", byte);
     ASSERT_EQ(amb.cartella.Apri(), "");
-    auto* f = frmPrecursoriScalvernoGruppi::Mostra();
+    auto* f = frmPrecursoriScalvernoGruppi::Mostra(sessione);
     ASSERT_TRUE(f);
     // After the three built in.
     ASSERT_EQ(Lista(f, 2)->Righe(), 4);
@@ -422,7 +423,7 @@ TEST_F(FormazioniNumericheTest, NomeLungoNeiRisultatiEIntegroNelRapporto)
     amb.cartella.ArchiviSpediti();
     File("Formazioni.txt", "[" + Ansi::DaUtf8(nome) + "]\r\n1\r\n2\r\n3\r\n4\r\n5\r\n");
     ASSERT_EQ(amb.cartella.Apri(), "");
-    auto* f = frmPrecursoriScalvernoGruppi::Mostra();
+    auto* f = frmPrecursoriScalvernoGruppi::Mostra(sessione);
     ASSERT_TRUE(f);
     Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(2025, 1, 1));
     Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2025, 12, 31));

@@ -6,6 +6,8 @@
 #include "core/app/Lotto.h"
 #include "ui/app/frmMain.h"
 #include "ui/kit/Finestre.h"
+#include "ui/kit/ListaNumerica.h"
+#include "ui/kit/ModelloLista.h"
 #include "ui/precursors/frmPrecursoriScalverno.h"
 #include "ui/precursors/frmPrecursoriScalverno10eLotto.h"
 #include "ui/precursors/frmPrecursoriScalvernoSuper.h"
@@ -25,7 +27,6 @@ protected:
     {
         Lotto::Azzera();
         amb.cartella.ArchiviSpediti().Formazioni();
-        frmPrecursoriScalvernoGruppi::AzzeraCampi();
         frmMain::ImpostaCartellaProgramma(QString::fromStdString(amb.cartella.Percorso().string()));
         principale = new frmMain;
         ASSERT_TRUE(principale->AvvioRiuscito()) << (amb.messaggi.Vuoto() ? "" : amb.messaggi.Ultimo().testo);
@@ -123,6 +124,50 @@ TEST_F(SceltaPrecursoriTest, FormazioniNumericheSenzaFileNonSiApre)
     EXPECT_EQ(Finestre::Istanza<frmPrecursoriScalvernoGruppi>(), nullptr);
     EXPECT_FALSE(scelta->isVisible());
     EXPECT_EQ(amb.messaggi.Testi(), std::vector<std::string>{"File formazioni numeriche non valido!"});
+}
+
+// The formations window's session is the main window's: closing and reopening the window from
+// the chooser keeps it (the select-all toggle goes on from where it was); the window goes with the
+// main window, and the next main window starts with a session of its own.
+TEST_F(SceltaPrecursoriTest, LeFormazioniNumericheRestanoAllaFinestraPrincipale)
+{
+    const auto apri = [this] {
+        Prova::Premi(principale, "cmdPrecursori");
+        Prova::Premi(Finestre::Istanza<frmSceltaPrecursori>(), "cmdFormazioniNumeriche");
+        return Finestre::Istanza<frmPrecursoriScalvernoGruppi>();
+    };
+    const auto spuntate = [](QWidget* f) { return Prova::Controllo<ListaNumerica>(f, "ListView_2")->Modello()->RigheSpuntate().size(); };
+    auto* f = apri();
+    ASSERT_TRUE(f);
+    const std::string file = f->FileFormazioniCorrente();
+    EXPECT_EQ(file, (amb.cartella.Percorso() / "Formazioni.txt").string());
+    Prova::Premi(f, "cmdSelezionaTutto");
+    EXPECT_EQ(spuntate(f), 7u);
+    f->close();
+    Prova::ElaboraEventi();
+    ASSERT_EQ(Finestre::Istanza<frmPrecursoriScalvernoGruppi>(), nullptr);
+
+    f = apri();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->FileFormazioniCorrente(), file);
+    EXPECT_EQ(f->Formazioni().size(), 7u);
+    Prova::Premi(f, "cmdSelezionaTutto");   // the toggle kept: this press clears
+    EXPECT_EQ(spuntate(f), 0u);
+    Prova::Premi(f, "cmdSelezionaTutto");   // and the next one selects: its next press would clear
+    EXPECT_EQ(spuntate(f), 7u);
+
+    delete principale;
+    principale = nullptr;
+    EXPECT_EQ(Finestre::Istanza<frmPrecursoriScalvernoGruppi>(), nullptr);
+    Lotto::Azzera();
+    principale = new frmMain;
+    ASSERT_TRUE(principale->AvvioRiuscito());
+    principale->show();
+    f = apri();
+    ASSERT_TRUE(f);
+    Prova::Premi(f, "cmdSelezionaTutto");   // a new session: this press selects
+    EXPECT_EQ(spuntate(f), 7u);
+    EXPECT_TRUE(amb.messaggi.Vuoto());
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #pragma once
-// What the formations window works on and keeps for as long as the program runs, so that
-// closing and reopening the window finds it again: the formation table (the built-ins and
-// those of the file in force), the file in force, whether the default file is still looked
-// for, and the select/deselect-all toggle; and what the reports read of the last run besides
-// the lists. No widget: the window shows it and asks it.
+// What the formations window works on, kept by an owner that outlives the window (the main
+// window) so that closing and reopening the window finds it again: the formation table (the
+// built-ins and those of the file in force), the file in force, whether the default file is
+// still looked for, and the select/deselect-all toggle; and what the reports read of the last
+// run besides the lists. No widget: the window shows it and asks it.
 //
-//     SessioneFormazioniNumeriche& s = ...;                       // the program's one
+//     SessioneFormazioniNumeriche& s = ...;                       // handed over by its owner
 //     const std::string file = s.FileDaAprire(impostato, cartella);
 //     if (file.empty()) { ... the open dialog ... }
 //     for (const auto& m : s.Applica(file, LeggiFileFormazioni(byte))) MsgBox(m);

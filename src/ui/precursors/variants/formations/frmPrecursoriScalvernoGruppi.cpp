@@ -43,13 +43,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The window's session outlives it: the next opening finds the formations and the file in force.
-Precursori::SessioneFormazioniNumeriche& Sessione()
-{
-    static Precursori::SessioneFormazioniNumeriche s;
-    return s;
-}
-
 // A formation's name as the result lists show it.
 constexpr int NomeMostrato = PannelloFormazioniNumeriche::NomeMostrato;
 
@@ -57,7 +50,8 @@ using namespace ControlliPrecursori;
 
 } // namespace
 
-frmPrecursoriScalvernoGruppi::frmPrecursoriScalvernoGruppi(QWidget* owner) : FinestraPrecursori(owner), ui(std::make_unique<Ui::frmPrecursoriScalvernoGruppi>())
+frmPrecursoriScalvernoGruppi::frmPrecursoriScalvernoGruppi(QWidget* owner, Precursori::SessioneFormazioniNumeriche& sessione)
+    : FinestraPrecursori(owner), sessione_(sessione), ui(std::make_unique<Ui::frmPrecursoriScalvernoGruppi>())
 {
     setWindowFlag(Qt::Window, true);
     setWindowIcon(Immagini::Icona("precursori"));
@@ -70,23 +64,21 @@ frmPrecursoriScalvernoGruppi::frmPrecursoriScalvernoGruppi(QWidget* owner) : Fin
 
 frmPrecursoriScalvernoGruppi::~frmPrecursoriScalvernoGruppi() = default;
 
-frmPrecursoriScalvernoGruppi* frmPrecursoriScalvernoGruppi::Mostra()
+frmPrecursoriScalvernoGruppi* frmPrecursoriScalvernoGruppi::Mostra(Precursori::SessioneFormazioniNumeriche& sessione)
 {
-    if (auto* f = Finestre::Istanza<frmPrecursoriScalvernoGruppi>()) return Finestre::Mostra<frmPrecursoriScalvernoGruppi>(nullptr), f;
-    auto* f = Finestre::Carica<frmPrecursoriScalvernoGruppi>(nullptr);
+    if (auto* f = Finestre::Istanza<frmPrecursoriScalvernoGruppi>()) return Finestre::Mostra<frmPrecursoriScalvernoGruppi>(nullptr, sessione), f;
+    auto* f = Finestre::Carica<frmPrecursoriScalvernoGruppi>(nullptr, sessione);
     if (!f->aperta_) {
         // No formations file could be opened: the window is not shown.
         Finestre::Dimentica(f);
         f->deleteLater();
         return nullptr;
     }
-    return Finestre::Mostra<frmPrecursoriScalvernoGruppi>(nullptr);
+    return Finestre::Mostra<frmPrecursoriScalvernoGruppi>(nullptr, sessione);
 }
 
-void frmPrecursoriScalvernoGruppi::AzzeraCampi() { Sessione() = {}; }
-
-const std::vector<RecordFormazione>& frmPrecursoriScalvernoGruppi::Formazioni() const { return Sessione().Formazioni(); }
-const std::string& frmPrecursoriScalvernoGruppi::FileFormazioniCorrente() { return Sessione().FileCorrente(); }
+const std::vector<RecordFormazione>& frmPrecursoriScalvernoGruppi::Formazioni() const { return sessione_.Formazioni(); }
+const std::string& frmPrecursoriScalvernoGruppi::FileFormazioniCorrente() const { return sessione_.FileCorrente(); }
 
 // ------------------------------------------------------------------ controls
 
@@ -101,7 +93,7 @@ void frmPrecursoriScalvernoGruppi::CreaControlli()
     ui->gridLayout->setMenuBar(menu);
 
     ControlliNumerati::Raccogli(this, chkRuota, "chkRuota", 1);
-    ui->Frame1_2->Collega(Sessione());
+    ui->Frame1_2->Collega(sessione_);
     for (QLineEdit* t : {ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi})
         t->setMaximumWidth(Finestre::PixelDaTwips(600));
     ui->cmdCalcola->setIcon(Immagini::Icona("calcola"));
@@ -148,7 +140,7 @@ void frmPrecursoriScalvernoGruppi::Collega()
                    {ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi},
                    {ui->txtPrecedenti, ui->txtPresenzeMinime, ui->txtSuccessivi}});
     connect(ui->Frame1_2, &PannelloFormazioniNumeriche::SelezionaTutte, this, [this] {
-        ui->Frame1_2->SpuntaTutte(Sessione().InvertiSelezioneTutte());
+        ui->Frame1_2->SpuntaTutte(sessione_.InvertiSelezioneTutte());
     });
     connect(ui->cmdEscVediiFormazioni, &QPushButton::clicked, this, [this] { cmdEscVediiFormazioni_Click(); });
     connect(ui->cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcola_Click(); });
@@ -191,7 +183,7 @@ void frmPrecursoriScalvernoGruppi::Form_Load()
     // 13.
     ui->pnlNumeri->CaricaSpunte(ModGestioneIni::Leggi("Restrizioni", "NumeriScalverno", std::string(90, '1')));
     // 14. without a formations file the window does not open.
-    aperta_ = !Sessione().FileCorrente().empty();
+    aperta_ = !sessione_.FileCorrente().empty();
 }
 
 // ------------------------------------------------------------------ the formations file
@@ -200,7 +192,7 @@ void frmPrecursoriScalvernoGruppi::CaricaFormazioni()
 {
     CMouse mouse;
     mouse.SetPointer(CMouse::vbHourglass);
-    Precursori::SessioneFormazioniNumeriche& s = Sessione();
+    Precursori::SessioneFormazioniNumeriche& s = sessione_;
     std::string percorso = s.FileDaAprire(ModGestioneIni::Leggi("Options", "FileFormazioni", ""), Lotto::PercorsoApplicazione);
     bool scelto = false;
     if (percorso.empty()) {
@@ -241,7 +233,7 @@ void frmPrecursoriScalvernoGruppi::CaricaFormazioni()
 void frmPrecursoriScalvernoGruppi::mnuFileFormazioni_Click()
 {
     ModGestioneIni::Scrivi("Options", "FileFormazioni", "");
-    Sessione().ScegliFile();
+    sessione_.ScegliFile();
     CaricaFormazioni();
 }
 
@@ -271,7 +263,7 @@ void frmPrecursoriScalvernoGruppi::AzzeraRisultati()
     ambate_->Svuota();
     ui->lblDescrizioneStatistica->clear();
     ui->lblDescrizioneVerifica->clear();
-    Sessione().AzzeraRicerca();
+    sessione_.AzzeraRicerca();
 }
 
 Precursori::OpzioniFormazioni frmPrecursoriScalvernoGruppi::Opzioni() const
@@ -366,7 +358,7 @@ void frmPrecursoriScalvernoGruppi::cmdCalcola_Click()
     if (!run.Avviata()) return;
     ui->ProgressBar1->setMaximum(std::max(0, p.Fine - p.Inizio));
     ui->ProgressBar1->setValue(0);
-    const auto& formazioni = Sessione().Formazioni();
+    const auto& formazioni = sessione_.Formazioni();
     auto r = run.Esegui([&](const Avanzamento& avanti) {
         return Precursori::CercaPrecursoriFormazioni(Archivi::ArchivioEstrazioni(), formazioni, p, avanti);
     });
@@ -391,7 +383,7 @@ void frmPrecursoriScalvernoGruppi::MostraRisultato(Precursori::RisultatoFormazio
     ambate_->Imposta(std::move(r.Bersagli));
     ui->lblDescrizioneStatistica->setText(Q(r.DescrizioneStatistica));
     ui->lblDescrizioneVerifica->setText(Q(r.DescrizioneVerifica));
-    Sessione().RicercaFinita({std::move(r.DescrizioneStatistica), std::move(r.DescrizioneVerifica), Ruota()});
+    sessione_.RicercaFinita({std::move(r.DescrizioneStatistica), std::move(r.DescrizioneVerifica), Ruota()});
     ui->cmdStampa->setEnabled(true);
     ui->cmdPrintToFile->setEnabled(true);
     raise();
@@ -402,7 +394,7 @@ void frmPrecursoriScalvernoGruppi::MostraRisultato(Precursori::RisultatoFormazio
 
 Precursori::FotografiaVariante frmPrecursoriScalvernoGruppi::Fotografia() const
 {
-    const auto& r = Sessione().UltimaRicerca();
+    const auto& r = sessione_.UltimaRicerca();
     return ComandiRapporti::Fotografia(*precursori_, *presenti_, r.DescrizioneVerifica, r.DescrizioneStatistica, r.Ruota);
 }
 

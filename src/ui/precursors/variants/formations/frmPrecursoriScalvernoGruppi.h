@@ -4,8 +4,9 @@
 // and those of the formations file, listed by PannelloFormazioniNumeriche), the search
 // parameters and the three result lists.
 // The window shows what the domain reads and computes; the formation table and the file in
-// force are its session (Precursori::SessioneFormazioniNumeriche), which lives as long as the program,
-// so that closing and reopening the window keeps them.
+// force are its session (Precursori::SessioneFormazioniNumeriche). The session is not the
+// window's: its opener keeps it (the main window, through the method chooser) and hands it
+// over at every opening, so that closing and reopening the window keeps them.
 #include <array>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "core/precursors/variants/formations/FormazioniNumeriche.h"
 #include "core/precursors/variants/formations/OpzioniFormazioni.h"
 #include "core/precursors/variants/formations/RicercaFormazioni.h"
+#include "core/precursors/variants/formations/SessioneFormazioniNumeriche.h"
 #include "ui/precursors/FinestraPrecursori.h"
 
 class CasellaRuota;
@@ -38,19 +40,18 @@ class frmPrecursoriScalvernoGruppi;
 class frmPrecursoriScalvernoGruppi : public FinestraPrecursori {
     Q_OBJECT
 public:
-    explicit frmPrecursoriScalvernoGruppi(QWidget* owner = nullptr);
+    // `sessione` is kept by the opener and outlives the window.
+    frmPrecursoriScalvernoGruppi(QWidget* owner, Precursori::SessioneFormazioniNumeriche& sessione);
     ~frmPrecursoriScalvernoGruppi() override;
 
-    // Shows the one window, loading it first when absent; nullptr when it could not open
-    // (no formations file was ever loaded).
-    static frmPrecursoriScalvernoGruppi* Mostra();
-    // The session that outlives the window back to the program's start (for tests).
-    static void AzzeraCampi();
+    // Shows the one window, loading it first when absent on the session it is given; nullptr
+    // when it could not open (no formations file was ever loaded).
+    static frmPrecursoriScalvernoGruppi* Mostra(Precursori::SessioneFormazioniNumeriche& sessione);
 
     // What a run reads.
     const std::vector<Precursori::RecordFormazione>& Formazioni() const;
     Precursori::OpzioniFormazioni Opzioni() const;
-    static const std::string& FileFormazioniCorrente();
+    const std::string& FileFormazioniCorrente() const;
 
     void CaricaFormazioni();
     void mnuFileFormazioni_Click();
@@ -73,6 +74,7 @@ private:
     // What the reports read: both result lists as shown, the run's descriptions and wheel kept in the session.
     Precursori::FotografiaVariante Fotografia() const;
 
+    Precursori::SessioneFormazioniNumeriche& sessione_;
     bool aperta_ = false;
     QString coloreFinestra_;
 
