@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "core/app/Lotto.h"
@@ -17,6 +18,7 @@
 #include "ui/builder/ColonneCostruttore.h"
 #include "ui/builder/SalvaRapporto.h"
 #include "ui/builder/frmReportStellvoro.h"
+#include "ui/kit/ControlliNumerati.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/StampaDocumento.h"
@@ -65,9 +67,10 @@ PannelloVerifica::PannelloVerifica(QWidget* parent) : Pannello(parent)
     ui->lvListaPrevisioni->ImpostaModello(verifica_);
     ui->lvListaPrevisioni->ImpostaRegolaOrdine(ListaNumerica::OrdineInvertitoAOgniClic());
 
+    std::array<QPushButton*, 3> report{};
+    ControlliNumerati::Raccogli(this, report, "cmdReport");
     for (int i = 0; i < 3; ++i)
-        if (auto* b = findChild<QPushButton*>(QString("cmdReport_%1").arg(i)))
-            connect(b, &QPushButton::clicked, this, [this, i] { cmdReport_Click(i); });
+        if (auto* b = report[static_cast<std::size_t>(i)]) connect(b, &QPushButton::clicked, this, [this, i] { cmdReport_Click(i); });
     connect(ui->cmdPrintToFileRisultati, &QPushButton::clicked, this, &PannelloVerifica::cmdPrintToFileRisultati_Click);
     connect(ui->cmdStampaRisultati_1, &QPushButton::clicked, this, &PannelloVerifica::cmdStampaRisultati_Click);
 }

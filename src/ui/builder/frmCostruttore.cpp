@@ -446,8 +446,8 @@ bool frmCostruttore::RicercaRifiutata(const Costruttore::EsitoValidazione& esito
     if (esito.DataRifiutata) return true;   // the lookup said why
     if (esito.Rifiuto.Azzerati) AzzeraRisultati();
     MsgBox(esito.Rifiuto.Messaggio, esito.Rifiuto.Icona);
-    if (!esito.Rifiuto.Fuoco.empty())
-        if (auto* w = findChild<QWidget*>(Q(esito.Rifiuto.Fuoco))) w->setFocus();
+    // The control a refusal names is one of the options panel's.
+    if (!esito.Rifiuto.Fuoco.empty()) opzioni_->Fuoco(esito.Rifiuto.Fuoco.c_str());
     return true;
 }
 
