@@ -95,7 +95,7 @@ std::vector<std::string> frmAlgoritmiCalcolati::Tabella(const std::string& testa
     std::vector<std::string> righe{
         Rapporto::RigaAColonne(80, {{1, Rapporto::Trim(windowTitle().toStdString())}}), vuota, RegolaPrevisioni, testata,
         RegolaPrevisioni, vuota};
-    for (int i = 0; i < righe_->Righe(); ++i) righe.push_back(RigaFile(righe_->Dato(righe_->RigaDati(i))));
+    for (const auto& r : righe_->RigheMostrate()) righe.push_back(RigaFile(r));
     return righe;
 }
 

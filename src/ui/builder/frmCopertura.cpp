@@ -145,7 +145,7 @@ Costruttore::VistaCopertura FinestraCopertura::Vista() const
 {
     Costruttore::VistaCopertura v;
     v.Titolo = windowTitle().toStdString();
-    for (int i = 0; i < casi_->Righe(); ++i) v.Casi.push_back(casi_->Dato(casi_->RigaDati(i)));
+    v.Casi = casi_->RigheMostrate();
     v.Riepilogo = riepilogo_->Valori();
     v.Totale = lblTotaleCopertura->text().toStdString();
     v.Attesa = lblAttesaMedia->text().toStdString();

@@ -225,7 +225,7 @@ void frmDettaglioCostruttore::cmdStampa_Click()
     const auto copie = StampaDocumento::ScegliStampante(this);
     if (!copie) return;
     StampaDocumento::Invia(DocumentoDettaglio(lblDescrizione->text().toStdString(),
-                                              lblDescrizione2->text().toStdString(), RigheMostrate(), *copie));
+                                              lblDescrizione2->text().toStdString(), righe_->RigheMostrate(), *copie));
 }
 
 void frmDettaglioCostruttore::cmdPrintToFile_Click()
@@ -235,12 +235,5 @@ void frmDettaglioCostruttore::cmdPrintToFile_Click()
     r.nome = "Stellvoro";
     SalvaRisultati::Salva(this, std::move(r),
                           FileDettaglio(lblDescrizione->text().toStdString(), lblDescrizione2->text().toStdString(),
-                                        RigheMostrate()));
-}
-
-std::vector<RigaDettaglioVincita> frmDettaglioCostruttore::RigheMostrate() const
-{
-    std::vector<RigaDettaglioVincita> r;
-    for (int i = 0; i < righe_->Righe(); ++i) r.push_back(righe_->Dato(righe_->RigaDati(i)));
-    return r;
+                                        righe_->RigheMostrate()));
 }

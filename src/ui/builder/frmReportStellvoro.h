@@ -59,7 +59,6 @@ public:
     void cmdPrintToFile_Click();
 
 private:
-    std::vector<RigaDettaglioVincita> RigheMostrate() const;   // in the order shown
 
     QLabel* lblDescrizione = nullptr;
     QLabel* lblDescrizione2 = nullptr;

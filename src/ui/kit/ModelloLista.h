@@ -189,6 +189,14 @@ public:
 
     const std::vector<Riga>& Valori() const { return righe_; }
     const Riga& Dato(int riga) const { return righe_.at(static_cast<std::size_t>(riga)); }
+    // The rows in the order the list shows them (what a report of a re-sorted list follows).
+    std::vector<Riga> RigheMostrate() const
+    {
+        std::vector<Riga> v;
+        v.reserve(righe_.size());
+        for (int r = 0; r < Righe(); ++r) v.push_back(righe_[static_cast<std::size_t>(RigaDati(r))]);
+        return v;
+    }
 
 protected:
     std::string Testo(int riga, int colonna) const override

@@ -15,20 +15,6 @@
 
 using namespace Messaggi;
 
-namespace {
-
-// The rows of a list in the order it shows them.
-template <class Riga>
-std::vector<Riga> InOrdine(const ModelloRighe<Riga>& m)
-{
-    std::vector<Riga> v;
-    v.reserve(static_cast<std::size_t>(m.Righe()));
-    for (int r = 0; r < m.Righe(); ++r) v.push_back(m.Dato(m.RigaDati(r)));
-    return v;
-}
-
-} // namespace
-
 Quaterna::Testata frmNumeriSimpatici::LeggiTestata() const
 {
     Quaterna::Testata t;
@@ -59,14 +45,14 @@ void frmNumeriSimpatici::cmdPrintToFile_Click()
 {
     if (NullaDaStampare(*modello1_) || modello2_->Righe() == 0) return;
     SalvaRisultati::Salva(this, RichiestaFile(),
-                          Quaterna::RapportoAmbo(LeggiTestata(), modello2_->Dato(0), InOrdine(*modello1_)));
+                          Quaterna::RapportoAmbo(LeggiTestata(), modello2_->Dato(0), modello1_->RigheMostrate()));
 }
 
 void frmNumeriSimpatici::cmdPrintToFileTutti_Click()
 {
     // The list is tested before the dialog: nothing is created or emptied for an empty list.
     if (NullaDaStampare(*modelloTutti_)) return;
-    SalvaRisultati::Salva(this, RichiestaFile(), Quaterna::RapportoTutti(LeggiTestata(), InOrdine(*modelloTutti_)));
+    SalvaRisultati::Salva(this, RichiestaFile(), Quaterna::RapportoTutti(LeggiTestata(), modelloTutti_->RigheMostrate()));
 }
 
 void frmNumeriSimpatici::cmdStampa_Click()
@@ -74,7 +60,7 @@ void frmNumeriSimpatici::cmdStampa_Click()
     if (NullaDaStampare(*modello1_) || modello2_->Righe() == 0) return;
     const auto copie = StampaDocumento::ScegliStampante(this);
     if (!copie) return;
-    StampaDocumento::Invia(Quaterna::StampaAmbo(LeggiTestata(), modello2_->Dato(0), InOrdine(*modello1_)), *copie);
+    StampaDocumento::Invia(Quaterna::StampaAmbo(LeggiTestata(), modello2_->Dato(0), modello1_->RigheMostrate()), *copie);
 }
 
 void frmNumeriSimpatici::cmdStampaTutti_Click()
@@ -82,5 +68,5 @@ void frmNumeriSimpatici::cmdStampaTutti_Click()
     if (NullaDaStampare(*modelloTutti_)) return;
     const auto copie = StampaDocumento::ScegliStampante(this);
     if (!copie) return;
-    StampaDocumento::Invia(Quaterna::StampaTutti(LeggiTestata(), InOrdine(*modelloTutti_)), *copie);
+    StampaDocumento::Invia(Quaterna::StampaTutti(LeggiTestata(), modelloTutti_->RigheMostrate()), *copie);
 }
