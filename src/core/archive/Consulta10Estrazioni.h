@@ -17,7 +17,10 @@ using StampaEstrazioni::Gioco;
 
 constexpr int Righe = 10;
 
-// Highlight families; the code of the active one, 0 for none.
+// Highlight families; the code of the active one, 0 for none. The browsers' own table: the
+// families the consultation grid knows too take their codes from Numeri::Famiglia, as its
+// analysis codes (Consulta::CodiceAnalisi) do, but from 10 on the two tables name different
+// highlights (10 here is the previous draw's numbers, there the repeated numbers).
 enum Famiglia : int {
     Nessuna = 0,
     DecinaNaturale = static_cast<int>(Numeri::Famiglia::Decina),

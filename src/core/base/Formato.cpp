@@ -17,6 +17,23 @@ int Caratteri(const std::string& s)
     return n;
 }
 
+std::string PrimiCaratteri(const std::string& testo, int caratteri)
+{
+    std::size_t i = 0;
+    for (int c = 0; i < testo.size() && c < caratteri; ++c) {
+        ++i;
+        while (i < testo.size() && (static_cast<unsigned char>(testo[i]) & 0xC0) == 0x80) ++i;
+    }
+    return testo.substr(0, i);
+}
+
+std::string Scorciato(const std::string& testo, int caratteri)
+{
+    std::string s = PrimiCaratteri(testo, caratteri);
+    if (s.size() < testo.size()) s += "…";
+    return s;
+}
+
 std::string Chiocciole(const std::string& testo, int larghezza)
 {
     const int l = Caratteri(testo);

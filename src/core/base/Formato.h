@@ -7,6 +7,11 @@ namespace Formato {
 
 // Characters shown by a UTF-8 text (a multi-byte sequence counts as one).
 int Caratteri(const std::string& testo);
+// The first `caratteri` characters of a UTF-8 text (the whole text when it is shorter).
+std::string PrimiCaratteri(const std::string& testo, int caratteri);
+// A text as a list, a label or a message shows it: past `caratteri` characters it is cut
+// there and ends with "…"; a text no longer than that is shown whole.
+std::string Scorciato(const std::string& testo, int caratteri);
 // "@@@@": right-aligned in `larghezza` characters with blanks on the left; a longer text is never cut.
 std::string Chiocciole(const std::string& testo, int larghezza);
 // Left-aligned, padded with blanks on the right; a longer text is never cut.

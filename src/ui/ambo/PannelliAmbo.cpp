@@ -143,6 +143,11 @@ mAmboEnucleato::OpzioniFamiglia PannelloOpzioniAmbo::Opzioni() const
 
 bool PannelloOpzioniAmbo::Terni() const { return Controlli()->cboTipoRicerca->currentIndex() == 1; }
 
+std::optional<DatePeriodo::Periodo> PannelloOpzioniAmbo::Periodo(int archivio)
+{
+    return DatePeriodo::Leggi(Controlli()->DTPickerDa, Controlli()->DTPickerA, archivio, true);
+}
+
 void PannelloOpzioniAmbo::ImpostaInizio(const std::string& ddMMyyyy) { ImpostaSenzaAvviso(Controlli()->DTPickerDa, ddMMyyyy); }
 void PannelloOpzioniAmbo::ImpostaFine(const std::string& ddMMyyyy) { ImpostaSenzaAvviso(Controlli()->DTPickerA, ddMMyyyy); }
 

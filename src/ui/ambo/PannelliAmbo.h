@@ -5,9 +5,11 @@
 // code sets in them runs no handler.
 #include <QObject>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/ambo/AmboEnucleato.h"
+#include "ui/kit/DatePeriodo.h"
 #include "ui/kit/Pannello.h"
 #include "ui_PannelloEstrazioneAmbo.h"
 #include "ui_PannelloOpzioniAmbo.h"
@@ -47,6 +49,9 @@ public:
     mAmboEnucleato::OpzioniFamiglia Opzioni() const;
     // "Analisi terni" chosen.
     bool Terni() const;
+    // The period of the pickers as draws of the archive, each picker moved onto the draw
+    // found without a handler running; nothing after a refused date (its message shown).
+    std::optional<DatePeriodo::Periodo> Periodo(int archivio);
     // Set without a handler running.
     void ImpostaInizio(const std::string& ddMMyyyy);
     void ImpostaFine(const std::string& ddMMyyyy);

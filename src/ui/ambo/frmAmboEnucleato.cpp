@@ -1,11 +1,6 @@
 #include "ui/ambo/frmAmboEnucleato.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QGridLayout>
-#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -26,7 +21,6 @@
 #include "ui/ambo/frmDettaglioRitardi.h"
 #include "ui/ambo/frmStatisticaAmbiMatematici.h"
 #include "ui/ambo/frmStatisticaGenerale.h"
-#include "ui/kit/DatePeriodo.h"
 #include "ui/kit/CasellaRuota.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
@@ -54,8 +48,6 @@ bool& RestrizioneRicordata()
 frmAmboEnucleato::frmAmboEnucleato(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmAmboEnucleato>())
 {
     ui->setupUi(this);
-    uiEstrazione = ui->pnlEstrazione->Controlli();
-    uiOpzioni = ui->pnlOpzioni->Controlli();
     setWindowFlag(Qt::Window, true);
     CreaLista();
     ui->cmdPrintToFile_1->setIcon(Immagini::Icona("salva"));
@@ -127,12 +119,12 @@ void frmAmboEnucleato::Form_Load()
     // 2.-3.
     caricamento_ = true;
     modSettaggi::ApplicaColori(this);
-    // 4. the stored wheel and period; the pickers set here run no handler
+    // 4. the stored wheel and period; the panels tell nothing of what is set here
     {
-        QSignalBlocker b1(uiOpzioni->DTPickerDa), b2(uiOpzioni->DTPickerA), b3(uiEstrazione->DTPickerEstrazione);
+        const QSignalBlocker b1(ui->pnlOpzioni), b2(ui->pnlEstrazione);
         modSettaggi::CaricaParametriRicercaRuota(this, Archivio, true);
         // 5.
-        uiEstrazione->DTPickerEstrazione->setDate(uiOpzioni->DTPickerA->date());
+        ui->pnlEstrazione->ImpostaData(ui->pnlOpzioni->Opzioni().Al);
     }
     // 6.
     Finestre::RicordaPosizione(this, "AmboEnucleato");
@@ -175,16 +167,8 @@ void frmAmboEnucleato::AzzeraStatistiche()
 
 void frmAmboEnucleato::ImpostaPeriodo(const std::string& dal, const std::string& al)
 {
-    ImpostaData(uiOpzioni->DTPickerDa, dal);
-    ImpostaData(uiOpzioni->DTPickerA, al);
-}
-
-void frmAmboEnucleato::ImpostaData(QDateEdit* picker, const std::string& ddMMyyyy)
-{
-    {
-        QSignalBlocker b(picker);
-        picker->setDate(modSettaggi::DataQt(ddMMyyyy));
-    }
+    ui->pnlOpzioni->ImpostaInizio(dal);
+    ui->pnlOpzioni->ImpostaFine(al);
     Sincronizza();
 }
 
@@ -237,7 +221,7 @@ void frmAmboEnucleato::Passo(int verso)
 {
     // From the date in DTPickerEstrazione (the shown draw's, or one the user picked): ">"
     // goes to the first draw after it, "<" to the last draw before it.
-    const auto e = Lotto::TrovaEstrazioneConAvviso(modSettaggi::TestoData(uiEstrazione->DTPickerEstrazione->date()),
+    const auto e = Lotto::TrovaEstrazioneConAvviso(ui->pnlEstrazione->Data(),
                                                    verso > 0 ? Lotto::Verso::Precedente : Lotto::Verso::Successiva,
                                                    Archivio);
     if (!e.Trovata) return;
@@ -251,8 +235,9 @@ void frmAmboEnucleato::VaiAEstrazione(std::int32_t r)
     if (r < 1) return;
     estrazione_ = r;
     const std::string data = Lotto::DataEstrazione(r, Archivio);
-    ImpostaData(uiEstrazione->DTPickerEstrazione, data);
-    ImpostaData(uiOpzioni->DTPickerA, data);
+    ui->pnlEstrazione->ImpostaData(data);
+    ui->pnlOpzioni->ImpostaFine(data);
+    Sincronizza();
     AzzeraStatistiche();
     VisualizzaEstrazione();
 }
@@ -270,7 +255,7 @@ void frmAmboEnucleato::VisualizzaEstrazione()
 void frmAmboEnucleato::cmdCalcola_Click()
 {
     // 1. the start, on the draw on or after it; 2. the examined draw, on or before the end
-    const auto periodo = DatePeriodo::Leggi(uiOpzioni->DTPickerDa, uiOpzioni->DTPickerA, Archivio, true);
+    const auto periodo = ui->pnlOpzioni->Periodo(Archivio);
     Sincronizza();   // the pickers as the lookups left them
     if (!periodo) return;
     const std::int32_t R = periodo->Fine;
@@ -309,7 +294,7 @@ void frmAmboEnucleato::cdmVediFormStatistica_Click()
 void frmAmboEnucleato::cmdStatistica_Click(int Index)
 {
     // 1. the period: the start on the draw on or after it, the end on the draw on or before it
-    const auto periodo = DatePeriodo::Leggi(uiOpzioni->DTPickerDa, uiOpzioni->DTPickerA, Archivio, true);
+    const auto periodo = ui->pnlOpzioni->Periodo(Archivio);
     Sincronizza();   // the pickers as the lookups left them
     if (!periodo) return;
     mAmboEnucleato::ParametriStatistica p;

@@ -19,7 +19,6 @@
 #include "ui/kit/ModelloLista.h"
 
 class QCloseEvent;
-class QDateEdit;
 class frmCoppie;
 class frmDettaglioRitardi;
 class frmStatisticaGenerale;
@@ -83,7 +82,6 @@ private:
     void Passo(int verso);
     // Shows record r: the pickers follow it, the statistics are reset.
     void VaiAEstrazione(std::int32_t r);
-    void ImpostaData(QDateEdit* picker, const std::string& ddMMyyyy);
     // The session takes the options as the controls show them now.
     void Sincronizza();
     // The reset (a step, a wheel chosen, a new start date): the session's statistics go, and
@@ -96,8 +94,6 @@ private:
 
     mAmboEnucleato::SessioneAmbo sessione_;
     std::unique_ptr<Ui::frmAmboEnucleato> ui;
-    Ui::PannelloEstrazioneAmbo* uiEstrazione = nullptr;   // the draw shown, its steps
-    Ui::PannelloOpzioniAmbo* uiOpzioni = nullptr;         // wheel, period, type, the check
     ModelloRighe<mAmboEnucleato::RigaVerifica>* righe_ = nullptr;
     std::array<int, 56> numeri_{};               // the shown draw, 0 where the grid shows "--"
     std::int32_t estrazione_ = 0;

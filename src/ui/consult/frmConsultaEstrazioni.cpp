@@ -240,7 +240,7 @@ void frmConsultaEstrazioni::ImpostaTipoVisualizzazione(Consulta::TipoVista tipo)
     // The finders are switched off before the reset redraws in the new view: a delay or a
     // frequency is never counted as a number found.
     stato_.Trova.Spegni();
-    ui->pnlAnalisi->Controlli()->cmdReset->click();
+    ui->pnlAnalisi->cmdReset_Click();
     const bool numeri = tipo == Consulta::TipoVista::Numeri;
     ui->pnlAnalisi->AbilitaPerVista(numeri, stato_.RuotaSelezionata == 0);
     for (QAction* m : mnuMostra_) m->setEnabled(numeri);

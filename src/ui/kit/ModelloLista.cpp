@@ -186,14 +186,8 @@ StileCella ModelloLista::Stile(int, int) const { return {}; }
 
 QString TestoMostrato(const std::string& testo, int caratteri)
 {
-    // Counted in characters of the UTF-8 text, without decoding more of it than is shown.
-    std::size_t fine = 0;
-    for (int c = 0; fine < testo.size(); ++c) {
-        if (c == caratteri) return QString::fromUtf8(testo.data(), static_cast<qsizetype>(fine)) + QChar(0x2026);
-        ++fine;
-        while (fine < testo.size() && (static_cast<unsigned char>(testo[fine]) & 0xC0) == 0x80) ++fine;
-    }
-    return QString::fromStdString(testo);
+    // Only the part shown is decoded.
+    return QString::fromStdString(Formato::Scorciato(testo, caratteri));
 }
 
 QString ModelloLista::TestoCella(int riga, int colonna) const { return QString::fromStdString(Testo(riga, colonna)); }

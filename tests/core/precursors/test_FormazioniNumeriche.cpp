@@ -68,6 +68,20 @@ struct CasoFile {
 
 const std::string Errati = "Attenzione: ci sono valori errati o uguali per la formazione numerica ";
 const std::string NonValido = "File formazioni numeriche non valido!";
+const std::string NomeLungo = "Attenzione: il nome della formazione numerica ";
+const std::string Supera = " supera i 1000 caratteri";
+
+// `n` times a text.
+std::string Volte(int n, const std::string& testo)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i) s += testo;
+    return s;
+}
+// A name of `n` characters: ASCII, the letter "à" in Windows-1252 (one byte) or in UTF-8 (two).
+std::string Ascii(int n) { return Volte(n, "a"); }
+std::string Ansi1252(int n) { return Volte(n, "\xE0"); }
+std::string Utf8(int n) { return Volte(n, "\xC3\xA0"); }
 
 std::vector<CasoFile> CasiFile()
 {
@@ -105,6 +119,22 @@ std::vector<CasoFile> CasiFile()
          {"La formazione A non contiene elementi validi!"}},
         {"intestazione come ultima riga", "[A]\r\n1\r\n[Ultima]\r\n", E::SenzaElementi, {}, 117480,
          {"La formazione Ultima non contiene elementi validi!"}},
+        // A name is at most 1000 characters, whatever its bytes; a message shows 300 of them.
+        {"nome di 1000 caratteri", "[" + Ascii(1000) + "]\r\n1", E::Completo, {{Ascii(1000), 1, 1, {1}}}},
+        {"nome di 1000 caratteri in Windows-1252", "[" + Ansi1252(1000) + "]\r\n1", E::Completo, {{Utf8(1000), 1, 1, {1}}}},
+        {"nome di 1000 caratteri in UTF-8", "[" + Utf8(1000) + "]\r\n1", E::Completo, {{Utf8(1000), 1, 1, {1}}}},
+        {"nome di 1001 caratteri", "[A]\r\n1\r\n[" + Ascii(1001) + "]\r\n1", E::NomeTroppoLungo, {}, 117480,
+         {NomeLungo + Ascii(300) + "…" + Supera, NonValido}},
+        {"nome di 1001 caratteri in Windows-1252", "[" + Ansi1252(1001) + "]\r\n1", E::NomeTroppoLungo, {}, 117480,
+         {NomeLungo + Utf8(300) + "…" + Supera, NonValido}},
+        {"nome di 1001 caratteri in UTF-8", "[" + Utf8(1001) + "]\r\n1", E::NomeTroppoLungo, {}, 117480,
+         {NomeLungo + Utf8(300) + "…" + Supera, NonValido}},
+        {"nome lungo senza parentesi di chiusura", "[" + Ascii(5000) + "\r\n1", E::NomeTroppoLungo, {}, 117480,
+         {NomeLungo + Ascii(300) + "…" + Supera, NonValido}},
+        {"nome di 301 caratteri nei messaggi", "[" + Ascii(301) + "]\r\n5.5", E::ValoriErrati, {}, 117480,
+         {Errati + Ascii(300) + "… - Elemento n. 1", NonValido}},
+        {"nome di 300 caratteri nei messaggi", "[" + Ascii(300) + "]\r\n[B]", E::SenzaElementi, {}, 117480,
+         {"La formazione " + Ascii(300) + " non contiene elementi validi!"}},
     };
 }
 
@@ -142,6 +172,11 @@ TEST(LeggiFileFormazioni, IconeETitoliDeiMessaggi)
     EXPECT_EQ(errati[0].titolo, "Errore");
     EXPECT_EQ(errati[1].Icona(), Messaggi::vbCritical);
     EXPECT_EQ(errati[1].titolo, "");   // the program's own title
+    const auto lungo = LeggiFileFormazioni("[" + Ascii(1001) + "]\r\n1").Messaggi();
+    ASSERT_EQ(lungo.size(), 2u);
+    EXPECT_EQ(lungo[0].Icona(), Messaggi::vbCritical);
+    EXPECT_EQ(lungo[0].titolo, "Errore");
+    EXPECT_EQ(lungo[1].titolo, "");
     const auto vuota = LeggiFileFormazioni("[A]").Messaggi();
     ASSERT_EQ(vuota.size(), 1u);
     EXPECT_EQ(vuota[0].Icona(), Messaggi::vbCritical);

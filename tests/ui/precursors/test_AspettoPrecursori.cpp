@@ -139,12 +139,13 @@ TEST_F(AspettoPrecursoriTest, LeFormazioniDopoUnaRicerca)
     Guarda(f, "frmPrecursoriScalvernoGruppi_visori", scorrevoli);
 }
 
-// A formation named with thousands of characters: its list scrolls sideways, the element viewer
-// shows the name's beginning within its frame.
+// A formation named with the most characters a name may have (1000): its list scrolls sideways,
+// the element viewer shows the name's beginning within its frame.
 TEST_F(AspettoPrecursoriTest, LeFormazioniConUnNomeLunghissimo)
 {
     std::string nome;
-    while (nome.size() < 5000) nome += "Formazione dal nome lunghissimo " + std::to_string(nome.size()) + " ";
+    while (nome.size() < 1000) nome += "Formazione dal nome lunghissimo " + std::to_string(nome.size()) + " ";
+    nome.resize(1000);
     const auto file = amb.cartella.Percorso() / "Formazioni.txt";
     Prova::ScriviFile(file, Prova::LeggiFile(file) + "[" + nome + "]\r\n1.2\r\n3.4\r\n");
     auto* f = frmPrecursoriScalvernoGruppi::Mostra(sessione);

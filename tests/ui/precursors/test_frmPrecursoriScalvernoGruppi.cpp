@@ -55,6 +55,25 @@ const Righe Predefinite = {{"Tabellone Quarzini", "    1", "     90", "  1"},
                            {"Terzine integrali", "    3", " 117480", "  3"}};
 const std::string NonValido = "File formazioni numeriche non valido!";
 const std::string Errati = "Attenzione: ci sono valori errati o uguali per la formazione numerica ";
+// A name of at least `caratteri` characters (the "è" in it one character, two bytes in UTF-8).
+std::string NomeLungo(std::size_t caratteri)
+{
+    std::string nome;
+    for (std::size_t n = 0; n < caratteri;) {
+        const std::string pezzo = "Formazione è lunga " + std::to_string(n) + " ";
+        nome += pezzo;
+        n += pezzo.size() - 1;
+    }
+    return nome;
+}
+// The same cut to exactly `caratteri` characters.
+std::string NomeDi(std::size_t caratteri) { return QString::fromStdString(NomeLungo(caratteri)).left(static_cast<qsizetype>(caratteri)).toStdString(); }
+// The refusal of a name over 1000 characters: the name shown cut at 300.
+std::vector<std::string> NomeRifiutato(const std::string& nome)
+{
+    return {"Attenzione: il nome della formazione numerica " + QString::fromStdString(nome).left(300).toStdString() + "… supera i 1000 caratteri",
+            "File formazioni numeriche non valido!"};
+}
 
 class FormazioniNumericheTest : public ::testing::Test {
 protected:
@@ -170,6 +189,10 @@ std::vector<CasoCaricamento> CasiCaricamento()
         {"parentesi", "[Quartine\r\n1.2.3.4\r\nxy[Z]w\r\n5\r\n", {{"Quartine", "    4", "      1", "  4"}, {"y[Z", "    5", "      1", "  1"}},
          {}},
         {"solo LF", "[A]\n1.2\n\n[B]\n3\n", {{"A", "    4", "      1", "  2"}, {"B", "    5", "      1", "  1"}}, {}},
+        // A name is at most 1000 characters; the file of a longer one is refused.
+        {"nome di 1000 caratteri", "[" + Ansi::DaUtf8(NomeDi(1000)) + "]\r\n1\r\n", {{NomeDi(1000), "    4", "      1", "  1"}}, {}},
+        {"nome di 1001 caratteri", "[A]\r\n1\r\n\r\n[" + Ansi::DaUtf8(NomeDi(1001)) + "]\r\n1\r\n", {}, NomeRifiutato(NomeDi(1001))},
+        {"nome di milioni di caratteri", "[" + Ansi::DaUtf8(NomeLungo(10'000'000)) + "]\r\n1\r\n", {}, NomeRifiutato(NomeLungo(301))},
     };
 }
 
@@ -387,12 +410,11 @@ TEST_F(FormazioniNumericheTest, VisoreDegliElementi)
     EXPECT_EQ(Testo(f, "txtTag"), "");
 }
 
-// A formation named with millions of characters: the list shows the name cut at 300
-// characters with "…", the element viewer where its label ends; the data keep it whole.
+// A formation named with the most characters a name may have: the list shows the name cut at
+// 300 characters with "…", the element viewer where its label ends; the data keep it whole.
 TEST_F(FormazioniNumericheTest, NomeLunghissimoMostratoTagliato)
 {
-    std::string nome;
-    while (nome.size() < 10'000'000) nome += "Formazione è lunga " + std::to_string(nome.size()) + " ";
+    const std::string nome = NomeDi(1000);
     std::string byte = "[" + Ansi::DaUtf8(nome) + "]\r\n";
     for (int n = 1; n <= 90; ++n) byte += std::to_string(n) + "\r\n";
     amb.cartella.ArchiviSpediti();

@@ -21,17 +21,6 @@ const std::string& Cella(const std::vector<std::string>& celle, std::size_t i)
 std::string NomeFile(const FotografiaVariante& f) { return "SciaInversa_" + Rapporto::Trim(f.NomeRuota) + ".txt"; }
 std::string RigaRuota(const FotografiaVariante& f) { return "Ruota di " + Rapporto::Trim(f.NomeRuota); }
 
-// The first `n` characters of a text (a multi-byte character counts as one).
-std::string PrimiCaratteri(const std::string& testo, int n)
-{
-    std::size_t i = 0;
-    for (int c = 0; i < testo.size() && c < n; ++c) {
-        ++i;
-        while (i < testo.size() && (static_cast<unsigned char>(testo[i]) & 0xC0) == 0x80) ++i;
-    }
-    return testo.substr(0, i);
-}
-
 // ---------------------------------------------------------------- formations
 
 constexpr int LarghezzaFormazioni = 100;
@@ -71,7 +60,7 @@ std::vector<std::string> RigheSeguito(const std::string& titoloBersaglio, const 
     for (std::string voce : VociBersagli(bersaglio)) {
         if (Formato::Caratteri(corrente) + Formato::Caratteri(voce) > spazio) chiudi();
         while (Formato::Caratteri(voce) > spazio) {
-            std::string testaVoce = PrimiCaratteri(voce, spazio);
+            std::string testaVoce = Formato::PrimiCaratteri(voce, spazio);
             voce.erase(0, testaVoce.size());
             pezzi.push_back(std::move(testaVoce));
         }
@@ -94,7 +83,7 @@ std::vector<std::string> RigheFormazionePresente(const std::vector<std::string>&
         LarghezzaFormazioni,
         {{2, Cella(c, 0)},
          {11, Cella(c, 1)},
-         {53, titolo || Formato::Caratteri(elemento) <= ElementoIntero ? elemento : PrimiCaratteri(elemento, ElementoIntero - 3) + "..."},
+         {53, titolo || Formato::Caratteri(elemento) <= ElementoIntero ? elemento : Formato::PrimiCaratteri(elemento, ElementoIntero - 3) + "..."},
          {90, lungo ? "--->" : bersaglio}})};
     if (lungo)
         for (auto& l : RigheSeguito(titoloBersaglio, bersaglio)) righe.push_back(std::move(l));

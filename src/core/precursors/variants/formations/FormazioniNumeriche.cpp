@@ -111,7 +111,9 @@ LetturaFormazioni LeggiFileFormazioni(std::string_view byte)
             if (corrente.Elementi.empty()) return Fallita(EsitoFormazioni::SenzaElementi, corrente);
             std::string_view nome = riga.substr(1);
             nome = nome.substr(0, nome.find(']'));
-            l.Formazioni.push_back({Ansi::InUtf8(nome), {}});
+            RecordFormazione nuova{Ansi::InUtf8(nome), {}};
+            if (Formato::Caratteri(nuova.Nome) > CaratteriNomeMassimi) return Fallita(EsitoFormazioni::NomeTroppoLungo, nuova);
+            l.Formazioni.push_back(std::move(nuova));
         } else if (riga.empty()) {
             if (corrente.Elementi.empty()) return Fallita(EsitoFormazioni::SenzaElementi, corrente);
         } else {
@@ -135,13 +137,19 @@ std::vector<Messaggi::Messaggio> LetturaFormazioni::Messaggi() const
 {
     using Messaggi::Messaggio;
     const Messaggio nonValido{"File formazioni numeriche non valido!", Messaggi::vbCritical, ""};
+    const std::string nome = Formato::Scorciato(Nome, CaratteriNomeMostrati);
     switch (Esito) {
     case EsitoFormazioni::Completo: return {};
     case EsitoFormazioni::SenzaElementi:
-        return {Messaggio{"La formazione " + Nome + " non contiene elementi validi!", Messaggi::vbCritical, "Errore"}};
+        return {Messaggio{"La formazione " + nome + " non contiene elementi validi!", Messaggi::vbCritical, "Errore"}};
     case EsitoFormazioni::ValoriErrati:
-        return {Messaggio{"Attenzione: ci sono valori errati o uguali per la formazione numerica " + Nome + " - Elemento n. " +
+        return {Messaggio{"Attenzione: ci sono valori errati o uguali per la formazione numerica " + nome + " - Elemento n. " +
                               std::to_string(Elemento),
+                          Messaggi::vbCritical, "Errore"},
+                nonValido};
+    case EsitoFormazioni::NomeTroppoLungo:
+        return {Messaggio{"Attenzione: il nome della formazione numerica " + nome + " supera i " +
+                              std::to_string(CaratteriNomeMassimi) + " caratteri",
                           Messaggi::vbCritical, "Errore"},
                 nonValido};
     case EsitoFormazioni::NonValido: return {nonValido};

@@ -54,10 +54,18 @@ const std::vector<RecordFormazione>& FormazioniPredefinite();
 // The same built anew (what the first opening of the window costs).
 std::vector<RecordFormazione> CreaFormazioniPredefinite();
 
+// A formation's name is at most this many characters: the reports repeat it on every row
+// they write of the formation, so a longer one would make them grow without bound.
+constexpr int CaratteriNomeMassimi = 1000;
+// Lists, labels and messages show a longer name cut there with "…"; files and reports keep
+// it whole.
+constexpr int CaratteriNomeMostrati = 300;
+
 enum class EsitoFormazioni {
     Completo,
     SenzaElementi,   // a header, an empty line or the end of the file met a formation without elements
     ValoriErrati,    // a number outside 1..90, or the same number twice in one element
+    NomeTroppoLungo, // a header naming a formation with more than CaratteriNomeMassimi characters
     NonValido,       // a part of an element line that is not a number; a file that cannot be read
 };
 
@@ -76,7 +84,8 @@ struct LetturaFormazioni {
 
 // Reads the bytes of a formations file (Windows-1252; lines end at CR, LF or CR LF; a
 // leading UTF-8 byte-order mark is skipped). Header lines ("[" anywhere) open a formation
-// named by the line without its first character, cut before the first "]"; an empty line
+// named by the line without its first character, cut before the first "]" (a name written
+// in UTF-8 is taken as such; either way it is counted in characters); an empty line
 // separates formations; every other line is an element, numbers parted by "." with blanks
 // around them allowed. Element lines before the first header add to "Terzine integrali".
 LetturaFormazioni LeggiFileFormazioni(std::string_view byte);

@@ -31,8 +31,8 @@ class PannelloFormazioniNumeriche : public Pannello<Ui::PannelloFormazioniNumeri
     Q_OBJECT
 public:
     // A formation's name as the lists and the element viewer show it: a longer one is cut
-    // there (the file may name a formation with millions of characters); the reports take it whole.
-    static constexpr int NomeMostrato = 300;
+    // there; the reports take it whole.
+    static constexpr int NomeMostrato = Precursori::CaratteriNomeMostrati;
 
     explicit PannelloFormazioniNumeriche(QWidget* parent = nullptr);
     ~PannelloFormazioniNumeriche() override;
