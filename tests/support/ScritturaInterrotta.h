@@ -4,11 +4,13 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
 
 #include "core/base/FileSicuro.h"
+#include "support/ArchivioDiProva.h"
 #include "support/ProcessoFiglio.h"
 
 namespace Prova {
@@ -36,5 +38,60 @@ inline bool ScritturaSulPostoInterrotta(const std::filesystem::path& file, std::
     const std::string letto = leggi();
     return esito == 128 + SIGKILL && letto != vecchio && letto != byte;
 }
+
+// From now on, the process kills itself at step `n` of the next write in place or putting
+// back of an old content (FileSicuro::OsservaPassi).
+inline void UccidiAlPasso(int n)
+{
+    FileSicuro::OsservaPassi([n, passi = 0]() mutable {
+        if (++passi == n) ::raise(SIGKILL);
+    });
+}
+
+// For each step of a write in place (`accoda`: an addition) of `byte` over `file` in turn,
+// from the first until the write runs whole: `file` holds `vecchio` again, made by this
+// process with permissions 0644 and a second name, the write is killed at that step in a
+// child process, and `dopo(passo, ucciso)` looks at what is left.
+template <typename F>
+void ScritturaUccisaAOgniPasso(const std::filesystem::path& file, const std::string& vecchio, std::string_view byte,
+                               bool accoda, F&& dopo)
+{
+    const std::filesystem::path secondoNome = file.string() + ".secondo nome";
+    for (int passo = 1; passo < 100; ++passo) {
+        std::filesystem::remove(file);
+        std::filesystem::remove(secondoNome);
+        ScriviFile(file, vecchio);
+        std::filesystem::permissions(file, std::filesystem::perms(0644));
+        std::filesystem::create_hard_link(file, secondoNome);
+        const int esito = NelFiglio([&] {
+            UccidiAlPasso(passo);
+            return (accoda ? FileSicuro::Accoda : FileSicuro::ScriviSostituendo)(file, byte) ? 0 : 1;
+        });
+        const bool ucciso = esito == 128 + SIGKILL;
+        dopo(passo, ucciso);
+        if (!ucciso) return;
+    }
+}
+
+// A short account of a whole content: its length and a digest of its bytes.
+std::string Impronta(std::string_view byte);
+
+// Who reads a file after a write in place of it was killed, without leave to write it:
+// "nobody" reading root's file (only root can become "nobody"), or its own user after
+// making it read-only (0444).
+enum class SenzaScrittura { Nessuno, SolaLettura };
+
+// A write in place (`accoda`: an addition) of `byte` over a file holding `vecchio` is
+// killed at each of its steps in turn (ScritturaUccisaAOgniPasso); `leggi` (a reader of
+// the program, giving a short account of what it read) then reads the file in a child
+// process as `chi`. Every fault found, one line each; empty when `chi` read the old content
+// or the new one (the new after a write that ran whole), left the old content's copy in
+// place, and a reader who may write read the same and took the copy away; and when,
+// where "nobody" cannot read the copy either, it read what it reads of a file it cannot
+// read at all.
+std::string DifettiDeiLettoriSenzaScrittura(const std::filesystem::path& file, const std::string& vecchio,
+                                            std::string_view byte, bool accoda,
+                                            const std::function<std::string(const std::filesystem::path&)>& leggi,
+                                            SenzaScrittura chi);
 
 } // namespace Prova

@@ -1,7 +1,6 @@
 #include "core/archive/Aggiornamenti.h"
 
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 #include "core/base/ErrFile.h"
@@ -130,29 +129,23 @@ FileAggiornamento<R> LeggiFile(const std::filesystem::path& percorso, const Cale
 {
     FileAggiornamento<R> f;
     f.percorso = percorso.string();
-    FileSicuro::Ripristina(percorso);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(percorso, ec)) {
         f.difetto = "file mancante";
         return f;
     }
-    const auto dimensione = std::filesystem::file_size(percorso, ec);
-    if (ec) {
-        f.difetto = "file illeggibile";
-        return f;
-    }
-    if (dimensione > MassimoByte) {
+    // A copy saved in place and cut short is read as it was before.
+    const auto lettura = FileSicuro::Leggi(percorso, MassimoByte);
+    if (lettura.esito == FileSicuro::Lettura::Esito::TroppoGrande) {
         f.stato = Stato::Corrotto;
         f.difetto = "file troppo grande";
         return f;
     }
-    std::ifstream in(percorso, std::ios::binary);
-    std::string byte(static_cast<std::size_t>(dimensione), '\0');
-    if (!in || (dimensione > 0 && !in.read(byte.data(), static_cast<std::streamsize>(dimensione)))) {
+    if (!lettura.Letta()) {
         f.difetto = "file illeggibile";
         return f;
     }
-    auto g = Giudica<R>(byte, ultimaLocale);
+    auto g = Giudica<R>(lettura.byte, ultimaLocale);
     g.percorso = f.percorso;
     return g;
 }

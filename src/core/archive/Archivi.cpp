@@ -31,29 +31,27 @@ bool FileRecord<T>::Apri(const std::filesystem::path& percorso)
 {
     Chiudi();
     percorso_ = percorso;
-    // A replacement cut short by a kill leaves the old archive beside it: it comes back first.
-    FileSicuro::Ripristina(percorso);
-    std::error_code ec;
-    if (!std::filesystem::exists(percorso, ec)) {
+    // A replacement cut short by a kill leaves the old archive beside it: it comes back
+    // first, or is read from there by a user who may not write the archive.
+    auto lettura = FileSicuro::Leggi(percorso);
+    if (lettura.esito == FileSicuro::Lettura::Esito::Mancante) {
         std::ofstream crea(percorso, std::ios::binary);
         if (!crea) return false;
+        lettura.esito = FileSicuro::Lettura::Esito::Letto;
     }
-    std::ifstream in(percorso, std::ios::binary);
-    if (!in) return false;
-    const auto lunghezza = std::filesystem::file_size(percorso, ec);
-    if (ec) return false;
-    const std::size_t n = static_cast<std::size_t>(lunghezza / Lunghezza);
+    if (!lettura.Letta()) return false;
+    const std::size_t n = lettura.byte.size() / Lunghezza;
     record_.resize(n);
-    if (n > 0 && !in.read(reinterpret_cast<char*>(record_.data()), static_cast<std::streamsize>(n * Lunghezza))) {
-        record_.clear();
-        return false;
-    }
-    in.close();
+    if (n > 0) std::memcpy(record_.data(), lettura.byte.data(), n * Lunghezza);
     for (auto& r : record_) Normalizza(r);
     // A partial record at the end is what a write cut short leaves: it holds nothing
     // readable, and appends must start on a record boundary. When the file cannot be
-    // cut (read-only) the next append overwrites it all the same.
-    if (lunghezza % Lunghezza != 0) std::filesystem::resize_file(percorso, n * Lunghezza, ec);
+    // cut (read-only) the next append overwrites it all the same. An archive read from
+    // the old content kept beside it is still cut: nothing is written to it.
+    std::error_code ec;
+    if (!lettura.daCopia && lettura.byte.size() % Lunghezza != 0)
+        std::filesystem::resize_file(percorso, n * Lunghezza, ec);
+    daCopia_ = lettura.daCopia;
     aperto_ = true;
     return true;
 }
@@ -63,6 +61,7 @@ void FileRecord<T>::Chiudi()
 {
     record_.clear();
     aperto_ = false;
+    daCopia_ = false;
 }
 
 template <class T>
@@ -85,6 +84,7 @@ Esito FileRecord<T>::Aggiungi(const std::vector<T>& nuovi)
 {
     if (!aperto_) return Esito::NonAperto;
     if (nuovi.empty()) return Esito::Ok;
+    if (daCopia_) return Esito::ErroreScrittura;
     const std::uintmax_t vecchia = record_.size() * Lunghezza;
     if (!ScriviByte(vecchia, reinterpret_cast<const char*>(nuovi.data()), nuovi.size() * Lunghezza)) {
         std::error_code ec;
@@ -104,6 +104,7 @@ Esito FileRecord<T>::Scrivi(std::int32_t n, const T& r)
 {
     if (!aperto_) return Esito::NonAperto;
     if (n < 1 || n > Numero()) return Esito::NumeroNonValido;
+    if (daCopia_) return Esito::ErroreScrittura;
     if (!ScriviByte(static_cast<std::uintmax_t>(n - 1) * Lunghezza, reinterpret_cast<const char*>(&r), Lunghezza))
         return Esito::ErroreScrittura;
     record_[static_cast<std::size_t>(n - 1)] = r;
@@ -116,6 +117,7 @@ Esito FileRecord<T>::Tronca(std::int32_t n)
 {
     if (!aperto_) return Esito::NonAperto;
     if (n < 0 || n > Numero()) return Esito::NumeroNonValido;
+    if (daCopia_) return Esito::ErroreScrittura;
     std::error_code ec;
     std::filesystem::resize_file(percorso_, static_cast<std::uintmax_t>(n) * Lunghezza, ec);
     if (ec) return Esito::ErroreScrittura;

@@ -29,8 +29,10 @@ public:
 
     // Opens the file, creating it empty when absent (its folder must exist), and
     // reads every whole record. A trailing partial record (a write cut short) is cut
-    // off the file too, so that the next append lands on a record boundary. False
-    // when the file cannot be opened or created.
+    // off the file too, so that the next append lands on a record boundary. A
+    // replacement in place cut short is undone first; for a user who cannot undo it,
+    // the old records are read from the copy it kept, and every write then fails. False
+    // when the file cannot be opened or created, or is cut and its copy cannot be read.
     bool Apri(const std::filesystem::path& percorso);
     void Chiudi();
     bool Aperto() const { return aperto_; }
@@ -64,6 +66,9 @@ private:
     std::filesystem::path percorso_;
     std::vector<T> record_;
     bool aperto_ = false;
+    // Read from the old content that a replacement cut short kept beside the file, which
+    // this user could not put back: the file itself is left alone.
+    bool daCopia_ = false;
     static inline bool guasto_ = false;
 };
 

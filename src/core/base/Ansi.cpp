@@ -3,9 +3,8 @@
 #include "core/base/FileSicuro.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+#include <utility>
 
 namespace Ansi {
 
@@ -158,13 +157,9 @@ bool ScriviRighe(const std::filesystem::path& file, const std::vector<std::strin
 
 bool LeggiFile(const std::filesystem::path& file, std::string& contenuto)
 {
-    FileSicuro::Ripristina(file);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) return false;
-    contenuto = s.str();
+    auto lettura = FileSicuro::Leggi(file);
+    if (!lettura.Letta()) return false;
+    contenuto = std::move(lettura.byte);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "core/base/FileSicuro.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -239,16 +240,35 @@ void TogliCopia(const fs::path& copia)
     if (::unlink(copia.c_str()) == 0) SincronizzaCartella(CartellaDi(copia));
 }
 
+// Opens into `c` the copy `suffisso` that a write in place cut short left beside a file,
+// when there is one of ours (`c` stays closed when there is none, or one not ours); false
+// when there is one that cannot be opened.
+bool ApriCopia(const fs::path& bersaglio, const struct stat& st, std::string_view suffisso, Descrittore& c)
+{
+    c = Descrittore(::open(CopiaDi(bersaglio, st, suffisso).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!c.Valido()) return errno == ENOENT || errno == ELOOP;
+    struct stat sc {};
+    if (::fstat(c.Fd(), &sc) != 0) return false;
+    if (!CopiaAffidabile(sc, st)) c.Chiudi();
+    return true;
+}
+
+// The old length a length note holds; none when it holds anything else (not written by us).
+std::optional<unsigned long long> LunghezzaNota(const std::string& byte)
+{
+    char* fine = nullptr;
+    const unsigned long long lunghezza = std::strtoull(byte.c_str(), &fine, 10);
+    if (byte.empty() || *fine != '\0') return std::nullopt;
+    return lunghezza;
+}
+
 // Puts back what the copy `suffisso` beside a file keeps, then removes the copy: true
 // when there is none (or one that is not ours) or it went back.
 bool Rimetti(const fs::path& bersaglio, const struct stat& st, std::string_view suffisso)
 {
-    const fs::path copia = CopiaDi(bersaglio, st, suffisso);
-    Descrittore c(::open(copia.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!c.Valido()) return errno == ENOENT || errno == ELOOP;
-    struct stat sc {};
-    if (::fstat(c.Fd(), &sc) != 0) return false;
-    if (!CopiaAffidabile(sc, st)) return true;
+    Descrittore c;
+    if (!ApriCopia(bersaglio, st, suffisso, c)) return false;
+    if (!c.Valido()) return true;
     std::string byte;
     // A file the user made read-only since stays as it is, and so does the copy.
     if (!LeggiTutto(c.Fd(), byte) || (st.st_mode & 0222) == 0) return false;
@@ -256,18 +276,17 @@ bool Rimetti(const fs::path& bersaglio, const struct stat& st, std::string_view 
     if (!f.Valido()) return false;
     bool rimesso = false;
     if (suffisso == SuffissoLunghezza) {
-        char* fine = nullptr;
-        const unsigned long long lunghezza = std::strtoull(byte.c_str(), &fine, 10);
-        if (byte.empty() || *fine != '\0') return true;   // not written by us
-        rimesso = static_cast<unsigned long long>(st.st_size) <= lunghezza ||
-                  (Tronca(f.Fd(), static_cast<off_t>(lunghezza)) && Sincronizza(f.Fd()));
+        const auto lunghezza = LunghezzaNota(byte);
+        if (!lunghezza) return true;   // not written by us
+        rimesso = static_cast<unsigned long long>(st.st_size) <= *lunghezza ||
+                  (Tronca(f.Fd(), static_cast<off_t>(*lunghezza)) && Sincronizza(f.Fd()));
     } else {
         rimesso = ScriviABlocchi(f.Fd(), byte, 0) && Tronca(f.Fd(), static_cast<off_t>(byte.size())) &&
                   Sincronizza(f.Fd());
     }
     if (!rimesso || !f.Chiudi()) return false;
     Passo();
-    TogliCopia(copia);
+    TogliCopia(CopiaDi(bersaglio, st, suffisso));
     return true;
 }
 
@@ -377,6 +396,47 @@ bool Ripristina(const fs::path& file)
 {
     const auto bersaglio = Bersaglio(file);
     return !bersaglio || RimettiStatoPrecedente(*bersaglio);
+}
+
+Lettura Leggi(const fs::path& file, std::uintmax_t massimo)
+{
+    Lettura l;
+    const auto bersaglio = Bersaglio(file);
+    if (!bersaglio) return l;
+    const bool rimesso = RimettiStatoPrecedente(*bersaglio);
+    Descrittore f(::open(bersaglio->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!f.Valido()) {
+        if (errno == ENOENT) l.esito = Lettura::Esito::Mancante;
+        return l;
+    }
+    struct stat st {};
+    if (::fstat(f.Fd(), &st) != 0 || !S_ISREG(st.st_mode)) return l;
+    // A write in place cut short that could not be undone: what it kept beside the file (the
+    // old content, or the old length before an addition) is read instead, and stays.
+    Descrittore copia, nota;
+    if (!rimesso && (!ApriCopia(*bersaglio, st, SuffissoCopia, copia) ||
+                     !ApriCopia(*bersaglio, st, SuffissoLunghezza, nota)))
+        return l;
+    std::optional<unsigned long long> lunghezza;
+    if (nota.Valido()) {
+        std::string testo;
+        if (!LeggiTutto(nota.Fd(), testo)) return l;
+        lunghezza = LunghezzaNota(testo);
+    }
+    const int da = copia.Valido() ? copia.Fd() : f.Fd();
+    struct stat sd {};
+    if (::fstat(da, &sd) != 0) return l;
+    auto dimensione = static_cast<std::uintmax_t>(sd.st_size);
+    if (lunghezza) dimensione = std::min<std::uintmax_t>(dimensione, *lunghezza);
+    if (dimensione > massimo) {
+        l.esito = Lettura::Esito::TroppoGrande;
+        return l;
+    }
+    if (!LeggiTutto(da, l.byte)) return l;
+    if (lunghezza && l.byte.size() > *lunghezza) l.byte.resize(static_cast<std::size_t>(*lunghezza));
+    l.daCopia = copia.Valido() || lunghezza.has_value();
+    l.esito = Lettura::Esito::Letto;
+    return l;
 }
 
 bool NomeTemporaneo(const std::string& nome)

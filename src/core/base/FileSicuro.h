@@ -14,12 +14,14 @@
 //   on the disk: a copy of the old content for a replacement, the old length for an
 //   addition. It goes once the new content is on the disk. A failed write puts the old
 //   content back; a write cut short (the program killed) leaves the copy, and the next
-//   write of the file, or the next Ripristina, puts the old content back first. The copy
+//   write of the file, or the next Ripristina, puts the old content back first; a reader
+//   who cannot write the file reads the old content from the copy (Leggi). The copy
 //   is named after the file's number in its file system, so every name of the file finds
 //   it in the folder where it was written.
 // - The temporary file has a short fixed-length name (every name the file system takes
 //   can be written); temporary files of ours left in the folder by a process that was
 //   killed are removed when the next write there starts.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -38,6 +40,30 @@ bool Accoda(const std::filesystem::path& destinazione, std::string_view byte);
 // not be put back (the copy then stays for the next try).
 bool Ripristina(const std::filesystem::path& file);
 
+// A file written through here, as its last whole write left it.
+struct Lettura {
+    enum class Esito {
+        Letto,          // `byte` holds it
+        Mancante,       // there is no such file
+        Illeggibile,    // not a regular file, not readable, or cut by a write whose copy cannot be read
+        TroppoGrande,   // longer than the reader takes
+    };
+    Esito esito = Esito::Illeggibile;
+    std::string byte;
+    // Read through the copy of a write in place cut short that could not be undone here:
+    // the file itself is still cut, and both stay for a user who may write it.
+    bool daCopia = false;
+
+    bool Letta() const { return esito == Esito::Letto; }
+};
+
+// Reads a file for every reader of files saved here. A write in place cut short is undone
+// first (Ripristina); when this user cannot do that (the file may be read but not written,
+// or the user made it read-only since), the old content comes from what the write kept
+// beside the file: the copy, or the old length of an addition. Never the cut file.
+// `massimo`: the most bytes the reader takes.
+Lettura Leggi(const std::filesystem::path& file, std::uintmax_t massimo = UINTMAX_MAX);
+
 // Whether a file name is one of our temporary files.
 bool NomeTemporaneo(const std::string& nome);
 // Whether a file name is one of the copies that keep a file's old content during a write
@@ -48,10 +74,6 @@ bool NomeCopia(const std::string& nome);
 // every putting back of an old content (a copy written, a block of the file written, the
 // file on the disk), until it is replaced or cleared with {}. A test kills the process
 // there.
-void OsservaPassi(std::function<void()> osservatore);
-
-bool Ripristina(const std::filesystem::path& file);
-bool NomeCopia(const std::string& nome);
 void OsservaPassi(std::function<void()> osservatore);
 
 // For start-up: a write past the process's file-size limit then fails (and is reported

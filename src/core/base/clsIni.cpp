@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -28,19 +27,21 @@ bool UgualiSenzaMaiuscole(const std::string& a, const std::string& b)
            });
 }
 
-std::vector<std::string> LeggiRighe(const std::string& percorso, bool& esiste)
+// The lines of the settings file; false when it is there but cannot be read (nor the old
+// content of a save cut short, when that left it cut): it then reads as missing, every key
+// with its default, and is not written over.
+bool LeggiRighe(const std::string& percorso, std::vector<std::string>& righe)
 {
-    std::vector<std::string> righe;
-    FileSicuro::Ripristina(percorso);
-    std::ifstream in(percorso, std::ios::binary);
-    esiste = static_cast<bool>(in);
-    if (!in) return righe;
+    righe.clear();
+    const auto lettura = FileSicuro::Leggi(percorso);
+    if (!lettura.Letta()) return lettura.esito == FileSicuro::Lettura::Esito::Mancante;
+    std::istringstream in(lettura.byte);
     std::string riga;
     while (std::getline(in, riga)) {
         if (!riga.empty() && riga.back() == '\r') riga.pop_back();
         righe.push_back(riga);
     }
-    return righe;
+    return true;
 }
 
 // "[Section]" -> "Section"; nullopt for any other line.
@@ -89,8 +90,8 @@ std::string clsIni::CleanString(const std::string& testo)
 std::string clsIni::GetValue(const std::string& Key, const std::string& Default) const
 {
     std::string valore = Default;
-    bool esiste = false;
-    const auto righe = LeggiRighe(fileName_, esiste);
+    std::vector<std::string> righe;
+    LeggiRighe(fileName_, righe);
     bool nellaSezione = false;
     bool trovata = false;
     for (const auto& r : righe) {
@@ -118,8 +119,8 @@ bool clsIni::DeleteValue(const std::string& Key) { return Scrivi(Key, std::nullo
 bool clsIni::Scrivi(const std::string& Key, const std::optional<std::string>& Value)
 {
     if (fileName_.empty() || applicationKey_.empty() || Trim(Key).empty()) return false;
-    bool esiste = false;
-    auto righe = LeggiRighe(fileName_, esiste);
+    std::vector<std::string> righe;
+    if (!LeggiRighe(fileName_, righe)) return false;
     const std::string chiave = Trim(Key);
     std::string valore = Value.value_or(std::string());
     // A line break inside a value would split it over two lines of the file.

@@ -1,9 +1,7 @@
 #include "core/builder/Terzine.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "core/app/Lotto.h"
+#include "core/base/Ansi.h"
 #include "core/base/ModGestioneIni.h"
 
 namespace Costruttore {
@@ -64,10 +62,8 @@ RisultatoTerzine LeggiTerzine(std::string_view testo)
 
 RisultatoTerzine LeggiFileTerzine(const std::filesystem::path& percorso)
 {
-    std::ifstream in(percorso, std::ios::binary);
-    if (!in) return {};
-    const std::string testo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return {};
+    std::string testo;
+    if (!Ansi::LeggiFile(percorso, testo)) return {};
     return LeggiTerzine(testo);
 }
 

@@ -1,6 +1,8 @@
 // Update files: how they are judged, merged and exported, without windows.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "core/app/Impostazioni.h"
@@ -15,6 +17,7 @@
 #include "core/archive/SuperEnalotto.h"
 #include "support/ArchivioDiProva.h"
 #include "support/MessaggiDiProva.h"
+#include "support/ScritturaInterrotta.h"
 
 namespace {
 
@@ -98,6 +101,27 @@ TEST_F(GiudizioTest, FileMancanteOTroppoGrande)
     Prova::ScriviFile(grande, "");
     fs::resize_file(grande, Aggiornamenti::MassimoByte + 66);
     EXPECT_EQ(Aggiornamenti::LeggiFileLotto(grande, Ultima()).stato, Stato::Corrotto);
+}
+
+// A copy of an update file saved in place and killed halfway, read by a user who may read
+// it but not write it: the copy as it was, never the cut one; where not even that can be
+// read, a file that cannot be read (shown as "... corrotto o mancante !").
+TEST(LetturaDiUnaCopia, LettoreSenzaScritturaDiUnSalvataggioInterrotto)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "a reader who may not write the file (another user) needs root";
+    Prova::CartellaProgramma cartella;
+    // Daily draws, so that the file grows past the block a write in place writes at a time.
+    const std::string nuovo =
+        Prova::BytesLotto(Prova::EstrazioniCasuali(34000, Calendario::Data{1, 1, 1900}, 1, 7u, 0)).estrazioni;
+    const std::string vecchio = nuovo.substr(0, 17000 * sizeof(Archivi::RecordEstrazione));
+    const auto leggi = [](const fs::path& f) {
+        const auto l = Aggiornamenti::LeggiFileLotto(f, Calendario::Data{});
+        return "state " + std::to_string(static_cast<int>(l.stato)) + " " + l.difetto + ", " +
+               std::to_string(l.records.size()) + " draws up to " + l.dataUltima;
+    };
+    EXPECT_EQ(Prova::DifettiDeiLettoriSenzaScrittura(cartella.Percorso() / "aggiornamento.bin", vecchio, nuovo, false,
+                                                     leggi, Prova::SenzaScrittura::Nessuno),
+              "");
 }
 
 // ---------------------------------------------------------------- the merge

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -8,6 +11,8 @@
 #include "core/archive/Archivi.h"
 #include "core/archive/InserimentoEstrazioni.h"
 #include "core/archive/SuperEnalotto.h"
+#include "core/base/FileSicuro.h"
+#include "support/AggiornamentiDiProva.h"
 #include "support/ArchivioDiProva.h"
 #include "support/ScritturaInterrotta.h"
 
@@ -242,6 +247,69 @@ TEST(ApriArchivi, SostituzioneSulPostoInterrottaRimessaAllApertura)
     ASSERT_TRUE(archivio.Apri(file));
     EXPECT_EQ(static_cast<std::size_t>(archivio.Numero()), vecchio.size() / sizeof(Archivi::RecordEstrazione));
     EXPECT_TRUE(Prova::LeggiFile(file) == vecchio);
+}
+
+// A user who may read an archive but not write it opens it after a replacement in place was
+// killed: the archive as it was, never the cut one; the old content's copy stays for a user
+// who can write. Where that copy cannot be read either, the archives do not open, with the
+// message of archives that cannot be opened.
+TEST(ApriArchivi, LettoreSenzaScritturaDiUnaSostituzioneInterrotta)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "a reader who may not write the archive (another user) needs root";
+    const auto records = [](const std::vector<Prova::Estrazione>& estrazioni, std::size_t quante) {
+        std::string byte;
+        for (std::size_t i = 0; i < quante; ++i) {
+            const auto r = Prova::CreaRecord(estrazioni[i % estrazioni.size()], static_cast<int>(i + 1));
+            byte.append(reinterpret_cast<const char*>(&r), sizeof r);
+        }
+        return byte;
+    };
+    const auto leggi = [](const std::filesystem::path& f) {
+        Archivi::FileRecord<Archivi::RecordEstrazione> archivio;
+        if (!archivio.Apri(f)) return std::string("(not opened)");
+        const auto& r = archivio.Records();
+        return Prova::Impronta(std::string_view(reinterpret_cast<const char*>(r.data()), r.size() * sizeof r[0]));
+    };
+    {
+        Prova::CartellaProgramma cartella;
+        const auto estrazioni = DieciEstrazioni();
+        const std::size_t record = (std::size_t{3} << 19) / sizeof(Archivi::RecordEstrazione);
+        std::vector<Prova::Estrazione> altre(estrazioni.rbegin(), estrazioni.rend());
+        EXPECT_EQ(Prova::DifettiDeiLettoriSenzaScrittura(cartella.Archivi() / "Estrazioni.ind", records(estrazioni, record),
+                                                         records(altre, 2 * record), false, leggi,
+                                                         Prova::SenzaScrittura::Nessuno),
+                  "");
+    }
+
+    // The program's own opening: the old draws, or the message.
+    Prova::CartellaProgramma cartella;
+    const auto undici = Prova::Settimanali("03/12/2005", 11);
+    cartella.Lotto(Prova::Primi(undici, 10)).Super({Prova::CreaRecordSuper("03/12/2005", {1, 2, 3, 4, 5, 6}, 7, 0, 100)});
+    const auto file = cartella.Archivi() / "Estrazioni.ind";
+    const auto apri = [&] {
+        return Prova::ComeNessuno([&] {
+            const std::string errore = cartella.Apri();
+            return errore.empty() ? Archivi::ArchivioEstrazioni().Leggi(Lotto::NumeroEstrazioni()).DataTesto() : errore;
+        });
+    };
+    const std::string ultimaVecchia = Prova::CreaRecord(undici[9], 1).DataTesto();
+    const std::string nonAperti = " mancanti! " + (cartella.Archivi() / "SuperEnalotto.ind").string();
+    Prova::ScritturaUccisaAOgniPasso(file, Prova::LeggiFile(file), Prova::BytesLotto(undici).estrazioni, false,
+                                     [&](int passo, bool ucciso) {
+                                         if (!ucciso) return;
+                                         EXPECT_EQ(apri(), ultimaVecchia) << "killed at step " << passo;
+                                         bool copia = false;
+                                         for (const auto& f : std::filesystem::directory_iterator(cartella.Archivi()))
+                                             if (FileSicuro::NomeCopia(f.path().filename().string())) {
+                                                 std::filesystem::permissions(f.path(), std::filesystem::perms(0600));
+                                                 copia = true;
+                                             }
+                                         if (copia) {
+                                             EXPECT_EQ(apri(), nonAperti) << "killed at step " << passo;
+                                         }
+                                         EXPECT_EQ(cartella.Apri(), "") << "killed at step " << passo;
+                                         EXPECT_EQ(Lotto::NumeroEstrazioni(), 10) << "killed at step " << passo;
+                                     });
 }
 
 TEST(ApriArchivi, ArchiviSaniNonSonoRiscritti)

@@ -289,7 +289,7 @@ TEST_F(FileSicuroTest, FileDiUnAltroUtente)
             ScriviFile(file, "vecchio");
             ASSERT_EQ(::chmod(file.c_str(), modo), 0);
             const int esito = Prova::NelFiglio([&] {
-                if (::setgroups(0, nullptr) != 0 || ::setgid(gruppoNessuno) != 0 || ::setuid(nessuno) != 0) return 2;
+                if (!Prova::DiventaNessuno()) return 2;
                 return s.scrivi(file, "nuovo") ? 1 : 0;
             });
             EXPECT_EQ(esito, modo == 0666 ? 1 : 0) << s.nome << " " << std::oct << modo;
@@ -309,9 +309,6 @@ std::string Quale(const std::string& letto, const std::string& vecchio, const st
     if (letto == nuovo) return "nuovo";
     return "neither old nor new (" + std::to_string(letto.size()) + " bytes)";
 }
-
-// Drops root for "nobody" in a child process; false when that is refused.
-bool DiventaNessuno() { return ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0; }
 
 // A write in place (a file with a second name; root's file written by "nobody", who
 // cannot give a new file root as owner) killed at each of its steps in turn: the next
@@ -358,14 +355,9 @@ TEST_F(FileSicuroTest, ScritturaSulPostoInterrotta)
                 } else {
                     fs::create_hard_link(file, altroNome);
                 }
-                const auto uccidiAlPasso = [](int n) {
-                    FileSicuro::OsservaPassi([n, passi = 0]() mutable {
-                        if (++passi == n) ::raise(SIGKILL);
-                    });
-                };
                 const int esito = Prova::NelFiglio([&] {
-                    if (c.altrui && !DiventaNessuno()) return 2;
-                    uccidiAlPasso(passo);
+                    if (c.altrui && !Prova::DiventaNessuno()) return 2;
+                    Prova::UccidiAlPasso(passo);
                     return c.scrivi(file, c.byte) ? 0 : 1;
                 });
                 ASSERT_TRUE(esito == 0 || esito == 128 + SIGKILL) << nome << ": " << esito;
@@ -373,7 +365,7 @@ TEST_F(FileSicuroTest, ScritturaSulPostoInterrotta)
                 if (allaApertura) {
                     for (int passoApertura = 1; esito != 0 && passoApertura < 100; ++passoApertura) {
                         const int e = Prova::NelFiglio([&] {
-                            uccidiAlPasso(passoApertura);
+                            Prova::UccidiAlPasso(passoApertura);
                             return FileSicuro::Ripristina(file) ? 0 : 1;
                         });
                         if (e == 0) break;
@@ -434,6 +426,63 @@ TEST_F(FileSicuroTest, ILettoriRimettonoIlVecchioContenuto)
         EXPECT_EQ(l.leggi(file), l.atteso) << l.nome;
     }
     EXPECT_TRUE(Copie(cartella.Percorso()).empty());
+}
+
+// A user who may read a file but not write it ("nobody" reading root's file; its own user
+// after making it read-only) cannot undo a write in place of it cut short:
+// every reader of text files and settings reads the old content from the copy the write
+// kept (the old length, for an addition), never the cut file, and leaves the copy for a user
+// who can write. Where the copy cannot be read either, the reader reads nothing: the text is
+// unreadable, the settings have their defaults.
+TEST_F(FileSicuroTest, LettoreSenzaScritturaLeggeIlVecchioContenuto)
+{
+    const std::size_t mega = 1 << 20;
+    const auto testo = [](const std::string& valore, std::size_t riempitivo) {
+        return "[Opzioni]\r\nInizio=" + valore + "\r\n;" + std::string(riempitivo, ';') + "\r\nFine=" + valore + "\r\n";
+    };
+    struct Scrittura {
+        const char* nome;
+        std::string vecchio, byte;
+        bool accoda;
+    };
+    const Scrittura scritture[] = {
+        {"longer replacement", testo("vecchio", mega + mega / 2), testo("nuovo", 3 * mega), false},
+        {"shorter replacement", testo("vecchio", 3 * mega), testo("nuovo", mega + mega / 2), false},
+        {"addition", testo("vecchio", mega + mega / 2), "[Aggiunta]\r\n;" + std::string(mega + mega / 3, 'a') + "\r\n", true},
+    };
+    struct Lettore {
+        const char* nome;
+        std::function<std::string(const fs::path&)> leggi;
+        bool aggiunte;      // whether it tells an addition (settings are replaced whole)
+        bool solaLettura;   // read by its own user too, the file made read-only
+    };
+    const Lettore lettori[] = {
+        {"FileSicuro::Leggi", [](const fs::path& f) {
+             const auto l = FileSicuro::Leggi(f);
+             return l.Letta() ? Prova::Impronta(l.byte) : "(not read: " + std::to_string(static_cast<int>(l.esito)) + ")";
+         }, true, true},
+        {"Ansi::LeggiFile", [](const fs::path& f) {
+             std::string byte;
+             return Ansi::LeggiFile(f, byte) ? Prova::Impronta(byte) : std::string("(not read)");
+         }, true, false},
+        {"clsIni", [](const fs::path& f) {
+             clsIni ini;
+             ini.FileName(f.string());
+             ini.ApplicationKey("Opzioni");
+             return ini.GetValue("Inizio", "(missing)") + "/" + ini.GetValue("Fine", "(missing)");
+         }, false, false},
+    };
+    ASSERT_EQ(::chmod(cartella.Percorso().c_str(), 0755), 0);
+    for (const auto chi : {Prova::SenzaScrittura::Nessuno, Prova::SenzaScrittura::SolaLettura}) {
+        if (chi == Prova::SenzaScrittura::Nessuno && ::geteuid() != 0) continue;   // becoming "nobody" needs root
+        for (const auto& s : scritture)
+            for (const auto& l : lettori) {
+                if ((s.accoda && !l.aggiunte) || (chi == Prova::SenzaScrittura::SolaLettura && !l.solaLettura)) continue;
+                EXPECT_EQ(Prova::DifettiDeiLettoriSenzaScrittura(File("letto.ini"), s.vecchio, s.byte, s.accoda, l.leggi, chi),
+                          "")
+                    << l.nome << ", " << s.nome << (chi == Prova::SenzaScrittura::Nessuno ? ", read by nobody" : ", read-only");
+            }
+    }
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "core/base/ModGestioneIni.h"
 #include "support/ArchivioDiProva.h"
+#include "support/ProcessoFiglio.h"
 
 namespace {
 
@@ -77,6 +81,31 @@ TEST_F(IniTest, FileIllegibileDaIPredefiniti)
     ModGestioneIni::WriteIni("Stellvoro", "Options", "Url", "v");   // fails quietly
     EXPECT_FALSE(std::filesystem::exists(cartella.Percorso() / "manca"));
     EXPECT_EQ(ModGestioneIni::LeggiNumero("Forms", "MainLeft", 1000), 1000);
+}
+
+// A settings file its owner may write but not read (write-only): its keys read as their
+// defaults, and a write fails instead of replacing it with a file holding that one key.
+TEST_F(IniTest, FileDiSolaScritturaNonSostituito)
+{
+    const std::string testo = "[Options]\r\nUrl=vecchio\r\nAltro=1\r\n";
+    Prova::ScriviFile(file, testo);
+    // Root may read any file: the owner is then "nobody", in a folder where it may write.
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chmod(cartella.Percorso().c_str(), 0777), 0);
+        ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
+    const int esito = Prova::NelFiglio([&] {
+        if (root && !Prova::DiventaNessuno()) return 4;
+        clsIni ini;
+        ini.FileName(file);
+        ini.ApplicationKey("Options");
+        return (ini.GetValue("Altro", "predefinito") == "predefinito" ? 1 : 0) | (ini.SetValue("Url", "nuovo") ? 2 : 0);
+    });
+    EXPECT_EQ(esito, 1) << "1: defaults read, 2: written";
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+    EXPECT_EQ(Contenuto(), testo);
 }
 
 TEST_F(IniTest, LeggiNumero)
