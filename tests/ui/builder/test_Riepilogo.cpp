@@ -141,14 +141,22 @@ TEST_F(RiepilogoFinestraTest, RiepilogoInterrottoNonCancellaLeRuote)
     EXPECT_GT(prima, 0u);
 }
 
-// Busy re-verifying: the buttons do nothing.
+// Busy re-verifying (the convergences verify one algorithm after another): the summary and
+// the win detail asked for meanwhile do nothing.
 TEST_F(RiepilogoFinestraTest, OccupatoNonFaNulla)
 {
     auto* f = Verifica(" 1' su NA +  0", "106+00000_45111111", "9", QDate(2024, 1, 2), QDate(2026, 8, 21));
-    f->Verifica().Occupato = true;
-    Prova::Premi(f, "cmdReport_0");
-    Prova::Premi(f, "cmdReport_1");
-    f->Verifica().Occupato = false;
+    f->Risultati().Algoritmi().ImpostaSpunta(0, true);
+    // Asked for as the batch has looked its period up.
+    bool occupato = false;
+    QObject::connect(&f->Verifica(), &PannelloVerifica::PeriodoLetto, f, [&] {
+        occupato = f->Verifica().Occupato();
+        f->Verifica().cmdReport_Click(0);
+        f->Verifica().cmdReport_Click(1);
+    });
+    Prova::Premi(f, "cmdConvergenze");
+    EXPECT_TRUE(occupato);
+    EXPECT_FALSE(f->Verifica().Occupato());
     EXPECT_FALSE(Finestre::Istanza<frmReportStellvoro>());
     EXPECT_FALSE(Finestre::Istanza<frmDettaglioCostruttore>());
 }
