@@ -141,6 +141,22 @@ TEST_F(RiepilogoFinestraTest, RiepilogoInterrottoNonCancellaLeRuote)
     EXPECT_GT(prima, 0u);
 }
 
+// The summary counts to the session's end date (the search's, shown in txtDataFine): what the
+// hidden box holds does not move it.
+TEST_F(RiepilogoFinestraTest, RiepilogoAllaDataFineDellaSessione)
+{
+    auto* f = Verifica(" 1' su NA +  0", "106+00000_45111111", "9", QDate(2024, 1, 2), QDate(2026, 8, 21));
+    EXPECT_EQ(Prova::Testo(f, "txtDataFine"), "21/08/2026");
+    Prova::Premi(f, "cmdReport_0");
+    const auto atteso = Report();
+    ASSERT_FALSE(atteso.empty());
+    delete Finestre::Istanza<frmReportStellvoro>();
+    Prova::Scrivi(f, "txtDataFine", "01/01/2000");
+    Prova::Premi(f, "cmdReport_0");
+    EXPECT_EQ(Report(), atteso);
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+}
+
 // Busy re-verifying (the convergences verify one algorithm after another): the summary and
 // the win detail asked for meanwhile do nothing.
 TEST_F(RiepilogoFinestraTest, OccupatoNonFaNulla)
