@@ -2,7 +2,7 @@
 // Every option of the algorithm builder as the user set it on the window. The window
 // fills it from its controls; each search validates what it needs and refuses with
 // its own message, so number boxes stay texts here, exactly as typed. The colpi are read
-// as a number by NumeroDelTesto alone, whichever command reads them.
+// as a number by NumeroDaCasella alone, whichever command reads them.
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -60,7 +60,7 @@ struct OpzioniCostruttore {
 // there are none or when they pass what a 16-bit count holds (32,767). The colpi are read so
 // for every command: one that needs them refuses 0 with its own message, the others work
 // with it (no draw is then looked at).
-inline int NumeroDelTesto(std::string_view testo)
+inline int NumeroDaCasella(std::string_view testo)
 {
     int n = 0;
     for (std::size_t i = testo.find_first_not_of(' '); i < testo.size() && testo[i] >= '0' && testo[i] <= '9'; ++i) {

@@ -28,7 +28,7 @@ namespace Costruttore {
 // given, with the colpi read as a number.
 struct OpzioniComando {
     OpzioniCostruttore Opzioni;                 // as the user set them
-    int Colpi = 0;                              // Opzioni.Colpi by NumeroDelTesto (0: none)
+    int Colpi = 0;                              // Opzioni.Colpi by NumeroDaCasella (0: none)
     std::array<bool, 6> PosizioniVincenti{};    // chkPosizioneA ticked (0 = any of 1..5)
     StatoIntestazione Intestazione;             // the options as the heading of a run read them
 };
@@ -87,7 +87,7 @@ struct SessioneCostruttore {
     void LeggiOpzioni(OpzioniCostruttore opzioni, const std::array<bool, 6>& posizioniVincenti,
                       StatoIntestazione intestazione)
     {
-        Comando.Colpi = NumeroDelTesto(opzioni.Colpi);
+        Comando.Colpi = NumeroDaCasella(opzioni.Colpi);
         Comando.Opzioni = std::move(opzioni);
         Comando.PosizioniVincenti = posizioniVincenti;
         Comando.Intestazione = std::move(intestazione);

@@ -163,8 +163,8 @@ void PannelloAbbinamenti::CalcolaAbbinati(const std::string& codice)
     o.TipoSpia = opzioni.TipoSpia;
     o.IndiceMensileScelto = opzioni.IndiceMensileScelto;
     o.Colpi = comando.Colpi;
-    o.Capogioco = Costruttore::NumeroDelTesto(ui->lblCapoAbbinamenti->text().toStdString());
-    o.Quanti = Costruttore::NumeroDelTesto(ui->cboNumAbbinati->currentText().toStdString());
+    o.Capogioco = Costruttore::NumeroDaCasella(ui->lblCapoAbbinamenti->text().toStdString());
+    o.Quanti = Costruttore::NumeroDaCasella(ui->cboNumAbbinati->currentText().toStdString());
     o.Estrazione = A;
     o.UltimaArchivio = Lotto::NumeroEstrazioni();
     const auto r = Costruttore::CalcolaAbbinati(sessione_->Estrazioni, sessione_->IndiciMese, o);

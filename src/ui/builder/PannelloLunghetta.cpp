@@ -77,7 +77,7 @@ bool PannelloLunghetta::Componi(const Algoritmi& algoritmi)
     Svuota();
     const int colpi = sessione_->Comando.Colpi;
     Costruttore::OpzioniLunghetta o;
-    o.Quanti = Costruttore::NumeroDelTesto(NumeriScelti().toStdString());
+    o.Quanti = Costruttore::NumeroDaCasella(NumeriScelti().toStdString());
     o.RuotaMigliore = RuotaMigliore();
     o.Gioco = Costruttore::RuoteGiocoLunghetta(sessione_->Comando.Opzioni.RuoteGioco);
     // The ages count back from the period's end as it stands now: the verifications move it.

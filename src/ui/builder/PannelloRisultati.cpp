@@ -128,7 +128,7 @@ void PannelloRisultati::MostraPer(Costruttore::TipoRicerca tipo)
 
 int PannelloRisultati::ColpiDaGiocare() const
 {
-    return Costruttore::NumeroDelTesto(ui->txtColpiDaGiocare->text().toStdString());
+    return Costruttore::NumeroDaCasella(ui->txtColpiDaGiocare->text().toStdString());
 }
 
 void PannelloRisultati::SelezionaAlgoritmi() { algoritmi_->SpuntaTutte(ui->chkSeleziona->isChecked()); }

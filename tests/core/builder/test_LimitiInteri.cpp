@@ -66,7 +66,7 @@ namespace {
 
 // A number box of the builder (the colpi among them) read as a number: the digits after the
 // leading blanks, none past what 16 bits hold.
-TEST(NumeroDelTesto, CifreDopoGliSpaziEntroI16Bit)
+TEST(NumeroDaCasella, CifreDopoGliSpaziEntroI16Bit)
 {
     const std::pair<const char*, int> casi[] = {
         {"", 0},   {"   ", 0},     {"0", 0},     {"9", 9},          {"  9", 9},
@@ -74,7 +74,7 @@ TEST(NumeroDelTesto, CifreDopoGliSpaziEntroI16Bit)
         {"-5", 0},  {"32767", 32767}, {"32768", 0}, {"99999999999999999999", 0},
     };
     for (const auto& [testo, atteso] : casi)
-        EXPECT_EQ(Costruttore::NumeroDelTesto(testo), atteso) << '"' << testo << '"';
+        EXPECT_EQ(Costruttore::NumeroDaCasella(testo), atteso) << '"' << testo << '"';
 }
 
 } // namespace

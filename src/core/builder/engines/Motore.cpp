@@ -47,7 +47,7 @@ bool LeggiPeriodoEColpi(const OpzioniCostruttore& o, bool conPosizioniValidita, 
         e.Rifiuto = Rifiuto(MsgPosizioneValidita);
         return false;
     }
-    p.Colpi = NumeroDelTesto(o.Colpi);
+    p.Colpi = NumeroDaCasella(o.Colpi);
     if (p.Colpi < 1) {
         e.Rifiuto = Rifiuto(MsgColpi, "txtColpi");
         return false;
