@@ -3,13 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QRadioButton>
 #include <QTest>
 #include <QTreeView>
 #include <functional>
@@ -52,15 +48,7 @@ protected:
         amb.cartella.ArchiviSpediti().Terzine();
         EXPECT_EQ(amb.cartella.Apri(), "");
         auto* f = Finestre::Mostra<frmCostruttore>(nullptr);
-        Controllo<QComboBox>(f, "cboNumero")->setCurrentIndex(44);
-        for (int i = 0; i <= 11; ++i) {
-            Controllo<QAbstractButton>(f, QString("chkRuota_%1").arg(i).toUtf8())->setChecked(i == 6);
-            Controllo<QAbstractButton>(f, QString("chkRuotaG_%1").arg(i).toUtf8())->setChecked(i == 6);
-        }
-        Controllo<QCheckBox>(f, "chkTuttiGliIndici")->setChecked(true);
-        Controllo<QCheckBox>(f, "chkUltime")->setChecked(true);
-        Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(2022, 1, 1));
-        Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2022, 12, 31));
+        ProvaCostruttore::Napoli45(f, QDate(2022, 1, 1), QDate(2022, 12, 31));
         Prova::Premi(f, "cmdAbbinamentiAmbate");
         return f;
     }

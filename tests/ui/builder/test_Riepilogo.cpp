@@ -21,6 +21,7 @@
 #include "ui/builder/frmListaSortite.h"
 #include "ui/builder/frmReportStellvoro.h"
 #include "ui/kit/Finestre.h"
+#include "CostruttoreDiProva.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
@@ -37,15 +38,7 @@ protected:
         EXPECT_EQ(amb.cartella.Apri(), "");
         modSettaggi::CaricaRestrizioni();   // as the main window does at start-up
         auto* f = Finestre::Mostra<frmCostruttore>(nullptr);
-        Controllo<QComboBox>(f, "cboNumero")->setCurrentIndex(44);
-        for (int i = 0; i <= 11; ++i) {
-            Controllo<QAbstractButton>(f, QString("chkRuota_%1").arg(i).toUtf8())->setChecked(i == 6);
-            Controllo<QAbstractButton>(f, QString("chkRuotaG_%1").arg(i).toUtf8())->setChecked(i == 6);
-        }
-        Controllo<QCheckBox>(f, "chkTuttiGliIndici")->setChecked(true);
-        Controllo<QCheckBox>(f, "chkUltime")->setChecked(true);
-        Controllo<QDateEdit>(f, "DTPickerDa")->setDate(dal);
-        Controllo<QDateEdit>(f, "DTPickerA")->setDate(al);
+        ProvaCostruttore::Napoli45(f, dal, al);
         Prova::Scrivi(f, "txtColpi", colpi);
         Prova::Premi(f, "cmdCalcola");
         f->Risultati().MostraRisultati({{descrizione, {" 10", "   50", "  50 %", "45"}, codice, false}});
