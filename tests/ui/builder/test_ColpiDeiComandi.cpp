@@ -90,7 +90,8 @@ struct Comando {
     std::function<bool(frmCostruttore*)> fatto;
 };
 
-// What a command answered: "eseguito", or its messages (and where the focus went).
+// What a command answered: whether it did its work ("eseguito" or "niente"), its messages, and
+// whether the focus went to the colpi.
 std::string Esito(bool fatto, const std::vector<std::string>& messaggi, bool fuocoColpi)
 {
     std::string s = fatto ? "eseguito" : "niente";
@@ -107,7 +108,7 @@ TEST_F(ColpiDeiComandiTest, OgniComandoAccettaORifiutaGliStessiColpi)
     // the search itself last.
     const std::vector<Comando> comandi{
         {"verifica", [](frmCostruttore* f) { Algoritmi(f); },
-         [this](frmCostruttore* f) { Clic(f, 0); },
+         [](frmCostruttore* f) { Clic(f, 0); },
          [](frmCostruttore* f) { return Righe(f, "lvListaPrevisioni") > 0; }},
         {"riepilogo", [](frmCostruttore*) { Chiudi<frmReportStellvoro>(); },
          [](frmCostruttore* f) { Prova::Premi(f, "cmdReport_0"); },
