@@ -1,7 +1,5 @@
 #include "core/builder/ContestoVerifica.h"
 
-#include "core/builder/CodiceAlgoritmo.h"
-
 namespace Costruttore {
 
 std::optional<PeriodoVerifica> PeriodoDelleOpzioni(const OpzioniCostruttore& o)
@@ -9,10 +7,9 @@ std::optional<PeriodoVerifica> PeriodoDelleOpzioni(const OpzioniCostruttore& o)
     return LeggiPeriodoVerifica(o.PeriodoPerDate, o.Dal, o.Al, o.Sortite);
 }
 
-std::optional<ContestoVerifica> PreparaVerifica(Verificatore v, const OpzioniCostruttore& opzioni,
-                                                const std::array<bool, 6>& posizioniVincenti, bool occupato,
-                                                const SessioneCostruttore& sessione)
+std::optional<ContestoVerifica> PreparaVerifica(Verificatore v, bool occupato, const SessioneCostruttore& sessione)
 {
+    const OpzioniCostruttore& opzioni = sessione.Comando.Opzioni;
     const auto periodo = PeriodoDelleOpzioni(opzioni);
     if (!periodo) return std::nullopt;
 
@@ -23,13 +20,12 @@ std::optional<ContestoVerifica> PreparaVerifica(Verificatore v, const OpzioniCos
     o.IndiceMensileScelto = opzioni.IndiceMensileScelto;
     o.TipoRicerca = opzioni.TipoRicerca;
     o.Sorte = opzioni.Sorte;
-    // The colpi box read as the codes' fields are: leading blanks skipped, no digits 0.
-    o.Colpi = LeggiCampo(opzioni.Colpi, 1, static_cast<int>(opzioni.Colpi.size()));
+    o.Colpi = sessione.Comando.Colpi;
     o.InizioPeriodo = periodo->Inizio;
     o.FinePeriodo = periodo->Fine;
     o.PerSortite = periodo->PerSortite;
     o.Sortite = periodo->Sortite;
-    o.PosizioniVincenti = posizioniVincenti;
+    o.PosizioniVincenti = sessione.Comando.PosizioniVincenti;
     o.Occupato = occupato;
 
     DatiVerifica& dati = c.Dati;

@@ -1,8 +1,7 @@
 #pragma once
-// What a verification of the builder works on, gathered once from the options as the user
-// set them and from the session: the verifier of the search kind, the session's tables and
-// wheels, the options of the verification and the period looked up from the pickers.
-#include <array>
+// What a verification of the builder works on, gathered once from the session: the verifier
+// of the search kind, the session's tables and wheels, the options of the verification (those
+// of the command being given) and the period looked up from the pickers.
 #include <optional>
 
 #include "core/builder/OpzioniCostruttore.h"
@@ -21,13 +20,10 @@ struct ContestoVerifica {
 // lookups show their own messages, nullopt when one refuses.
 std::optional<PeriodoVerifica> PeriodoDelleOpzioni(const OpzioniCostruttore& opzioni);
 
-// The context of a verification by verifier v: nullopt when a date of the period is refused.
-// The period found is Opzioni.InizioPeriodo .. FinePeriodo (the caller keeps it in the
-// session); the data point into the session, which must outlive the context.
-// posizioniVincenti: the validity positions ticked (0 = any of 1..5); occupato: a batch
-// verifies one algorithm after another.
-std::optional<ContestoVerifica> PreparaVerifica(Verificatore v, const OpzioniCostruttore& opzioni,
-                                                const std::array<bool, 6>& posizioniVincenti, bool occupato,
-                                                const SessioneCostruttore& sessione);
+// The context of a verification by verifier v, with the options of the session's command:
+// nullopt when a date of the period is refused. The period found is Opzioni.InizioPeriodo ..
+// FinePeriodo (the caller keeps it in the session); the data point into the session, which
+// must outlive the context. occupato: a batch verifies one algorithm after another.
+std::optional<ContestoVerifica> PreparaVerifica(Verificatore v, bool occupato, const SessioneCostruttore& sessione);
 
 } // namespace Costruttore

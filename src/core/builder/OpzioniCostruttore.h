@@ -1,10 +1,13 @@
 #pragma once
 // Every option of the algorithm builder as the user set it on the window. The window
 // fills it from its controls; each search validates what it needs and refuses with
-// its own message, so number boxes stay texts here, exactly as typed.
+// its own message, so number boxes stay texts here, exactly as typed. The colpi are read
+// as a number by NumeroDaCasella alone, whichever command reads them.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <string_view>
 
 #include "core/builder/TipoRicerca.h"
 
@@ -52,6 +55,20 @@ struct OpzioniCostruttore {
     bool SoloIndiceMensile() const { return Tipo == 2; }
     bool SoloUltimaDelMese() const { return IndiceMensileScelto == 0; }
 };
+
+// A number box of the builder read as a number: the digits after any leading blanks, 0 when
+// there are none or when they pass what a 16-bit count holds (32,767). The colpi are read so
+// for every command: one that needs them refuses 0 with its own message, the others work
+// with it (no draw is then looked at).
+inline int NumeroDaCasella(std::string_view testo)
+{
+    int n = 0;
+    for (std::size_t i = testo.find_first_not_of(' '); i < testo.size() && testo[i] >= '0' && testo[i] <= '9'; ++i) {
+        n = n * 10 + (testo[i] - '0');
+        if (n > std::numeric_limits<std::int16_t>::max()) return 0;
+    }
+    return n;
+}
 
 // The wheels a row of boxes stands for: ten for box 0 (with the Nazionale when ticked), else
 // one for each box ticked.

@@ -1,24 +1,37 @@
 #pragma once
 // What a builder session knows: the tables loaded with the window (monthly indexes, terzine,
 // reversible numbers, position names), the last search that ran (its validated options and
-// the draws of its period), the period and wheels that the verification and the commands
-// after it work on, and the delay statistics of the last forecasts. The window owns one
-// session and fills it; verification, forecasts, coverage, capogioco, lunghetta and the
-// result windows read it, never the controls of another window nor the settings file.
+// the draws of its period), the options of the command being given (read once, the colpi as
+// a number), the period, end date and wheels that the verification and the commands after
+// it work on, whether the forecast verified last is in play, and the delay statistics of the
+// last forecasts. The window owns one session and fills it; verification, forecasts,
+// coverage, capogioco, lunghetta and the result windows read it, never the controls of
+// another window nor the settings file.
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/archive/Archivi.h"
 #include "core/builder/EstrazioniCaricate.h"
 #include "core/builder/Fuori90.h"
 #include "core/builder/IndiciMensili.h"
+#include "core/builder/OpzioniCostruttore.h"
 #include "core/builder/Previsioni.h"
 #include "core/builder/Terzine.h"
 #include "core/builder/engines/Motore.h"
 #include "core/builder/results/Intestazione.h"
 
 namespace Costruttore {
+
+// The options as a command reads them: taken from the window once, when the command is
+// given, with the colpi read as a number.
+struct OpzioniComando {
+    OpzioniCostruttore Opzioni;                 // as the user set them
+    int Colpi = 0;                              // Opzioni.Colpi by NumeroDaCasella (0: none)
+    std::array<bool, 6> PosizioniVincenti{};    // chkPosizioneA ticked (0 = any of 1..5)
+    StatoIntestazione Intestazione;             // the options as the heading of a run read them
+};
 
 struct SessioneCostruttore {
     // ---- tables of the whole archive, loaded with the window
@@ -39,6 +52,19 @@ struct SessioneCostruttore {
     std::int32_t FinePeriodo = 0;
     std::array<bool, 12> RuoteRicerca{};    // 1..11
 
+    // ---- the options of the command being given: the window reads them as the command
+    // starts (LeggiOpzioni), the panels read them here
+    OpzioniComando Comando;
+
+    // ---- the end date of the search period ("dd/MM/yyyy", shown in txtDataFine): the date
+    // of the end picker, set again by a search that gets to its end and by the paired
+    // numbers (the draw they counted from); the summary's reference draw is its draw
+    std::string DataFine;
+
+    // ---- the forecast of the verification shown last is in play (lblCapo shows it in the
+    // colour of a case in play)
+    bool PrevisioneInGioco = false;
+
     // ---- the options of the last run as the reports' heading reads them (taken when it starts):
     // the search's for the algorithms found, the verification's for its cases and capogioco
     StatoIntestazione Intestazione;
@@ -57,6 +83,15 @@ struct SessioneCostruttore {
         Estrazioni = Costruttore::CaricaEstrazioni(archivio, inizio, fine);
     }
 
+    // A command is given with these options.
+    void LeggiOpzioni(OpzioniCostruttore opzioni, const std::array<bool, 6>& posizioniVincenti,
+                      StatoIntestazione intestazione)
+    {
+        Comando.Colpi = NumeroDaCasella(opzioni.Colpi);
+        Comando.Opzioni = std::move(opzioni);
+        Comando.PosizioniVincenti = posizioniVincenti;
+        Comando.Intestazione = std::move(intestazione);
+    }
     // A search starts: the wheels of the previous one no longer hold.
     void DimenticaRuote()
     {

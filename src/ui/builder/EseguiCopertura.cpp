@@ -3,8 +3,8 @@
 #include "core/app/Lotto.h"
 #include "core/archive/Archivi.h"
 #include "core/base/Messaggi.h"
+#include "core/builder/ContestoVerifica.h"
 #include "ui/builder/PannelloCoperture.h"
-#include "ui/builder/PannelloOpzioni.h"
 #include "ui/builder/PannelloRisultati.h"
 #include "ui/builder/frmCopertura.h"
 #include "ui/kit/Finestre.h"
@@ -27,8 +27,8 @@ void Chiudi()
 
 } // namespace
 
-void EseguiCopertura(QWidget* owner, Costruttore::SessioneCostruttore& sessione, const PannelloOpzioni& pannelloOpzioni,
-                     PannelloRisultati& risultati, PannelloCoperture& coperture, TipoCopertura tipo, int gruppi)
+void EseguiCopertura(QWidget* owner, Costruttore::SessioneCostruttore& sessione, PannelloRisultati& risultati,
+                     PannelloCoperture& coperture, TipoCopertura tipo, int gruppi)
 {
     // Never over a search or another coverage.
     if (Lotto::ElaborazioneInCorso) return;
@@ -36,23 +36,15 @@ void EseguiCopertura(QWidget* owner, Costruttore::SessioneCostruttore& sessione,
     if ((tipo == TipoCopertura::Codici || tipo == TipoCopertura::Terzine) && risultati.Algoritmi().Righe() == 0) return;
     if (risultati.Uscite().empty()) return;
     if (ambata) Chiudi<frmCopertura>();
-    const Costruttore::OpzioniCostruttore opzioni = pannelloOpzioni.Opzioni();
-    const int colpi = static_cast<int>(Costruttore::LeggiIntero(opzioni.Colpi, 32767).value_or(0));
+    const Costruttore::OpzioniCostruttore& opzioni = sessione.Comando.Opzioni;
 
-    // The period's records, looked up again from the pickers.
-    auto cerca = [](const std::string& data, bool precedente, std::int32_t& record) {
-        Lotto::CercaPrecedente = precedente;
-        const auto trovata = Lotto::TrovaEstrazioneConAvviso(data, Lotto::VersoDa(precedente), Lotto::ArchivioCostruttore);
-        if (!trovata.Trovata) return false;
-        record = trovata.Record;
-        return true;
-    };
-    if (opzioni.PeriodoPerDate) {
-        if (!cerca(opzioni.Dal, false, sessione.InizioPeriodo)) return;
-    } else {
-        sessione.InizioPeriodo = 1;
-    }
-    if (!cerca(opzioni.Al, true, sessione.FinePeriodo)) return;
+    // The period's records, as a verification looks them up (a refused date was said by the
+    // lookup); the end was looked up last, in previous-draw mode.
+    const auto periodo = Costruttore::PeriodoDelleOpzioni(opzioni);
+    if (!periodo) return;
+    Lotto::CercaPrecedente = true;
+    sessione.InizioPeriodo = periodo->Inizio;
+    sessione.FinePeriodo = periodo->Fine;
 
     // A coverage that does not get to its end leaves the three coverage controls empty together.
     coperture.Svuota();
@@ -70,7 +62,7 @@ void EseguiCopertura(QWidget* owner, Costruttore::SessioneCostruttore& sessione,
     d.Vincita = tipo == TipoCopertura::Terzine ? (opzioni.TipoRicerca == Costruttore::TipoRicerca::TerzineTerno ? 3 : 2) : opzioni.Sorte;
     for (const auto& u : risultati.Uscite()) d.Casi.push_back({u.Testo(0), u.Record});
     for (const auto& a : risultati.Scelti().Valori()) d.Algoritmi.push_back({a.Testo, a.Codice});
-    d.Colpi = colpi;
+    d.Colpi = sessione.Comando.Colpi;
     d.FinePeriodo = sessione.FinePeriodo;
     d.RuoteGioco = sessione.Parametri.RuoteGioco;
     const Costruttore::EstrazioniCaricate estrazioni = sessione.Estrazioni;
@@ -80,7 +72,7 @@ void EseguiCopertura(QWidget* owner, Costruttore::SessioneCostruttore& sessione,
     d.Terzine = &terzine;
 
     Costruttore::EsitoCopertura esito;
-    sessione.Intestazione = pannelloOpzioni.Intestazione();
+    sessione.Intestazione = sessione.Comando.Intestazione;
     {
         RicercaInCorso run(owner, "Analisi coperture...");
         if (!run.Avviata()) return;

@@ -6,12 +6,11 @@
 #include "core/builder/results/Copertura.h"
 
 class PannelloCoperture;
-class PannelloOpzioni;
 class PannelloRisultati;
 class QWidget;
 
-// The coverage a command of the coverage panel asked for, never over a run. The period of
-// the options is looked up again and kept in the session, with the heading of the options;
-// the coverage window is owned by `owner`.
-void EseguiCopertura(QWidget* owner, Costruttore::SessioneCostruttore& sessione, const PannelloOpzioni& pannelloOpzioni,
-                     PannelloRisultati& risultati, PannelloCoperture& coperture, Costruttore::TipoCopertura tipo, int gruppi);
+// The coverage a command of the coverage panel asked for, never over a run, with the options
+// of the session's command: their period is looked up and kept in the session, with their
+// heading; the coverage window is owned by `owner`.
+void EseguiCopertura(QWidget* owner, Costruttore::SessioneCostruttore& sessione, PannelloRisultati& risultati,
+                     PannelloCoperture& coperture, Costruttore::TipoCopertura tipo, int gruppi);

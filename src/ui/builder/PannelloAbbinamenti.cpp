@@ -31,13 +31,6 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string Pulito(const QString& s) { return s.trimmed().toStdString(); }
 
-// A text read as the codes' fields are: leading blanks skipped, no digits 0.
-int ValoreTesto(const QString& testo)
-{
-    const std::string t = testo.toStdString();
-    return Costruttore::LeggiCampo(t, 1, static_cast<int>(t.size()));
-}
-
 // The paired number of a row of the panel ("  4,2%  n.   12" gives "12").
 std::string NumeroAbbinato(const QString& riga)
 {
@@ -146,8 +139,10 @@ void PannelloAbbinamenti::Ricalcola(std::int32_t d)
 
 void PannelloAbbinamenti::cmdNumAbbinati_Click() { emit AbbinatiChiesti(); }
 
-void PannelloAbbinamenti::CalcolaAbbinati(const Costruttore::OpzioniCostruttore& opzioni, const std::string& codice)
+void PannelloAbbinamenti::CalcolaAbbinati(const std::string& codice)
 {
+    const Costruttore::OpzioniComando& comando = sessione_->Comando;
+    const Costruttore::OpzioniCostruttore& opzioni = comando.Opzioni;
     // The draw of that date, or the first one after it.
     Lotto::CercaPrecedente = false;
     const auto trovata = Lotto::TrovaEstrazioneConAvviso(ui->txtDataAbbinamenti->text().toStdString(),
@@ -155,8 +150,7 @@ void PannelloAbbinamenti::CalcolaAbbinati(const Costruttore::OpzioniCostruttore&
     if (!trovata.Trovata) return;
     const std::int32_t A = trovata.Record;
     emit DataAbbinati(Lotto::DataEstrazione(A, Lotto::ArchivioCostruttore));
-    const int colpi = ValoreTesto(Q(opzioni.Colpi));
-    if (colpi < 1) {
+    if (comando.Colpi < 1) {
         MsgBox(Costruttore::MsgColpiMancanti, vbExclamation);
         emit ColpiMancanti();
         return;
@@ -168,9 +162,9 @@ void PannelloAbbinamenti::CalcolaAbbinati(const Costruttore::OpzioniCostruttore&
     o.Codice = codice;
     o.TipoSpia = opzioni.TipoSpia;
     o.IndiceMensileScelto = opzioni.IndiceMensileScelto;
-    o.Colpi = colpi;
-    o.Capogioco = ValoreTesto(ui->lblCapoAbbinamenti->text());
-    o.Quanti = ValoreTesto(ui->cboNumAbbinati->currentText());
+    o.Colpi = comando.Colpi;
+    o.Capogioco = Costruttore::NumeroDaCasella(ui->lblCapoAbbinamenti->text().toStdString());
+    o.Quanti = Costruttore::NumeroDaCasella(ui->cboNumAbbinati->currentText().toStdString());
     o.Estrazione = A;
     o.UltimaArchivio = Lotto::NumeroEstrazioni();
     const auto r = Costruttore::CalcolaAbbinati(sessione_->Estrazioni, sessione_->IndiciMese, o);

@@ -2,9 +2,10 @@
 // The capogioco panel of the builder: the ambata algorithm clicked in the results, its
 // capogioco on a chosen draw (stepped draw by draw or along the monthly index) and the numbers
 // paired with it; "Capogioco e abbinamenti" opens them in a window of their own. It reads the
-// tables and the draws of the session it is given. What it needs of the rest of the window
-// at a press (the options as they stand, the code of the verified algorithm, the convergences'
-// forecasts) it asks for by a signal, and the window answers by calling the matching method;
+// tables and the draws of the session it is given, and the options of the session's command.
+// What it needs of the rest of the window at a press (the code of the verified algorithm, the
+// convergences' forecasts) it asks for by a signal, and the window answers by calling the
+// matching method, having read the options into the session;
 // what it changes outside itself (the end date, the focus on the colpi, the session's wheels)
 // it tells by signals.
 #include <QGroupBox>
@@ -31,7 +32,7 @@ public:
     explicit PannelloAbbinamenti(QWidget* parent = nullptr);
     ~PannelloAbbinamenti() override;
 
-    // The session whose monthly indexes and draws the panel reads.
+    // The session whose monthly indexes, draws and command options the panel reads.
     void Collega(const Costruttore::SessioneCostruttore& sessione) { sessione_ = &sessione; }
 
     // ---- what the window tells it
@@ -49,8 +50,8 @@ public:
     // One draw back (verso < 0) or forward from the panel's date.
     void Passa(int verso, int indiceMensileScelto);
     // The numbers paired with the capogioco after the panel's date (the draw of that date or
-    // the first after it), for the algorithm of code `codice`.
-    void CalcolaAbbinati(const Costruttore::OpzioniCostruttore& opzioni, const std::string& codice);
+    // the first after it), for the algorithm of code `codice`, with the session's command options.
+    void CalcolaAbbinati(const std::string& codice);
     // One more capogioco and pairings window: the play wheels and the numbers of the
     // convergences beside the panel's own.
     void ApriCapoAbbinamenti(const std::array<bool, 12>& ruoteGioco, const std::vector<std::string>& previsioni);

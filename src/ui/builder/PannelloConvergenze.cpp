@@ -10,7 +10,6 @@
 
 #include "core/app/Lotto.h"
 #include "core/base/Messaggi.h"
-#include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/Convergenze.h"
 #include "core/builder/Previsioni.h"
 #include "ui/builder/frmAlgoritmiCalcolati.h"
@@ -25,8 +24,6 @@ using namespace Messaggi;
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-int Colpi(const std::string& t) { return Costruttore::LeggiCampo(t, 1, static_cast<int>(t.size())); }
 
 } // namespace
 
@@ -129,9 +126,9 @@ void PannelloConvergenze::cmdCalcoloPrevisioni_Click()
     if (algoritmi_->Righe() == 0) return;
     CMouse mouse;
     mouse.SetPointer(CMouse::vbHourglass);
-    const PannelloVerifica::Lettura l = verifica_->Leggi();
-    const Costruttore::OpzioniCostruttore& opzioni = l.Opzioni;
-    const int tipo = l.Intestazione.indiceTipoRicerca;
+    const Costruttore::OpzioniComando& comando = sessione_->Comando;
+    const Costruttore::OpzioniCostruttore& opzioni = comando.Opzioni;
+    const int tipo = comando.Intestazione.indiceTipoRicerca;
     if (tipo != 3) emit StatisticheChieste(opzioni.RuoteGioco);
     const std::string sigle = Costruttore::SigleRuoteGioco(opzioni.RuoteGioco, Lotto::SigleRuote);
 
@@ -140,15 +137,15 @@ void PannelloConvergenze::cmdCalcoloPrevisioni_Click()
         MsgBox("Nessun algoritmo selezionato!", vbExclamation, "Errore");
         return;
     }
-    verifica_->Occupato = false;
     emit PrevisioniAvviate();
-    const auto esiti = verifica_->VerificaRighe(DaVerificare(spuntate, opzioni.TipoSpia), Colpi(opzioni.Colpi));
+    const auto esiti = verifica_->VerificaRighe(DaVerificare(spuntate, opzioni.TipoSpia), comando.Colpi, false);
     if (esiti.empty()) return;
 
     auto* finestra = Finestre::Mostra<frmAlgoritmiCalcolati>(window());
     finestra->ImpostaTag(Q(sigle));
     finestra->ImpostaIntestazione(sessione_->Intestazione);
-    finestra->setWindowTitle(Q(Costruttore::TitoloPrevisioni(l.Intestazione.testoTipoRicerca, tipo, opzioni.Sorte)));
+    finestra->setWindowTitle(
+        Q(Costruttore::TitoloPrevisioni(comando.Intestazione.testoTipoRicerca, tipo, opzioni.Sorte)));
     finestra->Svuota();
     window()->update();
     for (const PannelloVerifica::PrevisioneAlgoritmo& e : esiti) {
@@ -161,37 +158,30 @@ void PannelloConvergenze::cmdConvergenze_Click()
 {
     CMouse mouse;
     mouse.SetPointer(CMouse::vbHourglass);
-    const Costruttore::OpzioniCostruttore opzioni = verifica_->Leggi().Opzioni;
-    const int colpi = Colpi(opzioni.Colpi);
-    verifica_->Occupato = true;
+    const Costruttore::OpzioniComando& comando = sessione_->Comando;
     convergenze_->Svuota();
     larghezzaDescrizioni_ = ui->lvConvergenze->columnWidth(0);
     if (algoritmi_->RigheSpuntate().empty()) {
         emit SelezioneChiesta();
         if (algoritmi_->RigheSpuntate().empty()) {
-            verifica_->Occupato = false;
             MsgBox("Nessun  algoritmo selezionato!", vbInformation);
             return;
         }
     }
-    verifica_->Occupato = true;
     const int n = algoritmi_->Righe();
     // The verifications run inside a search run, like every builder run: progress, Stop and
-    // the inputs locked. A stopped run lists nothing.
+    // the inputs locked; the summary stays silent while they run. A stopped run lists nothing.
     std::vector<PannelloVerifica::PrevisioneAlgoritmo> esiti;
     {
         RicercaInCorso run(window(), "Analisi convergenze...", barra_);
-        if (!run.Avviata()) {
-            verifica_->Occupato = false;
-            return;
-        }
+        if (!run.Avviata()) return;
         barra_->setMaximum(n);
-        esiti = verifica_->VerificaRighe(DaVerificare(algoritmi_->RigheSpuntate(), opzioni.TipoSpia), colpi, [&](int r) {
+        const auto righe = DaVerificare(algoritmi_->RigheSpuntate(), comando.Opzioni.TipoSpia);
+        esiti = verifica_->VerificaRighe(righe, comando.Colpi, true, [&](int r) {
             barra_->setValue(r + 1);
             return run.Avanzamento()(r + 1, n);
         });
         if (run.Fermata()) {
-            verifica_->Occupato = false;
             verifica_->SvuotaCasi();
             return;
         }
@@ -209,13 +199,12 @@ void PannelloConvergenze::cmdConvergenze_Click()
     AdattaDescrizioni();
     updateGeometry();
     verifica_->SvuotaCasi(true);
-    verifica_->Occupato = false;
     if (previsioni.empty()) {
         hide();
         MsgBox("Nessun algoritmo con previsione in corso!", vbInformation);
     } else {
         show();
-        MsgBox(Costruttore::MessaggioConvergenze(previsioni, verifica_->Leggi().Opzioni.TipoRicerca), vbInformation);
+        MsgBox(Costruttore::MessaggioConvergenze(previsioni, comando.Opzioni.TipoRicerca), vbInformation);
     }
     verifica_->SvuotaCasi(true);
 }

@@ -8,19 +8,11 @@
 
 #include "core/archive/Archivi.h"
 #include "core/base/Messaggi.h"
-#include "core/builder/CodiceAlgoritmo.h"
 #include "core/builder/SessioneCostruttore.h"
 #include "ui/kit/ListaNumerica.h"
 #include "ui/kit/ModelloLista.h"
 #include "ui/platform/CMouse.h"
 #include "ui_PannelloLunghetta.h"
-
-namespace {
-
-// A text read as the codes' fields are: leading blanks skipped, no digits 0.
-int ValoreTesto(const std::string& t) { return Costruttore::LeggiCampo(t, 1, static_cast<int>(t.size())); }
-
-} // namespace
 
 PannelloLunghetta::PannelloLunghetta(QWidget* parent) : Pannello(parent)
 {
@@ -73,7 +65,7 @@ void PannelloLunghetta::Mostra(Costruttore::RisultatoLunghetta esito, bool ruota
     ui->txtLunghetta->setText(QString::fromStdString(esito.Lunghetta));
 }
 
-bool PannelloLunghetta::Componi(const Costruttore::OpzioniCostruttore& opzioni, const Algoritmi& algoritmi)
+bool PannelloLunghetta::Componi(const Algoritmi& algoritmi)
 {
     if (algoritmi.Testi.empty()) {
         Messaggi::MsgBox(Costruttore::MsgLunghettaSenzaRicerca, Messaggi::vbExclamation, "Errore");
@@ -83,11 +75,11 @@ bool PannelloLunghetta::Componi(const Costruttore::OpzioniCostruttore& opzioni, 
     CMouse mouse;
     mouse.SetPointer(CMouse::vbHourglass);
     Svuota();
-    const int colpi = ValoreTesto(opzioni.Colpi);
+    const int colpi = sessione_->Comando.Colpi;
     Costruttore::OpzioniLunghetta o;
-    o.Quanti = ValoreTesto(NumeriScelti().toStdString());
+    o.Quanti = Costruttore::NumeroDaCasella(NumeriScelti().toStdString());
     o.RuotaMigliore = RuotaMigliore();
-    o.Gioco = Costruttore::RuoteGiocoLunghetta(opzioni.RuoteGioco);
+    o.Gioco = Costruttore::RuoteGiocoLunghetta(sessione_->Comando.Opzioni.RuoteGioco);
     // The ages count back from the period's end as it stands now: the verifications move it.
     o.UltimaEstrazione = sessione_->FinePeriodo;
     const std::vector<bool> inGioco = algoritmi.SegnaInGioco();

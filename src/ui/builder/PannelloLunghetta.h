@@ -2,7 +2,8 @@
 // The lunghetta panel of the builder: how many numbers and whether by the best wheel, the
 // lunghetta composed from the ticked algorithms and their forecasts. A changed choice empties
 // what it shows; "Vai" asks the window to compose it (Vai), and the window answers with
-// Componi, giving the options as they stand and the algorithms found; "Chiudi" hides the panel.
+// Componi, giving the algorithms found (the colpi are those of the session's command);
+// "Chiudi" hides the panel.
 #include <QGroupBox>
 #include <QString>
 #include <functional>
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include "core/builder/Lunghetta.h"
-#include "core/builder/OpzioniCostruttore.h"
 #include "ui/kit/Pannello.h"
 
 class ModelloTesti;
@@ -28,7 +28,7 @@ public:
     explicit PannelloLunghetta(QWidget* parent = nullptr);
     ~PannelloLunghetta() override;
 
-    // The session whose period the ages count back from.
+    // The session whose period the ages count back from, and whose command gives the colpi.
     void Collega(const Costruttore::SessioneCostruttore& sessione) { sessione_ = &sessione; }
 
     // White whatever the user's colours (after they are applied), on its first choice.
@@ -51,7 +51,7 @@ public:
     };
     // Composes the lunghetta and shows it. False when there is no search to compose from:
     // the message, and the panel hidden.
-    bool Componi(const Costruttore::OpzioniCostruttore& opzioni, const Algoritmi& algoritmi);
+    bool Componi(const Algoritmi& algoritmi);
 
     void cmdVai_Click();
     void cmdChiudi_Click();

@@ -304,17 +304,11 @@ void PannelloOpzioni::ImpostaPeriodo(const std::string& da, const std::string& a
     if (!a.empty()) ImpostaDataPicker(ui->DTPickerA, a);
 }
 
-void PannelloOpzioni::MostraDataFine() { ui->txtDataFine->setText(Q(modSettaggi::TestoData(ui->DTPickerA->date()))); }
+std::string PannelloOpzioni::DataA() const { return modSettaggi::TestoData(ui->DTPickerA->date()); }
 
-std::string PannelloOpzioni::DataFine() const { return Testo(ui->txtDataFine->text()); }
+void PannelloOpzioni::MostraDataFine(const std::string& data) { ui->txtDataFine->setText(Q(data)); }
 
-void PannelloOpzioni::ScriviDataFine(const std::string& data) { ui->txtDataFine->setText(Q(data)); }
-
-void PannelloOpzioni::ImpostaFine(const std::string& data)
-{
-    ImpostaDataPicker(ui->DTPickerA, data);
-    ui->txtDataFine->setText(Q(data));
-}
+void PannelloOpzioni::ImpostaFine(const std::string& data) { ImpostaDataPicker(ui->DTPickerA, data); }
 
 void PannelloOpzioni::PreparaRicerca()
 {
@@ -523,8 +517,7 @@ void PannelloOpzioni::DTPickerDa_Click()
 
 void PannelloOpzioni::DTPickerA_Change()
 {
-    const QString data = Q(modSettaggi::TestoData(ui->DTPickerA->date()));
-    ui->txtDataFine->setText(data);
+    const QString data = Q(DataA());
     MostraIndiceMese();
     emit Cambiate();
     emit FineCambiata(data);

@@ -49,14 +49,14 @@ public:
     int IndiceTipoRicerca() const;
 
     // What a search writes back: the ambo in ascending order, the pickers on the draws found,
-    // the end date of the run shown, every position taken with the monthly index alone.
+    // every position taken with the monthly index alone.
     void MostraAmbo(int a, int b);
     void ImpostaPeriodo(const std::string& da, const std::string& a);
-    void MostraDataFine();
+    // The end picker set without telling (FineCambiata), and its date (dd/MM/yyyy).
     void ImpostaFine(const std::string& data);
-    void ScriviDataFine(const std::string& data);
-    // The date in the end-date box, as typed.
-    std::string DataFine() const;
+    std::string DataA() const;
+    // The session's end date shown in the end-date box.
+    void MostraDataFine(const std::string& data);
     void PreparaRicerca();
     // The codes search leaves the list (no terzine table) until the spia kind rebuilds it.
     void TogliCodici();
@@ -101,7 +101,7 @@ signals:
     void RuoteCambiate();
     // The monthly index changed.
     void IndiceCambiato();
-    // The end date changed (dd/MM/yyyy).
+    // The end picker changed (dd/MM/yyyy): the session's end date follows it.
     void FineCambiata(const QString& data);
 
 private:

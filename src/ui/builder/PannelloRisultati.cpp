@@ -128,8 +128,7 @@ void PannelloRisultati::MostraPer(Costruttore::TipoRicerca tipo)
 
 int PannelloRisultati::ColpiDaGiocare() const
 {
-    const std::string t = ui->txtColpiDaGiocare->text().toStdString();
-    return Costruttore::LeggiCampo(t, 1, static_cast<int>(t.size()));
+    return Costruttore::NumeroDaCasella(ui->txtColpiDaGiocare->text().toStdString());
 }
 
 void PannelloRisultati::SelezionaAlgoritmi() { algoritmi_->SpuntaTutte(ui->chkSeleziona->isChecked()); }

@@ -32,9 +32,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// A number box read as the codes' fields are: leading blanks skipped, no digits 0.
-int NumeroCasella(const std::string& t) { return Costruttore::LeggiCampo(t, 1, static_cast<int>(t.size())); }
-
 void Colora(QLabel* etichetta, int colore)
 {
     QPalette p = etichetta->palette();
@@ -77,10 +74,11 @@ PannelloVerifica::PannelloVerifica(QWidget* parent) : Pannello(parent)
 
 PannelloVerifica::~PannelloVerifica() = default;
 
-void PannelloVerifica::Collega(const Costruttore::SessioneCostruttore& sessione, Lettore lettore)
+void PannelloVerifica::Collega(const Costruttore::SessioneCostruttore& sessione,
+                               const ModelloRighe<Costruttore::RisultatoAlgoritmo>& algoritmi)
 {
     sessione_ = &sessione;
-    lettore_ = std::move(lettore);
+    algoritmi_ = &algoritmi;
 }
 
 // ------------------------------------------------------------------ the cases and the labels
@@ -97,11 +95,24 @@ QString PannelloVerifica::Capo() const { return ui->lblCapo->text(); }
 std::string PannelloVerifica::Codice() const { return ui->txtCapoGioco->property("Tag").toString().toStdString(); }
 std::string PannelloVerifica::Titolo() const { return ui->lblDescrizioneRisultatiOttenuti->text().toStdString(); }
 
+void PannelloVerifica::MostraCapo(const std::string& testo, int colore)
+{
+    ui->lblCapo->setText(Q(testo));
+    Colora(ui->lblCapo, colore);
+    emit PrevisioneInGioco(!testo.empty() && colore == Costruttore::ColoreInCorso);
+}
+
+void PannelloVerifica::SvuotaCapo()
+{
+    ui->lblCapo->clear();
+    emit PrevisioneInGioco(false);
+}
+
 void PannelloVerifica::Svuota()
 {
     verifica_->Svuota();
     DimenticaAlgoritmo();
-    ui->lblCapo->clear();
+    SvuotaCapo();
     ui->lblTag->clear();
     ui->cmdReport_0->setEnabled(false);
     MostraTitoloPredefinito();
@@ -112,7 +123,7 @@ void PannelloVerifica::SvuotaCasi(bool titolo)
 {
     if (titolo) ui->lblDescrizioneRisultatiOttenuti->clear();
     MostraVerifica({});
-    ui->lblCapo->clear();
+    SvuotaCapo();
 }
 
 void PannelloVerifica::DimenticaAlgoritmo()
@@ -138,14 +149,14 @@ void PannelloVerifica::MostraPrevisioni(const std::string& testo, int colore)
 
 std::optional<Costruttore::ContestoVerifica> PannelloVerifica::PreparaVerifica()
 {
-    const Lettura l = Leggi();
-    const auto verificatore = Costruttore::VerificatorePer(l.Opzioni.TipoRicerca, l.Opzioni.TipoSpia);
+    const Costruttore::OpzioniCostruttore& opzioni = sessione_->Comando.Opzioni;
+    const auto verificatore = Costruttore::VerificatorePer(opzioni.TipoRicerca, opzioni.TipoSpia);
     if (!verificatore) {
-        ui->lblCapo->clear();
+        SvuotaCapo();
         return std::nullopt;
     }
     // A refused date: the lookup has shown its message; list and labels stay.
-    auto c = Costruttore::PreparaVerifica(*verificatore, l.Opzioni, l.PosizioniVincenti, Occupato, *sessione_);
+    auto c = Costruttore::PreparaVerifica(*verificatore, occupato_, *sessione_);
     if (c) emit PeriodoLetto(c->Opzioni.InizioPeriodo, c->Opzioni.FinePeriodo);
     return c;
 }
@@ -153,7 +164,7 @@ std::optional<Costruttore::ContestoVerifica> PannelloVerifica::PreparaVerifica()
 bool PannelloVerifica::VerificaAlgoritmo(const std::string& Descrizione, const std::string& Codice, int Spia1,
                                          std::int32_t Limite, int Soglia, int Spia2)
 {
-    if (!Leggi().AlgoritmiElencati) return false;
+    if (algoritmi_->Righe() == 0) return false;
     ui->txtCapoGioco->setText(Q(Descrizione));
     ui->txtCapoGioco->setProperty("Tag", Q(Codice));
     const auto c = PreparaVerifica();
@@ -169,16 +180,13 @@ bool PannelloVerifica::MostraEsitoVerifica(Costruttore::RisultatoVerifica esito,
 {
     // A refused code leaves the list, the labels and the heading as they were.
     if (!esito.Eseguita) return false;
-    ui->lblCapo->clear();
+    SvuotaCapo();
     if (esito.ListaRinnovata) {
         MostraVerifica(std::move(esito.Righe));
         emit CasiElencati();
     }
     ui->lblDataPrevisione->setText(Q(esito.Chiusura.DataPrevisione));
-    if (esito.Chiusura.Capo) {
-        ui->lblCapo->setText(Q(esito.Chiusura.TestoCapo));
-        Colora(ui->lblCapo, esito.Chiusura.ColoreCapo);
-    }
+    if (esito.Chiusura.Capo) MostraCapo(esito.Chiusura.TestoCapo, esito.Chiusura.ColoreCapo);
     if (Limite == 0) {
         ui->lblDescrizioneRisultatiOttenuti->setText(Q(Costruttore::TitoloRisultati(Descrizione, esito.InCorso != 0)));
         ui->cmdReport_0->setEnabled(true);
@@ -188,18 +196,24 @@ bool PannelloVerifica::MostraEsitoVerifica(Costruttore::RisultatoVerifica esito,
 }
 
 std::vector<PannelloVerifica::PrevisioneAlgoritmo>
-PannelloVerifica::VerificaRighe(const std::vector<AlgoritmoDaVerificare>& algoritmi, int Soglia,
+PannelloVerifica::VerificaRighe(const std::vector<AlgoritmoDaVerificare>& algoritmi, int Soglia, bool occupato,
                                 const std::function<bool(int)>& primaDi)
 {
     std::vector<PrevisioneAlgoritmo> esiti;
     if (algoritmi.empty()) return esiti;
+    // Busy for the whole batch when told, never after it.
+    occupato_ = occupato;
+    struct Libera {
+        bool& occupato;
+        ~Libera() { occupato = false; }
+    } libera{occupato_};
     // One period lookup for the whole batch: a refused date is said once.
     const auto contesto = PreparaVerifica();
     if (!contesto) return esiti;
     // Each verification is shown only when "Vedi dettaglio" shows its summary (never while
-    // Occupato, which silences the summary); otherwise only the last one, and the others
-    // build no rows.
-    const bool dettaglio = ui->chkRiepilogo->isChecked() && !Occupato;
+    // busy, which silences the summary); otherwise only the last one, and the others build
+    // no rows.
+    const bool dettaglio = ui->chkRiepilogo->isChecked() && !occupato_;
     std::optional<Costruttore::RichiestaVerifica> ultima;
     for (const AlgoritmoDaVerificare& a : algoritmi) {
         if (primaDi && !primaDi(a.Riga)) break;
@@ -237,13 +251,14 @@ PannelloVerifica::VerificaRighe(const std::vector<AlgoritmoDaVerificare>& algori
 
 void PannelloVerifica::cmdReport_Click(int Index)
 {
-    if (Occupato) return;
+    if (occupato_) return;
+    emit OpzioniChieste();
     PreparaReport();
     // "Dettaglio vincite": the wins of the verification, after its summary.
     if (Index == 0 || !Finestre::Istanza<frmReportStellvoro>()) return;
-    const Lettura l = Leggi();
+    const Costruttore::OpzioniCostruttore& opzioni = sessione_->Comando.Opzioni;
     std::vector<RigaDettaglioVincita> vincite;
-    const bool ambate = l.Opzioni.TipoRicerca == Costruttore::TipoRicerca::Ambate;
+    const bool ambate = opzioni.TipoRicerca == Costruttore::TipoRicerca::Ambate;
     for (const auto& r : RigheVerifica()) {
         const auto& t = r.Testi;
         if (Costruttore::CasiDellaVerifica({r}).front().Favorevole == false) continue;
@@ -252,15 +267,14 @@ void PannelloVerifica::cmdReport_Click(int Index)
     }
     const auto e = Costruttore::CalcolaRiepilogo(LeggiRiepilogo());
     auto* w = Finestre::Mostra<frmDettaglioCostruttore>(window());
-    w->Imposta(e.RigaSpia + " su " + Costruttore::ElencoRuoteRiepilogo(l.Opzioni.RuoteRicerca), e.RigaGiorni,
+    w->Imposta(e.RigaSpia + " su " + Costruttore::ElencoRuoteRiepilogo(opzioni.RuoteRicerca), e.RigaGiorni,
                std::move(vincite));
 }
 
 Costruttore::DatiRiepilogo PannelloVerifica::LeggiRiepilogo() const
 {
-    const Lettura l = Leggi();
-    const Costruttore::OpzioniCostruttore& o = l.Opzioni;
-    const Costruttore::StatoIntestazione& s = l.Intestazione;
+    const Costruttore::OpzioniCostruttore& o = sessione_->Comando.Opzioni;
+    const Costruttore::StatoIntestazione& s = sessione_->Comando.Intestazione;
     Costruttore::DatiRiepilogo d;
     d.PeriodoPerDate = o.PeriodoPerDate;
     d.DataDa = o.Dal;
@@ -277,11 +291,10 @@ Costruttore::DatiRiepilogo PannelloVerifica::LeggiRiepilogo() const
     d.CaselleRicerca = o.RuoteRicerca;
     d.CaselleGioco = o.RuoteGioco;
     d.TestoColpi = o.Colpi;
-    d.Colpi = static_cast<int>(Costruttore::LeggiIntero(d.TestoColpi, 32767).value_or(0));
+    d.Colpi = sessione_->Comando.Colpi;
     d.TestoIndice = s.indice;
     for (std::size_t i = 1; i <= 5; ++i) d.PosizioniValidita[i] = s.posizioniA[i];
-    d.PrevisioneInGioco = !ui->lblCapo->text().isEmpty() && ui->lblCapo->palette().color(QPalette::WindowText) ==
-                                                                 Piattaforma::ColoreDaBGR(Costruttore::ColoreInCorso);
+    d.PrevisioneInGioco = sessione_->PrevisioneInGioco;
     d.DataPrevisione = ui->lblDataPrevisione->text().toStdString();
     d.Capo = ui->lblCapo->text().toStdString();
     d.IndiceTipoRicerca = s.indiceTipoRicerca;
@@ -294,7 +307,7 @@ void PannelloVerifica::PreparaReport()
     // The reference draw: the draw of the end date, or the first one after it.
     Lotto::CercaPrecedente = false;
     const auto trovata =
-        Lotto::TrovaEstrazioneConAvviso(Leggi().DataFine, Lotto::Verso::Successiva, Lotto::ArchivioCostruttore);
+        Lotto::TrovaEstrazioneConAvviso(sessione_->DataFine, Lotto::Verso::Successiva, Lotto::ArchivioCostruttore);
     if (!trovata.Trovata) return;
     const std::int32_t riferimento = trovata.Record;
     auto d = LeggiRiepilogo();
@@ -314,21 +327,21 @@ void PannelloVerifica::PreparaReport()
 
 void PannelloVerifica::VerificaScelto(const std::string& descrizione, const std::string& codice, const std::string& spia)
 {
-    const Costruttore::OpzioniCostruttore opzioni = Leggi().Opzioni;
-    const auto [spia1, spia2] = Costruttore::ValoriSpia(spia, opzioni.TipoSpia == Costruttore::TipoSpia::Ambo);
-    Occupato = false;
-    VerificaAlgoritmo(descrizione, codice, spia1, 0, NumeroCasella(opzioni.Colpi), spia2);
+    const bool amboSpia = sessione_->Comando.Opzioni.TipoSpia == Costruttore::TipoSpia::Ambo;
+    const auto [spia1, spia2] = Costruttore::ValoriSpia(spia, amboSpia);
+    occupato_ = false;
+    VerificaAlgoritmo(descrizione, codice, spia1, 0, sessione_->Comando.Colpi, spia2);
     MostraTag(codice);
 }
 
 void PannelloVerifica::SpuntaInCorso(ModelloRighe<Costruttore::RisultatoAlgoritmo>& algoritmi, int Soglia)
 {
-    const Costruttore::OpzioniCostruttore opzioni = Leggi().Opzioni;
-    const std::int32_t limite = NumeroCasella(opzioni.Colpi);
+    const Costruttore::OpzioniCostruttore& opzioni = sessione_->Comando.Opzioni;
+    const std::int32_t limite = sessione_->Comando.Colpi;
     // Without colpi no case is ever in play; a limit of 0 would also mean a full
     // verification, which would replace the rows of the last click.
     if (limite < 1) return;
-    Occupato = true;
+    occupato_ = true;
     for (int r = 0; r < algoritmi.Righe(); ++r) {
         const std::string descrizione = algoritmi.Dato(r).Testo;
         const std::string codice = algoritmi.Etichetta(r);
@@ -336,7 +349,7 @@ void PannelloVerifica::SpuntaInCorso(ModelloRighe<Costruttore::RisultatoAlgoritm
             Costruttore::ValoriSpia(algoritmi.Dato(r).SottoVoci[3], opzioni.TipoSpia == Costruttore::TipoSpia::Ambo);
         if (VerificaAlgoritmo(descrizione, codice, spia1, limite, Soglia, spia2)) algoritmi.ImpostaSpunta(r, true);
     }
-    Occupato = false;
+    occupato_ = false;
 }
 
 // ------------------------------------------------------------------ the reports of the cases

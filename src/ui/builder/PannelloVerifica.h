@@ -2,9 +2,10 @@
 // The verification panel of the builder: the cases of the algorithm verified, its forecast,
 // the summary of the technique and the detail of its wins. It replays an algorithm over the
 // period of the options on the session's tables and draws and shows what it found; it reads
-// the options through the reader the window gives it, when a verification or a summary is
-// asked for, and tells the window the period it looked up (PeriodoLetto), a summary refused
-// for want of colpi (ColpiMancanti), and a summary shown.
+// the options of the command being given in the session (a summary pressed asks the window to
+// read them first, OpzioniChieste), and tells the window the period it looked up
+// (PeriodoLetto), whether the forecast shown is in play, a summary refused for want of colpi
+// (ColpiMancanti), and a summary shown.
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -31,23 +32,15 @@ class PannelloVerifica;
 class PannelloVerifica : public Pannello<Ui::PannelloVerifica, QWidget> {
     Q_OBJECT
 public:
-    // What the panel reads of the rest of the window when a command is given.
-    struct Lettura {
-        Costruttore::OpzioniCostruttore Opzioni;      // as the user set them
-        std::array<bool, 6> PosizioniVincenti{};      // chkPosizioneA ticked (0 = any of 1..5)
-        Costruttore::StatoIntestazione Intestazione;  // the options as a heading reads them
-        std::string DataFine;                         // txtDataFine as typed
-        bool AlgoritmiElencati = false;               // none listed: nothing to verify
-    };
-    using Lettore = std::function<Lettura()>;
-
     explicit PannelloVerifica(QWidget* parent = nullptr);
     ~PannelloVerifica() override;
-    void Collega(const Costruttore::SessioneCostruttore& sessione, Lettore lettore);
-    Lettura Leggi() const { return lettore_(); }
+    // The session, and the algorithms found (none listed: nothing to verify).
+    void Collega(const Costruttore::SessioneCostruttore& sessione,
+                 const ModelloRighe<Costruttore::RisultatoAlgoritmo>& algoritmi);
 
-    // A verification loop is running: the summary stays silent.
-    bool Occupato = false;
+    // A verification loop is running (VerificaRighe when told, SpuntaInCorso): the summary
+    // stays silent.
+    bool Occupato() const { return occupato_; }
 
     // ---- the cases: the panel keeps the rows in the order given (draw order), whatever
     // column the user sorted the view by
@@ -86,7 +79,8 @@ public:
     // domain: the panel shows each one only when "Vedi dettaglio" asks for its summary,
     // otherwise the last one at the end. Soglia: the colpi still to play. Each result: the
     // row, its forecast (lblCapo after it) and whether a case is in play. Empty when the
-    // period is refused. primaDi, before each row: false stops there.
+    // period is refused. occupato: the summary stays silent meanwhile. primaDi, before each
+    // row: false stops there.
     struct AlgoritmoDaVerificare {
         int Riga = 0;                     // in the list of the algorithms found
         std::string Descrizione, Codice;
@@ -98,7 +92,7 @@ public:
         bool InCorso = false;
     };
     std::vector<PrevisioneAlgoritmo> VerificaRighe(const std::vector<AlgoritmoDaVerificare>& algoritmi, int Soglia,
-                                                   const std::function<bool(int riga)>& primaDi = {});
+                                                   bool occupato, const std::function<bool(int riga)>& primaDi = {});
 
     // ---- what the results panel asks for: a click on an algorithm found verifies it in full
     // with the colpi of the options; "Seleziona in corso" ticks the algorithms listed that
@@ -109,7 +103,7 @@ public:
     // ---- the summary of the verified technique and its win detail
     void cmdReport_Click(int Index);
     void PreparaReport();
-    // What the summary reads of the options and the panel (the reference draw left 0).
+    // What the summary reads of the session and the panel (the reference draw left 0).
     Costruttore::DatiRiepilogo LeggiRiepilogo() const;
 
     // ---- the cases to a file and on paper, headed by the options of the verification that
@@ -118,17 +112,26 @@ public:
     void cmdStampaRisultati_Click();
 
 signals:
+    // The summary was pressed: the window reads the options into the session.
+    void OpzioniChieste();
     // A verification looked the period up: the commands after it work on it.
     void PeriodoLetto(std::int32_t inizio, std::int32_t fine);
     // A verification listed its cases (a limited one leaves the list as it was).
     void CasiElencati();
+    // The forecast shown (lblCapo) changed: in play or not (none shown: not).
+    void PrevisioneInGioco(bool inGioco);
     // The summary was refused for want of colpi (its message shown).
     void ColpiMancanti();
     // A summary is about to be shown: the window's working list is emptied first.
     void RiepilogoMostrato();
 
 private:
+    // lblCapo shows a forecast in its colour (BGR), or nothing.
+    void MostraCapo(const std::string& testo, int colore);
+    void SvuotaCapo();
+
     const Costruttore::SessioneCostruttore* sessione_ = nullptr;
-    Lettore lettore_;
+    const ModelloRighe<Costruttore::RisultatoAlgoritmo>* algoritmi_ = nullptr;
+    bool occupato_ = false;
     ModelloRighe<Costruttore::RigaVerifica>* verifica_ = nullptr;   // lvListaPrevisioni
 };

@@ -130,7 +130,8 @@ frmCostruttore::~frmCostruttore() { Lotto::RimuoviAscoltatore(this); }
 void frmCostruttore::Collega()
 {
     connect(coperture_, &PannelloCoperture::CoperturaChiesta, this, [this](Costruttore::TipoCopertura tipo, int gruppi) {
-        EseguiCopertura(this, sessione_, *opzioni_, *risultati_, *coperture_, tipo, gruppi);
+        LeggiOpzioni();
+        EseguiCopertura(this, sessione_, *risultati_, *coperture_, tipo, gruppi);
     });
     CollegaVerifica();
     // What the options panel tells: the results of the last search no longer hold, and the
@@ -157,17 +158,22 @@ void frmCostruttore::Collega()
     connect(opzioni_, &PannelloOpzioni::IndiceCambiato, this, [this] {
         if (!abbinamenti_->Data().isEmpty()) AggiornaAbbinamenti(*abbinamenti_, *opzioni_);
     });
+    connect(opzioni_, &PannelloOpzioni::FineCambiata, this,
+            [this](const QString& data) { ImpostaDataFine(data.toStdString()); });
     connect(opzioni_, &PannelloOpzioni::FineCambiata, abbinamenti_, &PannelloAbbinamenti::ImpostaData);
     // What the results panel tells: a click on an algorithm, "Seleziona in corso", the capogioco.
     // The capogioco follows the algorithm verified.
     connect(risultati_, &PannelloRisultati::AlgoritmoScelto, this,
             [this](const std::string& descrizione, const std::string& codice, const std::string& spia) {
+                LeggiOpzioni();
                 verifica_->VerificaScelto(descrizione, codice, spia);
                 abbinamenti_->MostraAlgoritmo(descrizione, codice, verifica_->Capo());
                 AggiornaAbbinamenti(*abbinamenti_, *opzioni_);
             });
-    connect(risultati_, &PannelloRisultati::InCorsoChiesti, verifica_,
-            [this](int soglia) { verifica_->SpuntaInCorso(*algoritmi_, soglia); });
+    connect(risultati_, &PannelloRisultati::InCorsoChiesti, verifica_, [this](int soglia) {
+        LeggiOpzioni();
+        verifica_->SpuntaInCorso(*algoritmi_, soglia);
+    });
     connect(risultati_, &PannelloRisultati::AbbinamentiChiesti, abbinamenti_, &QWidget::show);
     // The searches: by hand, and the automatic one that its panel starts.
     connect(ui->cmdCalcola, &QPushButton::clicked, this, &frmCostruttore::cmdCalcola_Click);
@@ -203,6 +209,7 @@ void frmCostruttore::Form_Load()
     {
         const std::string ultima = Lotto::DataEstrazione(Lotto::NumeroEstrazioni(), Archivio);
         opzioni_->ImpostaFine(ultima);
+        ImpostaDataFine(ultima);
         abbinamenti_->ImpostaData(Q(ultima));
         opzioni_->MostraIndiceMese();
     }
@@ -339,17 +346,13 @@ void frmCostruttore::AzzeraRisultati()
 
 void frmCostruttore::CollegaVerifica()
 {
-    // The verification reads the options and whether algorithms are listed when it is asked;
-    // the period it looks up is the session's.
-    verifica_->Collega(sessione_, [this] {
-        PannelloVerifica::Lettura l;
-        l.Opzioni = opzioni_->Opzioni();
-        l.PosizioniVincenti = opzioni_->PosizioniVincenti();
-        l.Intestazione = opzioni_->Intestazione();
-        l.DataFine = opzioni_->DataFine();
-        l.AlgoritmiElencati = algoritmi_->Righe() > 0;
-        return l;
-    });
+    // The verification reads the session's options and the algorithms listed; a summary
+    // pressed has the options read first. The period it looks up and whether its forecast is
+    // in play are the session's.
+    verifica_->Collega(sessione_, *algoritmi_);
+    connect(verifica_, &PannelloVerifica::OpzioniChieste, this, &frmCostruttore::LeggiOpzioni);
+    connect(verifica_, &PannelloVerifica::PrevisioneInGioco, this,
+            [this](bool inGioco) { sessione_.PrevisioneInGioco = inGioco; });
     connect(verifica_, &PannelloVerifica::PeriodoLetto, this, [this](std::int32_t inizio, std::int32_t fine) {
         sessione_.InizioPeriodo = inizio;
         sessione_.FinePeriodo = fine;
@@ -357,7 +360,8 @@ void frmCostruttore::CollegaVerifica()
     connect(verifica_, &PannelloVerifica::ColpiMancanti, this, [this] { opzioni_->Fuoco("txtColpi"); });
     connect(verifica_, &PannelloVerifica::RiepilogoMostrato, &risultati_->Lavoro(), &ModelloTesti::Svuota);
     // The cases' reports are headed by the options of the verification that listed them.
-    connect(verifica_, &PannelloVerifica::CasiElencati, this, [this] { sessione_.IntestazioneVerifica = opzioni_->Intestazione(); });
+    connect(verifica_, &PannelloVerifica::CasiElencati, this,
+            [this] { sessione_.IntestazioneVerifica = sessione_.Comando.Intestazione; });
 
     // The forecasts and convergences verify in the verification panel, on the algorithms found.
     convergenze_->Collega(sessione_, *verifica_, *algoritmi_, ui->ProgressBar1);
@@ -365,21 +369,40 @@ void frmCostruttore::CollegaVerifica()
         sessione_.CalcolaStatistiche(Archivi::ArchivioEstrazioni(), caselle);
     });
     connect(convergenze_, &PannelloConvergenze::PrevisioniAvviate, this,
-            [this] { sessione_.Intestazione = opzioni_->Intestazione(); });
+            [this] { sessione_.Intestazione = sessione_.Comando.Intestazione; });
     connect(convergenze_, &PannelloConvergenze::SelezioneChiesta, risultati_, &PannelloRisultati::PremiSelezionaAlgoInCorso);
-    connect(risultati_, &PannelloRisultati::PrevisioniChieste, convergenze_, &PannelloConvergenze::cmdCalcoloPrevisioni_Click);
-    connect(risultati_, &PannelloRisultati::ConvergenzeChieste, convergenze_, &PannelloConvergenze::cmdConvergenze_Click);
+    connect(risultati_, &PannelloRisultati::PrevisioniChieste, convergenze_, [this] {
+        LeggiOpzioni();
+        convergenze_->cmdCalcoloPrevisioni_Click();
+    });
+    connect(risultati_, &PannelloRisultati::ConvergenzeChieste, convergenze_, [this] {
+        LeggiOpzioni();
+        convergenze_->cmdConvergenze_Click();
+    });
+}
+
+const Costruttore::OpzioniComando& frmCostruttore::LeggiOpzioni()
+{
+    sessione_.LeggiOpzioni(opzioni_->Opzioni(), opzioni_->PosizioniVincenti(), opzioni_->Intestazione());
+    return sessione_.Comando;
+}
+
+void frmCostruttore::ImpostaDataFine(const std::string& data)
+{
+    sessione_.DataFine = data;
+    opzioni_->MostraDataFine(data);
 }
 
 bool frmCostruttore::PreparaStatoRicerca()
 {
-    Costruttore::RuoteDellaRicerca(opzioni_->Opzioni(), sessione_.RuoteRicerca, sessione_.Parametri.RuoteGioco);
-    const auto periodo = Costruttore::PeriodoDelleOpzioni(opzioni_->Opzioni());
+    const Costruttore::OpzioniComando& comando = LeggiOpzioni();
+    Costruttore::RuoteDellaRicerca(comando.Opzioni, sessione_.RuoteRicerca, sessione_.Parametri.RuoteGioco);
+    const auto periodo = Costruttore::PeriodoDelleOpzioni(comando.Opzioni);
     if (!periodo) return false;
     sessione_.InizioPeriodo = periodo->Inizio;
     sessione_.FinePeriodo = periodo->Fine;
     sessione_.CaricaEstrazioni(Archivi::ArchivioEstrazioni(), sessione_.InizioPeriodo, sessione_.FinePeriodo);
-    sessione_.Intestazione = sessione_.IntestazioneVerifica = opzioni_->Intestazione();
+    sessione_.Intestazione = sessione_.IntestazioneVerifica = comando.Intestazione;
     return true;
 }
 
@@ -393,14 +416,14 @@ void frmCostruttore::cmdCalcola_Click()
     risultati_->MostraParcheggiati({});
     opzioni_->PreparaRicerca();
     // One path for every search: its row gives the validation, the engine and the list order.
-    const Costruttore::OpzioniCostruttore opzioni = opzioni_->Opzioni();
+    const Costruttore::OpzioniCostruttore& opzioni = LeggiOpzioni().Opzioni;
     const Costruttore::RicercaOfferta* ricerca = Costruttore::RicercaPer(opzioni.TipoRicerca, opzioni.TipoSpia);
     if (!ricerca) return;
     if (ricerca->AzzeraAvanzamento) ui->ProgressBar1->setValue(0);
     if (ricerca->DescrizioniPosizioni) sessione_.PreparaDescrizioniPosizioni();
     verifica_->DimenticaAlgoritmo();
     sessione_.DimenticaRuote();
-    const auto esito = ricerca->Valida(opzioni_->Opzioni());
+    const auto esito = ricerca->Valida(opzioni);
     const auto& p = esito.Parametri;
     // An ambo spia typed high-low: both boxes show it in ascending order, even when a later step refuses.
     if (p.AmboScambiato) {
@@ -461,7 +484,7 @@ void frmCostruttore::MostraRicerca(Costruttore::RisultatoRicerca r)
     if (r.Parziale) risultati_->MostraSortite(Costruttore::MsgElaborazioneParziale);
     if (r.Interrotto) return;
     if (!r.Parziale && r.Sortite) risultati_->MostraSortite(Q(*r.Sortite));
-    opzioni_->MostraDataFine();
+    ImpostaDataFine(opzioni_->DataA());
     ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
     if (r.Previsioni) {
         verifica_->MostraPrevisioni(*r.Previsioni, r.ColorePrevisioni);
@@ -489,7 +512,7 @@ void frmCostruttore::EseguiRicercaAutomatica()
     // Never over a search started by hand, nor inside its own run.
     if (Lotto::ElaborazioneInCorso || Lotto::RicercaAutomaticaInCorso) return;
     std::array<bool, 12> SceltaRicerca{}, ScelteOriginaliRicerca{}, SceltaGioco{}, ScelteOriginaliGioco{};
-    const Costruttore::OpzioniCostruttore opzioni = opzioni_->Opzioni();
+    const Costruttore::OpzioniCostruttore& opzioni = LeggiOpzioni().Opzioni;
     LeggiScelte(opzioni.RuoteRicerca, SceltaRicerca, ScelteOriginaliRicerca);
     LeggiScelte(opzioni.RuoteGioco, SceltaGioco, ScelteOriginaliGioco);
     const int NumeroRicerca = automatica_->NumeroRicerca();
@@ -507,7 +530,7 @@ void frmCostruttore::EseguiRicercaAutomatica()
     Costruttore::ParametriRicerca parametri;
     if (!vuota) {
         if (tipo->DescrizioniPosizioni) sessione_.PreparaDescrizioniPosizioni();
-        const auto esito = tipo->Valida(opzioni_->Opzioni());
+        const auto esito = tipo->Valida(opzioni);
         if (esito.Parametri.AmboScambiato) {
             opzioni_->MostraAmbo(esito.Parametri.AmboA, esito.Parametri.AmboB);
         }

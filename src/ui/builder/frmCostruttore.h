@@ -48,9 +48,9 @@ public:
     PannelloVerifica& Verifica() { return *verifica_; }
     PannelloConvergenze& Convergenze() { return *convergenze_; }
 
-    // What a search sets before its engine runs: the search and play wheels from their
-    // boxes, the draws of the period loaded and the reports' headings taken. False when a
-    // date of the period is refused (the lookup has said why).
+    // What a search sets before its engine runs: the options read, the search and play wheels
+    // from their boxes, the draws of the period loaded and the reports' headings taken. False
+    // when a date of the period is refused (the lookup has said why).
     bool PreparaStatoRicerca();
 
     // ---- the coverage of the ticked algorithms, as its panel shows it
@@ -73,6 +73,11 @@ private:
     void EseguiRicercaAutomatica();
     using Motore = Costruttore::RisultatoRicerca (*)(const Costruttore::ContestoRicerca&, const Avanzamento&);
     void MostraRicerca(Costruttore::RisultatoRicerca r);
+    // The options as they stand, read once into the session as a command starts: the panels
+    // read them there.
+    const Costruttore::OpzioniComando& LeggiOpzioni();
+    // The session's end date, shown in txtDataFine.
+    void ImpostaDataFine(const std::string& data);
     // Shows why a search is refused (and moves the pickers onto the draws found, and sets the
     // coverage buttons where validation decided them): true when refused.
     bool RicercaRifiutata(const Costruttore::EsitoValidazione& esito);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 #include "core/archive/Archivi.h"
 #include "core/builder/EstrazioniCaricate.h"
 #include "core/builder/Lunghetta.h"
+#include "core/builder/OpzioniCostruttore.h"
 #include "core/builder/results/Copertura.h"
 #include "support/ArchivioDiProva.h"
 
@@ -56,6 +58,23 @@ TEST_F(LimitiInteri, CoperturaDiUnCasoInFondoAlTipo)
     const auto v = CalcolaVincite(d);
     ASSERT_EQ(v.Casi, 3);
     for (std::int32_t caso = 0; caso < 3; ++caso) EXPECT_EQ(v(caso, 0), 0) << caso;
+}
+
+} // namespace
+
+namespace {
+
+// A number box of the builder (the colpi among them) read as a number: the digits after the
+// leading blanks, none past what 16 bits hold.
+TEST(NumeroDaCasella, CifreDopoGliSpaziEntroI16Bit)
+{
+    const std::pair<const char*, int> casi[] = {
+        {"", 0},   {"   ", 0},     {"0", 0},     {"9", 9},          {"  9", 9},
+        {"009", 9}, {"999", 999},  {"12 3", 12}, {"9x", 9},         {"x9", 0},
+        {"-5", 0},  {"32767", 32767}, {"32768", 0}, {"99999999999999999999", 0},
+    };
+    for (const auto& [testo, atteso] : casi)
+        EXPECT_EQ(Costruttore::NumeroDaCasella(testo), atteso) << '"' << testo << '"';
 }
 
 } // namespace

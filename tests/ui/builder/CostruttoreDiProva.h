@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QString>
 #include <QStringList>
 #include <QTreeView>
@@ -41,6 +43,21 @@ inline QStringList Riga(const Costruttore::RisultatoAlgoritmo& r)
     QStringList l{QString::fromStdString(r.Testo)};
     for (const auto& s : r.SottoVoci) l << QString::fromStdString(s);
     return l << QString::fromStdString(r.Codice);
+}
+
+// The options of an ambata search of the number 45 on Napoli, played on Napoli, every monthly
+// index, over dal..al, the end not moved back by the colpi.
+inline void Napoli45(QWidget* f, QDate dal, QDate al)
+{
+    Prova::Controllo<QComboBox>(f, "cboNumero")->setCurrentIndex(44);
+    for (int i = 0; i <= 11; ++i) {
+        Prova::Controllo<QAbstractButton>(f, QString("chkRuota_%1").arg(i))->setChecked(i == 6);
+        Prova::Controllo<QAbstractButton>(f, QString("chkRuotaG_%1").arg(i))->setChecked(i == 6);
+    }
+    Prova::Controllo<QAbstractButton>(f, "chkTuttiGliIndici")->setChecked(true);
+    Prova::Controllo<QAbstractButton>(f, "chkUltime")->setChecked(true);
+    Prova::Controllo<QDateEdit>(f, "DTPickerDa")->setDate(dal);
+    Prova::Controllo<QDateEdit>(f, "DTPickerA")->setDate(al);
 }
 
 // The builder in the state a search of ambi leaves: period 23/08/2016 - 21/08/2026, the

@@ -108,7 +108,7 @@ TEST_F(PrevisioniTest, PrevisioniDegliAlgoritmiSpuntati)
     EXPECT_EQ(righe[0][5], "0,06");
     EXPECT_EQ(std::stoi(righe[1][2]), RitardoSuBari(20));
     EXPECT_EQ(CMouse::PuntatoreCorrente(), CMouse::vbDefault);
-    EXPECT_FALSE(f->Verifica().Occupato);
+    EXPECT_FALSE(f->Verifica().Occupato());
     Prova::Anteprima(calcolati, "previsioni-ambate");
 
     // The forecast list holds the last algorithm's cases, as a click shows them.
@@ -243,7 +243,7 @@ TEST_F(PrevisioniTest, ConvergenzeDegliAlgoritmiInCorso)
     EXPECT_EQ(Testo(f, "lblDescrizioneRisultatiOttenuti"), "");
     EXPECT_TRUE(Mostrate(f, "lvListaPrevisioni").empty());
     EXPECT_EQ(Controllo<QProgressBar>(f, "ProgressBar1")->value(), 6);
-    EXPECT_FALSE(f->Verifica().Occupato);
+    EXPECT_FALSE(f->Verifica().Occupato());
     EXPECT_EQ(CMouse::PuntatoreCorrente(), CMouse::vbDefault);
     EXPECT_EQ(Spuntate(f), (std::vector<int>{0, 2, 3, 4, 5}));
     Prova::Anteprima(f, "convergenze");
@@ -289,7 +289,7 @@ TEST_F(PrevisioniTest, ConvergenzeComeOgniRicerca)
     EXPECT_TRUE(Mostrate(f, "lvConvergenze").empty());
     EXPECT_TRUE(amb.messaggi.Vuoto());
     EXPECT_FALSE(Controllo(f, "fraConvergenze")->isVisible());
-    EXPECT_FALSE(f->Verifica().Occupato);
+    EXPECT_FALSE(f->Verifica().Occupato());
     EXPECT_TRUE(Prova::NessunaRicercaInCorso());
 }
 
@@ -307,7 +307,7 @@ TEST_F(PrevisioniTest, ConvergenzeSenzaAlgoritmiInCorso)
     EXPECT_EQ(selezione.count(), 1);
     EXPECT_EQ(amb.messaggi.Testi(), std::vector<std::string>{"Nessun  algoritmo selezionato!"});
     EXPECT_EQ(amb.messaggi.Ultimo().Icona(), Messaggi::vbInformation);
-    EXPECT_FALSE(f->Verifica().Occupato);
+    EXPECT_FALSE(f->Verifica().Occupato());
 
     // Ticked but not in play: neither listed nor counted, and the frame hidden.
     amb.messaggi.Svuota();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeView>
 #include <filesystem>
 #include <functional>
@@ -398,8 +399,10 @@ TEST_F(RapportiTest, LIntestazioneEQuellaDellaCorsa)
     ASSERT_EQ(ProvaCostruttore::Righe(f, "ListViewOrdin2"), 1);
     controlla({"cmdPrintToFileAlgoritmi", 0, "9"}, "algoritmi.txt");
     controlla({"cmdPrintToFileRisultati", 1, "9"}, "casi.txt");
-    // The algorithm verified again with 12 colpi: its cases say so, the algorithms stay the search's.
-    f->Verifica().VerificaAlgoritmo(" 1' su NA +  0", "106+00000_45111111", 45, 0, 12);
+    // The algorithm clicked, verified again with 12 colpi: its cases say so, the algorithms
+    // stay the search's.
+    auto* lista = Controllo<QTreeView>(f, "ListViewOrdin2");
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(0, 0)).center());
     ASSERT_FALSE(f->Verifica().RigheVerifica().empty());
     controlla({"cmdPrintToFileRisultati", 1, "12"}, "casi12.txt");
     controlla({"cmdPrintToFileAlgoritmi", 0, "9"}, "algoritmi9.txt");

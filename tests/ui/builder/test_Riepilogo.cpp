@@ -21,6 +21,7 @@
 #include "ui/builder/frmListaSortite.h"
 #include "ui/builder/frmReportStellvoro.h"
 #include "ui/kit/Finestre.h"
+#include "CostruttoreDiProva.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
@@ -37,15 +38,7 @@ protected:
         EXPECT_EQ(amb.cartella.Apri(), "");
         modSettaggi::CaricaRestrizioni();   // as the main window does at start-up
         auto* f = Finestre::Mostra<frmCostruttore>(nullptr);
-        Controllo<QComboBox>(f, "cboNumero")->setCurrentIndex(44);
-        for (int i = 0; i <= 11; ++i) {
-            Controllo<QAbstractButton>(f, QString("chkRuota_%1").arg(i).toUtf8())->setChecked(i == 6);
-            Controllo<QAbstractButton>(f, QString("chkRuotaG_%1").arg(i).toUtf8())->setChecked(i == 6);
-        }
-        Controllo<QCheckBox>(f, "chkTuttiGliIndici")->setChecked(true);
-        Controllo<QCheckBox>(f, "chkUltime")->setChecked(true);
-        Controllo<QDateEdit>(f, "DTPickerDa")->setDate(dal);
-        Controllo<QDateEdit>(f, "DTPickerA")->setDate(al);
+        ProvaCostruttore::Napoli45(f, dal, al);
         Prova::Scrivi(f, "txtColpi", colpi);
         Prova::Premi(f, "cmdCalcola");
         f->Risultati().MostraRisultati({{descrizione, {" 10", "   50", "  50 %", "45"}, codice, false}});
@@ -141,14 +134,38 @@ TEST_F(RiepilogoFinestraTest, RiepilogoInterrottoNonCancellaLeRuote)
     EXPECT_GT(prima, 0u);
 }
 
-// Busy re-verifying: the buttons do nothing.
+// The summary counts to the session's end date (the search's, shown in txtDataFine): what the
+// hidden box holds does not move it.
+TEST_F(RiepilogoFinestraTest, RiepilogoAllaDataFineDellaSessione)
+{
+    auto* f = Verifica(" 1' su NA +  0", "106+00000_45111111", "9", QDate(2024, 1, 2), QDate(2026, 8, 21));
+    EXPECT_EQ(Prova::Testo(f, "txtDataFine"), "21/08/2026");
+    Prova::Premi(f, "cmdReport_0");
+    const auto atteso = Report();
+    ASSERT_FALSE(atteso.empty());
+    delete Finestre::Istanza<frmReportStellvoro>();
+    Prova::Scrivi(f, "txtDataFine", "01/01/2000");
+    Prova::Premi(f, "cmdReport_0");
+    EXPECT_EQ(Report(), atteso);
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+}
+
+// Busy re-verifying (the convergences verify one algorithm after another): the summary and
+// the win detail asked for meanwhile do nothing.
 TEST_F(RiepilogoFinestraTest, OccupatoNonFaNulla)
 {
     auto* f = Verifica(" 1' su NA +  0", "106+00000_45111111", "9", QDate(2024, 1, 2), QDate(2026, 8, 21));
-    f->Verifica().Occupato = true;
-    Prova::Premi(f, "cmdReport_0");
-    Prova::Premi(f, "cmdReport_1");
-    f->Verifica().Occupato = false;
+    f->Risultati().Algoritmi().ImpostaSpunta(0, true);
+    // Asked for as the batch has looked its period up.
+    bool occupato = false;
+    QObject::connect(&f->Verifica(), &PannelloVerifica::PeriodoLetto, f, [&] {
+        occupato = f->Verifica().Occupato();
+        f->Verifica().cmdReport_Click(0);
+        f->Verifica().cmdReport_Click(1);
+    });
+    Prova::Premi(f, "cmdConvergenze");
+    EXPECT_TRUE(occupato);
+    EXPECT_FALSE(f->Verifica().Occupato());
     EXPECT_FALSE(Finestre::Istanza<frmReportStellvoro>());
     EXPECT_FALSE(Finestre::Istanza<frmDettaglioCostruttore>());
 }

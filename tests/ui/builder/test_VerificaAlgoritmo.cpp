@@ -301,7 +301,7 @@ TEST_F(VerificaTest, SelezioneDegliAlgoritmiInCorso)
                 if (m->Etichetta(r) == a.Codice) spunte.push_back(m->Spuntata(r));
         EXPECT_EQ(spunte, attese) << soglia;
         EXPECT_FALSE(Controllo<QAbstractButton>(f, "chkSeleziona")->isChecked());
-        EXPECT_FALSE(f->Verifica().Occupato);
+        EXPECT_FALSE(f->Verifica().Occupato());
         EXPECT_EQ(CMouse::PuntatoreCorrente(), CMouse::vbDefault);
         EXPECT_EQ(f->Verifica().RigheVerifica().size(), righe.size());
         EXPECT_EQ(f->Verifica().RigheVerifica().back().Testi, righe.back().Testi);

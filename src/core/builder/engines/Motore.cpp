@@ -47,12 +47,11 @@ bool LeggiPeriodoEColpi(const OpzioniCostruttore& o, bool conPosizioniValidita, 
         e.Rifiuto = Rifiuto(MsgPosizioneValidita);
         return false;
     }
-    const auto colpi = LeggiIntero(o.Colpi, std::numeric_limits<std::int16_t>::max());
-    if (!colpi || *colpi < 1) {
+    p.Colpi = NumeroDaCasella(o.Colpi);
+    if (p.Colpi < 1) {
         e.Rifiuto = Rifiuto(MsgColpi, "txtColpi");
         return false;
     }
-    p.Colpi = static_cast<int>(*colpi);
     if (!o.ControllaUltime) p.FinePeriodo -= p.Colpi;
     if (p.FinePeriodo < p.InizioPeriodo || p.FinePeriodo < 1) {
         e.Rifiuto = Rifiuto(MsgPeriodo);
