@@ -98,6 +98,11 @@ private:
     void ScegliPredefinito();
     // The options column as wide as its panel needs.
     void AdattaColonnaOpzioni();
+    // The middle column (verification and coverage) as wide as its controls need, and with a
+    // side panel open the row as wide as both.
+    void AdattaCentro();
+    // The side panel just opened gets its width once the row has room for it beside the middle.
+    void DividiLaterale();
     // The window grows to what its controls need as long as the screen holds it; past that
     // (a larger desktop font on a small screen) it stays inside the screen and its content scrolls.
     void AdattaAlloSchermo();
@@ -107,6 +112,11 @@ private:
     // The archive changed during a run: the monthly indexes follow it when the run ends.
     bool archivioCambiato_ = false;
     bool attesaFineRicerca_ = false;
+    // The width the open side panel asks for (0: none open), and whether it is still to get it.
+    int larghezzaLaterale_ = 0;
+    bool divisioneLaterale_ = false;
+    // The window's width before the side panel that is open made it grow.
+    int larghezzaSenzaPannelli_ = 0;
     std::unique_ptr<Ui::frmCostruttore> ui;
     // The panels, each with its handlers.
     PannelloOpzioni* opzioni_ = nullptr;
