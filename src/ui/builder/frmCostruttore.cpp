@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QSplitter>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -131,6 +132,7 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     // buttons need, whatever side panel opens beside them: the window grows, or scrolls as one.
     ui->splitVerifica->installEventFilter(this);
     ui->splitLaterale->installEventFilter(this);
+    connect(ui->splitLaterale, &QSplitter::splitterMoved, this, [this] { divisioneLaterale_ = false; });
     AdattaCentro();
     ui->pnlFinestra->installEventFilter(this);
     AdattaAlloSchermo();
@@ -321,8 +323,10 @@ void frmCostruttore::AdattaPannelliLaterali()
 void frmCostruttore::DividiLaterale()
 {
     if (!divisioneLaterale_) return;
-    const int totale = ui->splitLaterale->width() - ui->splitLaterale->handleWidth();
-    // Until the window has grown the row is too narrow for both.
+    // Until the window has grown the row is too narrow for both (a splitter lays its rows out
+    // at their least width even when it is narrower itself).
+    const int spazio = ui->pnlFinestra->width() - ui->splitLaterale->mapTo(ui->pnlFinestra, QPoint(0, 0)).x();
+    const int totale = std::min(ui->splitLaterale->width(), spazio) - ui->splitLaterale->handleWidth();
     if (totale < ui->scrVerifica->minimumWidth() + larghezzaLaterale_) return;
     ui->splitLaterale->setSizes({totale - larghezzaLaterale_, larghezzaLaterale_});
     // From here on the divider is the user's.

@@ -233,6 +233,8 @@ TEST_F(AspettoPortatileTest, ConvergenzeInUnPannelloStretto)
     auto* algoritmi = Controllo<ListaNumerica>(f, "ListViewOrdin2");
     for (int r = 0; r < 8; ++r) algoritmi->Modello()->ImpostaSpunta(r, true);
     Prova::Premi(f, "cmdConvergenze");
+    // The window has made room for the panel before the user moves the divider.
+    Prova::ElaboraEventi();
     auto* lista = Controllo<QTreeView>(f, "lvConvergenze");
     ASSERT_GT(lista->model()->rowCount(), 0);
     auto* divisore = Controllo<QSplitter>(f, "splitLaterale");
