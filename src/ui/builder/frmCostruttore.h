@@ -91,8 +91,9 @@ private:
     void Collega();
     void CollegaVerifica();
     void CollegaAbbinamenti();
-    // The side panels (capogioco, lunghetta, convergences, automatic search) take their room
-    // from the lists when one opens and give it back when the last one closes.
+    // The side panels (capogioco, lunghetta, convergences, automatic search) open beside the
+    // middle without squeezing it: the window grows into the screen for them (or scrolls as
+    // one) and gets its width back when the last one closes.
     void AdattaPannelliLaterali();
     // The window's default button: the convergences' "Ok" while their panel is open, else "Avvia ricerca".
     void ScegliPredefinito();
