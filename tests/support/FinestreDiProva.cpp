@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTreeView>
 #include <algorithm>
 #include <QLabel>
@@ -162,8 +163,12 @@ QStringList Sfondi(QWidget* finestra, const QString& prefisso, int da, int a)
 
 void ElaboraEventi()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
+    // A change of size climbs a window's nested layouts and splitters one posted event at a
+    // time: a few rounds let it reach the window, as the event loop would.
+    for (int giro = 0; giro < 8; ++giro) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
 }
 
 void Anteprima(QWidget* finestra, const QString& nome)
@@ -201,6 +206,74 @@ QStringList ColonneTagliate(QWidget* finestra, int righe)
     return tagliate;
 }
 
+namespace {
+// How much of a control's width the window shows: the part of it inside each control that holds
+// it, up to the window. A scrolled view shows only what lies inside it, whatever a sideways
+// scroll would bring in; a view scrolled in height shows the whole width of its contents. A
+// window whose whole content scrolls (a scroll area laid straight in it) scrolls as one: what
+// its scroll brings in counts as shown.
+int LarghezzaInVista(QWidget* w, QWidget* finestra)
+{
+    int sinistra = 0, destra = w->width();
+    for (QWidget* c = w; c != finestra && c->parentWidget(); c = c->parentWidget()) {
+        QWidget* p = c->parentWidget();
+        auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget());
+        if (area && area->viewport() == p && area->parentWidget() == finestra) break;
+        sinistra += c->x();
+        destra += c->x();
+        sinistra = std::max(sinistra, 0);
+        destra = std::min(destra, p->width());
+    }
+    return std::max(0, destra - sinistra);
+}
+
+// The width a line edit needs to show the first 20 characters of its text whole: the text and
+// the edit's frame and margins, as QLineEdit lays its text out.
+int LarghezzaCampo(const QLineEdit* e)
+{
+    const QString testo = e->text().left(20);
+    if (testo.isEmpty() || e->echoMode() != QLineEdit::Normal) return 0;
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.rect = e->contentsRect();
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    o.midLineWidth = 0;
+    o.state |= QStyle::State_Sunken;
+    if (e->isReadOnly()) o.state |= QStyle::State_ReadOnly;
+    const QRect area = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e);
+    const QMargins m = e->textMargins();
+    const int cornice = e->width() - area.width() + m.left() + m.right() + 2 * 2;   // 2: QLineEdit's inner margin
+    return e->fontMetrics().horizontalAdvance(testo) + cornice;
+}
+
+// The width a label, a button or a line edit needs to show its text whole; 0 for one whose
+// width the text does not decide (wrapped, rich or empty text, an icon).
+int LarghezzaTesto(QWidget* w)
+{
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text())) return 0;
+        const QString testo = QString(l->text()).remove('&');
+        int largo = 0;
+        for (const QString& riga : testo.split('\n')) largo = std::max(largo, l->fontMetrics().horizontalAdvance(riga));
+        return largo + l->width() - l->contentsRect().width() + 2 * l->margin() + l->indent() * (l->indent() > 0);
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        if (b->text().isEmpty() || !b->icon().isNull()) return 0;
+        int largo = b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&'));
+        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
+            const bool radio = qobject_cast<QRadioButton*>(b);
+            largo += b->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, b)
+                     + b->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+        } else if (qobject_cast<QPushButton*>(b)) {
+            largo += 4;   // the frame, with the text about to touch it
+        }
+        return largo;
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return LarghezzaCampo(e);
+    return 0;
+}
+} // namespace
+
 QStringList DidascalieTagliate(QWidget* finestra)
 {
     QStringList tagliate;
@@ -213,25 +286,11 @@ QStringList DidascalieTagliate(QWidget* finestra)
         const bool scorre = area && area->viewport() == p;
         if (!nome.isEmpty() && !nome.startsWith("qt_") && p && !scorre && !p->rect().contains(w->geometry()))
             tagliate << QString("%1: fuori da %2").arg(nome, p->objectName());
-        if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text())) continue;
-            const QString testo = QString(l->text()).remove('&');
-            int largo = 0;
-            for (const QString& riga : testo.split('\n')) largo = std::max(largo, l->fontMetrics().horizontalAdvance(riga));
-            if (largo > l->contentsRect().width() - 2 * l->margin() - l->indent() * (l->indent() > 0)) tagliate << nome + ": " + l->text();
-        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            if (b->text().isEmpty() || !b->icon().isNull()) continue;
-            const QString testo = QString(b->text()).remove('&');
-            int largo = b->fontMetrics().horizontalAdvance(testo);
-            if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
-                const bool radio = qobject_cast<QRadioButton*>(b);
-                largo += b->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, b)
-                         + b->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
-            } else if (qobject_cast<QPushButton*>(b)) {
-                largo += 4;   // the frame, with the text about to touch it
-            }
-            if (largo > b->width()) tagliate << nome + ": " + b->text();
-        }
+        // Its text whole, in the part of it that shows.
+        const int serve = LarghezzaTesto(w);
+        if (serve > std::min(w->width(), LarghezzaInVista(w, finestra)))
+            tagliate << nome + ": " + (qobject_cast<QLineEdit*>(w) ? static_cast<QLineEdit*>(w)->text().left(20)
+                                                                    : w->property("text").toString());
     }
     return tagliate;
 }

@@ -63,8 +63,11 @@ void Anteprima(QWidget* finestra, const QString& nome);
 // The columns shown by the lists of a window whose heading or first `righe` cells their width
 // cuts, as "<list> <column>: <text>" (TestoTagliato over every visible list).
 QStringList ColonneTagliate(QWidget* finestra, int righe);
-// The visible labels, buttons and boxes of a window whose caption their width cuts, and the
-// visible controls that stick out of the control holding them, as "<name>: <caption>".
+// The visible labels, buttons and boxes of a window whose caption is cut, and the line edits that
+// show less than the first 20 characters of their text, as "<name>: <caption or text>": cut by
+// their own width or by a control holding them (a view scrolled sideways shows only the part of
+// them inside it); and the visible controls that stick out of the control holding them, as
+// "<name>: fuori da <holder>".
 QStringList DidascalieTagliate(QWidget* finestra);
 // The visible lists that hold more rows than they show and show fewer than `minimo` whole
 // rows, as "<list>: <n> righe visibili su <rows>".

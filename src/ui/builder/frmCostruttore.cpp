@@ -2,7 +2,9 @@
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QShowEvent>
+#include <QSplitter>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -88,6 +90,15 @@ std::optional<Costruttore::RisultatoTerzine> CaricaTerzine(QWidget* owner)
     return r;
 }
 
+// The width a scrolled column needs to show its contents' least width beside its vertical
+// scroll bar: it then scrolls only in height.
+int LarghezzaDelContenuto(const QScrollArea& area)
+{
+    const QWidget* contenuto = area.widget();
+    return contenuto->minimumSizeHint().expandedTo(contenuto->minimumSize()).width() +
+           area.verticalScrollBar()->sizeHint().width() + 2 * area.frameWidth();
+}
+
 } // namespace
 
 frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmCostruttore>())
@@ -117,8 +128,16 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     // its fonts with the look): it scrolls only in height.
     ui->pnlOpzioni->installEventFilter(this);
     AdattaColonnaOpzioni();
+    // The verification and coverage in the middle keep the width their captions, fields and
+    // buttons need, whatever side panel opens beside them: the window grows, or scrolls as one.
+    ui->splitVerifica->installEventFilter(this);
+    ui->splitLaterale->installEventFilter(this);
+    connect(ui->splitLaterale, &QSplitter::splitterMoved, this, [this] { divisioneLaterale_ = false; });
+    AdattaCentro();
     ui->pnlFinestra->installEventFilter(this);
     AdattaAlloSchermo();
+    // Grown for a side panel, the window stays inside the screen.
+    installEventFilter(this);
     // Enter presses "Avvia ricerca", or the convergences' "Ok" while their panel is open:
     // the default follows the panel alone, never where the focus has been.
     ui->cmdCalcola->setAutoDefault(false);
@@ -222,12 +241,27 @@ void frmCostruttore::Form_Load()
 
 void frmCostruttore::AdattaColonnaOpzioni()
 {
-    const int larghezza = ui->pnlOpzioni->minimumSizeHint().width() + ui->scrOpzioni->verticalScrollBar()->sizeHint().width() +
-                          2 * ui->scrOpzioni->frameWidth();
+    const int larghezza = LarghezzaDelContenuto(*ui->scrOpzioni);
     if (ui->scrOpzioni->minimumWidth() != larghezza || ui->scrOpzioni->maximumWidth() != larghezza) {
         ui->scrOpzioni->setMinimumWidth(larghezza);
         ui->scrOpzioni->setMaximumWidth(larghezza);
     }
+}
+
+void frmCostruttore::AdattaCentro()
+{
+    // The "Algoritmo" field shows the start of a description whole: its wheel, operation and number.
+    if (auto* algoritmo = verifica_->findChild<QLineEdit*>("txtCapoGioco")) {
+        const int cornice = algoritmo->sizeHint().width() - 17 * algoritmo->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+        const int larghezza = algoritmo->fontMetrics().horizontalAdvance(QStringLiteral(" 5' su RO + 88 e  5'")) + cornice;
+        if (algoritmo->minimumWidth() != larghezza) algoritmo->setMinimumWidth(larghezza);
+    }
+    const int larghezza = LarghezzaDelContenuto(*ui->scrVerifica);
+    if (ui->scrVerifica->minimumWidth() != larghezza) ui->scrVerifica->setMinimumWidth(larghezza);
+    // With a side panel open the row holds the middle and the panel's width; the user may
+    // then move the divider either way, down to the panel's own least width.
+    const int riga = larghezzaLaterale_ > 0 ? larghezza + ui->splitLaterale->handleWidth() + larghezzaLaterale_ : 0;
+    if (ui->splitLaterale->minimumWidth() != riga) ui->splitLaterale->setMinimumWidth(riga);
 }
 
 void frmCostruttore::AdattaAlloSchermo()
@@ -253,6 +287,14 @@ bool frmCostruttore::eventFilter(QObject* oggetto, QEvent* e)
     if (oggetto == ui->pnlOpzioni && (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show ||
                                       e->type() == QEvent::Polish || e->type() == QEvent::FontChange))
         AdattaColonnaOpzioni();
+    if (oggetto == ui->splitVerifica && (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show ||
+                                         e->type() == QEvent::Polish || e->type() == QEvent::FontChange))
+        AdattaCentro();
+    if (oggetto == ui->splitLaterale && e->type() == QEvent::Resize) DividiLaterale();
+    if (oggetto == this && e->type() == QEvent::Resize && isVisible()) {
+        const QSize prima = static_cast<QResizeEvent*>(e)->oldSize();
+        if (prima.isValid() && width() > prima.width()) Finestre::TieniNelloSchermo(this);
+    }
     if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) {
         const auto pannelli = PannelliLaterali(*ui);
         if (std::find(pannelli.begin(), pannelli.end(), oggetto) != pannelli.end()) AdattaPannelliLaterali();
@@ -268,11 +310,36 @@ void frmCostruttore::AdattaPannelliLaterali()
     const bool aperto = larghezza > 0;
     ScegliPredefinito();
     ui->pnlPannelli->setVisible(aperto);
-    if (!aperto) return;
-    // Wide enough for the panel's lists, never more than half of the room of the lists.
-    const int totale = ui->splitLaterale->width();
-    larghezza = std::min(std::max(larghezza, 360), totale / 2);
-    ui->splitLaterale->setSizes({totale - larghezza, larghezza});
+    // Wide enough for the panel's lists, beside the middle's controls whole: the row asks for
+    // both, and the window grows into the screen (or scrolls as one) to give it.
+    if (aperto && larghezzaLaterale_ == 0) larghezzaSenzaPannelli_ = width();
+    larghezzaLaterale_ = aperto ? std::max(larghezza, 360) : 0;
+    divisioneLaterale_ = aperto;
+    AdattaCentro();
+    DividiLaterale();
+    // The last panel closed: the window gets back the width it had before the first opened.
+    if (!aperto && larghezzaSenzaPannelli_ > 0 && larghezzaSenzaPannelli_ < width() && layout()) {
+        ui->pnlFinestra->layout()->invalidate();
+        AdattaAlloSchermo();
+        layout()->activate();
+        resize(std::max(larghezzaSenzaPannelli_, minimumWidth()), height());
+    }
+    if (!aperto) larghezzaSenzaPannelli_ = 0;
+}
+
+void frmCostruttore::DividiLaterale()
+{
+    if (!divisioneLaterale_) return;
+    // Until the window has grown the row is too narrow for both (a splitter lays its rows out
+    // at their least width even when it is narrower itself).
+    const int spazio = ui->pnlFinestra->width() - ui->splitLaterale->mapTo(ui->pnlFinestra, QPoint(0, 0)).x();
+    const int totale = std::min(ui->splitLaterale->width(), spazio) - ui->splitLaterale->handleWidth();
+    if (totale < ui->scrVerifica->minimumWidth() + larghezzaLaterale_) return;
+    ui->splitLaterale->setSizes({totale - larghezzaLaterale_, larghezzaLaterale_});
+    // From here on the divider is the user's.
+    divisioneLaterale_ = false;
+    // A window that scrolls as one (a small screen) brings the panel just opened into view.
+    ui->scrFinestra->ensureWidgetVisible(ui->pnlPannelli, 0, 0);
 }
 
 void frmCostruttore::showEvent(QShowEvent* e)

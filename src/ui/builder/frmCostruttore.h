@@ -96,13 +96,19 @@ private:
     void Collega();
     void CollegaVerifica();
     void CollegaAbbinamenti();
-    // The side panels (capogioco, lunghetta, convergences, automatic search) take their room
-    // from the lists when one opens and give it back when the last one closes.
+    // The side panels (capogioco, lunghetta, convergences, automatic search) open beside the
+    // middle without squeezing it: the window grows into the screen for them (or scrolls as
+    // one) and gets its width back when the last one closes.
     void AdattaPannelliLaterali();
     // The window's default button: the convergences' "Ok" while their panel is open, else "Avvia ricerca".
     void ScegliPredefinito();
     // The options column as wide as its panel needs.
     void AdattaColonnaOpzioni();
+    // The middle column (verification and coverage) as wide as its controls need, and with a
+    // side panel open the row as wide as both.
+    void AdattaCentro();
+    // The side panel just opened gets its width once the row has room for it beside the middle.
+    void DividiLaterale();
     // The window grows to what its controls need as long as the screen holds it; past that
     // (a larger desktop font on a small screen) it stays inside the screen and its content scrolls.
     void AdattaAlloSchermo();
@@ -112,6 +118,11 @@ private:
     // The archive changed during a run: the monthly indexes follow it when the run ends.
     bool archivioCambiato_ = false;
     bool attesaFineRicerca_ = false;
+    // The width the open side panel asks for (0: none open), and whether it is still to get it.
+    int larghezzaLaterale_ = 0;
+    bool divisioneLaterale_ = false;
+    // The window's width before the side panel that is open made it grow.
+    int larghezzaSenzaPannelli_ = 0;
     std::unique_ptr<Ui::frmCostruttore> ui;
     // The panels, each with its handlers.
     PannelloOpzioni* opzioni_ = nullptr;

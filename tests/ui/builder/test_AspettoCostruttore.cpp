@@ -86,7 +86,9 @@ TEST_F(AspettoCostruttoreTest, PannelliLateraliDentroLaFinestra)
         Prova::ElaboraEventi();
         auto* p = Controllo(f, c.pannello);
         EXPECT_TRUE(InVista(f, p)) << c.pannello;
-        EXPECT_EQ(f->width(), larghezza) << c.pannello;
+        // The window grows for the panel, inside the screen, rather than squeeze the middle.
+        EXPECT_GE(f->width(), larghezza) << c.pannello;
+        EXPECT_TRUE(schermo.contains(f->frameGeometry())) << c.pannello;
         EXPECT_GE(p->width(), p->minimumSizeHint().width()) << c.pannello;
         EXPECT_GE(p->width(), 300) << c.pannello;
         EXPECT_TRUE(schermo.contains(QRect(p->mapToGlobal(QPoint(0, 0)), p->size()))) << c.pannello;

@@ -158,6 +158,41 @@ TEST_F(AspettoPortatileTest, ConvergenzeInVista)
     QApplication::setFont(carattere);
 }
 
+// Each side panel open beside an algorithm found and verified (its description in the
+// "Algoritmo" field, its forecast beside it): the window grows into the screen for the panel, or
+// on a small screen scrolls as one, and the captions, fields and buttons of the middle keep
+// their whole text, never reached through a sideways scroll of their own.
+TEST_F(AspettoPortatileTest, PannelliLateraliLascianoInteroIlCentro)
+{
+    struct Caso { const char* ricerca; const char* apri; const char* pannello; const char* riempi; };
+    const Caso casi[] = {{"Ambate", "cmdAbbinamentiAmbate", "FrameAbbinamenti", nullptr},
+                         {"Ambi", "cmdLunghette", "fraLunghette", "cmdVai"},
+                         {"Ambi", "cmdConvergenze", "fraConvergenze", nullptr},
+                         {"Ambi", "cmdRicercaAutomatica", "fraRicercaAutomatica", nullptr}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.pannello);
+        auto* f = ProvaCostruttore::ApriAmbi(amb);
+        Prova::Scegli(f, "cboTipoRicerca", c.ricerca);
+        Prova::Scrivi(f, "txtColpi", "9");
+        Prova::Premi(f, "cmdCalcola");
+        auto* algoritmi = Controllo<ListaNumerica>(f, "ListViewOrdin2");
+        ASSERT_GE(algoritmi->model()->rowCount(), 8);
+        for (int r = 0; r < 8; ++r) algoritmi->Modello()->ImpostaSpunta(r, true);
+        QTest::mouseClick(algoritmi->viewport(), Qt::LeftButton, {}, algoritmi->visualRect(algoritmi->model()->index(0, 0)).center());
+        ASSERT_FALSE(Prova::Testo(f, "txtCapoGioco").isEmpty());
+        Prova::Premi(f, c.apri);
+        if (c.riempi) Prova::Premi(f, c.riempi);
+        Prova::ElaboraEventi();
+        ASSERT_TRUE(Controllo(f, c.pannello)->isVisible());
+        Prova::Anteprima(f, QString("portatile_centro_%1").arg(c.pannello));
+        EXPECT_EQ(Prova::DifettiDiAspetto(f, 20, Scorrevoli), "");
+        EXPECT_EQ(NonRaggiungibili(f), QStringList());
+        f->close();
+        delete f;
+        Prova::ElaboraEventi();
+    }
+}
+
 // With a desktop font one or two points larger the builder still opens inside the screen, and
 // every command of the options (now wider than their column) can be brought into view.
 TEST_F(AspettoPortatileTest, CaratteriPiuGrandi)
@@ -198,6 +233,8 @@ TEST_F(AspettoPortatileTest, ConvergenzeInUnPannelloStretto)
     auto* algoritmi = Controllo<ListaNumerica>(f, "ListViewOrdin2");
     for (int r = 0; r < 8; ++r) algoritmi->Modello()->ImpostaSpunta(r, true);
     Prova::Premi(f, "cmdConvergenze");
+    // The window has made room for the panel before the user moves the divider.
+    Prova::ElaboraEventi();
     auto* lista = Controllo<QTreeView>(f, "lvConvergenze");
     ASSERT_GT(lista->model()->rowCount(), 0);
     auto* divisore = Controllo<QSplitter>(f, "splitLaterale");
