@@ -309,20 +309,32 @@ QStringList ListeBasse(QWidget* finestra, int minimo)
     return basse;
 }
 
+QRect Cornice(const QWidget* finestra)
+{
+    const QRect disegnata = finestra->frameGeometry();
+    const Qt::WindowType tipo = finestra->windowType();
+    const bool senza = tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::SplashScreen ||
+                       finestra->windowFlags().testAnyFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    if (disegnata != finestra->geometry() || senza) return disegnata;
+    return finestra->geometry().marginsAdded(CorniceComune);
+}
+
 std::string DifettiDiAspetto(QWidget* finestra, int righe, const QStringList& scorrevoli)
 {
     ElaboraEventi();
     QStringList difetti;
     const QRect schermo = finestra->screen()->availableGeometry();
-    if (finestra->frameGeometry().width() > schermo.width() || finestra->frameGeometry().height() > schermo.height())
+    const QRect cornice = Cornice(finestra);
+    if (cornice.width() > schermo.width() || cornice.height() > schermo.height())
         difetti << QString("finestra %1x%2 su uno schermo %3x%4")
-                       .arg(finestra->frameGeometry().width()).arg(finestra->frameGeometry().height())
+                       .arg(cornice.width()).arg(cornice.height())
                        .arg(schermo.width()).arg(schermo.height());
-    else if (!schermo.contains(finestra->frameGeometry()))
-        difetti << QString("finestra fuori dallo schermo a %1,%2").arg(finestra->frameGeometry().x()).arg(finestra->frameGeometry().y());
+    else if (!schermo.contains(cornice))
+        difetti << QString("finestra fuori dallo schermo a %1,%2").arg(cornice.x()).arg(cornice.y());
     for (const QString& d : ColonneTagliate(finestra, righe))
         if (!d.endsWith("troppo stretta per le sue colonne") || !scorrevoli.contains(d.section(':', 0, 0))) difetti << d;
-    const QSize minima = finestra->minimumSizeHint().expandedTo(finestra->minimumSize());
+    // The least size the window takes, with its frame.
+    const QSize minima = finestra->minimumSizeHint().expandedTo(finestra->minimumSize()) + cornice.size() - finestra->size();
     if (minima.width() > schermo.width() || minima.height() > schermo.height())
         difetti << QString("non si riduce sotto %1x%2").arg(minima.width()).arg(minima.height());
     difetti << DidascalieTagliate(finestra);

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for window tests on the offscreen platform: find controls by name, press,
 // type, read.
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -72,9 +74,15 @@ QStringList DidascalieTagliate(QWidget* finestra);
 // The visible lists that hold more rows than they show and show fewer than `minimo` whole
 // rows, as "<list>: <n> righe visibili su <rows>".
 QStringList ListeBasse(QWidget* finestra, int minimo = 5);
-// What a user would see wrong in a window: larger than the screen, lists' columns and captions
-// cut, lists with room for only a few of their rows (as above); one line each, empty when none. The lists named in `scorrevoli` have more
-// columns than any screen holds and may scroll sideways.
+// A common window manager's frame: a 20 px title bar and 5 px borders.
+inline constexpr QMargins CorniceComune(5, 20, 5, 5);
+// A window's frame on the screen: the one the platform drew, or, where it draws none yet (as an
+// X11 window manager before it has decorated a window just shown), a common one around it.
+QRect Cornice(const QWidget* finestra);
+// What a user would see wrong in a window: its frame (see Cornice) larger than the screen or
+// out of it, lists' columns and captions cut, lists with room for only a few of their rows (as
+// above); one line each, empty when none. The lists named in `scorrevoli` have more columns
+// than any screen holds and may scroll sideways.
 std::string DifettiDiAspetto(QWidget* finestra, int righe = 20, const QStringList& scorrevoli = {});
 // The window made larger by `piu` (within the screen): what fails to take the room, as
 // "nessuna lista si allarga" / "nessuna lista si allunga"; empty when its lists grow both

@@ -271,8 +271,7 @@ void frmCostruttore::AdattaAlloSchermo()
     if (schermo) {
         // The screen less the window's margins, the progress bar and the frame the window manager draws.
         const QMargins margini = layout()->contentsMargins();
-        const QSize cornice = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
-        const QSize area = schermo->availableGeometry().size() - cornice -
+        const QSize area = schermo->availableGeometry().size().shrunkBy(Finestre::Cornice(this)) -
                            QSize(margini.left() + margini.right(), margini.top() + margini.bottom() + layout()->spacing() +
                                                                       ui->ProgressBar1->sizeHint().height());
         spazio = spazio.boundedTo(area);

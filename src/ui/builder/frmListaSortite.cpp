@@ -39,6 +39,8 @@ frmListaSortite* frmListaSortite::Apri(QWidget* owner, std::vector<Costruttore::
 {
     if (righe.empty()) return nullptr;
     auto* f = new frmListaSortite(owner, std::move(righe), colonnaSpia);
+    // One of the program's windows: inside the screen, in the colours the user picks, closed at the end.
+    Finestre::Registra(f);
     f->show();
     return f;
 }

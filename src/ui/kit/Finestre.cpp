@@ -3,10 +3,13 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <QEvent>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "core/base/ModGestioneIni.h"
 #include "ui/kit/FiltroEventi.h"
@@ -25,6 +28,51 @@ QRect AreaSchermo()
 {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->availableGeometry() : QRect(0, 0, 1280, 800);
+}
+
+// What a window manager's frame is taken to be before it has drawn one: a title bar and thin
+// borders, on the large side of the common ones, so that the title bar is on the screen.
+constexpr QMargins CorniceStimata(8, 40, 8, 8);
+
+// The frame the window system has drawn around a top-level window, once it has.
+std::optional<QMargins> CorniceDisegnata(const QWidget* f)
+{
+    const QWindow* w = f->windowHandle();
+    if (!w || !w->handle()) return std::nullopt;
+    // While the manager takes the window in, its frame can read as nothing or as nonsense.
+    const QMargins m = w->frameMargins();
+    if (m.isNull() || std::min({m.left(), m.top(), m.right(), m.bottom()}) < 0) return std::nullopt;
+    return m;
+}
+
+bool SenzaCornice(const QWidget* f)
+{
+    const Qt::WindowType tipo = f->windowType();
+    return !f->isWindow() || tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::SplashScreen ||
+           f->windowFlags().testAnyFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+}
+
+// The client area's corner at `angolo` (pixels), with the size the window will be shown with,
+// which its layout decides on the first show.
+void PosaCliente(QWidget* f, QPoint angolo)
+{
+    if (!f->isVisible() && !f->testAttribute(Qt::WA_Resized)) f->adjustSize();
+    f->setGeometry(QRect(angolo, f->size()));
+}
+
+// A window's fit: the client area it asked for, the one it got, and whether its frame was
+// estimated.
+struct Adattamento {
+    QRect voluta, data;
+    bool stimata = false;
+};
+
+Adattamento Adatta(QWidget* f, QRect voluta)
+{
+    if (f->isMinimized() || f->isMaximized() || f->isFullScreen()) return {};
+    const QRect r = DentroLArea(AreaSchermo(), voluta, Cornice(f), f->minimumSize());
+    if (r != f->geometry()) f->setGeometry(r);
+    return {voluta, r, !SenzaCornice(f) && !CorniceDisegnata(f)};
 }
 
 QList<QPointer<QWidget>>& Lista()
@@ -46,35 +94,40 @@ int TwipsDaPixel(int pixel) { return static_cast<int>(std::lround(pixel * TwipsP
 int LarghezzaSchermoTwips() { return TwipsDaPixel(AreaSchermo().width()); }
 int AltezzaSchermoTwips() { return TwipsDaPixel(AreaSchermo().height()); }
 
+QMargins Cornice(const QWidget* f)
+{
+    if (SenzaCornice(f)) return {};
+    return CorniceDisegnata(f).value_or(CorniceStimata);
+}
+
+QRect DentroLArea(const QRect& area, const QRect& cliente, const QMargins& cornice, const QSize& minima)
+{
+    const QSize spazio = area.size().shrunkBy(cornice);
+    QSize misura = cliente.size();
+    if (misura.width() > spazio.width() || misura.height() > spazio.height())
+        misura = misura.boundedTo(spazio).expandedTo(minima);
+    const QSize esterna = misura.grownBy(cornice);
+    // The far edge first, then the near one: a frame larger than the area keeps its title bar in.
+    const int x = std::max(area.left(), std::min(cliente.x() - cornice.left(), area.x() + area.width() - esterna.width()));
+    const int y = std::max(area.top(), std::min(cliente.y() - cornice.top(), area.y() + area.height() - esterna.height()));
+    return QRect(QPoint(x + cornice.left(), y + cornice.top()), misura);
+}
+
 void Centra(QWidget* f)
 {
     const QRect a = AreaSchermo();
-    const QSize s = f->frameGeometry().size().isValid() ? f->frameGeometry().size() : f->size();
-    f->move(a.x() + (a.width() - s.width()) / 2, a.y() + (a.height() - s.height()) / 2);
+    if (!f->isVisible() && !f->testAttribute(Qt::WA_Resized)) f->adjustSize();
+    const QMargins m = Cornice(f);
+    const QSize esterna = f->size().grownBy(m);
+    PosaCliente(f, QPoint(a.x() + (a.width() - esterna.width()) / 2 + m.left(), a.y() + (a.height() - esterna.height()) / 2 + m.top()));
 }
 
-void TieniNelloSchermo(QWidget* f)
-{
-    if (f->isMinimized() || f->isMaximized() || f->isFullScreen()) return;
-    const QRect a = AreaSchermo();
-    // The frame the window manager draws (none before the first show) counts too.
-    const QRect g = f->geometry();
-    const QRect cornice = f->frameGeometry();
-    const QSize bordi = cornice.size() - g.size();
-    const QSize massima = a.size() - bordi;
-    if (g.width() > massima.width() || g.height() > massima.height())
-        f->resize(g.size().boundedTo(massima).expandedTo(f->minimumSize()));
-    const QSize esterna = f->size() + bordi;
-    const int x = std::max(a.left(), std::min(cornice.x(), a.x() + a.width() - esterna.width()));
-    const int y = std::max(a.top(), std::min(cornice.y(), a.y() + a.height() - esterna.height()));
-    if (x != cornice.x() || y != cornice.y()) f->move(f->pos() + QPoint(x - cornice.x(), y - cornice.y()));
-}
+void TieniNelloSchermo(QWidget* f) { Adatta(f, f->geometry()); }
 
 void AllungaNelloSchermo(QWidget* f, int massima)
 {
-    // About a title bar and a border, before the window manager has drawn any.
-    constexpr int cornice = 40;
-    const int altezza = std::min(massima, AreaSchermo().height() - cornice);
+    const QMargins m = Cornice(f);
+    const int altezza = std::min(massima, AreaSchermo().height() - m.top() - m.bottom());
     if (altezza > f->height()) f->resize(f->width(), altezza);
 }
 
@@ -96,9 +149,7 @@ void Posiziona(QWidget* f, int left, int top)
 // with a dialog placed before it is shown) moves the window up and left at every open.
 void Colloca(QWidget* f, int leftTwips, int topTwips)
 {
-    // The size it will be shown with, which its layout decides on the first show.
-    if (!f->isVisible() && !f->testAttribute(Qt::WA_Resized)) f->adjustSize();
-    f->setGeometry(QRect(QPoint(PixelDaTwips(leftTwips), PixelDaTwips(topTwips)), f->size()));
+    PosaCliente(f, QPoint(PixelDaTwips(leftTwips), PixelDaTwips(topTwips)));
 }
 
 void SalvaPosizione(const QWidget* f, const std::string& chiave)
@@ -138,11 +189,24 @@ void Registra(QWidget* f)
     if (l.contains(f)) return;
     l.push_back(f);
     // Inside the screen each time it is shown (its size is then the one its layout gave it).
-    FiltraEventi(f, [](QObject* o, QEvent* e) {
-        if (e->type() == QEvent::Show) TieniNelloSchermo(static_cast<QWidget*>(o));
+    // A window manager that draws the frame only after the show gets it estimated; once the
+    // frame is drawn around the window where the fit put it, the window is fitted again from
+    // the place and size it asked for. (While the manager takes the window in, the window can
+    // seem to be elsewhere for a moment.)
+    auto adattamento = std::make_shared<Adattamento>();
+    if (f->isVisible()) *adattamento = Adatta(f, f->geometry());
+    FiltraEventi(f, [adattamento](QObject* o, QEvent* e) {
+        auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show) {
+            // Shown again before the frame is drawn: the place asked for the first time stands.
+            const bool ferma = adattamento->stimata && w->geometry() == adattamento->data;
+            *adattamento = Adatta(w, ferma ? adattamento->voluta : w->geometry());
+        } else if (adattamento->stimata && w->isVisible() && w->geometry() == adattamento->data && CorniceDisegnata(w)) {
+            adattamento->stimata = false;
+            QTimer::singleShot(0, w, [w, voluta = adattamento->voluta] { Adatta(w, voluta); });
+        }
         return false;
     });
-    if (f->isVisible()) TieniNelloSchermo(f);
 }
 
 void Dimentica(QWidget* f)

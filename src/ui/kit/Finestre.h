@@ -3,7 +3,9 @@
 // instance per window class, remembered positions in twips.
 #include <QColor>
 #include <QList>
+#include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <string>
 #include <typeindex>
@@ -38,9 +40,18 @@ void Posiziona(QWidget* finestra, int leftTwips, int topTwips);
 void Colloca(QWidget* finestra, int leftTwips, int topTwips);
 void SalvaPosizione(const QWidget* finestra, const std::string& chiave);
 void Centra(QWidget* finestra);
-// Brings a window inside the available screen area: made smaller when it is larger (down
-// to its minimum size), then moved until its frame lies inside. Every window of the list
-// below is held there each time it is shown, whatever position was stored for it.
+// The frame a window manager draws around a window's client area. Until it has drawn one (an
+// X11 manager decorates a window only after it is mapped) it is estimated: a title bar and thin
+// borders. None for a frameless window or a popup.
+QMargins Cornice(const QWidget* finestra);
+// The fitting rule: the client area `cliente`, with `cornice` around it, brought inside `area`:
+// made smaller when the whole frame is larger (not below `minima`), then moved as little as
+// possible until the frame lies inside; a frame still larger keeps its top-left corner inside,
+// title bar first. Gives the new client area.
+QRect DentroLArea(const QRect& area, const QRect& cliente, const QMargins& cornice, const QSize& minima = {});
+// Brings a window inside the available screen area by that rule, with its frame as far as it
+// is known. Every window of the list below is held there each time it is shown, whatever
+// position was stored for it, and once more when the window manager first draws its frame.
 void TieniNelloSchermo(QWidget* finestra);
 // Makes a window with tall lists as tall as the screen allows, up to `massima` pixels, leaving
 // room for a window manager's frame; a window already taller keeps its height.

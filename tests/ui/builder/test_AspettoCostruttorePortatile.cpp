@@ -98,8 +98,8 @@ TEST_F(AspettoPortatileTest, IlCostruttoreSiApreNelloSchermo)
     auto* f = ProvaCostruttore::ApriAmbi(amb);
     Prova::ElaboraEventi();
     const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(schermo.contains(f->frameGeometry())) << f->frameGeometry().x() << "," << f->frameGeometry().y() << " "
-                                                      << f->frameGeometry().width() << "x" << f->frameGeometry().height();
+    const QRect cornice = Prova::Cornice(f);
+    EXPECT_TRUE(schermo.contains(cornice)) << cornice.x() << "," << cornice.y() << " " << cornice.width() << "x" << cornice.height();
     Prova::Anteprima(f, "portatile_costruttore");
     EXPECT_EQ(Prova::DifettiDiAspetto(f, 20, Scorrevoli), "");
     EXPECT_EQ(NonRaggiungibili(f), QStringList());
@@ -206,13 +206,13 @@ TEST_F(AspettoPortatileTest, CaratteriPiuGrandi)
         QApplication::setFont(grande);
         auto* f = ProvaCostruttore::ApriAmbi(amb);
         Prova::ElaboraEventi();
-        EXPECT_TRUE(schermo.contains(f->frameGeometry())) << f->frameGeometry().width() << "x" << f->frameGeometry().height();
+        EXPECT_TRUE(schermo.contains(Prova::Cornice(f))) << Prova::Cornice(f).width() << "x" << Prova::Cornice(f).height();
         Prova::Anteprima(f, QString("portatile_costruttore_caratteri_%1").arg(puntiInPiu));
         EXPECT_EQ(NonRaggiungibili(f), QStringList());
         // The convergences' panel, the widest of the side ones, keeps the window inside the screen too.
         ASSERT_NO_FATAL_FAILURE(CercaEConvergenze(f));
         ASSERT_TRUE(Controllo(f, "fraConvergenze")->isVisible());
-        EXPECT_TRUE(schermo.contains(f->frameGeometry())) << f->frameGeometry().width() << "x" << f->frameGeometry().height();
+        EXPECT_TRUE(schermo.contains(Prova::Cornice(f))) << Prova::Cornice(f).width() << "x" << Prova::Cornice(f).height();
         EXPECT_EQ(NonRaggiungibili(f), QStringList());
         Prova::Anteprima(f, QString("portatile_costruttore_caratteri_%1_convergenze").arg(puntiInPiu));
         f->close();
@@ -292,7 +292,7 @@ TEST_F(AspettoPortatileTest, LeFinestreDeiRisultati)
         QWidget* w = c.finestra();
         ASSERT_TRUE(w && w->isVisible());
         const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
-        EXPECT_TRUE(schermo.contains(w->frameGeometry()));
+        EXPECT_TRUE(schermo.contains(Prova::Cornice(w)));
         // Their lists are as wide as their columns' fixed widths on any screen: they scroll sideways.
         EXPECT_EQ(Prova::DifettiDiAspetto(w, 20, {"lvDettaglioVincite", "lvConvergenze", "lvListaFinale"}), "");
         EXPECT_EQ(NonRaggiungibili(w), QStringList());
@@ -314,7 +314,7 @@ TEST_F(AspettoPortatileTest, LaFinestraDellaRicercaAutomatica)
     Prova::ElaboraEventi();
     ASSERT_TRUE(w->isVisible());
     const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(schermo.contains(w->frameGeometry()));
+    EXPECT_TRUE(schermo.contains(Prova::Cornice(w)));
     EXPECT_EQ(Prova::DifettiDiAspetto(w, 20), "");
     EXPECT_EQ(NonRaggiungibili(w), QStringList());
     Prova::Anteprima(w, "portatile_frmMultiRuota");
