@@ -1,6 +1,5 @@
 #include "ui/kit/Finestre.h"
 
-#include <QDialog>
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
@@ -199,10 +198,6 @@ void Registra(QWidget* f)
     FiltraEventi(f, [adattamento](QObject* o, QEvent* e) {
         auto* w = static_cast<QWidget*>(o);
         if (e->type() == QEvent::Show) {
-            // A window the program never placed opens in the middle of the work area, frame
-            // and all, instead of in the corner where a window manager that has not framed it
-            // yet would be told to put it. (A dialog has placed itself over its owner.)
-            if (!w->testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog*>(w)) Centra(w);
             // Shown again before the frame is drawn: the place asked for the first time stands.
             const bool ferma = adattamento->stimata && w->geometry() == adattamento->data;
             *adattamento = Adatta(w, ferma ? adattamento->voluta : w->geometry());
