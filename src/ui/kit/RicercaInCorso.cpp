@@ -18,6 +18,8 @@
 #include <atomic>
 #include <climits>
 #include <exception>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -83,6 +85,55 @@ std::function<void(int)>& Osservatore()
     return osservatore;
 }
 
+// The progress call armed by RicercaInCorso::AllaChiamata: armed on the window's thread, tried
+// by the thread making each call, its action run on the window's thread.
+struct Chiamata {
+    RicercaInCorso::Momento quando;
+    std::function<void()> azione;
+    std::mutex mutex;
+    bool scattata = false;
+
+    bool Attesa()
+    {
+        const std::lock_guard blocco(mutex);
+        return !scattata;
+    }
+    // True at the first call that `quando` accepts, and never again.
+    bool Scatta(std::int64_t fatto, std::int64_t totale, const std::string& fase)
+    {
+        const std::lock_guard blocco(mutex);
+        if (scattata || !quando || !quando(fatto, totale, fase)) return false;
+        scattata = true;
+        return true;
+    }
+};
+
+std::shared_ptr<Chiamata>& ChiamataArmata()
+{
+    static std::shared_ptr<Chiamata> chiamata;
+    return chiamata;
+}
+
+// Runs `azione` on the window's thread while the calling thread waits for it; an exception it
+// throws comes out here.
+void EseguiSulFiloDellaFinestra(const std::function<void()>& azione)
+{
+    auto fatta = std::make_shared<std::promise<void>>();
+    std::future<void> attesa = fatta->get_future();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&azione, fatta] {
+            try {
+                azione();
+                fatta->set_value();
+            } catch (...) {
+                fatta->set_exception(std::current_exception());
+            }
+        },
+        Qt::QueuedConnection);
+    attesa.get();
+}
+
 } // namespace
 
 // ------------------------------------------------------------------ BloccoComandi
@@ -140,15 +191,19 @@ struct RicercaInCorso::Stato {
     // The last progress reported (fatto < 0: none yet).
     std::atomic<std::int64_t> fatto{-1};
     std::atomic<std::int64_t> totale{0};
-    // A stage text waiting for the next tick.
+    // A stage text waiting for the next tick, and the last one given.
     std::mutex mutexFase;
     std::optional<std::string> fase;
+    std::string ultimaFase;
+    // The call armed for tests when the engine started, if any.
+    std::shared_ptr<Chiamata> chiamata;
 
     // The engine's callback: any thread, no Qt.
     bool Prosegui(std::int64_t f, std::int64_t t)
     {
         totale.store(t, std::memory_order_relaxed);
         fatto.store(f, std::memory_order_relaxed);
+        if (chiamata && chiamata->Scatta(f, t, UltimaFase())) EseguiSulFiloDellaFinestra(chiamata->azione);
         if (conEsc.load(std::memory_order_relaxed) && Piattaforma::TastoEsc().EscPremuto())
             stop.store(true, std::memory_order_release);
         if (!stop.load(std::memory_order_acquire)) return true;
@@ -158,6 +213,12 @@ struct RicercaInCorso::Stato {
     const ::Avanzamento motore = [this](std::int64_t f, std::int64_t t) { return Prosegui(f, t); };
 
     bool SulFiloDellaFinestra() const { return std::this_thread::get_id() == filoFinestra; }
+
+    std::string UltimaFase()
+    {
+        const std::lock_guard blocco(mutexFase);
+        return ultimaFase;
+    }
 };
 
 RicercaInCorso::RicercaInCorso(QWidget* finestra, const QString& descrizione, QProgressBar* barra)
@@ -208,29 +269,51 @@ std::function<void(const std::string&)> RicercaInCorso::Fase() const
     const bool avviata = avviata_;
     return [stato, avviata](const std::string& testo) {
         if (!avviata) return;
-        if (stato->SulFiloDellaFinestra()) {
-            MostraDescrizione(QString::fromStdString(testo));
-            return;
+        {
+            const std::lock_guard blocco(stato->mutexFase);
+            stato->ultimaFase = testo;
+            if (!stato->SulFiloDellaFinestra()) {
+                stato->fase = testo;
+                return;
+            }
         }
-        const std::lock_guard blocco(stato->mutexFase);
-        stato->fase = testo;
+        MostraDescrizione(QString::fromStdString(testo));
     };
 }
 
-RicercaInCorso::Stato*& RicercaInCorso::InEsecuzione()
+std::atomic<RicercaInCorso::Stato*>& RicercaInCorso::InEsecuzione()
 {
-    static Stato* stato = nullptr;
+    static std::atomic<Stato*> stato{nullptr};
     return stato;
 }
 
 void RicercaInCorso::StopPremuto()
 {
-    if (Stato* stato = InEsecuzione()) stato->stop.store(true, std::memory_order_release);
+    if (Stato* stato = InEsecuzione().load(std::memory_order_acquire)) stato->stop.store(true, std::memory_order_release);
 }
 
 void RicercaInCorso::ChiusuraRifiutata() { Messaggi::MsgBox(TestoChiusuraRifiutata, Messaggi::vbExclamation); }
 
 void RicercaInCorso::OsservaPause(std::function<void(int pausa)> osservatore) { Osservatore() = std::move(osservatore); }
+
+void RicercaInCorso::AllaChiamata(Momento quando, std::function<void()> azione)
+{
+    if (!quando || !azione) {
+        ChiamataArmata().reset();
+        return;
+    }
+    // A new one: an engine still holding the old one keeps it, spent or not.
+    auto c = std::make_shared<Chiamata>();
+    c->quando = std::move(quando);
+    c->azione = std::move(azione);
+    ChiamataArmata() = std::move(c);
+}
+
+std::chrono::nanoseconds RicercaInCorso::IntervalloAvanzamento()
+{
+    const auto& c = ChiamataArmata();
+    return c && c->Attesa() ? std::chrono::nanoseconds(0) : std::chrono::nanoseconds(Cadenza::Intervallo);
+}
 
 void RicercaInCorso::Pausa()
 {
@@ -254,6 +337,7 @@ void RicercaInCorso::Avvia(const std::function<void(const ::Avanzamento&)>& lavo
     stato.detta.store(false);
     stato.fatto.store(-1);
     stato.totale.store(0);
+    stato.chiamata = ChiamataArmata();
 
     QEventLoop ciclo;
     std::atomic<bool> finito{false};
@@ -272,15 +356,7 @@ void RicercaInCorso::Avvia(const std::function<void(const ::Avanzamento&)>& lavo
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     if (dispatcher) QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &ciclo, seFinito);
     std::exception_ptr errore;
-    std::thread filo([&] {
-        try {
-            lavoro(stato.motore);
-        } catch (...) {
-            errore = std::current_exception();
-        }
-        finito.store(true, std::memory_order_release);
-        if (dispatcher) dispatcher->wakeUp();
-    });
+    std::thread filo;
     // Whatever happens on this thread, the engine is stopped and waited for before the
     // objects it uses go away.
     struct Attesa {
@@ -294,10 +370,21 @@ void RicercaInCorso::Avvia(const std::function<void(const ::Avanzamento&)>& lavo
                 filo.join();
             }
             inEsecuzione = false;
-            InEsecuzione() = nullptr;
+            InEsecuzione().store(nullptr, std::memory_order_release);
         }
     } attesa{filo, stato, inEsecuzione_};
-    InEsecuzione() = &stato;
+    // Published before the engine starts: a Stop pressed from any thread, the engine's own
+    // included, reaches it from its first call.
+    InEsecuzione().store(&stato, std::memory_order_release);
+    filo = std::thread([&] {
+        try {
+            lavoro(stato.motore);
+        } catch (...) {
+            errore = std::current_exception();
+        }
+        finito.store(true, std::memory_order_release);
+        if (dispatcher) dispatcher->wakeUp();
+    });
 
     battito.start();
     ciclo.exec();
@@ -351,8 +438,9 @@ bool RicercaInCorso::Prosegui(std::int64_t fatto, std::int64_t totale)
             prossimo_ = ora + Cadenza::Intervallo - std::chrono::milliseconds(5);
         }
     }
-    // Only Stop, during the events just processed, raises the flag; Esc, where the run
-    // listens to it, is read at every call.
+    if (const auto c = ChiamataArmata(); c && c->Scatta(fatto, totale, stato_->UltimaFase())) c->azione();
+    // Only Stop, during the events just processed or the armed call's action, raises the flag;
+    // Esc, where the run listens to it, is read at every call.
     if (Lotto::StopRichiesto || (conEsc_ && Piattaforma::TastoEsc().EscPremuto())) fermata_ = true;
     return !fermata_;
 }
