@@ -17,8 +17,8 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <condition_variable>
 #include <exception>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -114,26 +114,6 @@ std::shared_ptr<Chiamata>& ChiamataArmata()
     return chiamata;
 }
 
-// Runs `azione` on the window's thread while the calling thread waits for it; an exception it
-// throws comes out here.
-void EseguiSulFiloDellaFinestra(const std::function<void()>& azione)
-{
-    auto fatta = std::make_shared<std::promise<void>>();
-    std::future<void> attesa = fatta->get_future();
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [&azione, fatta] {
-            try {
-                azione();
-                fatta->set_value();
-            } catch (...) {
-                fatta->set_exception(std::current_exception());
-            }
-        },
-        Qt::QueuedConnection);
-    attesa.get();
-}
-
 } // namespace
 
 // ------------------------------------------------------------------ BloccoComandi
@@ -195,15 +175,21 @@ struct RicercaInCorso::Stato {
     std::mutex mutexFase;
     std::optional<std::string> fase;
     std::string ultimaFase;
-    // The call armed for tests when the engine started, if any.
+    // The call armed for tests when the engine started, if any, and its action while the
+    // engine waits for the window's thread to run it (its next tick).
     std::shared_ptr<Chiamata> chiamata;
+    std::mutex mutexAzione;
+    std::condition_variable azioneFatta;
+    const std::function<void()>* azione = nullptr;
+    std::exception_ptr erroreAzione;
+    bool lasciata = false;   // the window's thread runs no more actions: the engine is waited for
 
     // The engine's callback: any thread, no Qt.
     bool Prosegui(std::int64_t f, std::int64_t t)
     {
         totale.store(t, std::memory_order_relaxed);
         fatto.store(f, std::memory_order_relaxed);
-        if (chiamata && chiamata->Scatta(f, t, UltimaFase())) EseguiSulFiloDellaFinestra(chiamata->azione);
+        if (chiamata && chiamata->Scatta(f, t, UltimaFase())) AttendiAzione(chiamata->azione);
         if (conEsc.load(std::memory_order_relaxed) && Piattaforma::TastoEsc().EscPremuto())
             stop.store(true, std::memory_order_release);
         if (!stop.load(std::memory_order_acquire)) return true;
@@ -213,6 +199,46 @@ struct RicercaInCorso::Stato {
     const ::Avanzamento motore = [this](std::int64_t f, std::int64_t t) { return Prosegui(f, t); };
 
     bool SulFiloDellaFinestra() const { return std::this_thread::get_id() == filoFinestra; }
+
+    // The engine's thread: hands `a` to the window's thread and waits until it has run (an
+    // exception it threw comes out here) or the run was left.
+    void AttendiAzione(const std::function<void()>& a)
+    {
+        std::unique_lock blocco(mutexAzione);
+        if (lasciata) return;
+        azione = &a;
+        azioneFatta.wait(blocco, [this] { return !azione; });
+        if (auto e = std::exchange(erroreAzione, nullptr)) std::rethrow_exception(e);
+    }
+    // The window's thread: runs the action the engine waits for, if any.
+    void EseguiAzione()
+    {
+        const std::function<void()>* a = nullptr;
+        {
+            const std::lock_guard blocco(mutexAzione);
+            a = azione;
+        }
+        if (!a) return;
+        std::exception_ptr errore;
+        try {
+            (*a)();
+        } catch (...) {
+            errore = std::current_exception();
+        }
+        LasciaAzione(errore);
+    }
+    // The window's thread: the engine waits no more (the action ran, or with `lascia` the
+    // window's thread is about to wait for the engine: no action is waited for from now on).
+    void LasciaAzione(std::exception_ptr errore = nullptr, bool lascia = false)
+    {
+        {
+            const std::lock_guard blocco(mutexAzione);
+            azione = nullptr;
+            erroreAzione = errore;
+            lasciata = lascia;
+        }
+        azioneFatta.notify_all();
+    }
 
     std::string UltimaFase()
     {
@@ -338,6 +364,7 @@ void RicercaInCorso::Avvia(const std::function<void(const ::Avanzamento&)>& lavo
     stato.fatto.store(-1);
     stato.totale.store(0);
     stato.chiamata = ChiamataArmata();
+    stato.LasciaAzione();
 
     QEventLoop ciclo;
     std::atomic<bool> finito{false};
@@ -346,8 +373,9 @@ void RicercaInCorso::Avvia(const std::function<void(const ::Avanzamento&)>& lavo
     };
     QTimer battito;
     battito.setInterval(Cadenza::Intervallo);
-    QObject::connect(&battito, &QTimer::timeout, &ciclo, [this, seFinito] {
+    QObject::connect(&battito, &QTimer::timeout, &ciclo, [this, &stato, seFinito] {
         Battito();
+        stato.EseguiAzione();
         seFinito();
     });
     // The engine's thread touches no Qt object but the window thread's event dispatcher, whose
@@ -367,6 +395,7 @@ void RicercaInCorso::Avvia(const std::function<void(const ::Avanzamento&)>& lavo
         {
             if (filo.joinable()) {
                 stato.stop.store(true, std::memory_order_release);
+                stato.LasciaAzione(nullptr, true);
                 filo.join();
             }
             inEsecuzione = false;
@@ -390,6 +419,7 @@ void RicercaInCorso::Avvia(const std::function<void(const ::Avanzamento&)>& lavo
     ciclo.exec();
     // The loop also ends when the application quits: the engine is then stopped.
     if (!finito.load(std::memory_order_acquire)) stato.stop.store(true, std::memory_order_release);
+    stato.LasciaAzione(nullptr, true);
     filo.join();
     battito.stop();
     if (stato.detta.load()) fermata_ = true;

@@ -132,8 +132,8 @@ public:
 
     // For tests: a moment of the engine's own, whatever the machine's load. From now on, at the
     // first progress call of a run's engine (inside Esegui or synchronous) that `quando` accepts,
-    // the engine waits there while `azione` runs on the window's thread, and then that same call
-    // reads Stop: a Stop that `azione` presses (as the user would) is heard at that call.
+    // the engine waits there while `azione` runs on the window's thread (inside Esegui at the
+    // next tick, once that call's progress is shown), and then that same call reads Stop: a Stop that `azione` presses (as the user would) is heard at that call.
     // `quando` is called on the thread making the call, one call at a time, with the call's
     // progress and the last stage text the run's `Fase()` was given (empty: none yet). Once only;
     // replaced by the next arming, cleared with {} {}.

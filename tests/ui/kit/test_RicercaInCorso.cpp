@@ -241,7 +241,8 @@ TEST_F(RicercaInCorsoTest, StopFermaIlMotoreSulSuoFilo)
         {
             RicercaInCorso run(finestra, "Analisi algoritmi...", finestra->barra);
             ASSERT_TRUE(run.Avviata());
-            Prova::AllaPausa(3, [&] {
+            // At the engine's third progress call, whatever the machine's load.
+            Prova::AllaChiamata(3, [&] {
                 durante = Osserva();
                 try {
                     run.Esegui([](const Avanzamento&) { return 0; });
