@@ -93,7 +93,8 @@ struct Chiamata {
     std::mutex mutex;
     bool scattata = false;
 
-    bool Attesa()
+    // Armed, its call not yet come.
+    bool InAttesa()
     {
         const std::lock_guard blocco(mutex);
         return !scattata;
@@ -338,7 +339,7 @@ void RicercaInCorso::AllaChiamata(Momento quando, std::function<void()> azione)
 std::chrono::nanoseconds RicercaInCorso::IntervalloAvanzamento()
 {
     const auto& c = ChiamataArmata();
-    return c && c->Attesa() ? std::chrono::nanoseconds(0) : std::chrono::nanoseconds(Cadenza::Intervallo);
+    return c && c->InAttesa() ? std::chrono::nanoseconds(0) : std::chrono::nanoseconds(Cadenza::Intervallo);
 }
 
 void RicercaInCorso::Pausa()
