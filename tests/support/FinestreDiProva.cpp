@@ -87,12 +87,25 @@ bool PremiStop()
     return true;
 }
 
-const bool& PremiStopAllaPrimaPausa()
+const bool& PremiStopAllaChiamata(RicercaInCorso::Momento quando)
 {
     static bool premuto;
     premuto = false;
-    AllaPausa(1, [] { premuto = PremiStop(); });
+    RicercaInCorso::AllaChiamata(std::move(quando), [] { premuto = PremiStop(); });
     return premuto;
+}
+
+namespace {
+// The progress calls counted over the runs that follow: true at the `n`-th (from 1) and after.
+RicercaInCorso::Momento DallaChiamata(int n)
+{
+    return [n, contate = 0](std::int64_t, std::int64_t, const std::string&) mutable { return ++contate >= n; };
+}
+} // namespace
+
+void AllaChiamata(int chiamata, std::function<void()> azione)
+{
+    RicercaInCorso::AllaChiamata(DallaChiamata(chiamata), std::move(azione));
 }
 
 void Scegli(QWidget* finestra, const QString& nome, const QString& voce)
@@ -118,12 +131,11 @@ void Scrivi(QWidget* finestra, const QString& nome, const QString& testo)
     }
 }
 
-bool PremiEFerma(QWidget* finestra, const QString& nome, int pausa)
+bool PremiEFerma(QWidget* finestra, const QString& nome, int chiamata)
 {
-    bool premuto = false;
-    AllaPausa(pausa, [&premuto] { premuto = PremiStop(); });
+    const bool& premuto = PremiStopAllaChiamata(DallaChiamata(chiamata));
     Premi(finestra, nome);
-    RicercaInCorso::OsservaPause({});
+    RicercaInCorso::AllaChiamata({}, {});
     return premuto;
 }
 

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "ui/kit/RicercaInCorso.h"
+
 class QTreeView;
 #include <stdexcept>
 #include <string>
@@ -34,9 +36,19 @@ void Scrivi(QWidget* finestra, const QString& nome, const QString& testo);
 void AllaPausa(int pausa, std::function<void()> azione);
 // Presses Stop in the progress window when it is shown; true when it was.
 bool PremiStop();
-// Presses a button that starts a search, and Stop in the progress window at the pause number
-// `pausa` (from 1) of the search; true when Stop was pressed.
-bool PremiEFerma(QWidget* finestra, const QString& nome, int pausa = 1);
+// Presses Stop in the progress window at the first progress call of the engines of the runs
+// that follow that `quando` accepts (RicercaInCorso::AllaChiamata): the engine waits there for
+// the press and hears the stop at that very call, however loaded the machine. Reads true
+// afterwards when Stop was pressed. AmbienteFinestre disarms it at the test's end.
+const bool& PremiStopAllaChiamata(RicercaInCorso::Momento quando);
+// As AllaPausa, at the progress call number `chiamata` (from 1) of the engines of the runs that
+// follow, the engine waiting there (RicercaInCorso::AllaChiamata): a Stop that `azione`
+// presses is heard at that very call.
+void AllaChiamata(int chiamata, std::function<void()> azione);
+// Presses a button that starts a search, and Stop in the progress window at the progress call
+// number `chiamata` (from 1) of its engine, which hears it at that call; true when Stop was
+// pressed.
+bool PremiEFerma(QWidget* finestra, const QString& nome, int chiamata = 1);
 // No search is running: the run flags are clear and the progress window is closed.
 bool NessunaRicercaInCorso();
 // Makes the item of that text the current one of a combo box (its handler runs); throws
@@ -50,9 +62,6 @@ void Scegli(QWidget* finestra, const QString& nome, const QString& voce);
 QStringList OrdineTabulazione(QWidget* finestra);
 // The background colour names ("#ffffff") of the controls <prefisso>_<da> .. <prefisso>_<a>.
 QStringList Sfondi(QWidget* finestra, const QString& prefisso, int da, int a);
-// Presses Stop in the progress window at the first pause of the next run; reads true
-// afterwards when Stop was pressed.
-const bool& PremiStopAllaPrimaPausa();
 // The first text of a list's column that its width cuts ("Nume…"): the heading, then the
 // first `righe` cells as shown, each measured with the font it is drawn in plus the
 // margins of the header or of the cells. Empty when every one is shown whole.

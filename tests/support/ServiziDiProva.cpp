@@ -82,8 +82,9 @@ AmbienteFinestre::~AmbienteFinestre()
     for (auto it = aperte.rbegin(); it != aperte.rend(); ++it)
         if (QWidget* w = it->data()) delete w;
     Lotto::FinestraPrincipale = nullptr;
-    // An action armed for a pause that never came.
+    // An action armed for a pause or a progress call that never came.
     RicercaInCorso::OsservaPause({});
+    RicercaInCorso::AllaChiamata({}, {});
     ElaboraEventi();
 }
 

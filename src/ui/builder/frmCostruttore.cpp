@@ -516,6 +516,7 @@ bool frmCostruttore::EseguiRicerca(const Costruttore::ParametriRicerca& p, Motor
     sessione_.CaricaEstrazioni(Archivi::ArchivioEstrazioni(), sessione_.InizioPeriodo, sessione_.FinePeriodo);
     Costruttore::ContestoRicerca c = sessione_.Contesto();
     c.Fase = run.Fase();
+    c.IntervalloAvanzamento = RicercaInCorso::IntervalloAvanzamento();
     // The engine runs off the window's thread; the window keeps painting and Stop answers.
     auto r = run.Esegui([&](const Avanzamento& avanti) { return motore(c, avanti); });
     const bool completa = !r.Interrotto;

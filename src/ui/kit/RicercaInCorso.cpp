@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -83,6 +85,36 @@ std::function<void(int)>& Osservatore()
     return osservatore;
 }
 
+// The progress call armed by RicercaInCorso::AllaChiamata: armed on the window's thread, tried
+// by the thread making each call, its action run on the window's thread.
+struct Chiamata {
+    RicercaInCorso::Momento quando;
+    std::function<void()> azione;
+    std::mutex mutex;
+    bool scattata = false;
+
+    // Armed, its call not yet come.
+    bool InAttesa()
+    {
+        const std::lock_guard blocco(mutex);
+        return !scattata;
+    }
+    // True at the first call that `quando` accepts, and never again.
+    bool Scatta(std::int64_t fatto, std::int64_t totale, const std::string& fase)
+    {
+        const std::lock_guard blocco(mutex);
+        if (scattata || !quando || !quando(fatto, totale, fase)) return false;
+        scattata = true;
+        return true;
+    }
+};
+
+std::shared_ptr<Chiamata>& ChiamataArmata()
+{
+    static std::shared_ptr<Chiamata> chiamata;
+    return chiamata;
+}
+
 } // namespace
 
 // ------------------------------------------------------------------ BloccoComandi
@@ -140,15 +172,25 @@ struct RicercaInCorso::Stato {
     // The last progress reported (fatto < 0: none yet).
     std::atomic<std::int64_t> fatto{-1};
     std::atomic<std::int64_t> totale{0};
-    // A stage text waiting for the next tick.
+    // A stage text waiting for the next tick, and the last one given.
     std::mutex mutexFase;
     std::optional<std::string> fase;
+    std::string ultimaFase;
+    // The call armed for tests when the engine started, if any, and its action while the
+    // engine waits for the window's thread to run it (its next tick).
+    std::shared_ptr<Chiamata> chiamata;
+    std::mutex mutexAzione;
+    std::condition_variable azioneFatta;
+    const std::function<void()>* azione = nullptr;
+    std::exception_ptr erroreAzione;
+    bool lasciata = false;   // the window's thread runs no more actions: the engine is waited for
 
     // The engine's callback: any thread, no Qt.
     bool Prosegui(std::int64_t f, std::int64_t t)
     {
         totale.store(t, std::memory_order_relaxed);
         fatto.store(f, std::memory_order_relaxed);
+        if (chiamata && chiamata->Scatta(f, t, UltimaFase())) AttendiAzione(chiamata->azione);
         if (conEsc.load(std::memory_order_relaxed) && Piattaforma::TastoEsc().EscPremuto())
             stop.store(true, std::memory_order_release);
         if (!stop.load(std::memory_order_acquire)) return true;
@@ -158,6 +200,52 @@ struct RicercaInCorso::Stato {
     const ::Avanzamento motore = [this](std::int64_t f, std::int64_t t) { return Prosegui(f, t); };
 
     bool SulFiloDellaFinestra() const { return std::this_thread::get_id() == filoFinestra; }
+
+    // The engine's thread: hands `a` to the window's thread and waits until it has run (an
+    // exception it threw comes out here) or the run was left.
+    void AttendiAzione(const std::function<void()>& a)
+    {
+        std::unique_lock blocco(mutexAzione);
+        if (lasciata) return;
+        azione = &a;
+        azioneFatta.wait(blocco, [this] { return !azione; });
+        if (auto e = std::exchange(erroreAzione, nullptr)) std::rethrow_exception(e);
+    }
+    // The window's thread: runs the action the engine waits for, if any.
+    void EseguiAzione()
+    {
+        const std::function<void()>* a = nullptr;
+        {
+            const std::lock_guard blocco(mutexAzione);
+            a = azione;
+        }
+        if (!a) return;
+        std::exception_ptr errore;
+        try {
+            (*a)();
+        } catch (...) {
+            errore = std::current_exception();
+        }
+        LasciaAzione(errore);
+    }
+    // The window's thread: the engine waits no more (the action ran, or with `lascia` the
+    // window's thread is about to wait for the engine: no action is waited for from now on).
+    void LasciaAzione(std::exception_ptr errore = nullptr, bool lascia = false)
+    {
+        {
+            const std::lock_guard blocco(mutexAzione);
+            azione = nullptr;
+            erroreAzione = errore;
+            lasciata = lascia;
+        }
+        azioneFatta.notify_all();
+    }
+
+    std::string UltimaFase()
+    {
+        const std::lock_guard blocco(mutexFase);
+        return ultimaFase;
+    }
 };
 
 RicercaInCorso::RicercaInCorso(QWidget* finestra, const QString& descrizione, QProgressBar* barra)
@@ -208,29 +296,51 @@ std::function<void(const std::string&)> RicercaInCorso::Fase() const
     const bool avviata = avviata_;
     return [stato, avviata](const std::string& testo) {
         if (!avviata) return;
-        if (stato->SulFiloDellaFinestra()) {
-            MostraDescrizione(QString::fromStdString(testo));
-            return;
+        {
+            const std::lock_guard blocco(stato->mutexFase);
+            stato->ultimaFase = testo;
+            if (!stato->SulFiloDellaFinestra()) {
+                stato->fase = testo;
+                return;
+            }
         }
-        const std::lock_guard blocco(stato->mutexFase);
-        stato->fase = testo;
+        MostraDescrizione(QString::fromStdString(testo));
     };
 }
 
-RicercaInCorso::Stato*& RicercaInCorso::InEsecuzione()
+std::atomic<RicercaInCorso::Stato*>& RicercaInCorso::InEsecuzione()
 {
-    static Stato* stato = nullptr;
+    static std::atomic<Stato*> stato{nullptr};
     return stato;
 }
 
 void RicercaInCorso::StopPremuto()
 {
-    if (Stato* stato = InEsecuzione()) stato->stop.store(true, std::memory_order_release);
+    if (Stato* stato = InEsecuzione().load(std::memory_order_acquire)) stato->stop.store(true, std::memory_order_release);
 }
 
 void RicercaInCorso::ChiusuraRifiutata() { Messaggi::MsgBox(TestoChiusuraRifiutata, Messaggi::vbExclamation); }
 
 void RicercaInCorso::OsservaPause(std::function<void(int pausa)> osservatore) { Osservatore() = std::move(osservatore); }
+
+void RicercaInCorso::AllaChiamata(Momento quando, std::function<void()> azione)
+{
+    if (!quando || !azione) {
+        ChiamataArmata().reset();
+        return;
+    }
+    // A new one: an engine still holding the old one keeps it, spent or not.
+    auto c = std::make_shared<Chiamata>();
+    c->quando = std::move(quando);
+    c->azione = std::move(azione);
+    ChiamataArmata() = std::move(c);
+}
+
+std::chrono::nanoseconds RicercaInCorso::IntervalloAvanzamento()
+{
+    const auto& c = ChiamataArmata();
+    return c && c->InAttesa() ? std::chrono::nanoseconds(0) : std::chrono::nanoseconds(Cadenza::Intervallo);
+}
 
 void RicercaInCorso::Pausa()
 {
@@ -254,6 +364,8 @@ void RicercaInCorso::Avvia(const std::function<void(const ::Avanzamento&)>& lavo
     stato.detta.store(false);
     stato.fatto.store(-1);
     stato.totale.store(0);
+    stato.chiamata = ChiamataArmata();
+    stato.LasciaAzione();
 
     QEventLoop ciclo;
     std::atomic<bool> finito{false};
@@ -262,8 +374,9 @@ void RicercaInCorso::Avvia(const std::function<void(const ::Avanzamento&)>& lavo
     };
     QTimer battito;
     battito.setInterval(Cadenza::Intervallo);
-    QObject::connect(&battito, &QTimer::timeout, &ciclo, [this, seFinito] {
+    QObject::connect(&battito, &QTimer::timeout, &ciclo, [this, &stato, seFinito] {
         Battito();
+        stato.EseguiAzione();
         seFinito();
     });
     // The engine's thread touches no Qt object but the window thread's event dispatcher, whose
@@ -272,15 +385,7 @@ void RicercaInCorso::Avvia(const std::function<void(const ::Avanzamento&)>& lavo
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     if (dispatcher) QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &ciclo, seFinito);
     std::exception_ptr errore;
-    std::thread filo([&] {
-        try {
-            lavoro(stato.motore);
-        } catch (...) {
-            errore = std::current_exception();
-        }
-        finito.store(true, std::memory_order_release);
-        if (dispatcher) dispatcher->wakeUp();
-    });
+    std::thread filo;
     // Whatever happens on this thread, the engine is stopped and waited for before the
     // objects it uses go away.
     struct Attesa {
@@ -291,18 +396,31 @@ void RicercaInCorso::Avvia(const std::function<void(const ::Avanzamento&)>& lavo
         {
             if (filo.joinable()) {
                 stato.stop.store(true, std::memory_order_release);
+                stato.LasciaAzione(nullptr, true);
                 filo.join();
             }
             inEsecuzione = false;
-            InEsecuzione() = nullptr;
+            InEsecuzione().store(nullptr, std::memory_order_release);
         }
     } attesa{filo, stato, inEsecuzione_};
-    InEsecuzione() = &stato;
+    // Published before the engine starts: a Stop pressed from any thread, the engine's own
+    // included, reaches it from its first call.
+    InEsecuzione().store(&stato, std::memory_order_release);
+    filo = std::thread([&] {
+        try {
+            lavoro(stato.motore);
+        } catch (...) {
+            errore = std::current_exception();
+        }
+        finito.store(true, std::memory_order_release);
+        if (dispatcher) dispatcher->wakeUp();
+    });
 
     battito.start();
     ciclo.exec();
     // The loop also ends when the application quits: the engine is then stopped.
     if (!finito.load(std::memory_order_acquire)) stato.stop.store(true, std::memory_order_release);
+    stato.LasciaAzione(nullptr, true);
     filo.join();
     battito.stop();
     if (stato.detta.load()) fermata_ = true;
@@ -351,8 +469,9 @@ bool RicercaInCorso::Prosegui(std::int64_t fatto, std::int64_t totale)
             prossimo_ = ora + Cadenza::Intervallo - std::chrono::milliseconds(5);
         }
     }
-    // Only Stop, during the events just processed, raises the flag; Esc, where the run
-    // listens to it, is read at every call.
+    if (const auto c = ChiamataArmata(); c && c->Scatta(fatto, totale, stato_->UltimaFase())) c->azione();
+    // Only Stop, during the events just processed or the armed call's action, raises the flag;
+    // Esc, where the run listens to it, is read at every call.
     if (Lotto::StopRichiesto || (conEsc_ && Piattaforma::TastoEsc().EscPremuto())) fermata_ = true;
     return !fermata_;
 }

@@ -32,6 +32,7 @@
 #include <QProgressBar>
 #include <QString>
 #include <QWidget>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -129,10 +130,25 @@ public:
     // the controls) is what the user could do at that moment.
     static void OsservaPause(std::function<void(int pausa)> osservatore);
 
+    // For tests: a moment of the engine's own, whatever the machine's load. From now on, at the
+    // first progress call of a run's engine (inside Esegui or synchronous) that `quando` accepts,
+    // the engine waits there while `azione` runs on the window's thread (inside Esegui at the
+    // next tick, once that call's progress is shown), and then that same call reads Stop: a Stop that `azione` presses (as the user would) is heard at that call.
+    // `quando` is called on the thread making the call, one call at a time, with the call's
+    // progress and the last stage text the run's `Fase()` was given (empty: none yet). Once only;
+    // replaced by the next arming, cleared with {} {}.
+    // While such a call is armed and not yet come, IntervalloAvanzamento is zero: the engines
+    // call at every step, so that a stage shorter than the usual interval has its calls too.
+    using Momento = std::function<bool(std::int64_t fatto, std::int64_t totale, const std::string& fase)>;
+    static void AllaChiamata(Momento quando, std::function<void()> azione);
+    // The interval at which the engine of a run paces its progress calls (`Cadenza`), for the
+    // window to hand it in the engine's options: `Cadenza::Intervallo`, zero for AllaChiamata.
+    static std::chrono::nanoseconds IntervalloAvanzamento();
+
 private:
     struct Stato;
     // The state of the engine running in Esegui, if any (one at a time: a second run is refused).
-    static Stato*& InEsecuzione();
+    static std::atomic<Stato*>& InEsecuzione();
     void Avvia(const std::function<void(const ::Avanzamento&)>& lavoro);
     bool Prosegui(std::int64_t fatto, std::int64_t totale);
     void Battito();

@@ -203,30 +203,21 @@ TEST_F(AmbiAmboSpiaTest, StopInTuttiGliAmbi)
 {
     auto* f = Apri();
     Controllo<QAbstractButton>(f, "optTipoAmbi_1")->click();
-    // Searched on the ten wheels, so that the ambi take long enough on every core for Stop.
+    // Searched on the ten wheels.
     Ruote(f, {0}, {1});
     Periodo(f, QDate(1871, 1, 7), QDate(2026, 8, 21));
     Prova::Scrivi(f, "txtDataFine", "01/01/2000");
-    // Stop at the first pause of the run at which an ambo is being analysed: the engine sees it
-    // at that pause.
-    QString fase;
-    RicercaInCorso::OsservaPause([&](int) {
-        auto* e = Finestre::Istanza<frmElaborazioni>();
-        if (!e || !e->isVisible() || !fase.isEmpty()) return;
-        const QString t = Testo(e, "lblDescrizioneJob");
-        if (t.startsWith("Analisi algoritmi ") && t.contains('-')) {
-            fase = t;
-            Prova::Premi(e, "cmdStop");
-        }
+    // Stop at the engine's first progress call at which an ambo is being analysed and three are
+    // finished: the engine sees it at that call.
+    const bool& premuto = Prova::PremiStopAllaChiamata([](std::int64_t fatto, std::int64_t, const std::string& fase) {
+        return fase.starts_with("Analisi algoritmi ") && fase.find('-') != std::string::npos && fatto >= 3;
     });
     Prova::Premi(f, "cmdCalcola");
-    RicercaInCorso::OsservaPause({});
-    ASSERT_FALSE(fase.isEmpty());
+    ASSERT_TRUE(premuto);
     EXPECT_EQ(Testo(f, "lblSortite"), "Elaborazione parziale");
     EXPECT_EQ(Righe(f, "ListViewOrdin2"), 0);
     // The ambi finished before the engine saw the stop, in ambo order: the first rows of the
-    // whole run's list, none when it came during the first ambo. The engine runs off the
-    // window's thread, so it sees the stop a little after the stage the progress window showed.
+    // whole run's list.
     const int parcheggiati = Righe(f, "ListViewOrdin3");
     QStringList fermati;
     for (int i = 0; i < parcheggiati; ++i) fermati << Riga(f, "ListViewOrdin3", i).join('|');

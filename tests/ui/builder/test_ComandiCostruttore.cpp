@@ -33,29 +33,27 @@ protected:
         EXPECT_EQ(amb.cartella.Apri(), "");
         return Finestre::Mostra<frmCostruttore>(nullptr);
     }
-    // A search long enough to pause: every number over the whole archive.
+    // A long search: every number over the whole archive, every monthly index.
     static void RicercaLunga(QWidget* f)
     {
         Controllo<QAbstractButton>(f, "optTipo_1")->click();
         Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(1871, 1, 7));
-        // Every monthly index: a run long enough on every core, on an idle machine too, for
-        // its first pause to come in it.
         Prova::Scegli(f, "cboIndice", "Tutti");
         Prova::Scrivi(f, "txtDataFine", "01/01/2000");
     }
-    // Runs the search, calls `durante` at its first pause and then stops it; true when it paused.
+    // Runs the search, calls `durante` at its engine's first progress call and then stops it
+    // there; true when it was called.
     static bool DuranteLaRicerca(QWidget* f, const std::function<void()>& durante)
     {
-        bool pausa = false;
-        RicercaInCorso::OsservaPause([&](int) {
-            if (pausa) return;
-            pausa = true;
+        bool chiamata = false;
+        Prova::AllaChiamata(1, [&] {
+            chiamata = true;
             durante();
             Prova::PremiStop();
         });
         Prova::Premi(f, "cmdCalcola");
-        RicercaInCorso::OsservaPause({});
-        return pausa;
+        RicercaInCorso::AllaChiamata({}, {});
+        return chiamata;
     }
     Prova::AmbienteFinestre amb;
 };

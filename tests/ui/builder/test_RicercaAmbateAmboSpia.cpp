@@ -233,27 +233,18 @@ TEST_F(RicercaAmbateAmboSpiaTest, Rifiuti)
     }
 }
 
-// Stop during "Tutti gli ambi", pressed once the progress bar counts finished ambi: the items
-// of the ambi finished, the rows of the ambi reached, nothing else written.
+// Stop during "Tutti gli ambi", pressed at the engine's first progress call that counts a tenth
+// of the ambi finished (the ambi are shared out over the cores in order, so by then the first
+// ones are done): the items of the ambi finished, the rows of the ambi reached, nothing else
+// written.
 TEST_F(RicercaAmbateAmboSpiaTest, Stop)
 {
-    // The whole archive: a run long enough for Stop to land in it on an idle machine too.
     auto* f = Apri({0, 11}, {0}, QDate(1871, 1, 7));
     Pulsante(f, "optTipoAmbi_1")->setChecked(true);
     Prova::Scrivi(f, "txtDataFine", "01/01/2000");
-    auto* barra = Controllo<QProgressBar>(f, "ProgressBar1");
-    bool premuto = false;
-    std::function<void()> guarda = [&] {
-        auto* e = Finestre::Istanza<frmElaborazioni>();
-        if (!e || !e->isVisible()) return;
-        if (barra->maximum() != 4005 || barra->value() < 1) {
-            QTimer::singleShot(20, guarda);
-            return;
-        }
-        Prova::Premi(e, "cmdStop");
-        premuto = true;
-    };
-    QTimer::singleShot(0, guarda);
+    const bool& premuto = Prova::PremiStopAllaChiamata([](std::int64_t fatto, std::int64_t totale, const std::string&) {
+        return totale == 4005 && fatto * 10 >= totale && fatto < totale;
+    });
     Prova::Premi(f, "cmdCalcola");
     ASSERT_TRUE(premuto);
     EXPECT_TRUE(amb.messaggi.Vuoto());

@@ -266,7 +266,7 @@ TEST_F(RicercaAutomaticaTest, StopEAnnullaFermanoLaSerie)
     for (const char* comando : {"cmdStop", "cmdAnnulla"}) {
         Prova::Premi(f, "cmdRicercaAutomatica");
         bool premuto = false;
-        Prova::AllaPausa(1, [&] {
+        Prova::AllaChiamata(1, [&] {
             premuto = Lotto::RicercaAutomaticaInCorso;
             // The inputs of the searches are locked for the run; Stop and cmdAnnulla stay usable.
             for (const char* nome : {"cmdCalcola", "txtColpi", "cboNumero", "chkRuotaG_1", "cmdRicercaAutomatica"})

@@ -163,8 +163,12 @@ TEST_F(RicercaCodiciTest, StopDuranteIlPunteggio)
 {
     auto* f = Apri(0, "49", {0, 11}, {0}, QDate(1871, 1, 7), QDate(2026, 8, 21));
     Prova::Scrivi(f, "txtDataFine", "01/01/2000");
-    // The second pause falls in the scan of the one value (the first may be at its start).
-    ASSERT_TRUE(Prova::PremiEFerma(f, "cmdCalcola", 2));
+    // In the scan of the one value (its stage named), a twentieth of the draws in.
+    const bool& premuto = Prova::PremiStopAllaChiamata([](std::int64_t fatto, std::int64_t totale, const std::string& fase) {
+        return !fase.empty() && fatto * 20 >= totale;
+    });
+    Prova::Premi(f, "cmdCalcola");
+    ASSERT_TRUE(premuto);
     const int n = Righe(f, "lstVListaUscite");
     EXPECT_GT(n, 0);
     EXPECT_LT(n, 1000);

@@ -151,23 +151,18 @@ TEST_F(RicercaCostruttoreTest, StopDuranteLaRicerca)
     Controllo<QAbstractButton>(f, "chkRuota_0")->setChecked(true);
     Controllo<QAbstractButton>(f, "chkRuotaG_0")->setChecked(true);
     Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(1871, 1, 7));
-    // Every monthly index: a run long enough on every core for the first pause to come in it.
+    // Every monthly index: many values, shared out over the cores.
     Prova::Scegli(f, "cboIndice", "Tutti");
     Prova::Scrivi(f, "txtDataFine", "01/01/2000");
-    // Stop at the first pause once half the work is done: the values are shared out over
-    // the cores in order, so by then the first ones are complete however loaded the machine
-    // is (a value still in hand when Stop comes adds nothing).
-    bool premuto = false;
-    auto* barra = Controllo<QProgressBar>(f, "ProgressBar1");
-    RicercaInCorso::OsservaPause([&](int) {
-        if (barra->value() < barra->minimum() + (barra->maximum() - barra->minimum()) / 2) return;
-        RicercaInCorso::OsservaPause({});
-        premuto = Prova::PremiStop();
-    });
+    // Stop at the engine's first progress call once half the work is done: the values are
+    // shared out over the cores in order, so by then the first ones are complete (a value
+    // still in hand when Stop comes adds nothing).
+    const bool& premuto = Prova::PremiStopAllaChiamata(
+        [](std::int64_t fatto, std::int64_t totale, const std::string&) { return fatto * 2 >= totale && fatto < totale; });
     Prova::Premi(f, "cmdCalcola");
     ASSERT_TRUE(premuto);
     // A stopped run leaves the bar at its start.
-    EXPECT_EQ(barra->value(), 0);
+    EXPECT_EQ(Controllo<QProgressBar>(f, "ProgressBar1")->value(), 0);
     EXPECT_GT(Righe(f, "lstVListaUscite"), 0);
     EXPECT_EQ(Righe(f, "ListViewOrdin2"), 0);
     EXPECT_EQ(Testo(f, "lblSortite"), "");

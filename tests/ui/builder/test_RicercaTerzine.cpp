@@ -187,7 +187,8 @@ TEST_F(RicercaTerzineTest, StopConUnSoloValore)
     Controllo<QComboBox>(f, "cboNumero")->setCurrentIndex(48);   // 49
     Prova::Scrivi(f, "txtColpi", "500");
     Prova::Scrivi(f, "txtDataFine", "01/01/2000");
-    const bool& premuto = Prova::PremiStopAllaPrimaPausa();
+    const bool& premuto = Prova::PremiStopAllaChiamata(
+        [](std::int64_t, std::int64_t, const std::string& fase) { return !fase.empty(); });
     Prova::Premi(f, "cmdCalcola");
     ASSERT_TRUE(premuto);
     EXPECT_EQ(Testo(f, "lblSortite"), "Elaborazione parziale");

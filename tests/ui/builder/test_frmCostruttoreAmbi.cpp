@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QTreeView>
 
 #include "core/app/Lotto.h"
@@ -64,22 +63,6 @@ protected:
     {
         const Costruttore::ContestoRicerca c = f->Sessione().Contesto();
         return Riferimento::CercaAmbiLetterale(c);
-    }
-    // Presses Stop in the progress window once it shows the stage given.
-    // Presses Stop once the progress window shows a stage that `giusta` accepts; `fase`
-    // takes its text.
-    static void FermaA(std::function<bool(const QString&)> giusta, QString& fase)
-    {
-        auto* t = new QTimer;
-        QObject::connect(t, &QTimer::timeout, [t, giusta, &fase] {
-            auto* e = Finestre::Istanza<frmElaborazioni>();
-            if (!e || !e->isVisible() || !giusta(Testo(e, "lblDescrizioneJob"))) return;
-            fase = Testo(e, "lblDescrizioneJob");
-            Prova::Premi(e, "cmdStop");
-            t->stop();
-            t->deleteLater();
-        });
-        t->start(0);
     }
     Prova::AmbienteFinestre amb;
     bool aperta_ = false;
@@ -190,10 +173,10 @@ TEST_F(AmbiFinestra, Rifiuti)
     }
 }
 
-// Stop pressed in the progress window: with a fixed number during its scoring nothing is
-// listed; with every number, pressed once the third value or a later one is in hand, the
-// values before the one in hand are kept in ListViewOrdin3 and listed in ListViewOrdin2.
-// Either way
+// Stop pressed in the progress window at the engine's first progress call of a stage: with a
+// fixed number during its scoring nothing is listed; with every number, once the third value
+// is in hand, the values before the one in hand are kept in ListViewOrdin3 and listed in
+// ListViewOrdin2. Either way
 // "Elaborazione parziale", the flags clear, the progress window closed, the end date and
 // the forecast label as they were.
 TEST_F(AmbiFinestra, Stop)
@@ -203,34 +186,34 @@ TEST_F(AmbiFinestra, Stop)
     struct Caso {
         const char* nome;
         int tipo;
-        std::function<bool(const QString&)> fase;
+        // The call at which Stop lands, from its total and the stage.
+        std::function<bool(std::int64_t totale, const QString& fase)> quando;
     };
     const Caso casi[] = {
-        {"numero fisso, durante il punteggio", 0, [](const QString& f) { return f == "Analisi algoritmi 49..."; }},
+        // The scoring counts the 55 lower positions.
+        {"numero fisso, durante il punteggio", 0,
+         [](std::int64_t totale, const QString& f) { return f == "Analisi algoritmi 49..." && totale == 55; }},
         {"tutti i numeri, dal terzo valore", 1,
-         [&](const QString& f) { return f.startsWith(testa) && f.endsWith(" di 90") && inMano(f) >= 3; }},
+         [&](std::int64_t, const QString& f) { return f.startsWith(testa) && f.endsWith(" di 90") && inMano(f) >= 3; }},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        frmCostruttore* f = nullptr;
+        // The progress window of the previous run is deleted as the event loop would.
+        Prova::ElaboraEventi();
+        auto* f = Apri();
+        Scegli(f, "cboNumero", "49");
+        Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(2016, 8, 23));
+        Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2026, 8, 21));
+        Controllo<QRadioButton>(f, QString("optTipo_%1").arg(c.tipo))->setChecked(true);
+        Prova::Scrivi(f, "txtDataFine", "01/01/2000");
+        // The stage of the call at which Stop lands.
         QString fase;
-        // The engine runs off the window's thread: on a loaded machine it can end its last
-        // stage between the stage shown and the press of Stop, and the run ends whole. Run
-        // again until the stop lands (an ignored Stop fails every time).
-        for (int prova = 0; prova < 10; ++prova) {
-            // The progress window of the previous run is deleted as the event loop would.
-            Prova::ElaboraEventi();
-            f = Apri();
-            Scegli(f, "cboNumero", "49");
-            Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(2016, 8, 23));
-            Controllo<QDateEdit>(f, "DTPickerA")->setDate(QDate(2026, 8, 21));
-            Controllo<QRadioButton>(f, QString("optTipo_%1").arg(c.tipo))->setChecked(true);
-            Prova::Scrivi(f, "txtDataFine", "01/01/2000");
-            fase.clear();
-            FermaA(c.fase, fase);
-            Prova::Premi(f, "cmdCalcola");
-            if (Testo(f, "lblSortite") == "Elaborazione parziale") break;
-        }
+        const bool& premuto = Prova::PremiStopAllaChiamata([&](std::int64_t, std::int64_t totale, const std::string& testo) {
+            fase = QString::fromStdString(testo);
+            return c.quando(totale, fase);
+        });
+        Prova::Premi(f, "cmdCalcola");
+        ASSERT_TRUE(premuto);
         ASSERT_FALSE(fase.isEmpty());
         EXPECT_EQ(Testo(f, "lblSortite"), "Elaborazione parziale");
         if (c.tipo == 1) {
@@ -242,8 +225,7 @@ TEST_F(AmbiFinestra, Stop)
             EXPECT_EQ(algoritmi->ColonnaOrdine(), 2);
             EXPECT_EQ(algoritmi->Ordine(), Qt::DescendingOrder);
             // The values finished before the engine saw the stop: a run of values from the
-            // first, never the last (the engine runs off the window's thread, so it may have
-            // finished a few more than the stage the progress window showed).
+            // first, up to the one before the value the stage named, never the last.
             int ultimo = 0;
             for (int r = 0; r < Righe(f, "ListViewOrdin3"); ++r) {
                 const int v = Riga(f, "ListViewOrdin3", r)[4].toInt();

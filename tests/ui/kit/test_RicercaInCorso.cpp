@@ -241,7 +241,8 @@ TEST_F(RicercaInCorsoTest, StopFermaIlMotoreSulSuoFilo)
         {
             RicercaInCorso run(finestra, "Analisi algoritmi...", finestra->barra);
             ASSERT_TRUE(run.Avviata());
-            Prova::AllaPausa(3, [&] {
+            // At the engine's third progress call, whatever the machine's load.
+            Prova::AllaChiamata(3, [&] {
                 durante = Osserva();
                 try {
                     run.Esegui([](const Avanzamento&) { return 0; });
@@ -430,6 +431,38 @@ TEST_F(RicercaInCorsoTest, BarraAllaFineDopoUnaRicercaFinita)
         EXPECT_TRUE(run.Fermata());
     }
     EXPECT_EQ(finestra->barra->value(), 0);
+}
+
+// Stop pressed at a chosen progress call of the engine (Prova::AllaChiamata), on the window's
+// thread while the engine waits at that call: that very call answers stop and the calls before
+// it go on, in a synchronous run and on the engine's thread alike, whatever the machine's load.
+// While such a call is armed the engines are asked to call at every step.
+TEST_F(RicercaInCorsoTest, StopAllaChiamataScelta)
+{
+    const auto motore = [](const Avanzamento& avanti) {
+        for (std::int64_t i = 1; i <= 1000; ++i)
+            if (!avanti(i, 1000)) return i;
+        return std::int64_t{0};
+    };
+    for (const Modo modo : {Modo::Sincrono, Modo::SuUnFilo}) {
+        SCOPED_TRACE(Nome(modo));
+        std::int64_t fermataAlla = 0;
+        bool sulFiloDellaFinestra = false;
+        {
+            RicercaInCorso run(finestra, "Analisi algoritmi...", finestra->barra);
+            Prova::AllaChiamata(5, [&] {
+                sulFiloDellaFinestra = QThread::currentThread() == finestra->thread();
+                Prova::PremiStop();
+            });
+            EXPECT_EQ(RicercaInCorso::IntervalloAvanzamento(), std::chrono::nanoseconds(0));
+            fermataAlla = modo == Modo::Sincrono ? motore(run.Avanzamento()) : run.Esegui(motore);
+            EXPECT_TRUE(run.Fermata());
+            EXPECT_EQ(RicercaInCorso::IntervalloAvanzamento(), Cadenza::Intervallo) << "once the call came";
+        }
+        EXPECT_EQ(fermataAlla, 5);
+        EXPECT_TRUE(sulFiloDellaFinestra);
+        VerificaDopoLoStop();
+    }
 }
 
 // A run started right after another ended, before the event loop ran (the old progress

@@ -313,7 +313,7 @@ TEST_F(FormazioniTest, FermataDuranteLaCorsa)
     // A long period, so that the run lasts well beyond its first pause.
     Controllo<QDateEdit>(f, "DTPickerDa")->setDate(QDate(1950, 1, 1));
     bool controllato = false;
-    Prova::AllaPausa(1, [&] {
+    Prova::AllaChiamata(1, [&] {
         controllato = true;
         for (const char* nome : {"cmdCalcola", "cmdInserisci", "txtGruppi", "txtPresenze", "chkTerzineIntegrali", "DTPickerDa"})
             EXPECT_FALSE(Controllo<QWidget>(f, nome)->isEnabled()) << nome;

@@ -716,7 +716,7 @@ TEST_F(RicercaFormazioniTest, FermataDurante)
     auto* f = Apri();
     for (int r : {0, 1, 2}) Lista(f, 2)->ImpostaSpunta(r, true);
     bool bloccata = false, fermata = false;
-    Prova::AllaPausa(1, [&] {
+    Prova::AllaChiamata(1, [&] {
         bloccata = !Controllo(f, "cmdCalcola")->isEnabled() && !Controllo<QAction>(f, "mnuFileFormazioni")->isEnabled() &&
                    !Controllo(f, "ListView_2")->isEnabled() && !f->close() && f->isVisible();
         fermata = Prova::PremiStop();

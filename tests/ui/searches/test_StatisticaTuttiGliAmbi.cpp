@@ -99,7 +99,7 @@ TEST_F(StatisticaTutti, EscOStopDuranteLaRicerca)
         SCOPED_TRACE(conEsc ? "Esc" : "Stop");
         Prova::Premi(f, "cmdCancella");
         bool visto = false;
-        Prova::AllaPausa(1, [&] {
+        Prova::AllaChiamata(1, [&] {
             visto = true;
             Clic(f, 7);
             EXPECT_TRUE(Selezionati(f).empty());
@@ -109,7 +109,7 @@ TEST_F(StatisticaTutti, EscOStopDuranteLaRicerca)
             else EXPECT_TRUE(Prova::PremiStop());
         });
         Prova::Premi(f, "cmdTutti");
-        RicercaInCorso::OsservaPause({});
+        RicercaInCorso::AllaChiamata({}, {});
         amb.tastoEsc.premuto = false;
         ASSERT_TRUE(visto);
         EXPECT_TRUE(Prova::NessunaRicercaInCorso());
