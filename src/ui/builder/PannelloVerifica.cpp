@@ -1,6 +1,7 @@
 #include "ui/builder/PannelloVerifica.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,9 +71,25 @@ PannelloVerifica::PannelloVerifica(QWidget* parent) : Pannello(parent)
         if (auto* b = report[static_cast<std::size_t>(i)]) connect(b, &QPushButton::clicked, this, [this, i] { cmdReport_Click(i); });
     connect(ui->cmdPrintToFileRisultati, &QPushButton::clicked, this, &PannelloVerifica::cmdPrintToFileRisultati_Click);
     connect(ui->cmdStampaRisultati_1, &QPushButton::clicked, this, &PannelloVerifica::cmdStampaRisultati_Click);
+    AdattaAlgoritmo();
 }
 
 PannelloVerifica::~PannelloVerifica() = default;
+
+void PannelloVerifica::changeEvent(QEvent* e)
+{
+    Pannello::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) AdattaAlgoritmo();
+}
+
+void PannelloVerifica::AdattaAlgoritmo()
+{
+    QLineEdit* algoritmo = ui->txtCapoGioco;
+    const QFontMetrics m = algoritmo->fontMetrics();
+    const int cornice = algoritmo->sizeHint().width() - 17 * m.horizontalAdvance(QLatin1Char('x'));
+    const int larghezza = m.horizontalAdvance(QStringLiteral(" 5' su RO + 88 e  5'")) + cornice;
+    if (algoritmo->minimumWidth() != larghezza) algoritmo->setMinimumWidth(larghezza);
+}
 
 void PannelloVerifica::Collega(const Costruttore::SessioneCostruttore& sessione,
                                const ModelloRighe<Costruttore::RisultatoAlgoritmo>& algoritmi)

@@ -125,7 +125,13 @@ signals:
     // A summary is about to be shown: the window's working list is emptied first.
     void RiepilogoMostrato();
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
+    // The "Algoritmo" field shows the start of a description whole (its wheel, operation and
+    // number), whatever the font.
+    void AdattaAlgoritmo();
     // lblCapo shows a forecast in its colour (BGR), or nothing.
     void MostraCapo(const std::string& testo, int colore);
     void SvuotaCapo();

@@ -250,12 +250,6 @@ void frmCostruttore::AdattaColonnaOpzioni()
 
 void frmCostruttore::AdattaCentro()
 {
-    // The "Algoritmo" field shows the start of a description whole: its wheel, operation and number.
-    if (auto* algoritmo = verifica_->findChild<QLineEdit*>("txtCapoGioco")) {
-        const int cornice = algoritmo->sizeHint().width() - 17 * algoritmo->fontMetrics().horizontalAdvance(QLatin1Char('x'));
-        const int larghezza = algoritmo->fontMetrics().horizontalAdvance(QStringLiteral(" 5' su RO + 88 e  5'")) + cornice;
-        if (algoritmo->minimumWidth() != larghezza) algoritmo->setMinimumWidth(larghezza);
-    }
     const int larghezza = LarghezzaDelContenuto(*ui->scrVerifica);
     if (ui->scrVerifica->minimumWidth() != larghezza) ui->scrVerifica->setMinimumWidth(larghezza);
     // With a side panel open the row holds the middle and the panel's width; the user may
