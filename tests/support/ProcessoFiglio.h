@@ -25,9 +25,14 @@ int NelFiglio(F&& corpo)
     return WIFEXITED(stato) ? WEXITSTATUS(stato) : 128 + WTERMSIG(stato);
 }
 
-// Makes this (child) process "nobody", with its group and no other: a user who may not
-// write what root made for itself. False when that is refused (only root can do it).
-inline bool DiventaNessuno() { return ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0; }
+// Makes this (child) process the user `utente` with the group `gruppo` and no other; "nobody"
+// is a user who may not write what root made for itself. False when that is refused (only
+// root can do it).
+inline bool DiventaUtente(uid_t utente, gid_t gruppo)
+{
+    return ::setgroups(0, nullptr) == 0 && ::setgid(gruppo) == 0 && ::setuid(utente) == 0;
+}
+inline bool DiventaNessuno() { return DiventaUtente(65534, 65534); }
 
 // Runs `corpo` in a child process and returns the text it returned there; a text in
 // brackets when the child died.

@@ -67,8 +67,10 @@ std::string DifettiDeiLettoriSenzaScrittura(const fs::path& file, const std::str
         if (Copie(cartella) != copie) difetti += dove + "the copy of the old content did not stay\n";
         if (nessuno && !copie.empty()) {
             for (const auto& c : copie) fs::permissions(cartella / c, fs::perms(0600));
+            // Where the file is whole (the write had not begun, or had ended), the reader
+            // needs no copy and reads what it read; otherwise it reads nothing.
             const std::string senzaCopia = leggiSenzaScrittura();
-            if (senzaCopia != illeggibile)
+            if (senzaCopia != illeggibile && quale(senzaCopia) != letto)
                 difetti += dove + "with the copy unreadable, read " + quale(senzaCopia) + " instead of " +
                                   illeggibile + "\n";
         }

@@ -15,28 +15,39 @@
 
 namespace Prova {
 
-// Gives `file` a second name (so that it is written in place) and kills a write of `byte`
-// over it as soon as the new bytes have begun to reach it. True when the file is then
-// neither old nor new (its old content kept beside it): `byte` must be longer than the
-// block FileSicuro writes at a time (1 MiB) and differ from the old content in its first
-// block.
-inline bool ScritturaSulPostoInterrotta(const std::filesystem::path& file, std::string_view byte)
+// Kills a write of `byte` over `file` (`accoda`: an addition) as soon as the new bytes
+// have begun to reach it, in a child process that first runs `prima` (to become another
+// user, say; false stops it there). True when the write was killed and the file is then
+// neither old nor new: `byte` must be longer than the block FileSicuro writes at a time
+// (1 MiB) and, for a replacement, differ from the old content in its first block; the file
+// must be one written in place (a second name, an owner the writer cannot give).
+inline bool InterrompiScrittura(const std::filesystem::path& file, std::string_view byte, bool accoda = false,
+                                const std::function<bool()>& prima = {})
 {
     const auto leggi = [&] {
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
     const std::string vecchio = leggi();
-    std::filesystem::create_hard_link(file, file.string() + ".secondo nome");
     const int esito = NelFiglio([&] {
+        if (prima && !prima()) return 2;
         FileSicuro::OsservaPassi([&] {
             if (leggi() != vecchio) ::raise(SIGKILL);
         });
-        FileSicuro::ScriviSostituendo(file, byte);
+        (accoda ? FileSicuro::Accoda : FileSicuro::ScriviSostituendo)(file, byte);
         return 0;
     });
     const std::string letto = leggi();
-    return esito == 128 + SIGKILL && letto != vecchio && letto != byte;
+    const std::string nuovo = accoda ? vecchio + std::string(byte) : std::string(byte);
+    return esito == 128 + SIGKILL && letto != vecchio && letto != nuovo;
+}
+
+// Gives `file` a second name (so that it is written in place) and kills a write of `byte`
+// over it as soon as the new bytes have begun to reach it (InterrompiScrittura).
+inline bool ScritturaSulPostoInterrotta(const std::filesystem::path& file, std::string_view byte)
+{
+    std::filesystem::create_hard_link(file, file.string() + ".secondo nome");
+    return InterrompiScrittura(file, byte);
 }
 
 // From now on, the process kills itself at step `n` of the next write in place or putting
@@ -88,7 +99,7 @@ enum class SenzaScrittura { Nessuno, SolaLettura };
 // or the new one (the new after a write that ran whole), left the old content's copy in
 // place, and a reader who may write read the same and took the copy away; and when,
 // where "nobody" cannot read the copy either, it read what it reads of a file it cannot
-// read at all.
+// read at all, or the same as before where the file was whole and needed no copy.
 std::string DifettiDeiLettoriSenzaScrittura(const std::filesystem::path& file, const std::string& vecchio,
                                             std::string_view byte, bool accoda,
                                             const std::function<std::string(const std::filesystem::path&)>& leggi,

@@ -8,10 +8,15 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <random>
 #include <utility>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace FileSicuro {
@@ -218,12 +223,114 @@ void RimuoviTemporaneiAbbandonati(const fs::path& cartella)
     }
 }
 
-fs::path CopiaDi(const fs::path& file, const struct stat& st, std::string_view suffisso)
+// --- The copy of a write in place and the mark that ties it to the file ---------------
+//
+// A write in place keeps what the file held in a copy beside the name it was written
+// through, and marks the file itself (an extended attribute of the user's namespace, which
+// belongs to the file and not to a name) with where that copy lies and whether the file may
+// be cut meanwhile. Every name of the file finds the mark, and so the copy, wherever the copy
+// was written; the mark goes with the file, so a file made later with the same number in the
+// file system has none; and a save that runs whole takes its mark away. The copy begins with
+// a line naming the save it was made for and the file (device and number), so that a copy
+// is never put back over a file it was not made for.
+//
+// The mark's states, in the order a write goes through them:
+//   "spento <copy>"  the file is whole; the copy named, if it is there, is left over
+//                    (written before the copy takes its name, and again once the file is
+//                    whole: a write killed there leaves nothing for a reader to put back);
+//   "attivo <copy>"  the file may be cut: the copy holds what it held.
+
+constexpr const char* NomeSegno = "user.stellvoro.copia";
+constexpr std::string_view SegnoAttivo = "attivo ";
+constexpr std::string_view SegnoSpento = "spento ";
+constexpr std::string_view IntestazioneCopia = "stellvoro-copia ";
+
+struct Segno {
+    bool attivo = true;
+    bool valido = false;   // false: a mark of that name that we did not write
+    fs::path copia;        // where the write put the copy (an absolute path)
+};
+
+std::string TestoSegno(bool attivo, const fs::path& copia)
 {
+    return std::string(attivo ? SegnoAttivo : SegnoSpento) + copia.string();
+}
+
+// The mark on an open file; none when there is none or the file system keeps no marks (a
+// file there was never written in place), or when this user may not read it.
+std::optional<Segno> LeggiSegno(int fd)
+{
+    std::string testo(256, '\0');
+    for (;;) {
+        const ssize_t n = ::fgetxattr(fd, NomeSegno, testo.data(), testo.size());
+        if (n >= 0) {
+            testo.resize(static_cast<std::size_t>(n));
+            break;
+        }
+        if (errno != ERANGE) return std::nullopt;
+        const ssize_t serve = ::fgetxattr(fd, NomeSegno, nullptr, 0);
+        if (serve < 0) return std::nullopt;
+        testo.assign(static_cast<std::size_t>(serve) + 1, '\0');
+    }
+    Segno segno;
+    const std::string_view t(testo);
+    const bool attivo = t.substr(0, SegnoAttivo.size()) == SegnoAttivo;
+    if (!attivo && t.substr(0, SegnoSpento.size()) != SegnoSpento) return segno;
+    segno.attivo = attivo;
+    segno.copia = fs::path(std::string(t.substr(SegnoAttivo.size())));
+    segno.valido = segno.copia.is_absolute() && NomeCopia(segno.copia.filename().string());
+    return segno;
+}
+
+// The mark set on the file and on the disk before the next step.
+bool Segna(int fd, bool attivo, const fs::path& copia)
+{
+    const std::string testo = TestoSegno(attivo, copia);
+    return ::fsetxattr(fd, NomeSegno, testo.data(), testo.size(), 0) == 0 && Sincronizza(fd);
+}
+
+void TogliSegno(int fd)
+{
+    if (::fremovexattr(fd, NomeSegno) == 0) Sincronizza(fd);
+}
+
+// A name no other copy has: 16 hex digits drawn at random, then the kind of copy.
+fs::path NomeNuovaCopia(std::string_view suffisso)
+{
+    std::uint64_t gettone = 0;
+    if (::getrandom(&gettone, sizeof gettone, 0) != static_cast<ssize_t>(sizeof gettone)) {
+        std::random_device caso;
+        gettone = (std::uint64_t{caso()} << 32) ^ caso() ^ static_cast<std::uint64_t>(std::time(nullptr)) ^
+                  (static_cast<std::uint64_t>(::getpid()) << 16);
+    }
     char nome[PrefissoTemporaneo.size() + 16 + SuffissoLunghezza.size() + 1];
-    std::snprintf(nome, sizeof nome, "%s%016llx%s", PrefissoTemporaneo.data(),
-                  static_cast<unsigned long long>(st.st_ino), suffisso.data());
-    return CartellaDi(file) / nome;
+    std::snprintf(nome, sizeof nome, "%s%016llx%s", PrefissoTemporaneo.data(), static_cast<unsigned long long>(gettone),
+                  suffisso.data());
+    return nome;
+}
+
+// The first line of a copy: the save (the copy's own name) and the file it was made for.
+std::string Intestazione(const fs::path& copia, const struct stat& st)
+{
+    return std::string(IntestazioneCopia) + copia.filename().string() + " " +
+           std::to_string(static_cast<unsigned long long>(st.st_dev)) + " " +
+           std::to_string(static_cast<unsigned long long>(st.st_ino)) + "\n";
+}
+
+// Whether the first line of a copy says it was made, under the name `nome`, for the file `st`:
+// the length of the line when it does.
+std::optional<std::size_t> IntestazioneDi(int fd, const std::string& nome, const struct stat& st)
+{
+    char testa[256];
+    ssize_t n;
+    do n = ::pread(fd, testa, sizeof testa, 0);
+    while (n < 0 && errno == EINTR);
+    if (n <= 0) return std::nullopt;
+    const std::string_view letta(testa, static_cast<std::size_t>(n));
+    const std::size_t fine = letta.find('\n');
+    if (fine == std::string_view::npos) return std::nullopt;
+    if (letta.substr(0, fine + 1) != Intestazione(fs::path(nome), st)) return std::nullopt;
+    return fine + 1;
 }
 
 // A copy found beside a file is taken as ours when whoever made it could have written the
@@ -240,20 +347,64 @@ void TogliCopia(const fs::path& copia)
     if (::unlink(copia.c_str()) == 0) SincronizzaCartella(CartellaDi(copia));
 }
 
-// Opens into `c` the copy `suffisso` that a write in place cut short left beside a file,
-// when there is one of ours (`c` stays closed when there is none, or one not ours); false
-// when there is one that cannot be opened.
-bool ApriCopia(const fs::path& bersaglio, const struct stat& st, std::string_view suffisso, Descrittore& c)
+// The copy a mark names, opened.
+struct CopiaAperta {
+    enum class Esito {
+        Usabile,      // ours, made for this file: `fd` from `inizio` holds what the file held
+        Mancante,     // not where the mark says, nor beside the name the file was reached by
+        Estranea,     // there, but not made for this file, or not to be trusted
+        Illeggibile,  // there, but this user cannot read it
+    };
+    Esito esito = Esito::Mancante;
+    Descrittore fd;
+    std::size_t inizio = 0;
+    fs::path percorso;
+    bool lunghezza = false;   // it holds the old length of an addition
+};
+
+// Looks for the copy a mark names where the write put it and, when the folders were moved
+// since, beside the name `bersaglio` the file was reached by.
+CopiaAperta ApriCopia(const fs::path& bersaglio, const struct stat& st, const Segno& segno)
 {
-    c = Descrittore(::open(CopiaDi(bersaglio, st, suffisso).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!c.Valido()) return errno == ENOENT || errno == ELOOP;
-    struct stat sc {};
-    if (::fstat(c.Fd(), &sc) != 0) return false;
-    if (!CopiaAffidabile(sc, st)) c.Chiudi();
+    CopiaAperta c;
+    if (!segno.valido) {
+        c.esito = CopiaAperta::Esito::Estranea;
+        return c;
+    }
+    const std::string nome = segno.copia.filename().string();
+    c.lunghezza = nome.size() > SuffissoLunghezza.size() &&
+                  nome.compare(nome.size() - SuffissoLunghezza.size(), SuffissoLunghezza.size(), SuffissoLunghezza) == 0;
+    const fs::path accanto = CartellaDi(bersaglio) / nome;
+    for (const fs::path& dove : {segno.copia, accanto}) {
+        Descrittore d(::open(dove.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (!d.Valido()) {
+            if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) c.esito = CopiaAperta::Esito::Illeggibile;
+            continue;
+        }
+        struct stat sc {};
+        std::optional<std::size_t> inizio;
+        if (::fstat(d.Fd(), &sc) != 0 || !CopiaAffidabile(sc, st) || !(inizio = IntestazioneDi(d.Fd(), nome, st))) {
+            if (c.esito == CopiaAperta::Esito::Mancante) c.esito = CopiaAperta::Esito::Estranea;
+            continue;
+        }
+        c.esito = CopiaAperta::Esito::Usabile;
+        c.fd = std::move(d);
+        c.inizio = *inizio;
+        c.percorso = dove;
+        return c;
+    }
+    return c;
+}
+
+// What an open copy keeps after its first line.
+bool LeggiContenuto(const CopiaAperta& c, std::string& byte)
+{
+    if (!LeggiTutto(c.fd.Fd(), byte) || byte.size() < c.inizio) return false;
+    byte.erase(0, c.inizio);
     return true;
 }
 
-// The old length a length note holds; none when it holds anything else (not written by us).
+// The old length a length note holds; none when it holds anything else.
 std::optional<unsigned long long> LunghezzaNota(const std::string& byte)
 {
     char* fine = nullptr;
@@ -262,63 +413,146 @@ std::optional<unsigned long long> LunghezzaNota(const std::string& byte)
     return lunghezza;
 }
 
-// Puts back what the copy `suffisso` beside a file keeps, then removes the copy: true
-// when there is none (or one that is not ours) or it went back.
-bool Rimetti(const fs::path& bersaglio, const struct stat& st, std::string_view suffisso)
+// The state of a file with respect to a write in place of it.
+enum class Ripresa {
+    Integro,       // no write in place of it is cut short (none was, or it was undone now)
+    DaRimettere,   // one is, its copy is there, but this user could not put it back
+    Inservibile,   // one is, and its copy is missing or not to be trusted: nobody can put it back
+};
+
+// The copy `segno` names goes, and then the mark: the file is whole.
+void Congeda(int fd, const fs::path& bersaglio, const struct stat& st, const Segno& segno)
 {
-    Descrittore c;
-    if (!ApriCopia(bersaglio, st, suffisso, c)) return false;
-    if (!c.Valido()) return true;
+    if (segno.valido) {
+        const CopiaAperta c = ApriCopia(bersaglio, st, segno);
+        if (c.esito == CopiaAperta::Esito::Usabile) {
+            TogliCopia(c.percorso);
+            Passo();
+        }
+    }
+    TogliSegno(fd);
+}
+
+// Puts back what the copy the active mark `segno` names keeps, then removes the copy and the
+// mark.
+Ripresa Rimetti(const fs::path& bersaglio, const struct stat& st, const Segno& segno)
+{
+    const CopiaAperta c = ApriCopia(bersaglio, st, segno);
+    if (c.esito == CopiaAperta::Esito::Mancante || c.esito == CopiaAperta::Esito::Estranea) return Ripresa::Inservibile;
     std::string byte;
     // A file the user made read-only since stays as it is, and so does the copy.
-    if (!LeggiTutto(c.Fd(), byte) || (st.st_mode & 0222) == 0) return false;
+    if (c.esito != CopiaAperta::Esito::Usabile || !LeggiContenuto(c, byte) || (st.st_mode & 0222) == 0)
+        return Ripresa::DaRimettere;
     Descrittore f(::open(bersaglio.c_str(), O_WRONLY | O_CLOEXEC));
-    if (!f.Valido()) return false;
+    struct stat sf {};
+    if (!f.Valido() || ::fstat(f.Fd(), &sf) != 0 || sf.st_dev != st.st_dev || sf.st_ino != st.st_ino)
+        return Ripresa::DaRimettere;
     bool rimesso = false;
-    if (suffisso == SuffissoLunghezza) {
+    if (c.lunghezza) {
         const auto lunghezza = LunghezzaNota(byte);
-        if (!lunghezza) return true;   // not written by us
-        rimesso = static_cast<unsigned long long>(st.st_size) <= *lunghezza ||
+        if (!lunghezza) return Ripresa::Inservibile;
+        rimesso = static_cast<unsigned long long>(sf.st_size) <= *lunghezza ||
                   (Tronca(f.Fd(), static_cast<off_t>(*lunghezza)) && Sincronizza(f.Fd()));
     } else {
         rimesso = ScriviABlocchi(f.Fd(), byte, 0) && Tronca(f.Fd(), static_cast<off_t>(byte.size())) &&
                   Sincronizza(f.Fd());
     }
-    if (!rimesso || !f.Chiudi()) return false;
+    if (!rimesso || !Segna(f.Fd(), false, segno.copia)) return Ripresa::DaRimettere;
     Passo();
-    TogliCopia(CopiaDi(bersaglio, st, suffisso));
-    return true;
+    TogliCopia(c.percorso);
+    Passo();
+    TogliSegno(f.Fd());
+    return f.Chiudi() ? Ripresa::Integro : Ripresa::DaRimettere;
 }
 
-// Undoes a write in place of this file that was cut short.
-bool RimettiStatoPrecedente(const fs::path& bersaglio)
+// Undoes a write in place of this file that was cut short, and clears what a write that ran
+// whole left.
+Ripresa RimettiStatoPrecedente(const fs::path& bersaglio)
 {
     struct stat st {};
-    if (::lstat(bersaglio.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
-    if (!Rimetti(bersaglio, st, SuffissoCopia)) return false;
-    if (::lstat(bersaglio.c_str(), &st) != 0) return true;
-    return Rimetti(bersaglio, st, SuffissoLunghezza);
+    if (::lstat(bersaglio.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Ripresa::Integro;
+    // Read through a descriptor of its own: a file we may write but not read has its mark
+    // read by no one but root, and is taken as unmarked.
+    Descrittore f(::open(bersaglio.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!f.Valido() || ::fstat(f.Fd(), &st) != 0) return Ripresa::Integro;
+    const auto segno = LeggiSegno(f.Fd());
+    if (!segno) return Ripresa::Integro;
+    if (segno->valido && !segno->attivo) {
+        // Left by a write that ran whole (or had not begun): a file the user made read-only
+        // since stays as it is.
+        if ((st.st_mode & 0222) != 0 && ::access(bersaglio.c_str(), W_OK) == 0) {
+            Descrittore w(::open(bersaglio.c_str(), O_WRONLY | O_CLOEXEC));
+            if (w.Valido()) Congeda(w.Fd(), bersaglio, st, *segno);
+        }
+        return Ripresa::Integro;
+    }
+    return Rimetti(bersaglio, st, *segno);
 }
 
-// Keeps `byte` (what a file about to be written in place held) beside it, whole and on
-// the disk: written to the temporary file, which then takes the copy's name. The copy can
-// be read by whoever can read the file (its group only when the group is the file's).
-bool TieniCopia(Temporaneo& temporaneo, const fs::path& copia, const struct stat& st, std::string_view byte)
+// Copies of ours in a folder that no write needs any more: each names the file it was made
+// for, and when a file in the folder is that file and carries no mark naming the copy (its
+// write ran whole, or it is another file the file system gave the number of a file deleted
+// since), the copy goes. A copy whose file has no name in the folder stays, never read.
+void RimuoviCopieScadute(const fs::path& cartella)
+{
+    DIR* d = ::opendir(cartella.c_str());
+    if (!d) return;
+    std::vector<std::pair<std::string, ino_t>> voci;
+    while (const dirent* voce = ::readdir(d)) voci.emplace_back(voce->d_name, voce->d_ino);
+    ::closedir(d);
+    for (const auto& [nome, numero] : voci) {
+        if (!NomeCopia(nome)) continue;
+        const fs::path copia = cartella / nome;
+        Descrittore c(::open(copia.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat sc {};
+        if (!c.Valido() || ::fstat(c.Fd(), &sc) != 0 || !S_ISREG(sc.st_mode) || sc.st_uid != ::geteuid()) continue;
+        char testa[256];
+        const ssize_t n = ::pread(c.Fd(), testa, sizeof testa, 0);
+        if (n <= 0) continue;
+        unsigned long long dispositivo = 0, inode = 0;
+        char letto[40];
+        const std::string formato = std::string(IntestazioneCopia) + "%39s %llu %llu";
+        if (std::sscanf(std::string(testa, static_cast<std::size_t>(n)).c_str(), formato.c_str(), letto, &dispositivo,
+                        &inode) != 3 ||
+            nome != letto)
+            continue;
+        for (const auto& [altro, numeroAltro] : voci) {
+            if (numeroAltro != inode || altro == nome) continue;
+            Descrittore f(::open((cartella / altro).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            struct stat sf {};
+            if (!f.Valido() || ::fstat(f.Fd(), &sf) != 0 || !S_ISREG(sf.st_mode) || sf.st_ino != inode ||
+                sf.st_dev != dispositivo)
+                continue;
+            const auto segno = LeggiSegno(f.Fd());
+            if (!segno || segno->copia.filename() != nome) TogliCopia(copia);
+            break;
+        }
+    }
+}
+
+// Keeps `byte` (what a file about to be written in place held) under the temporary name,
+// whole and on the disk. The copy can be read by whoever can read the file (its group only
+// when the group is the file's).
+bool PreparaCopia(Temporaneo& temporaneo, const struct stat& st, std::string_view byte)
 {
     const bool stessoGruppo = ::fchown(temporaneo.Fd(), static_cast<uid_t>(-1), st.st_gid) == 0;
-    if (::fchmod(temporaneo.Fd(), 0600 | (st.st_mode & (stessoGruppo ? 0044 : 0004))) != 0 ||
-        !temporaneo.Completa(byte))
-        return false;
-    Passo();
-    if (!temporaneo.RinominaIn(copia)) return false;
-    SincronizzaCartella(CartellaDi(copia));
-    Passo();
-    return true;
+    return ::fchmod(temporaneo.Fd(), 0600 | (st.st_mode & (stessoGruppo ? 0044 : 0004))) == 0 && temporaneo.Completa(byte);
+}
+
+// The absolute path of a folder, with no link in it.
+std::optional<fs::path> PercorsoAssoluto(const fs::path& cartella)
+{
+    char* vero = ::realpath(cartella.c_str(), nullptr);
+    if (!vero) return std::nullopt;
+    fs::path p(vero);
+    std::free(vero);
+    return p;
 }
 
 // Writes a file that must keep its inode (hard links, an owner this process cannot give):
-// what it held is kept beside it until the new content is on the disk; a failure puts it
-// back.
+// what it held is kept beside it, and the file marked, until the new content is on the
+// disk; a failure puts it back. A file system that cannot mark the file is not written in
+// place.
 bool ScriviInPosto(const fs::path& bersaglio, std::string_view byte, bool accoda, Temporaneo& temporaneo)
 {
     Descrittore f(::open(bersaglio.c_str(), O_RDWR | O_CLOEXEC));
@@ -326,28 +560,58 @@ bool ScriviInPosto(const fs::path& bersaglio, std::string_view byte, bool accoda
     if (!f.Valido()) return false;
     struct stat st {};
     if (::fstat(f.Fd(), &st) != 0) return false;
+    const auto cartella = PercorsoAssoluto(CartellaDi(bersaglio));
+    if (!cartella) return false;
+    const fs::path copia = *cartella / NomeNuovaCopia(accoda ? SuffissoLunghezza : SuffissoCopia);
     // An addition never rewrites the old bytes: the old length is enough to undo it.
-    std::string vecchio = std::to_string(st.st_size);
-    if (!accoda && !LeggiTutto(f.Fd(), vecchio)) return false;
-    const fs::path copia = CopiaDi(bersaglio, st, accoda ? SuffissoLunghezza : SuffissoCopia);
-    if (!TieniCopia(temporaneo, copia, st, vecchio)) return false;
-    const bool scritto = accoda ? ScriviABlocchi(f.Fd(), byte, st.st_size)
-                                : ScriviABlocchi(f.Fd(), byte, 0) && Tronca(f.Fd(), static_cast<off_t>(byte.size()));
-    if (scritto && Sincronizza(f.Fd()) && f.Chiudi()) {
+    std::string vecchio = Intestazione(copia, st);
+    if (accoda) {
+        vecchio += std::to_string(st.st_size);
+    } else {
+        std::string contenuto;
+        if (!LeggiTutto(f.Fd(), contenuto)) return false;
+        vecchio += contenuto;
+    }
+    if (!PreparaCopia(temporaneo, st, vecchio)) return false;
+    // Marked before the copy takes its name, so that no copy is ever left unnamed by a mark.
+    if (!Segna(f.Fd(), false, copia)) {
+        TogliSegno(f.Fd());
+        return false;
+    }
+    Passo();
+    if (!temporaneo.RinominaIn(copia)) {
+        TogliSegno(f.Fd());
+        return false;
+    }
+    SincronizzaCartella(CartellaDi(copia));
+    Passo();
+    const Segno segno{true, true, copia};
+    if (Segna(f.Fd(), true, copia)) {
         Passo();
-        TogliCopia(copia);
-        return true;
+        const bool scritto = accoda ? ScriviABlocchi(f.Fd(), byte, st.st_size)
+                                    : ScriviABlocchi(f.Fd(), byte, 0) && Tronca(f.Fd(), static_cast<off_t>(byte.size()));
+        if (scritto && Sincronizza(f.Fd()) && Segna(f.Fd(), false, copia)) {
+            Passo();
+            TogliCopia(copia);
+            Passo();
+            TogliSegno(f.Fd());
+            return f.Chiudi();
+        }
     }
     f.Chiudi();
-    if (::lstat(bersaglio.c_str(), &st) == 0) Rimetti(bersaglio, st, accoda ? SuffissoLunghezza : SuffissoCopia);
+    if (::lstat(bersaglio.c_str(), &st) == 0) Rimetti(bersaglio, st, segno);
     return false;
 }
 
 bool Scrivi(const fs::path& destinazione, std::string_view byte, bool accoda)
 {
     const auto bersaglio = Bersaglio(destinazione);
-    // A write in place cut short before this one is undone first.
-    if (!bersaglio || !RimettiStatoPrecedente(*bersaglio)) return false;
+    if (!bersaglio) return false;
+    // A write in place cut short before this one is undone first. When nobody can (its copy
+    // is gone, or not to be trusted), a whole new content may still replace the cut one;
+    // an addition to it may not.
+    const Ripresa ripresa = RimettiStatoPrecedente(*bersaglio);
+    if (ripresa == Ripresa::DaRimettere || (ripresa == Ripresa::Inservibile && accoda)) return false;
     const fs::path cartella = CartellaDi(*bersaglio);
     struct stat st {};
     const bool esiste = ::lstat(bersaglio->c_str(), &st) == 0;
@@ -357,6 +621,7 @@ bool Scrivi(const fs::path& destinazione, std::string_view byte, bool accoda)
         return false;
 
     RimuoviTemporaneiAbbandonati(cartella);
+    RimuoviCopieScadute(cartella);
     // A new file gets the usual permissions; a replacement starts private and gets the
     // old file's permissions once its owner is set.
     Temporaneo temporaneo(cartella, esiste ? 0600 : 0666);
@@ -395,7 +660,7 @@ bool Accoda(const fs::path& destinazione, std::string_view byte) { return Scrivi
 bool Ripristina(const fs::path& file)
 {
     const auto bersaglio = Bersaglio(file);
-    return !bersaglio || RimettiStatoPrecedente(*bersaglio);
+    return !bersaglio || RimettiStatoPrecedente(*bersaglio) == Ripresa::Integro;
 }
 
 Lettura Leggi(const fs::path& file, std::uintmax_t massimo)
@@ -403,7 +668,7 @@ Lettura Leggi(const fs::path& file, std::uintmax_t massimo)
     Lettura l;
     const auto bersaglio = Bersaglio(file);
     if (!bersaglio) return l;
-    const bool rimesso = RimettiStatoPrecedente(*bersaglio);
+    RimettiStatoPrecedente(*bersaglio);
     Descrittore f(::open(bersaglio->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!f.Valido()) {
         if (errno == ENOENT) l.esito = Lettura::Esito::Mancante;
@@ -411,30 +676,33 @@ Lettura Leggi(const fs::path& file, std::uintmax_t massimo)
     }
     struct stat st {};
     if (::fstat(f.Fd(), &st) != 0 || !S_ISREG(st.st_mode)) return l;
-    // A write in place cut short that could not be undone: what it kept beside the file (the
-    // old content, or the old length before an addition) is read instead, and stays.
-    Descrittore copia, nota;
-    if (!rimesso && (!ApriCopia(*bersaglio, st, SuffissoCopia, copia) ||
-                     !ApriCopia(*bersaglio, st, SuffissoLunghezza, nota)))
-        return l;
+    // A write in place cut short that could not be undone here: what it kept beside the file
+    // (the old content, or the old length before an addition) is read instead, and stays.
+    // Without it the file is not read.
+    const auto segno = LeggiSegno(f.Fd());
+    CopiaAperta copia;
     std::optional<unsigned long long> lunghezza;
-    if (nota.Valido()) {
-        std::string testo;
-        if (!LeggiTutto(nota.Fd(), testo)) return l;
-        lunghezza = LunghezzaNota(testo);
+    if (segno && (segno->attivo || !segno->valido)) {
+        copia = ApriCopia(*bersaglio, st, *segno);
+        if (copia.esito != CopiaAperta::Esito::Usabile) return l;
+        if (copia.lunghezza) {
+            std::string testo;
+            if (!LeggiContenuto(copia, testo) || !(lunghezza = LunghezzaNota(testo))) return l;
+            copia = CopiaAperta();
+        }
+        l.daCopia = true;
     }
-    const int da = copia.Valido() ? copia.Fd() : f.Fd();
+    const int da = copia.fd.Valido() ? copia.fd.Fd() : f.Fd();
     struct stat sd {};
     if (::fstat(da, &sd) != 0) return l;
-    auto dimensione = static_cast<std::uintmax_t>(sd.st_size);
+    auto dimensione = static_cast<std::uintmax_t>(sd.st_size) - std::min<std::uintmax_t>(sd.st_size, copia.inizio);
     if (lunghezza) dimensione = std::min<std::uintmax_t>(dimensione, *lunghezza);
     if (dimensione > massimo) {
         l.esito = Lettura::Esito::TroppoGrande;
         return l;
     }
-    if (!LeggiTutto(da, l.byte)) return l;
+    if (copia.fd.Valido() ? !LeggiContenuto(copia, l.byte) : !LeggiTutto(f.Fd(), l.byte)) return l;
     if (lunghezza && l.byte.size() > *lunghezza) l.byte.resize(static_cast<std::size_t>(*lunghezza));
-    l.daCopia = copia.Valido() || lunghezza.has_value();
     l.esito = Lettura::Esito::Letto;
     return l;
 }

@@ -10,14 +10,18 @@
 //   leaves either the old file or the new one, never a part.
 // - A file with several hard links, or one whose owner this process cannot give to a
 //   new file, is written in place instead, so that the other names keep seeing it and
-//   its owner stays. Before the file is touched, what it held is kept beside it, whole and
-//   on the disk: a copy of the old content for a replacement, the old length for an
-//   addition. It goes once the new content is on the disk. A failed write puts the old
-//   content back; a write cut short (the program killed) leaves the copy, and the next
-//   write of the file, or the next Ripristina, puts the old content back first; a reader
-//   who cannot write the file reads the old content from the copy (Leggi). The copy
-//   is named after the file's number in its file system, so every name of the file finds
-//   it in the folder where it was written.
+//   its owner stays. Before the file is touched, what it held is kept beside the name it is
+//   written through, whole and on the disk: a copy of the old content for a replacement,
+//   the old length for an addition; and the file itself is marked (an extended attribute,
+//   which every name of the file reaches) with where that copy lies. Copy and mark go once
+//   the new content is on the disk. A failed write puts the old content back; a write cut
+//   short (the program killed) leaves both, and the next write of the file or the next
+//   Ripristina, through any of its names, puts the old content back first; a reader who
+//   cannot write the file reads the old content from the copy (Leggi). A copy is put back
+//   only over the file whose mark names it and that it names itself (device and number),
+//   never over a file made since with the same number nor over a save that ran whole. A
+//   file system that cannot mark a file does not have it written in place: the write fails
+//   and the file stays as it was.
 // - The temporary file has a short fixed-length name (every name the file system takes
 //   can be written); temporary files of ours left in the folder by a process that was
 //   killed are removed when the next write there starts.
@@ -36,8 +40,8 @@ bool ScriviSostituendo(const std::filesystem::path& destinazione, std::string_vi
 bool Accoda(const std::filesystem::path& destinazione, std::string_view byte);
 
 // Before a file written through here is read: when a write in place of it was cut short,
-// its old content goes back. False when such a write left its copy but the content could
-// not be put back (the copy then stays for the next try).
+// its old content goes back. False when such a write left the file cut and it could not be
+// put back (the copy then stays for the next try, or is missing or not to be trusted).
 bool Ripristina(const std::filesystem::path& file);
 
 // A file written through here, as its last whole write left it.
@@ -45,7 +49,7 @@ struct Lettura {
     enum class Esito {
         Letto,          // `byte` holds it
         Mancante,       // there is no such file
-        Illeggibile,    // not a regular file, not readable, or cut by a write whose copy cannot be read
+        Illeggibile,    // not a regular file, not readable, or cut by a write whose copy cannot be used
         TroppoGrande,   // longer than the reader takes
     };
     Esito esito = Esito::Illeggibile;
@@ -60,7 +64,9 @@ struct Lettura {
 // Reads a file for every reader of files saved here. A write in place cut short is undone
 // first (Ripristina); when this user cannot do that (the file may be read but not written,
 // or the user made it read-only since), the old content comes from what the write kept
-// beside the file: the copy, or the old length of an addition. Never the cut file.
+// beside the file: the copy, or the old length of an addition. Never the cut file: when
+// that copy cannot be used (missing, unreadable, or left by a user who may no longer write
+// the file), the file is Illeggibile.
 // `massimo`: the most bytes the reader takes.
 Lettura Leggi(const std::filesystem::path& file, std::uintmax_t massimo = UINTMAX_MAX);
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -250,9 +251,10 @@ TEST(ApriArchivi, SostituzioneSulPostoInterrottaRimessaAllApertura)
 }
 
 // A user who may read an archive but not write it opens it after a replacement in place was
-// killed: the archive as it was, never the cut one; the old content's copy stays for a user
-// who can write. Where that copy cannot be read either, the archives do not open, with the
-// message of archives that cannot be opened.
+// killed: the archive as it was (as saved, once the save had it whole on the disk), never
+// the cut one; the old content's copy stays for a user who can write. Where the archive is
+// cut and that copy cannot be read either, the archives do not open, with the message of
+// archives that cannot be opened.
 TEST(ApriArchivi, LettoreSenzaScritturaDiUnaSostituzioneInterrotta)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "a reader who may not write the archive (another user) needs root";
@@ -281,7 +283,7 @@ TEST(ApriArchivi, LettoreSenzaScritturaDiUnaSostituzioneInterrotta)
                   "");
     }
 
-    // The program's own opening: the old draws, or the message.
+    // The program's own opening: the old draws (the new, once whole), or the message.
     Prova::CartellaProgramma cartella;
     const auto undici = Prova::Settimanali("03/12/2005", 11);
     cartella.Lotto(Prova::Primi(undici, 10)).Super({Prova::CreaRecordSuper("03/12/2005", {1, 2, 3, 4, 5, 6}, 7, 0, 100)});
@@ -293,22 +295,28 @@ TEST(ApriArchivi, LettoreSenzaScritturaDiUnaSostituzioneInterrotta)
         });
     };
     const std::string ultimaVecchia = Prova::CreaRecord(undici[9], 1).DataTesto();
+    const std::string ultimaNuova = Prova::CreaRecord(undici[10], 1).DataTesto();
     const std::string nonAperti = " mancanti! " + (cartella.Archivi() / "SuperEnalotto.ind").string();
     Prova::ScritturaUccisaAOgniPasso(file, Prova::LeggiFile(file), Prova::BytesLotto(undici).estrazioni, false,
                                      [&](int passo, bool ucciso) {
                                          if (!ucciso) return;
-                                         EXPECT_EQ(apri(), ultimaVecchia) << "killed at step " << passo;
+                                         // The old draws; the new ones once they were whole on the disk.
+                                         const std::string letto = apri();
+                                         EXPECT_THAT(letto, ::testing::AnyOf(ultimaVecchia, ultimaNuova))
+                                             << "killed at step " << passo;
                                          bool copia = false;
                                          for (const auto& f : std::filesystem::directory_iterator(cartella.Archivi()))
                                              if (FileSicuro::NomeCopia(f.path().filename().string())) {
                                                  std::filesystem::permissions(f.path(), std::filesystem::perms(0600));
                                                  copia = true;
                                              }
+                                         // Without the copy, only an archive that needs none opens.
                                          if (copia) {
-                                             EXPECT_EQ(apri(), nonAperti) << "killed at step " << passo;
+                                             EXPECT_THAT(apri(), ::testing::AnyOf(nonAperti, letto)) << "killed at step " << passo;
                                          }
                                          EXPECT_EQ(cartella.Apri(), "") << "killed at step " << passo;
-                                         EXPECT_EQ(Lotto::NumeroEstrazioni(), 10) << "killed at step " << passo;
+                                         EXPECT_EQ(Lotto::NumeroEstrazioni(), letto == ultimaNuova ? 11 : 10)
+                                             << "killed at step " << passo;
                                      });
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -483,6 +485,204 @@ TEST_F(FileSicuroTest, LettoreSenzaScritturaLeggeIlVecchioContenuto)
                     << l.nome << ", " << s.nome << (chi == Prova::SenzaScrittura::Nessuno ? ", read by nobody" : ", read-only");
             }
     }
+}
+
+
+// What FileSicuro::Leggi gives of a file: "vecchio", "nuovo" or what else, and whether it
+// came from the copy a write in place cut short left; or why nothing was read.
+std::string Letto(const fs::path& file, const std::string& vecchio, const std::string& nuovo)
+{
+    const auto l = FileSicuro::Leggi(file);
+    if (l.esito == FileSicuro::Lettura::Esito::Illeggibile) return "(unreadable)";
+    if (!l.Letta()) return "(not read: " + std::to_string(static_cast<int>(l.esito)) + ")";
+    return Quale(l.byte, vecchio, nuovo) + (l.daCopia ? " from the copy" : "");
+}
+
+// A write in place through a name in one folder killed halfway, the file having another
+// name in another folder: every name finds the old content (a reader who may write puts it
+// back, one who may not reads it from the copy), the folder of the copy may have been renamed
+// since, and a save through the other name is never undone by the copy afterwards.
+TEST_F(FileSicuroTest, CopiaTrovataDaOgniNome)
+{
+    const std::size_t mega = 1 << 20;
+    const std::string vecchio(3 * mega, 'v');
+    struct Caso {
+        const char* nome;
+        bool accoda;
+        std::string byte;
+    };
+    const Caso casi[] = {
+        {"replacement", false, std::string(mega + mega / 2, 'n')},
+        {"addition", true, std::string(mega + mega / 3, 'a')},
+    };
+    const auto uno = File("uno"), due = File("due"), unoRinominata = File("uno bis");
+    for (const auto& c : casi) {
+        const auto interrompi = [&] {
+            for (const auto& d : {uno, due, unoRinominata}) fs::remove_all(d);
+            fs::create_directory(uno);
+            fs::create_directory(due);
+            ScriviFile(uno / "archivio.ind", vecchio);
+            fs::create_hard_link(uno / "archivio.ind", due / "archivio.ind");
+            return Prova::InterrompiScrittura(uno / "archivio.ind", c.byte, c.accoda);
+        };
+        const std::string confermato = "confermato";
+
+        // A reader through the other name that may write puts the old content back.
+        ASSERT_TRUE(interrompi()) << c.nome;
+        EXPECT_EQ(Letto(due / "archivio.ind", vecchio, confermato), "vecchio") << c.nome;
+        EXPECT_EQ(Quale(LeggiFile(uno / "archivio.ind"), vecchio, confermato), "vecchio") << c.nome;
+        EXPECT_EQ(StatoDi(uno / "archivio.ind").collegamenti, 2u) << c.nome;
+        EXPECT_TRUE(Copie(uno).empty() && Copie(due).empty()) << c.nome;
+
+        // One that may not (the file made read-only) reads the old content from the copy,
+        // which stays.
+        ASSERT_TRUE(interrompi()) << c.nome;
+        fs::permissions(due / "archivio.ind", fs::perms(0444));
+        EXPECT_EQ(Letto(due / "archivio.ind", vecchio, confermato), "vecchio from the copy") << c.nome;
+        EXPECT_EQ(Copie(uno).size(), 1u) << c.nome;
+        fs::permissions(due / "archivio.ind", fs::perms(0644));
+        EXPECT_TRUE(FileSicuro::Ripristina(due / "archivio.ind")) << c.nome;
+        EXPECT_EQ(Quale(LeggiFile(uno / "archivio.ind"), vecchio, confermato), "vecchio") << c.nome;
+
+        // A save through the other name puts the old content back first (an addition goes
+        // after it) and is what every name then reads.
+        ASSERT_TRUE(interrompi()) << c.nome;
+        ASSERT_TRUE((c.accoda ? FileSicuro::Accoda : FileSicuro::ScriviSostituendo)(due / "archivio.ind", confermato))
+            << c.nome;
+        const std::string salvato = c.accoda ? vecchio + confermato : confermato;
+        EXPECT_TRUE(FileSicuro::Ripristina(uno / "archivio.ind")) << c.nome;
+        const auto dopoIlSalvataggio = FileSicuro::Leggi(uno / "archivio.ind");
+        EXPECT_TRUE(dopoIlSalvataggio.Letta() && dopoIlSalvataggio.byte == salvato && !dopoIlSalvataggio.daCopia) << c.nome;
+        EXPECT_EQ(Quale(LeggiFile(due / "archivio.ind"), vecchio, salvato), "nuovo") << c.nome;
+        EXPECT_TRUE(Copie(uno).empty() && Copie(due).empty()) << c.nome;
+
+        // The folder of the copy renamed: the name beside it still finds it.
+        ASSERT_TRUE(interrompi()) << c.nome;
+        fs::rename(uno, unoRinominata);
+        EXPECT_EQ(Letto(unoRinominata / "archivio.ind", vecchio, confermato), "vecchio") << c.nome;
+        EXPECT_EQ(Quale(LeggiFile(due / "archivio.ind"), vecchio, confermato), "vecchio") << c.nome;
+        EXPECT_TRUE(Copie(unoRinominata).empty()) << c.nome;
+    }
+}
+
+// A write in place killed halfway, then the file deleted under both its names by another
+// program: the copy it left is never put back over another file, not even one to which the
+// file system gives the same number, and the next write in the folder removes it.
+TEST_F(FileSicuroTest, CopiaDiUnFileCancellatoNonRimessa)
+{
+    const std::size_t mega = 1 << 20;
+    struct Caso {
+        const char* nome;
+        bool accoda;
+        std::string vecchio, byte, altro;   // the file deleted, what its write added, the next file
+    };
+    const Caso casi[] = {
+        {"replacement", false, std::string(3 * mega, 'v'), std::string(mega + mega / 2, 'n'), std::string(100, 'x')},
+        {"addition", true, std::string(10, 'v'), std::string(mega + mega / 3, 'a'), std::string(5000, 'x')},
+    };
+    const auto dove = File("riuso");
+    for (const auto& c : casi) {
+        fs::remove_all(dove);
+        fs::create_directory(dove);
+        ScriviFile(dove / "a", c.vecchio);
+        fs::create_hard_link(dove / "a", dove / "b");
+        ASSERT_TRUE(Prova::InterrompiScrittura(dove / "a", c.byte, c.accoda)) << c.nome;
+        ASSERT_EQ(Copie(dove).size(), 1u) << c.nome;
+        struct stat st {};
+        ASSERT_EQ(::stat((dove / "a").c_str(), &st), 0);
+        fs::remove(dove / "a");
+        fs::remove(dove / "b");
+        // The file system gives the number to one of the next files made there (ext4 to
+        // the first).
+        fs::path altro;
+        for (int i = 0; i < 1000 && altro.empty(); ++i) {
+            const auto f = dove / ("nuovo " + std::to_string(i));
+            ScriviFile(f, c.altro);
+            struct stat sn {};
+            ASSERT_EQ(::stat(f.c_str(), &sn), 0);
+            if (sn.st_ino == st.st_ino) altro = f;
+        }
+        if (altro.empty()) GTEST_SKIP() << "this file system gave the deleted file's number to no new file";
+        EXPECT_EQ(Letto(altro, c.vecchio, c.altro), "nuovo") << c.nome;
+        EXPECT_TRUE(FileSicuro::Ripristina(altro)) << c.nome;
+        EXPECT_EQ(Quale(LeggiFile(altro), c.vecchio, c.altro), "nuovo") << c.nome;
+        EXPECT_TRUE(FileSicuro::Accoda(altro, "+")) << c.nome;
+        EXPECT_EQ(Quale(LeggiFile(altro), c.vecchio, c.altro + "+"), "nuovo") << c.nome;
+        EXPECT_TRUE(Copie(dove).empty()) << c.nome;
+    }
+}
+
+// Root's file that everybody may write, written in place by "nobody" and killed halfway, then
+// made read-only by root: "nobody" may no longer write the file, so the copy it left is not
+// to be trusted, and neither root nor a third user reads it, nor the cut file: the file is
+// unreadable. "nobody" reads the old content from its own copy. Once root makes the file
+// writable again, a whole new content replaces the cut one; an addition to it is refused.
+TEST_F(FileSicuroTest, CopiaNonAffidabileNonFaLeggereIlFileTagliato)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "a file of root written by another user needs root";
+    const std::size_t mega = 1 << 20;
+    const std::string vecchio(3 * mega, 'v'), byte(mega + mega / 2, 'n');
+    const auto comune = File("comune");
+    fs::create_directory(comune);
+    ASSERT_EQ(::chmod(cartella.Percorso().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(comune.c_str(), 0777), 0);
+    const auto file = comune / "archivio.ind";
+    ScriviFile(file, vecchio);
+    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    ASSERT_TRUE(Prova::InterrompiScrittura(file, byte, false, Prova::DiventaNessuno));
+    const std::string tagliato = LeggiFile(file);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+
+    const auto leggiCome = [&](uid_t utente) {
+        return Prova::TestoDalFiglio([&]() -> std::string {
+            return Prova::DiventaUtente(utente, utente) ? Letto(file, vecchio, byte) : "(not " + std::to_string(utente) + ")";
+        });
+    };
+    EXPECT_EQ(Letto(file, vecchio, byte), "(unreadable)") << "root";
+    EXPECT_EQ(leggiCome(12345), "(unreadable)") << "a third user";
+    EXPECT_EQ(leggiCome(65534), "vecchio from the copy") << "nobody";
+    EXPECT_TRUE(LeggiFile(file) == tagliato);
+
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    EXPECT_EQ(Letto(file, vecchio, byte), "(unreadable)") << "root, the file writable again";
+    EXPECT_FALSE(FileSicuro::Accoda(file, "+"));
+    EXPECT_TRUE(LeggiFile(file) == tagliato);
+    EXPECT_TRUE(FileSicuro::ScriviSostituendo(file, "nuovo"));
+    EXPECT_EQ(Letto(file, vecchio, "nuovo"), "nuovo");
+    EXPECT_EQ(StatoDi(file).proprietario, 0u);
+    EXPECT_EQ(StatoDi(file).modo, 0644u);
+}
+
+// On a file system that keeps no extended attributes (ramfs, mounted in a mount namespace of
+// a child process) the copy of a write in place could not be tied to the file: a file that
+// must keep its inode (a second name) is not written and stays whole; one with a single name
+// is replaced as usual.
+TEST_F(FileSicuroTest, SenzaAttributiEstesiNienteScritturaSulPosto)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a file system needs root";
+    const auto dove = File("ramfs");
+    fs::create_directory(dove);
+    const std::string esito = Prova::TestoDalFiglio([&]() -> std::string {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("none", dove.c_str(), "ramfs", 0, nullptr) != 0)
+            return "(no ramfs)";
+        std::string r;
+        for (const auto& s : Scritture)
+            for (const bool collegato : {true, false}) {
+                const auto file = dove / "file.txt", altro = dove / "altro nome.txt";
+                fs::remove(file);
+                fs::remove(altro);
+                ScriviFile(file, "vecchio");
+                if (collegato) fs::create_hard_link(file, altro);
+                const bool scritto = s.scrivi(file, "nuovo");
+                r += std::string(s.nome) + (scritto ? " written: " : " refused: ") + LeggiFile(file) + "; ";
+            }
+        r += std::to_string(Temporanei(dove).size()) + " left";
+        return r;
+    });
+    if (esito == "(no ramfs)") GTEST_SKIP() << "ramfs cannot be mounted here";
+    EXPECT_EQ(esito, "sostituzione refused: vecchio; sostituzione written: nuovo; "
+                     "aggiunta refused: vecchio; aggiunta written: vecchionuovo; 0 left");
 }
 
 } // namespace
