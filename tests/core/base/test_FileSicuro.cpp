@@ -312,10 +312,11 @@ std::string Quale(const std::string& letto, const std::string& vecchio, const st
     return "neither old nor new (" + std::to_string(letto.size()) + " bytes)";
 }
 
-// A write in place (a file with a second name; root's file written by "nobody", who
-// cannot give a new file root as owner) killed at each of its steps in turn: the next
-// opening, itself killed at each of its steps before one runs whole, or the next save
-// finds the old content or the new one, whole, under every name, and no copy stays.
+// A write in place (a file with a second name, in the same folder or in another; root's
+// file written by "nobody", who cannot give a new file root as owner) killed at each of its
+// steps in turn: the next opening, itself killed at each of its steps before one runs whole,
+// or the next save, through the other folder's name where there is one, finds the old
+// content or the new one, whole, under every name, and no copy stays.
 TEST_F(FileSicuroTest, ScritturaSulPostoInterrotta)
 {
     const std::size_t mega = 1 << 20;
@@ -339,62 +340,68 @@ TEST_F(FileSicuroTest, ScritturaSulPostoInterrotta)
          std::string(corto.size(), 'n')},
         {"altrui, aggiunta", true, FileSicuro::Accoda, corto, aggiunta, corto + aggiunta},
     };
-    const auto dove = File("sul posto");
-    const auto file = dove / "archivio.ind", altroNome = dove / "copia.ind";
+    const auto dove = File("sul posto"), altrove = File("altrove");
+    const auto file = dove / "archivio.ind";
     ASSERT_EQ(::chmod(cartella.Percorso().c_str(), 0755), 0);
-    for (const auto& c : casi) {
-        if (c.altrui && ::geteuid() != 0) continue;   // needs root
-        for (const bool allaApertura : {true, false})
-            for (int passo = 1; passo < 100; ++passo) {
-                const std::string nome = std::string(c.nome) + (allaApertura ? ", opened" : ", saved") +
-                                         " after a kill at step " + std::to_string(passo);
-                fs::remove_all(dove);
-                fs::create_directory(dove);
-                ScriviFile(file, c.vecchio);
-                if (c.altrui) {
-                    ASSERT_EQ(::chmod(dove.c_str(), 0777), 0);
-                    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
-                } else {
-                    fs::create_hard_link(file, altroNome);
-                }
-                const int esito = Prova::NelFiglio([&] {
-                    if (c.altrui && !Prova::DiventaNessuno()) return 2;
-                    Prova::UccidiAlPasso(passo);
-                    return c.scrivi(file, c.byte) ? 0 : 1;
-                });
-                ASSERT_TRUE(esito == 0 || esito == 128 + SIGKILL) << nome << ": " << esito;
-                std::string letto;
-                if (allaApertura) {
-                    for (int passoApertura = 1; esito != 0 && passoApertura < 100; ++passoApertura) {
-                        const int e = Prova::NelFiglio([&] {
-                            Prova::UccidiAlPasso(passoApertura);
-                            return FileSicuro::Ripristina(file) ? 0 : 1;
-                        });
-                        if (e == 0) break;
-                        ASSERT_EQ(e, 128 + SIGKILL) << nome << ", opening killed at " << passoApertura;
+    for (const auto& c : casi)
+        for (const bool altraCartella : {false, true}) {
+            if (c.altrui && (altraCartella || ::geteuid() != 0)) continue;   // needs root
+            const auto altroNome = (altraCartella ? altrove : dove) / "copia.ind";
+            const auto poi = altraCartella ? altroNome : file;
+            for (const bool allaApertura : {true, false})
+                for (int passo = 1; passo < 100; ++passo) {
+                    const std::string nome = std::string(c.nome) + (altraCartella ? " in two folders" : "") +
+                                             (allaApertura ? ", opened" : ", saved") + " after a kill at step " +
+                                             std::to_string(passo);
+                    fs::remove_all(dove);
+                    fs::remove_all(altrove);
+                    fs::create_directory(dove);
+                    fs::create_directory(altrove);
+                    ScriviFile(file, c.vecchio);
+                    if (c.altrui) {
+                        ASSERT_EQ(::chmod(dove.c_str(), 0777), 0);
+                        ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+                    } else {
+                        fs::create_hard_link(file, altroNome);
                     }
-                    EXPECT_TRUE(FileSicuro::Ripristina(file)) << nome;
-                    letto = LeggiFile(file);
-                } else {
-                    EXPECT_TRUE(FileSicuro::Accoda(file, "+")) << nome;
-                    letto = LeggiFile(file);
-                    EXPECT_EQ(letto.back(), '+') << nome;
-                    letto.pop_back();
+                    const int esito = Prova::NelFiglio([&] {
+                        if (c.altrui && !Prova::DiventaNessuno()) return 2;
+                        Prova::UccidiAlPasso(passo);
+                        return c.scrivi(file, c.byte) ? 0 : 1;
+                    });
+                    ASSERT_TRUE(esito == 0 || esito == 128 + SIGKILL) << nome << ": " << esito;
+                    std::string letto;
+                    if (allaApertura) {
+                        for (int passoApertura = 1; esito != 0 && passoApertura < 100; ++passoApertura) {
+                            const int e = Prova::NelFiglio([&] {
+                                Prova::UccidiAlPasso(passoApertura);
+                                return FileSicuro::Ripristina(poi) ? 0 : 1;
+                            });
+                            if (e == 0) break;
+                            ASSERT_EQ(e, 128 + SIGKILL) << nome << ", opening killed at " << passoApertura;
+                        }
+                        EXPECT_TRUE(FileSicuro::Ripristina(poi)) << nome;
+                        letto = LeggiFile(file);
+                    } else {
+                        EXPECT_TRUE(FileSicuro::Accoda(poi, "+")) << nome;
+                        letto = LeggiFile(file);
+                        EXPECT_EQ(letto.back(), '+') << nome;
+                        letto.pop_back();
+                    }
+                    if (esito == 0) {
+                        EXPECT_EQ(Quale(letto, c.vecchio, c.nuovo), "nuovo") << nome;
+                    } else {
+                        EXPECT_THAT(Quale(letto, c.vecchio, c.nuovo), ::testing::AnyOf("vecchio", "nuovo")) << nome;
+                    }
+                    if (c.altrui) {
+                        EXPECT_EQ(StatoDi(file).proprietario, 0u) << nome;
+                    } else {
+                        EXPECT_EQ(StatoDi(altroNome).collegamenti, 2u) << nome;
+                    }
+                    EXPECT_TRUE(Copie(dove).empty() && Copie(altrove).empty()) << nome;
+                    if (esito == 0) break;
                 }
-                if (esito == 0) {
-                    EXPECT_EQ(Quale(letto, c.vecchio, c.nuovo), "nuovo") << nome;
-                } else {
-                    EXPECT_THAT(Quale(letto, c.vecchio, c.nuovo), ::testing::AnyOf("vecchio", "nuovo")) << nome;
-                }
-                if (c.altrui) {
-                    EXPECT_EQ(StatoDi(file).proprietario, 0u) << nome;
-                } else {
-                    EXPECT_EQ(StatoDi(altroNome).collegamenti, 2u) << nome;
-                }
-                EXPECT_TRUE(Copie(dove).empty()) << nome;
-                if (esito == 0) break;
-            }
-    }
+        }
 }
 
 // The readers of files saved here find the old content of a write in place cut short,
