@@ -306,16 +306,23 @@ void frmCostruttore::AdattaPannelliLaterali()
     // Wide enough for the panel's lists, beside the middle's controls whole: the row asks for
     // both, and the window grows into the screen (or scrolls as one) to give it.
     if (aperto && larghezzaLaterale_ == 0) larghezzaSenzaPannelli_ = width();
-    larghezzaLaterale_ = aperto ? std::max(larghezza, 360) : 0;
+    const int laterale = aperto ? std::max(larghezza, 360) : 0;
+    const bool ristretta = laterale < larghezzaLaterale_;
+    larghezzaLaterale_ = laterale;
     divisioneLaterale_ = aperto;
     AdattaCentro();
     DividiLaterale();
-    // The last panel closed: the window gets back the width it had before the first opened.
-    if (!aperto && larghezzaSenzaPannelli_ > 0 && larghezzaSenzaPannelli_ < width() && layout()) {
+    // The last panel closed: the window gets back the width it had before the first opened; the
+    // wider of two closed: the width the one still open takes alone.
+    if (ristretta && larghezzaSenzaPannelli_ > 0 && layout()) {
+        // A splitter tells its parent of its new least width by a posted event: told now, the
+        // window's least width (which bounds a resize, and a window manager's too) drops first.
+        for (QWidget* w = ui->splitLaterale; w && w != ui->pnlFinestra; w = w->parentWidget()) w->updateGeometry();
         ui->pnlFinestra->layout()->invalidate();
         AdattaAlloSchermo();
         layout()->activate();
-        resize(std::max(larghezzaSenzaPannelli_, minimumWidth()), height());
+        const int voluta = std::max(larghezzaSenzaPannelli_, minimumWidth());
+        if (voluta < width()) resize(voluta, height());
     }
     if (!aperto) larghezzaSenzaPannelli_ = 0;
 }

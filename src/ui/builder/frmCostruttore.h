@@ -98,7 +98,8 @@ private:
     void CollegaAbbinamenti();
     // The side panels (capogioco, lunghetta, convergences, automatic search) open beside the
     // middle without squeezing it: the window grows into the screen for them (or scrolls as
-    // one) and gets its width back when the last one closes.
+    // one) and gets its width back when the last one closes (with one of two closed, the width
+    // the other takes alone).
     void AdattaPannelliLaterali();
     // The window's default button: the convergences' "Ok" while their panel is open, else "Avvia ricerca".
     void ScegliPredefinito();

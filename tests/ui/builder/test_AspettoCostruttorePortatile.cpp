@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTreeView>
 #include <functional>
+#include <map>
+#include <utility>
 
 #include "ui/builder/frmAlgoritmiCalcolati.h"
 #include "ui/builder/frmCapoAbbinamentiCostruttore.h"
@@ -190,6 +192,66 @@ TEST_F(AspettoPortatileTest, PannelliLateraliLascianoInteroIlCentro)
         f->close();
         delete f;
         Prova::ElaboraEventi();
+    }
+}
+
+// The side panels opened and closed after a search of ambate, an algorithm verified: a panel
+// widens the window as far as the screen allows, and once closed the window gets back the width
+// it had before (no empty band on its right); with one of two panels closed the window has the
+// width the one still open takes alone.
+TEST_F(AspettoPortatileTest, PannelliLateraliRendonoLaLarghezza)
+{
+    struct Pannello { const char* apri; const char* nome; const char* chiudi; };
+    const Pannello abbinamenti{"cmdAbbinamentiAmbate", "FrameAbbinamenti", "Command1"};
+    const Pannello lunghetta{"cmdLunghette", "fraLunghette", "cmdChiudi"};
+    const Pannello convergenze{"cmdConvergenze", "fraConvergenze", "cmdOk"};
+    const Pannello automatica{"cmdRicercaAutomatica", "fraRicercaAutomatica", "cmdEsci"};
+    // Two panels opened, the first closed, then the second.
+    const std::pair<Pannello, Pannello> coppie[] = {{automatica, lunghetta}, {lunghetta, automatica}, {convergenze, abbinamenti}};
+    auto* f = ProvaCostruttore::ApriAmbi(amb);
+    Prova::Scegli(f, "cboTipoRicerca", "Ambate");
+    Prova::Scrivi(f, "txtColpi", "9");
+    Prova::Premi(f, "cmdCalcola");
+    auto* algoritmi = Controllo<ListaNumerica>(f, "ListViewOrdin2");
+    ASSERT_GE(algoritmi->model()->rowCount(), 8);
+    for (int r = 0; r < 8; ++r) algoritmi->Modello()->ImpostaSpunta(r, true);
+    QTest::mouseClick(algoritmi->viewport(), Qt::LeftButton, {}, algoritmi->visualRect(algoritmi->model()->index(0, 0)).center());
+    Prova::ElaboraEventi();
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    const int iniziale = f->width();
+    const auto apri = [f, &schermo](const Pannello& p) {
+        Prova::Premi(f, p.apri);
+        Prova::ElaboraEventi();
+        EXPECT_TRUE(Controllo(f, p.nome)->isVisible()) << p.nome;
+        EXPECT_TRUE(schermo.contains(Prova::Cornice(f))) << p.nome << " " << Prova::Cornice(f).width();
+    };
+    const auto chiudi = [f](const Pannello& p) {
+        Prova::Premi(f, p.chiudi);
+        Prova::ElaboraEventi();
+        EXPECT_FALSE(Controllo(f, p.nome)->isVisible()) << p.nome;
+    };
+    // The width each panel takes opened alone.
+    std::map<std::string, int> daSolo;
+    for (const Pannello& p : {abbinamenti, lunghetta, convergenze, automatica}) {
+        apri(p);
+        daSolo[p.nome] = f->width();
+        EXPECT_GE(f->width(), iniziale) << p.nome;
+        chiudi(p);
+        EXPECT_EQ(f->width(), iniziale) << p.nome << " aperto a " << daSolo[p.nome];
+        EXPECT_FALSE(Controllo(f, "pnlPannelli")->isVisible()) << p.nome;
+    }
+    // A common desktop screen has room for a panel beside the window (a laptop's scrolls it as one).
+    if (schermo.width() >= 1600) EXPECT_GT(daSolo["fraLunghette"], iniziale);
+    for (const auto& [primo, secondo] : coppie) {
+        SCOPED_TRACE(QString("%1, %2").arg(primo.nome, secondo.nome).toStdString());
+        apri(primo);
+        apri(secondo);
+        chiudi(primo);
+        EXPECT_EQ(f->width(), daSolo[secondo.nome]) << "resta " << secondo.nome;
+        EXPECT_TRUE(Controllo(f, secondo.nome)->isVisible());
+        chiudi(secondo);
+        EXPECT_EQ(f->width(), iniziale);
+        EXPECT_TRUE(schermo.contains(Prova::Cornice(f))) << Prova::Cornice(f).width();
     }
 }
 
