@@ -341,11 +341,13 @@ void frmAmboEnucleato::MostraDettaglio()
     if (!coppie_) return;
     // Owned by the window that owns the couples, so that it outlives a closed couples list.
     QWidget* owner = coppie_->parentWidget() ? coppie_->parentWidget() : coppie_.data();
+    // Placed beside them before it shows: a window manager frames a window after its show, and
+    // the window is then fitted again from the place it had at the show.
+    coppie_->Affianca(Finestre::Carica<frmDettaglioRitardi>(owner, sessione_));
     dettaglio_ = Finestre::Mostra<frmDettaglioRitardi>(owner, sessione_);
     dettaglio_->ImpostaCoppie([coppie = coppie_] {
         return coppie ? coppie->CoppieInLista() : std::vector<mAmboEnucleato::CoppiaInLista>{};
     });
-    coppie_->Affianca(dettaglio_);
     dettaglio_->Svuota();
     dettaglio_->ImpostaSomma(coppie_->SommaCercata());
     dettaglio_->cmdRicerca_Click();

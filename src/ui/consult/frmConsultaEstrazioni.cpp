@@ -384,14 +384,8 @@ void frmConsultaEstrazioni::MostraRiepilogoAnalisi(const Consulta::RisultatoAnal
         if (a.riepilogo) {
             f->lstAnalisi()->clear();
             for (const std::string& r : a.righe) f->lstAnalisi()->addItem(Q(r));
-            if (a.mostra && !f->isVisible()) {
-                // Shown without taking the keyboard from this window (a platform that
-                // activates every window shown gives the activation back at once).
-                const bool attiva = isActiveWindow();
-                f->setAttribute(Qt::WA_ShowWithoutActivating, true);
-                f->show();
-                if (attiva) activateWindow();
-            }
+            // In front of this window, shown or covered, the keyboard left here.
+            if (a.mostra) Finestre::MostraDavanti(f, this);
         }
     }
     if (!a.errore.empty()) Messaggi::MsgBox(a.errore);

@@ -1,5 +1,6 @@
 #include "ui/kit/Finestre.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
@@ -129,6 +130,22 @@ void AllungaNelloSchermo(QWidget* f, int massima)
     const QMargins m = Cornice(f);
     const int altezza = std::min(massima, AreaSchermo().height() - m.top() - m.bottom());
     if (altezza > f->height()) f->resize(f->width(), altezza);
+}
+
+void MostraDavanti(QWidget* f, QWidget* tastiera)
+{
+    const QWidget* attiva = QApplication::activeWindow();
+    const bool qui = attiva && attiva == tastiera->window();
+    if (!f->isVisible()) {
+        f->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        f->show();
+        // A platform that activates every window shown gives the activation back at once. An X11
+        // window manager raises the window it is asked to activate: the raise comes after.
+        if (qui) tastiera->activateWindow();
+    }
+    // No active window is a moment between two (a message just closed, the manager yet to give
+    // the focus back).
+    if ((qui || !attiva || attiva == f) && !f->isMinimized()) f->raise();
 }
 
 void Posiziona(QWidget* f, int left, int top)

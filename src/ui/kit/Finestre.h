@@ -57,6 +57,14 @@ void TieniNelloSchermo(QWidget* finestra);
 // room for a window manager's frame; a window already taller keeps its height.
 void AllungaNelloSchermo(QWidget* finestra, int massima);
 
+// Shows a window (or keeps it shown) in front of `tastiera`, the window the user works in, without
+// taking the keyboard from it: a window manager that does not give a window shown the focus
+// stacks it under the focused one, which may cover it whole. So the window is raised after its
+// show, and again at each call while it is open, covered or not; but not over another window of
+// the program that is the active one (where the user works meanwhile). A minimised window stays
+// so.
+void MostraDavanti(QWidget* finestra, QWidget* tastiera);
+
 // ---- the program's windows
 // Every window of the program, in the order it was opened (the main window first).
 QList<QWidget*> Aperte();

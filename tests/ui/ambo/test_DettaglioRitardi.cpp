@@ -100,6 +100,54 @@ TEST_F(DettaglioTest, LaSomma16DiBari)
     EXPECT_TRUE(amb.messaggi.Vuoto());
 }
 
+// The place a window of the kind has when it shows (the window manager's frame comes after the
+// show, and the window is then fitted again from that place).
+template <class T>
+class PostoAllaComparsa : public QObject {
+public:
+    PostoAllaComparsa() { qApp->installEventFilter(this); }
+    ~PostoAllaComparsa() override { qApp->removeEventFilter(this); }
+    QList<QRect> posti;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && qobject_cast<T*>(o)) posti << static_cast<QWidget*>(o)->geometry();
+        return false;
+    }
+};
+
+// The detail is beside the couples already when it shows, the first time and when it is asked
+// again after its closing; an open one moves beside them at each request.
+TEST_F(DettaglioTest, AccantoAlleCoppieGiaAllaComparsa)
+{
+    auto* c = CoppieDellaSomma(16);
+    ASSERT_NE(c, nullptr);
+    c->move(0, 60);
+    Prova::ElaboraEventi();
+    PostoAllaComparsa<frmDettaglioRitardi> comparse;
+    auto accanto = [&](const QRect& r) { return r.left() > c->frameGeometry().right() && r.top() == c->geometry().top(); };
+    auto* d = Dettagli(c);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(comparse.posti.size(), 1);
+    EXPECT_TRUE(accanto(comparse.posti[0])) << comparse.posti[0].x() << "," << comparse.posti[0].y();
+    EXPECT_TRUE(accanto(d->geometry()));
+
+    d->close();
+    Prova::ElaboraEventi();
+    c->move(0, 120);
+    Prova::ElaboraEventi();
+    d = Dettagli(c);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(comparse.posti.size(), 2);
+    EXPECT_TRUE(accanto(comparse.posti[1])) << comparse.posti[1].x() << "," << comparse.posti[1].y();
+
+    c->move(0, 80);
+    Prova::ElaboraEventi();
+    EXPECT_EQ(Dettagli(c), d);
+    EXPECT_TRUE(accanto(d->geometry())) << d->geometry().x() << "," << d->geometry().y();
+}
+
 TEST_F(DettaglioTest, LaSomma24DegliAmbiMatematici)
 {
     auto* c = CoppieDellaSomma(24, true);

@@ -10,7 +10,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QPointer>
 #include <QTest>
+#include <functional>
 
 #include "core/base/ModGestioneIni.h"
 #include "ConsultaDiProva.h"
@@ -194,6 +196,97 @@ TEST_F(AnalisiFinestraTest, FinestraDiRiepilogo)
     Prova::ElaboraEventi();
     EXPECT_EQ(w->Stato().CodiceAnalisi, 12);
     EXPECT_FALSE(RiepilogoVisibile());
+}
+
+// The raises of the summary window (QWidget::raise sends the window a ZOrderChange): a window
+// manager stacks a window shown without taking the keyboard under the window that keeps it.
+class AlzateRiepilogo : public QObject {
+public:
+    AlzateRiepilogo() { qApp->installEventFilter(this); }
+    ~AlzateRiepilogo() override { qApp->removeEventFilter(this); }
+    int Conta() const { return conta_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::ZOrderChange && qobject_cast<frmAnalisi*>(o)) ++conta_;
+        return false;
+    }
+
+private:
+    int conta_ = 0;
+};
+
+TEST_F(AnalisiFinestraTest, RiepilogoDavantiAllaConsultazione)
+{
+    auto* w = Apri();
+    QPointer<frmConsultaEstrazioni> w2;
+    auto attiva = [](QWidget* f) {
+        f->raise();   // as a click on it: the summary covered
+        f->activateWindow();
+        Prova::ElaboraEventi();
+    };
+    struct Passo {
+        const char* caso;
+        std::function<QWidget*()> azione;   // gives the window that keeps the keyboard
+        bool davanti;                        // the summary raised
+        const char* titolo;
+        const char* righe;                   // the summary's lines, joined by " | "
+    };
+    const Passo passi[] = {
+        {"Pari - Dispari, il riepilogo creato",
+         [&] { attiva(w); Prova::Premi(w, "cmdPariDispari"); return w; }, true,
+         "Estrazione del 21/08/2026", "Sono usciti  27 numeri pari (in rosso) | Sono usciti  23 numeri dispari (in blu)"},
+        {"1 - X - 2, il riepilogo aperto ma coperto",
+         [&] { attiva(w); Prova::Premi(w, "cmd1x2"); return w; }, true,
+         "Estrazione del 21/08/2026", "Totale segni 1 : 24 | Totale segni X : 13 | Totale segni 2 : 18"},
+        {"l'estrazione precedente, con la stessa analisi",
+         [&] { attiva(w); Prova::Premi(w, "cmdPrecedente"); return w; }, true,
+         "Estrazione del 20/08/2026", "Totale segni 1 : 20 | Totale segni X : 13 | Totale segni 2 : 22"},
+        {"una seconda consultazione",
+         [&] {
+             w2 = Finestre::Nuova<frmConsultaEstrazioni>(nullptr);
+             Prova::ElaboraEventi();
+             attiva(w2);
+             Prova::Premi(w2, "cmdPariDispari");
+             return static_cast<QWidget*>(w2.data());
+         },
+         true, "Estrazione del 21/08/2026", "Sono usciti  27 numeri pari (in rosso) | Sono usciti  23 numeri dispari (in blu)"},
+        // Refilled by a redraw of the first consultation while the user works in the second
+        // one: not brought over the second.
+        {"ridisegnata una consultazione mentre l'utente lavora in un'altra",
+         [&] { attiva(w2); Prova::Premi(w, "cmdSuccessiva"); return static_cast<QWidget*>(w2.data()); }, false,
+         "Estrazione del 21/08/2026", "Totale segni 1 : 24 | Totale segni X : 13 | Totale segni 2 : 18"},
+        {"chiusa la consultazione che l'ha mostrato per ultima",
+         [&] {
+             w2->close();
+             Prova::ElaboraEventi();
+             EXPECT_TRUE(w2.isNull());
+             EXPECT_TRUE(RiepilogoVisibile());
+             attiva(w);
+             Prova::Premi(w, "cmdPariDispari");
+             return static_cast<QWidget*>(w);
+         },
+         true, "Estrazione del 21/08/2026", "Sono usciti  27 numeri pari (in rosso) | Sono usciti  23 numeri dispari (in blu)"},
+    };
+    AlzateRiepilogo alzate;
+    QPointer<frmAnalisi> riepilogo;
+    for (const Passo& p : passi) {
+        const int prima = alzate.Conta();
+        QWidget* tastiera = p.azione();
+        Prova::ElaboraEventi();
+        ASSERT_TRUE(RiepilogoVisibile()) << p.caso;
+        auto* f = Finestre::Istanza<frmAnalisi>();
+        // The one summary of the program, which no consultation window owns, brought in front
+        // while the consultation keeps the keyboard.
+        if (!riepilogo) riepilogo = f;
+        EXPECT_EQ(f, riepilogo.data()) << p.caso;
+        EXPECT_EQ(f->parentWidget(), Lotto::FinestraPrincipale.data()) << p.caso;
+        EXPECT_EQ(alzate.Conta() > prima, p.davanti) << p.caso;
+        EXPECT_EQ(QApplication::activeWindow(), tastiera) << p.caso;
+        EXPECT_EQ(f->windowTitle(), p.titolo) << p.caso;
+        EXPECT_EQ(Righe().join(" | ").toStdString(), p.righe) << p.caso;
+    }
 }
 
 TEST_F(AnalisiFinestraTest, UnoXDueNonContaISegniComeNumeri)
