@@ -589,25 +589,27 @@ TEST_F(FileSicuroTest, CopiaDiUnFileCancellatoNonRimessa)
     };
     const auto dove = File("riuso");
     for (const auto& c : casi) {
-        fs::remove_all(dove);
-        fs::create_directory(dove);
-        ScriviFile(dove / "a", c.vecchio);
-        fs::create_hard_link(dove / "a", dove / "b");
-        ASSERT_TRUE(Prova::InterrompiScrittura(dove / "a", c.byte, c.accoda)) << c.nome;
-        ASSERT_EQ(Copie(dove).size(), 1u) << c.nome;
-        struct stat st {};
-        ASSERT_EQ(::stat((dove / "a").c_str(), &st), 0);
-        fs::remove(dove / "a");
-        fs::remove(dove / "b");
-        // The file system gives the number to one of the next files made there (ext4 to
-        // the first).
+        // The file system gives the freed number to one of the next files made there (ext4 to
+        // the first, unless another process makes a file in between: then again).
         fs::path altro;
-        for (int i = 0; i < 1000 && altro.empty(); ++i) {
-            const auto f = dove / ("nuovo " + std::to_string(i));
-            ScriviFile(f, c.altro);
-            struct stat sn {};
-            ASSERT_EQ(::stat(f.c_str(), &sn), 0);
-            if (sn.st_ino == st.st_ino) altro = f;
+        for (int prova = 0; prova < 50 && altro.empty(); ++prova) {
+            fs::remove_all(dove);
+            fs::create_directory(dove);
+            ScriviFile(dove / "a", c.vecchio);
+            fs::create_hard_link(dove / "a", dove / "b");
+            ASSERT_TRUE(Prova::InterrompiScrittura(dove / "a", c.byte, c.accoda)) << c.nome;
+            ASSERT_EQ(Copie(dove).size(), 1u) << c.nome;
+            struct stat st {};
+            ASSERT_EQ(::stat((dove / "a").c_str(), &st), 0);
+            fs::remove(dove / "a");
+            fs::remove(dove / "b");
+            for (int i = 0; i < 20 && altro.empty(); ++i) {
+                const auto f = dove / ("nuovo " + std::to_string(i));
+                ScriviFile(f, c.altro);
+                struct stat sn {};
+                ASSERT_EQ(::stat(f.c_str(), &sn), 0);
+                if (sn.st_ino == st.st_ino) altro = f;
+            }
         }
         if (altro.empty()) GTEST_SKIP() << "this file system gave the deleted file's number to no new file";
         EXPECT_EQ(Letto(altro, c.vecchio, c.altro), "nuovo") << c.nome;
