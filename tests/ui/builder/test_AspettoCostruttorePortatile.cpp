@@ -89,6 +89,21 @@ protected:
 const QStringList Scorrevoli{"lstVListaUscite", "ListViewOrdin2", "lvListaPrevisioni", "lvListaFinale"};
 
 // A column of a list lies whole inside the list's view.
+// A search of the kind `ricerca` with 9 colpi, its first eight algorithms ticked and the
+// first one verified (which fills "Algoritmo").
+void CercaEVerifica(frmCostruttore* f, const char* ricerca)
+{
+    Prova::Scegli(f, "cboTipoRicerca", ricerca);
+    Prova::Scrivi(f, "txtColpi", "9");
+    Prova::Premi(f, "cmdCalcola");
+    auto* algoritmi = Controllo<ListaNumerica>(f, "ListViewOrdin2");
+    ASSERT_GE(algoritmi->model()->rowCount(), 8);
+    for (int r = 0; r < 8; ++r) algoritmi->Modello()->ImpostaSpunta(r, true);
+    QTest::mouseClick(algoritmi->viewport(), Qt::LeftButton, {}, algoritmi->visualRect(algoritmi->model()->index(0, 0)).center());
+    Prova::ElaboraEventi();
+    ASSERT_FALSE(Prova::Testo(f, "txtCapoGioco").isEmpty());
+}
+
 bool ColonnaInVista(QTreeView* lista, int colonna)
 {
     const int x = lista->header()->sectionViewportPosition(colonna);
@@ -174,14 +189,7 @@ TEST_F(AspettoPortatileTest, PannelliLateraliLascianoInteroIlCentro)
     for (const auto& c : casi) {
         SCOPED_TRACE(c.pannello);
         auto* f = ProvaCostruttore::ApriAmbi(amb);
-        Prova::Scegli(f, "cboTipoRicerca", c.ricerca);
-        Prova::Scrivi(f, "txtColpi", "9");
-        Prova::Premi(f, "cmdCalcola");
-        auto* algoritmi = Controllo<ListaNumerica>(f, "ListViewOrdin2");
-        ASSERT_GE(algoritmi->model()->rowCount(), 8);
-        for (int r = 0; r < 8; ++r) algoritmi->Modello()->ImpostaSpunta(r, true);
-        QTest::mouseClick(algoritmi->viewport(), Qt::LeftButton, {}, algoritmi->visualRect(algoritmi->model()->index(0, 0)).center());
-        ASSERT_FALSE(Prova::Testo(f, "txtCapoGioco").isEmpty());
+        ASSERT_NO_FATAL_FAILURE(CercaEVerifica(f, c.ricerca));
         Prova::Premi(f, c.apri);
         if (c.riempi) Prova::Premi(f, c.riempi);
         Prova::ElaboraEventi();
@@ -209,14 +217,7 @@ TEST_F(AspettoPortatileTest, PannelliLateraliRendonoLaLarghezza)
     // Two panels opened, the first closed, then the second.
     const std::pair<Pannello, Pannello> coppie[] = {{automatica, lunghetta}, {lunghetta, automatica}, {convergenze, abbinamenti}};
     auto* f = ProvaCostruttore::ApriAmbi(amb);
-    Prova::Scegli(f, "cboTipoRicerca", "Ambate");
-    Prova::Scrivi(f, "txtColpi", "9");
-    Prova::Premi(f, "cmdCalcola");
-    auto* algoritmi = Controllo<ListaNumerica>(f, "ListViewOrdin2");
-    ASSERT_GE(algoritmi->model()->rowCount(), 8);
-    for (int r = 0; r < 8; ++r) algoritmi->Modello()->ImpostaSpunta(r, true);
-    QTest::mouseClick(algoritmi->viewport(), Qt::LeftButton, {}, algoritmi->visualRect(algoritmi->model()->index(0, 0)).center());
-    Prova::ElaboraEventi();
+    ASSERT_NO_FATAL_FAILURE(CercaEVerifica(f, "Ambate"));
     const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
     const int iniziale = f->width();
     const auto apri = [f, &schermo](const Pannello& p) {
@@ -241,7 +242,9 @@ TEST_F(AspettoPortatileTest, PannelliLateraliRendonoLaLarghezza)
         EXPECT_FALSE(Controllo(f, "pnlPannelli")->isVisible()) << p.nome;
     }
     // A common desktop screen has room for a panel beside the window (a laptop's scrolls it as one).
-    if (schermo.width() >= 1600) EXPECT_GT(daSolo["fraLunghette"], iniziale);
+    if (schermo.width() >= 1600) {
+        EXPECT_GT(daSolo["fraLunghette"], iniziale);
+    }
     for (const auto& [primo, secondo] : coppie) {
         SCOPED_TRACE(QString("%1, %2").arg(primo.nome, secondo.nome).toStdString());
         apri(primo);
