@@ -1,7 +1,11 @@
 #pragma once
 // Helpers for window tests on the offscreen platform: find controls by name, press,
 // type, read.
+#include <QApplication>
+#include <QEvent>
+#include <QList>
 #include <QMargins>
+#include <QObject>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -17,6 +21,27 @@ class QTreeView;
 #include <vector>
 
 namespace Prova {
+
+// The events of type `tipo` that windows of the kind T receive while it lives, each with the
+// window's place at that moment: a Show gives where a window appears (a window manager frames
+// it after the show and the kit fits it again from there), a ZOrderChange a raise.
+template <class T>
+class EventiFinestre : public QObject {
+public:
+    explicit EventiFinestre(QEvent::Type tipo) : tipo_(tipo) { qApp->installEventFilter(this); }
+    ~EventiFinestre() override { qApp->removeEventFilter(this); }
+    QList<QRect> posti;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == tipo_ && qobject_cast<T*>(o)) posti << static_cast<QWidget*>(o)->geometry();
+        return false;
+    }
+
+private:
+    QEvent::Type tipo_;
+};
 
 template <class T = QWidget>
 T* Controllo(QWidget* finestra, const QString& nome)

@@ -14,7 +14,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -204,25 +203,6 @@ std::optional<fs::path> Bersaglio(const fs::path& nome)
     return std::nullopt;
 }
 
-// Temporary files of ours that a process now gone left in the folder (killed during a
-// write): older than this process, written by a process that no longer runs, owned by
-// this user.
-void RimuoviTemporaneiAbbandonati(const fs::path& cartella)
-{
-    std::error_code ec;
-    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
-        const std::string nome = it->path().filename().string();
-        if (!NomeTemporaneo(nome)) continue;
-        const auto pid = static_cast<pid_t>(std::stoul(nome.substr(PrefissoTemporaneo.size(), 8), nullptr, 16));
-        if (pid == ::getpid() || pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
-        struct stat st {};
-        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
-            st.st_mtime >= AvvioProcesso)
-            continue;
-        ::unlink(it->path().c_str());
-    }
-}
-
 // --- The copy of a write in place and the mark that ties it to the file ---------------
 //
 // A write in place keeps what the file held in a copy beside the name it was written
@@ -297,12 +277,8 @@ void TogliSegno(int fd)
 // A name no other copy has: 16 hex digits drawn at random, then the kind of copy.
 fs::path NomeNuovaCopia(std::string_view suffisso)
 {
-    std::uint64_t gettone = 0;
-    if (::getrandom(&gettone, sizeof gettone, 0) != static_cast<ssize_t>(sizeof gettone)) {
-        std::random_device caso;
-        gettone = (std::uint64_t{caso()} << 32) ^ caso() ^ static_cast<std::uint64_t>(std::time(nullptr)) ^
-                  (static_cast<std::uint64_t>(::getpid()) << 16);
-    }
+    std::random_device caso;
+    const std::uint64_t gettone = (std::uint64_t{caso()} << 32) | caso();
     char nome[PrefissoTemporaneo.size() + 16 + SuffissoLunghezza.size() + 1];
     std::snprintf(nome, sizeof nome, "%s%016llx%s", PrefissoTemporaneo.data(), static_cast<unsigned long long>(gettone),
                   suffisso.data());
@@ -310,16 +286,19 @@ fs::path NomeNuovaCopia(std::string_view suffisso)
 }
 
 // The first line of a copy: the save (the copy's own name) and the file it was made for.
-std::string Intestazione(const fs::path& copia, const struct stat& st)
+std::string Intestazione(const std::string& nome, unsigned long long dispositivo, unsigned long long inode)
 {
-    return std::string(IntestazioneCopia) + copia.filename().string() + " " +
-           std::to_string(static_cast<unsigned long long>(st.st_dev)) + " " +
-           std::to_string(static_cast<unsigned long long>(st.st_ino)) + "\n";
+    return std::string(IntestazioneCopia) + nome + " " + std::to_string(dispositivo) + " " + std::to_string(inode) + "\n";
 }
 
-// Whether the first line of a copy says it was made, under the name `nome`, for the file `st`:
-// the length of the line when it does.
-std::optional<std::size_t> IntestazioneDi(int fd, const std::string& nome, const struct stat& st)
+// What the first line of a copy says: the name it was made under, the file it was made for,
+// and where its content starts.
+struct IntestazioneLetta {
+    std::string nome;
+    unsigned long long dispositivo = 0, inode = 0;
+    std::size_t inizio = 0;
+};
+std::optional<IntestazioneLetta> LeggiIntestazione(int fd)
 {
     char testa[256];
     ssize_t n;
@@ -328,9 +307,17 @@ std::optional<std::size_t> IntestazioneDi(int fd, const std::string& nome, const
     if (n <= 0) return std::nullopt;
     const std::string_view letta(testa, static_cast<std::size_t>(n));
     const std::size_t fine = letta.find('\n');
-    if (fine == std::string_view::npos) return std::nullopt;
-    if (letta.substr(0, fine + 1) != Intestazione(fs::path(nome), st)) return std::nullopt;
-    return fine + 1;
+    if (fine == std::string_view::npos || letta.substr(0, IntestazioneCopia.size()) != IntestazioneCopia)
+        return std::nullopt;
+    IntestazioneLetta i;
+    char nome[40];
+    const std::string riga(letta.substr(IntestazioneCopia.size(), fine - IntestazioneCopia.size()));
+    if (std::sscanf(riga.c_str(), "%39s %llu %llu", nome, &i.dispositivo, &i.inode) != 3) return std::nullopt;
+    i.nome = nome;
+    i.inizio = fine + 1;
+    // Only the line the writer makes.
+    if (letta.substr(0, i.inizio) != Intestazione(i.nome, i.dispositivo, i.inode)) return std::nullopt;
+    return i;
 }
 
 // A copy found beside a file is taken as ours when whoever made it could have written the
@@ -382,14 +369,15 @@ CopiaAperta ApriCopia(const fs::path& bersaglio, const struct stat& st, const Se
             continue;
         }
         struct stat sc {};
-        std::optional<std::size_t> inizio;
-        if (::fstat(d.Fd(), &sc) != 0 || !CopiaAffidabile(sc, st) || !(inizio = IntestazioneDi(d.Fd(), nome, st))) {
+        std::optional<IntestazioneLetta> testa;
+        if (::fstat(d.Fd(), &sc) != 0 || !CopiaAffidabile(sc, st) || !(testa = LeggiIntestazione(d.Fd())) ||
+            testa->nome != nome || testa->dispositivo != st.st_dev || testa->inode != st.st_ino) {
             if (c.esito == CopiaAperta::Esito::Mancante) c.esito = CopiaAperta::Esito::Estranea;
             continue;
         }
         c.esito = CopiaAperta::Esito::Usabile;
         c.fd = std::move(d);
-        c.inizio = *inizio;
+        c.inizio = testa->inizio;
         c.percorso = dove;
         return c;
     }
@@ -489,11 +477,13 @@ Ripresa RimettiStatoPrecedente(const fs::path& bersaglio)
     return Rimetti(bersaglio, st, *segno);
 }
 
-// Copies of ours in a folder that no write needs any more: each names the file it was made
-// for, and when a file in the folder is that file and carries no mark naming the copy (its
-// write ran whole, or it is another file the file system gave the number of a file deleted
-// since), the copy goes. A copy whose file has no name in the folder stays, never read.
-void RimuoviCopieScadute(const fs::path& cartella)
+// What writes cut short left in a folder that nothing needs any more, removed when a write
+// there starts (only what this user made):
+// - our temporary files older than this process, written by a process that no longer runs;
+// - copies of ours whose file is in the folder with no mark naming them (its write ran whole,
+//   or it is another file the file system gave the number of a file deleted since). A copy
+//   whose file has no name in the folder stays, never read.
+void RimuoviAbbandonati(const fs::path& cartella)
 {
     DIR* d = ::opendir(cartella.c_str());
     if (!d) return;
@@ -501,30 +491,31 @@ void RimuoviCopieScadute(const fs::path& cartella)
     while (const dirent* voce = ::readdir(d)) voci.emplace_back(voce->d_name, voce->d_ino);
     ::closedir(d);
     for (const auto& [nome, numero] : voci) {
+        const fs::path percorso = cartella / nome;
+        if (NomeTemporaneo(nome)) {
+            const auto pid = static_cast<pid_t>(std::stoul(nome.substr(PrefissoTemporaneo.size(), 8), nullptr, 16));
+            if (pid == ::getpid() || pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+            struct stat st {};
+            if (::lstat(percorso.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+                st.st_mtime < AvvioProcesso)
+                ::unlink(percorso.c_str());
+            continue;
+        }
         if (!NomeCopia(nome)) continue;
-        const fs::path copia = cartella / nome;
-        Descrittore c(::open(copia.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        Descrittore c(::open(percorso.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat sc {};
         if (!c.Valido() || ::fstat(c.Fd(), &sc) != 0 || !S_ISREG(sc.st_mode) || sc.st_uid != ::geteuid()) continue;
-        char testa[256];
-        const ssize_t n = ::pread(c.Fd(), testa, sizeof testa, 0);
-        if (n <= 0) continue;
-        unsigned long long dispositivo = 0, inode = 0;
-        char letto[40];
-        const std::string formato = std::string(IntestazioneCopia) + "%39s %llu %llu";
-        if (std::sscanf(std::string(testa, static_cast<std::size_t>(n)).c_str(), formato.c_str(), letto, &dispositivo,
-                        &inode) != 3 ||
-            nome != letto)
-            continue;
+        const auto testa = LeggiIntestazione(c.Fd());
+        if (!testa || testa->nome != nome) continue;
         for (const auto& [altro, numeroAltro] : voci) {
-            if (numeroAltro != inode || altro == nome) continue;
+            if (numeroAltro != testa->inode || altro == nome) continue;
             Descrittore f(::open((cartella / altro).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
             struct stat sf {};
-            if (!f.Valido() || ::fstat(f.Fd(), &sf) != 0 || !S_ISREG(sf.st_mode) || sf.st_ino != inode ||
-                sf.st_dev != dispositivo)
+            if (!f.Valido() || ::fstat(f.Fd(), &sf) != 0 || !S_ISREG(sf.st_mode) || sf.st_ino != testa->inode ||
+                sf.st_dev != testa->dispositivo)
                 continue;
             const auto segno = LeggiSegno(f.Fd());
-            if (!segno || segno->copia.filename() != nome) TogliCopia(copia);
+            if (!segno || segno->copia.filename() != nome) TogliCopia(percorso);
             break;
         }
     }
@@ -564,7 +555,7 @@ bool ScriviInPosto(const fs::path& bersaglio, std::string_view byte, bool accoda
     if (!cartella) return false;
     const fs::path copia = *cartella / NomeNuovaCopia(accoda ? SuffissoLunghezza : SuffissoCopia);
     // An addition never rewrites the old bytes: the old length is enough to undo it.
-    std::string vecchio = Intestazione(copia, st);
+    std::string vecchio = Intestazione(copia.filename().string(), st.st_dev, st.st_ino);
     if (accoda) {
         vecchio += std::to_string(st.st_size);
     } else {
@@ -620,8 +611,7 @@ bool Scrivi(const fs::path& destinazione, std::string_view byte, bool accoda)
     if (esiste && (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(bersaglio->c_str(), W_OK) != 0))
         return false;
 
-    RimuoviTemporaneiAbbandonati(cartella);
-    RimuoviCopieScadute(cartella);
+    RimuoviAbbandonati(cartella);
     // A new file gets the usual permissions; a replacement starts private and gets the
     // old file's permissions once its owner is set.
     Temporaneo temporaneo(cartella, esiste ? 0600 : 0666);

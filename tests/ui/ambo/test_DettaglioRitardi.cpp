@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "AmboDiProva.h"
+#include "support/FinestreDiProva.h"
 #include "ui/ambo/frmCombinazioniSomma.h"
 #include "ui/ambo/frmDettaglioRitardi.h"
 #include "ui/ambo/frmStatisticaAmbiMatematici.h"
@@ -100,23 +101,6 @@ TEST_F(DettaglioTest, LaSomma16DiBari)
     EXPECT_TRUE(amb.messaggi.Vuoto());
 }
 
-// The place a window of the kind has when it shows (the window manager's frame comes after the
-// show, and the window is then fitted again from that place).
-template <class T>
-class PostoAllaComparsa : public QObject {
-public:
-    PostoAllaComparsa() { qApp->installEventFilter(this); }
-    ~PostoAllaComparsa() override { qApp->removeEventFilter(this); }
-    QList<QRect> posti;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show && qobject_cast<T*>(o)) posti << static_cast<QWidget*>(o)->geometry();
-        return false;
-    }
-};
-
 // The detail is beside the couples already when it shows, the first time and when it is asked
 // again after its closing; an open one moves beside them at each request.
 TEST_F(DettaglioTest, AccantoAlleCoppieGiaAllaComparsa)
@@ -125,7 +109,7 @@ TEST_F(DettaglioTest, AccantoAlleCoppieGiaAllaComparsa)
     ASSERT_NE(c, nullptr);
     c->move(0, 60);
     Prova::ElaboraEventi();
-    PostoAllaComparsa<frmDettaglioRitardi> comparse;
+    Prova::EventiFinestre<frmDettaglioRitardi> comparse(QEvent::Show);
     auto accanto = [&](const QRect& r) { return r.left() > c->frameGeometry().right() && r.top() == c->geometry().top(); };
     auto* d = Dettagli(c);
     ASSERT_NE(d, nullptr);

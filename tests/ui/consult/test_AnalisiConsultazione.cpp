@@ -198,25 +198,9 @@ TEST_F(AnalisiFinestraTest, FinestraDiRiepilogo)
     EXPECT_FALSE(RiepilogoVisibile());
 }
 
-// The raises of the summary window (QWidget::raise sends the window a ZOrderChange): a window
-// manager stacks a window shown without taking the keyboard under the window that keeps it.
-class AlzateRiepilogo : public QObject {
-public:
-    AlzateRiepilogo() { qApp->installEventFilter(this); }
-    ~AlzateRiepilogo() override { qApp->removeEventFilter(this); }
-    int Conta() const { return conta_; }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::ZOrderChange && qobject_cast<frmAnalisi*>(o)) ++conta_;
-        return false;
-    }
-
-private:
-    int conta_ = 0;
-};
-
+// The raises of the summary window are counted (QWidget::raise sends the window a
+// ZOrderChange): a window manager stacks a window shown without taking the keyboard under the
+// window that keeps it.
 TEST_F(AnalisiFinestraTest, RiepilogoDavantiAllaConsultazione)
 {
     auto* w = Apri();
@@ -269,10 +253,10 @@ TEST_F(AnalisiFinestraTest, RiepilogoDavantiAllaConsultazione)
          },
          true, "Estrazione del 21/08/2026", "Sono usciti  27 numeri pari (in rosso) | Sono usciti  23 numeri dispari (in blu)"},
     };
-    AlzateRiepilogo alzate;
+    Prova::EventiFinestre<frmAnalisi> alzate(QEvent::ZOrderChange);
     QPointer<frmAnalisi> riepilogo;
     for (const Passo& p : passi) {
-        const int prima = alzate.Conta();
+        const auto prima = alzate.posti.size();
         QWidget* tastiera = p.azione();
         Prova::ElaboraEventi();
         ASSERT_TRUE(RiepilogoVisibile()) << p.caso;
@@ -282,7 +266,7 @@ TEST_F(AnalisiFinestraTest, RiepilogoDavantiAllaConsultazione)
         if (!riepilogo) riepilogo = f;
         EXPECT_EQ(f, riepilogo.data()) << p.caso;
         EXPECT_EQ(f->parentWidget(), Lotto::FinestraPrincipale.data()) << p.caso;
-        EXPECT_EQ(alzate.Conta() > prima, p.davanti) << p.caso;
+        EXPECT_EQ(alzate.posti.size() > prima, p.davanti) << p.caso;
         EXPECT_EQ(QApplication::activeWindow(), tastiera) << p.caso;
         EXPECT_EQ(f->windowTitle(), p.titolo) << p.caso;
         EXPECT_EQ(Righe().join(" | ").toStdString(), p.righe) << p.caso;
