@@ -62,6 +62,7 @@ bool ComandoDiInput(QWidget* w)
 // The progress window over `finestra`, shown; its Stop reaches a running engine at once.
 frmElaborazioni* MostraElaborazioni(QWidget* finestra)
 {
+    if (auto* caricata = Finestre::Istanza<frmElaborazioni>()) caricata->AffidaA(finestra);
     auto* f = Finestre::Mostra<frmElaborazioni>(finestra);
     // The window may have been created by someone else (a window's own Annulla loads it):
     // it is told once whom its Stop concerns.
