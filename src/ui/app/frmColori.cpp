@@ -6,6 +6,7 @@
 #include "core/app/Impostazioni.h"
 #include "core/base/ModGestioneIni.h"
 #include "core/base/Messaggi.h"
+#include "ui/kit/Comportamenti.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/platform/Servizi.h"
@@ -41,6 +42,7 @@ frmColori::frmColori(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::f
     ui->lblPath->installEventFilter(this);
 
     modSettaggi::ApplicaColori(this);
+    Comportamenti::EscPreme(ui->cmdEsci);
     for (std::size_t i = 0; i < 3; ++i) ImpostaColore(static_cast<int>(i), ColoreSalvato(i));
     ui->cmdDefault->setToolTip("Ripristina i colori di default di tutte le voci");
 }

@@ -5,6 +5,7 @@
 
 #include "core/base/ModGestioneIni.h"
 #include "core/base/Messaggi.h"
+#include "ui/kit/Comportamenti.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 #include "ui/kit/modSettaggiFinestre.h"
@@ -21,6 +22,7 @@ frmEsclusioni::frmEsclusioni(QWidget* owner) : QWidget(owner), ui(std::make_uniq
     connect(ui->cmdAnnulla, &QPushButton::clicked, this, &frmEsclusioni::cmdAnnulla_Click);
 
     modSettaggi::ApplicaColori(this);
+    Comportamenti::EscPreme(ui->cmdAnnulla);
     bool numero = false;
     const double suggerimenti =
         QString::fromStdString(ModGestioneIni::Leggi("Options", "Show Tips at Startup", "1")).toDouble(&numero);

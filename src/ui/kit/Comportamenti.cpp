@@ -1,5 +1,6 @@
 #include "ui/kit/Comportamenti.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -286,7 +287,26 @@ bool Invio(QWidget* finestra, QKeyEvent* k)
     return true;
 }
 
-// The program-wide filter: every control takes its behaviour when polished, the wheel and Enter.
+// The property that marks the button Esc presses in its window.
+constexpr const char* PremutoDaEsc = "PremutoDaEsc";
+
+// Esc that no control of the window took reaches the window.
+bool Esc(QWidget* finestra, QKeyEvent* k)
+{
+    if (k->key() != Qt::Key_Escape || k->isAutoRepeat() || (k->modifiers() & ~Qt::KeypadModifier)) return false;
+    // A dialog cancels itself.
+    if (!finestra->isWindow() || qobject_cast<QDialog*>(finestra)) return false;
+    for (QAbstractButton* b : finestra->findChildren<QAbstractButton*>()) {
+        if (!b->property(PremutoDaEsc).toBool() || b->window() != finestra || !b->isVisible() || !b->isEnabled())
+            continue;
+        b->click();
+        return true;
+    }
+    return false;
+}
+
+// The program-wide filter: every control takes its behaviour when polished, the wheel, Enter
+// and Esc.
 bool FiltroApplicazione(QObject* o, QEvent* e)
 {
     switch (e->type()) {
@@ -300,7 +320,8 @@ bool FiltroApplicazione(QObject* o, QEvent* e)
         return true;
     }
     case QEvent::KeyPress:
-        return o->isWidgetType() && Invio(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
+        return o->isWidgetType() && (Invio(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e)) ||
+                                     Esc(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e)));
     default: return false;
     }
 }
@@ -314,6 +335,11 @@ void DataDigitabile(QDateEdit* data)
     if (data->property("DataDaTastiera").toBool()) return;
     data->setProperty("DataDaTastiera", true);
     new DataDaTastiera(data);
+}
+
+void EscPreme(QAbstractButton* bottone)
+{
+    if (bottone) bottone->setProperty(PremutoDaEsc, true);
 }
 
 void Installa(QWidget* finestra)

@@ -9,6 +9,8 @@
 //   chose it) wherever the focus is, except in a multi-line text box or a list; a command
 //   button with the focus takes Enter itself; in a multi-line text box Enter and
 //   Ctrl+Enter start a new line (dialogs press their default button as Qt does);
+// - Esc presses the window's cancel or exit button where the window named one (EscPreme), as
+//   a dialog's cancel takes it: unless a control took the key first (a date being typed);
 // - a date box (dd/MM/yyyy) takes a date typed as text: the characters fill the day, the
 //   month and the year from the part under the cursor (the day when the whole date is
 //   selected), a part ends at its last digit or at "/", "-" or "."; "15/03/2021",
@@ -16,6 +18,7 @@
 //   whole date pasted is taken the same way. A date that does not exist or lies outside
 //   the box's range is refused with "Data errata !" and the box keeps the focus and its
 //   previous date.
+class QAbstractButton;
 class QDateEdit;
 class QWidget;
 
@@ -28,5 +31,10 @@ void Installa(QWidget* finestra);
 // The date-typing behaviour on one date box (Installa gives it to every date box; for a
 // box made before and shown outside any window that took its look).
 void DataDigitabile(QDateEdit* data);
+
+// Esc, in `bottone`'s window, presses `bottone` (shown and enabled): for the option windows
+// that are not dialogs, whose cancel or exit button Esc presses as a dialog's. A key held
+// down presses it once.
+void EscPreme(QAbstractButton* bottone);
 
 } // namespace Comportamenti

@@ -62,6 +62,7 @@ bool ComandoDiInput(QWidget* w)
 // The progress window over `finestra`, shown; its Stop reaches a running engine at once.
 frmElaborazioni* MostraElaborazioni(QWidget* finestra)
 {
+    if (auto* caricata = Finestre::Istanza<frmElaborazioni>()) caricata->AffidaA(finestra);
     auto* f = Finestre::Mostra<frmElaborazioni>(finestra);
     // The window may have been created by someone else (a window's own Annulla loads it):
     // it is told once whom its Stop concerns.
@@ -369,12 +370,23 @@ void RicercaInCorso::Avvia(const std::function<void(const ::Avanzamento&)>& lavo
 
     QEventLoop ciclo;
     std::atomic<bool> finito{false};
-    const auto seFinito = [&] {
-        if (finito.load(std::memory_order_acquire)) ciclo.quit();
-    };
     QTimer battito;
     battito.setInterval(Cadenza::Intervallo);
-    QObject::connect(&battito, &QTimer::timeout, &ciclo, [this, &stato, seFinito] {
+    QMetaObject::Connection sveglia;
+    // Once the engine has returned, the loop is asked to end once, and nothing asks again. A
+    // loop opened inside this one meanwhile (a message box the user reads) must end first:
+    // a quit asked at each of its turns would wake it at once, and it would spin until closed.
+    bool chiuso = false;
+    const auto seFinito = [&] {
+        if (chiuso || !finito.load(std::memory_order_acquire)) return;
+        chiuso = true;
+        battito.stop();
+        QObject::disconnect(sveglia);
+        // What the engine reported last is shown at once, not when that inner loop ends.
+        MostraUltimi();
+        ciclo.quit();
+    };
+    QObject::connect(&battito, &QTimer::timeout, &ciclo, [this, &stato, &seFinito] {
         Battito();
         stato.EseguiAzione();
         seFinito();
@@ -383,7 +395,7 @@ void RicercaInCorso::Avvia(const std::function<void(const ::Avanzamento&)>& lavo
     // wakeUp is made to be called from any thread: the loop wakes, and before it waits again
     // it sees that the engine has returned.
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    if (dispatcher) QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &ciclo, seFinito);
+    if (dispatcher) sveglia = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &ciclo, seFinito);
     std::exception_ptr errore;
     std::thread filo;
     // Whatever happens on this thread, the engine is stopped and waited for before the

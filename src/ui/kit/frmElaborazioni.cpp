@@ -12,7 +12,11 @@
 frmElaborazioni::frmElaborazioni(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmElaborazioni>())
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window, true);
+    // Owned by the window whose run it follows, and kept in front of it, as an owned window is:
+    // an X11 window manager keeps a window above the one it is transient for only when it is of
+    // a dialog kind (a plain window with a parent gets no such hint), and then above that window
+    // alone, not above other programs or the program's other windows. Modeless all the same.
+    setWindowFlags(Qt::Dialog);
     ui->cmdStop->setIcon(Immagini::Icona("stop"));
     modSettaggi::ApplicaColori(this);
     ui->cmdStop->setToolTip("Annulla la ricerca in corso");
@@ -20,6 +24,14 @@ frmElaborazioni::frmElaborazioni(QWidget* owner) : QWidget(owner), ui(std::make_
 }
 
 frmElaborazioni::~frmElaborazioni() = default;
+
+void frmElaborazioni::AffidaA(QWidget* finestra)
+{
+    if (!finestra || (parentWidget() && parentWidget()->window() == finestra->window())) return;
+    const bool visibile = isVisible();
+    setParent(finestra, windowFlags());
+    if (visibile) show();
+}
 
 void frmElaborazioni::ImpostaDescrizione(const QString& testo) { ui->lblDescrizioneJob->setText(testo); }
 

@@ -15,6 +15,10 @@ public:
     explicit frmElaborazioni(QWidget* owner = nullptr);
     ~frmElaborazioni() override;
 
+    // Its owner becomes `finestra`'s window, when it was another's (a window's Annulla may have
+    // loaded it before another window's run shows it): it stays in front of the window whose
+    // run it follows.
+    void AffidaA(QWidget* finestra);
     void ImpostaDescrizione(const QString& testo);
     // Raises the flags, then signals Stop.
     void cmdStop_Click();

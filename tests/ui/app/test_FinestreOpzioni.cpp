@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "core/app/Impostazioni.h"
 #include "core/app/Lotto.h"
@@ -13,6 +20,7 @@
 #include "ui/app/frmAboutMe.h"
 #include "ui/app/frmColori.h"
 #include "ui/app/frmEsclusioni.h"
+#include "ui/app/frmOpzioni.h"
 #include "ui/app/frmUrl.h"
 #include "ui/platform/Collegamenti.h"
 #include "ui/kit/Finestre.h"
@@ -33,6 +41,19 @@ protected:
     }
     void Ini(const std::string& testo) { amb.cartella.Impostazioni(testo); }
     std::string Leggi(const char* sezione, const char* chiave) { return ModGestioneIni::Leggi(sezione, chiave, "<assente>"); }
+    // The settings file as it stands on the disk, but for the windows' places (section
+    // "Forms", written as a window closes).
+    std::string FileImpostazioni()
+    {
+        std::ifstream f(amb.cartella.Percorso() / "Stellvoro.ini", std::ios::binary);
+        std::string testo, riga;
+        bool posizioni = false;
+        while (std::getline(f, riga)) {
+            if (riga.starts_with("[")) posizioni = riga.starts_with("[Forms]");
+            if (!posizioni) testo += riga + "\n";
+        }
+        return testo;
+    }
     void Grab(QWidget* w, const char* nome)
     {
         w->show();
@@ -244,6 +265,92 @@ TEST_F(FinestreOpzioniTest, InformazioniSu)
     Grab(&f, "frmAboutMe");
     Prova::Premi(&f, "cmdOk");
     EXPECT_EQ(f.result(), QDialog::Accepted);
+}
+
+// ------------------------------------------------------------------ Esc in the option windows
+
+// In every option window Esc does what its cancel or exit button does: the window closes and
+// nothing changed in it is written. The key is pressed where the user is, in a control of the
+// window that does not take it itself.
+TEST_F(FinestreOpzioniTest, EscComeIlTastoDiUscita)
+{
+    Ini("[Settings]\r\nColoreForm=255\r\n[Options]\r\nUrl=http://www.esempio.it/\r\n");
+    struct Caso {
+        const char* nome;
+        std::function<QWidget*()> apri;                  // shown, something changed in it
+        const char* fuoco;                               // the control the key is pressed in
+    };
+    const Caso casi[] = {
+        {"frmEsclusioni (Annulla)",
+         [] {
+             auto* f = Finestre::Mostra<frmEsclusioni>(nullptr);
+             Prova::Controllo<QCheckBox>(f, "chkDay_2")->setChecked(true);
+             return f;
+         },
+         "chkDay_2"},
+        {"frmColori (Esci)",
+         [] {
+             auto* f = Finestre::Mostra<frmColori>(nullptr);
+             Prova::Premi(f, "cmdDefault");
+             return f;
+         },
+         "cmdColore_1"},
+        {"frmOpzioni (Annulla)",
+         [] {
+             auto* f = new frmOpzioni(nullptr);
+             f->setAttribute(Qt::WA_DeleteOnClose);
+             f->show();
+             Prova::Controllo<QCheckBox>(f, "chkGiorni")->setChecked(true);
+             return f;
+         },
+         "chkGiorni"},
+        {"frmUrl (Esci)",
+         [] {
+             auto* f = new frmUrl(nullptr);
+             f->setAttribute(Qt::WA_DeleteOnClose);
+             f->show();
+             Prova::Scrivi(f, "txtUrl", "www.altro.it/");
+             return f;
+         },
+         "txtUrl"},
+        {"frmAboutMe (Ok)",
+         [] {
+             auto* f = new frmAboutMe(nullptr);
+             f->setAttribute(Qt::WA_DeleteOnClose);
+             f->show();
+             return f;
+         },
+         "cmdOk"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string prima = FileImpostazioni();
+        QPointer<QWidget> f = c.apri();
+        ASSERT_TRUE(f && f->isVisible());
+        QWidget* fuoco = Prova::Controllo(f, c.fuoco);
+        fuoco->setFocus();
+        QTest::keyClick(fuoco, Qt::Key_Escape);
+        Prova::ElaboraEventi();
+        EXPECT_TRUE(f.isNull() || !f->isVisible()) << "la finestra si chiude";
+        EXPECT_EQ(FileImpostazioni(), prima) << "nothing written";
+        delete f.data();
+    }
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+
+    // A disabled exit button is not pressed by Esc either; a key held down presses it once.
+    QPointer<frmEsclusioni> f = Finestre::Mostra<frmEsclusioni>(nullptr);
+    Prova::Controllo(f, "cmdAnnulla")->setEnabled(false);
+    QTest::keyClick(Prova::Controllo(f, "chkDay_1"), Qt::Key_Escape);
+    Prova::ElaboraEventi();
+    ASSERT_FALSE(f.isNull());
+    EXPECT_TRUE(f->isVisible());
+    Prova::Controllo(f, "cmdAnnulla")->setEnabled(true);
+    QKeyEvent ripetuto(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(Prova::Controllo(f, "chkDay_1"), &ripetuto);
+    Prova::ElaboraEventi();
+    ASSERT_FALSE(f.isNull());
+    EXPECT_TRUE(f->isVisible());
+    f->close();
 }
 
 // ------------------------------------------------------------------ internet and links

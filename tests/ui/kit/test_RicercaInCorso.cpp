@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <atomic>
 #include <chrono>
 #include <climits>
 #include <functional>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -19,6 +23,7 @@
 
 #include "core/app/Lotto.h"
 #include "core/base/Avanzamento.h"
+#include "core/base/Messaggi.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/RicercaInCorso.h"
 #include "ui/kit/frmElaborazioni.h"
@@ -607,6 +612,150 @@ TEST_F(RicercaInCorsoTest, EscFermaLaRicercaCheLoAscolta)
         EXPECT_EQ(finestra->barra->value(), 0);
         EXPECT_TRUE(Abilitato("txtNumero") && Abilitato("cmdCalcola"));
         amb.tastoEsc.premuto = false;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The progress window stays in front of the window whose run it follows, as an owned window:
+// a window of a dialog's kind, which an X11 window manager keeps above the window it is
+// transient for (a plain window with a parent gets no such hint), and only above that one. It
+// stays modeless and does not stay on top of everything. A window loaded before by another
+// window (its Annulla pressed while nothing ran) follows the window whose run shows it.
+TEST_F(RicercaInCorsoTest, AvanzamentoDavantiAllaFinestraDellaRicerca)
+{
+    FinestraDiRicerca altra;
+    altra.setObjectName("frmAltraRicerca");
+    Finestre::Registra(&altra);
+    altra.show();
+    struct Vista {
+        bool visibile = false;
+        Qt::WindowType tipo = Qt::Widget;
+        QWindow* transitoria = nullptr;
+        bool modale = true, sempreDavanti = true;
+    };
+    const auto guarda = [](Vista& v) {
+        auto* f = Finestre::Istanza<frmElaborazioni>();
+        if (!f) return;
+        v.visibile = f->isVisible();
+        v.tipo = f->windowType();
+        v.transitoria = f->windowHandle() ? f->windowHandle()->transientParent() : nullptr;
+        v.modale = f->isModal() || f->windowModality() != Qt::NonModal;
+        v.sempreDavanti = f->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    struct Caso {
+        const char* nome;
+        bool caricataDallAltra;   // loaded hidden by the other window's Annulla
+        bool serie;               // the automatic search's series shows it
+    };
+    for (const Caso c : {Caso{"ricerca", false, false}, Caso{"caricata dall'altra finestra", true, false},
+                         Caso{"ricerca automatica", false, true}}) {
+        SCOPED_TRACE(c.nome);
+        if (c.caricataDallAltra) {
+            Prova::Premi(&altra, "cmdAnnulla");
+            ASSERT_TRUE(Finestre::Istanza<frmElaborazioni>());
+        }
+        Vista v;
+        {
+            std::unique_ptr<RicercheAutomatiche> serie;
+            if (c.serie) serie = std::make_unique<RicercheAutomatiche>(finestra, "Ricerca automatica");
+            RicercaInCorso run(finestra, "Analisi algoritmi...", finestra->barra);
+            ASSERT_TRUE(run.Avviata());
+            Prova::AllaChiamata(1, [&] { guarda(v); });
+            run.Esegui([](const Avanzamento& avanti) {
+                for (int i = 0; i <= 3; ++i) avanti(i, 3);
+            });
+        }
+        Prova::ElaboraEventi();
+        EXPECT_TRUE(v.visibile);
+        EXPECT_EQ(v.tipo, Qt::Dialog);
+        EXPECT_EQ(v.transitoria, finestra->windowHandle());
+        EXPECT_FALSE(v.modale);
+        EXPECT_FALSE(v.sempreDavanti);
+        EXPECT_FALSE(Finestre::Istanza<frmElaborazioni>());
+    }
+}
+
+// A message box opened during a run (a close the run refuses) runs its own loop inside the
+// run's. When the engine ends while the user reads it, the window's thread waits there as any
+// loop waits: it is not woken again and again (a quit asked of the run's loop at each of the
+// box's turns would keep it spinning on a core until the box closed). What the engine reported
+// last is shown at once; the run ends when the box closes, its result whole.
+class MessaggioCheAttende final : public Messaggi::ServizioMessaggi {
+public:
+    std::atomic<bool> aperto{false}, motoreFinito{false};
+    int risvegliDopoLaFine = -1;
+    int barraDuranteIlMessaggio = -1;
+    QProgressBar* barra = nullptr;
+    std::vector<std::string> testi;
+
+    int Mostra(const Messaggi::Messaggio& m) override
+    {
+        testi.push_back(m.testo);
+        aperto = true;
+        QEventLoop ciclo;
+        int risvegli = 0;
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        QMetaObject::Connection conta;
+        // Waits for the engine's end, then counts for a while how often the loop wakes.
+        QTimer controllo;
+        controllo.setInterval(5);
+        QObject::connect(&controllo, &QTimer::timeout, &ciclo, [&] {
+            if (!motoreFinito) return;
+            controllo.stop();
+            conta = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &ciclo, [&] { ++risvegli; });
+            QTimer::singleShot(300, &ciclo, [&] {
+                QObject::disconnect(conta);
+                risvegliDopoLaFine = risvegli;
+                barraDuranteIlMessaggio = barra->value();
+                ciclo.quit();
+            });
+        });
+        controllo.start();
+        ciclo.exec();
+        return Messaggi::vbOK;
+    }
+};
+
+TEST_F(RicercaInCorsoTest, MessaggioApertoQuandoIlMotoreFinisce)
+{
+    for (const bool dallElaborazioni : {false, true}) {
+        SCOPED_TRACE(dallElaborazioni ? "chiusura della finestra di avanzamento" : "chiusura della finestra");
+        MessaggioCheAttende messaggio;
+        messaggio.barra = finestra->barra;
+        Messaggi::ImpostaServizioMessaggi(&messaggio);
+        int risultato = 0;
+        bool fermata = true;
+        {
+            RicercaInCorso run(finestra, "Analisi algoritmi...", finestra->barra);
+            ASSERT_TRUE(run.Avviata());
+            // At the engine's first call, the user asks to close a window of the run.
+            Prova::AllaChiamata(1, [&] {
+                QWidget* chiudere = dallElaborazioni ? static_cast<QWidget*>(Finestre::Istanza<frmElaborazioni>()) : finestra;
+                QTimer::singleShot(0, chiudere, [chiudere] { chiudere->close(); });
+            });
+            risultato = run.Esegui([&](const Avanzamento& avanti) {
+                avanti(0, 100);
+                while (!messaggio.aperto) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                avanti(100, 100);
+                messaggio.motoreFinito = true;
+                return 42;
+            });
+            fermata = run.Fermata();
+        }
+        Messaggi::ImpostaServizioMessaggi(&amb.messaggi);
+        EXPECT_EQ(messaggio.testi, std::vector<std::string>{RicercaInCorso::TestoChiusuraRifiutata});
+        EXPECT_GE(messaggio.risvegliDopoLaFine, 0);
+        EXPECT_LT(messaggio.risvegliDopoLaFine, 30) << "the window's thread waits while the message is read";
+        EXPECT_EQ(messaggio.barraDuranteIlMessaggio, finestra->barra->maximum());
+        EXPECT_EQ(risultato, 42);
+        EXPECT_FALSE(fermata);
+        EXPECT_FALSE(Lotto::ElaborazioneInCorso);
+        Prova::ElaboraEventi();
+        EXPECT_FALSE(Finestre::Istanza<frmElaborazioni>());
+        EXPECT_TRUE(finestra->isVisible());
     }
 }
 
