@@ -9,6 +9,7 @@
 #include <QChartView>
 #include <QGraphicsTextItem>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -137,7 +138,7 @@ TEST_F(AspettoConsultaTest, ConsultazioneConOgniRicerca)
 }
 
 // The compact commands and the window's own buttons of the narrow layout, whole in sight.
-const char* const ComandiStretti[] = {"cmdPrecPlus", "cmdPrec",   "cmdsucc", "cmdSuccPlus", "DTPicker2",
+const char* const ComandiStretti[] = {"cmdPrecPlus", "cmdPrec", "cmdsucc", "cmdSuccPlus", "DTPicker2",
                                       "cmdConfermaSmall", "cmdResize", "cmdHelp", "cmdEsci"};
 
 TEST_F(AspettoConsultaTest, LaFinestraStrettaTornaLarga)
@@ -178,6 +179,13 @@ TEST_F(AspettoConsultaTest, LaFinestraStrettaTornaLarga)
     w->resize(Finestre::PixelDaTwips(15585), w->height());
     Prova::ElaboraEventi();
     EXPECT_EQ(Posti(w), larga);
+    // Narrow, the help and the close answer the mouse.
+    Clicca(w, "cmdResize");
+    Clicca(w, "cmdHelp");
+    EXPECT_EQ(amb.guida.argomenti, std::vector<int>{1020});
+    QPointer<frmConsultaEstrazioni> aperta(w);
+    Clicca(w, "cmdEsci");
+    EXPECT_TRUE(aperta.isNull());
 }
 
 TEST_F(AspettoConsultaTest, TabellaEGrafico)
