@@ -51,8 +51,8 @@ public:
     void ImpostaData(const QDate& d);
     // The print layout filled from what the grid shows; `data` is the draw's date.
     void RiempiStampa(frmShadow& s, const QString& data, const QString& descrizione) const;
-    // The compact commands in sight when the window is narrow.
-    void LarghezzaFinestra(int pixel);
+    // The compact commands in sight when the window is narrow; true when they are.
+    bool LarghezzaFinestra(int pixel);
     void MostraTotale(const QString& testo);
 
 signals:

@@ -57,10 +57,12 @@ PannelloGrigliaConsulta::PannelloGrigliaConsulta(QWidget* parent) : Pannello(par
     u->lblNazionale->installEventFilter(this);
 }
 
-void PannelloGrigliaConsulta::LarghezzaFinestra(int pixel)
+bool PannelloGrigliaConsulta::LarghezzaFinestra(int pixel)
 {
     // The compact commands follow the window's width, the narrow layout's or a hand-made one.
-    Controlli()->fraComandiSmall->setVisible(Finestre::TwipsDaPixel(pixel) < SogliaComandiSmall);
+    const bool compatti = Finestre::TwipsDaPixel(pixel) < SogliaComandiSmall;
+    Controlli()->fraComandiSmall->setVisible(compatti);
+    return compatti;
 }
 
 void PannelloGrigliaConsulta::MostraTotale(const QString& testo) { Controlli()->lblTotaleEstrazioni->setText(testo); }

@@ -212,13 +212,42 @@ void frmConsultaEstrazioni::cmdResize_Click()
         resize(Finestre::PixelDaTwips(LarghezzaLarga), height());
         stato_.Ristretto = false;
         ui->cmdResize->setIcon(Immagini::Icona("restringi"));
+        // Widened where it was narrowed (at the screen's edge, say): kept on the screen.
+        if (isVisible()) Finestre::TieniNelloSchermo(this);
     }
 }
 
 void frmConsultaEstrazioni::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    ui->pnlGriglia->LarghezzaFinestra(width());
+    PostoDeiComandi(ui->pnlGriglia->LarghezzaFinestra(width()));
+}
+
+// A window too narrow for more than the grid shows the grid with the compact commands, and
+// under the grid, in the bottom right corner, its own buttons: the way back to the wide layout,
+// the help, the close. The rest of the window, which would show squeezed or cut, is set aside
+// until the window is wide again, and the buttons go back to the bottom row, where they were.
+void frmConsultaEstrazioni::PostoDeiComandi(bool compatti)
+{
+    if (compatti == comandiStretti_) return;
+    comandiStretti_ = compatti;
+    const std::array<QWidget*, 3> comandi{ui->cmdResize, ui->cmdHelp, ui->cmdEsci};
+    QWidget* conFuoco = nullptr;
+    for (QWidget* c : comandi) {
+        if (c->hasFocus()) conFuoco = c;
+        (compatti ? ui->hFondo : ui->hStretta)->removeWidget(c);
+    }
+    if (compatti) {
+        for (QWidget* c : comandi) ui->hStretta->addWidget(c);
+    } else {
+        int posto = ui->hFondo->indexOf(ui->cmdStampa);
+        for (QWidget* c : comandi) ui->hFondo->insertWidget(++posto, c);
+    }
+    ui->fraDestra->setVisible(!compatti);
+    // The right margin the wide layout keeps inside its right-hand part.
+    ui->vSinistra->setContentsMargins(0, 0, compatti ? ui->layoutDestra->contentsMargins().right() : 0, 0);
+    for (QWidget* c : comandi) c->show();
+    if (conFuoco) conFuoco->setFocus();
 }
 
 // ------------------------------------------------------------------ wheels, views and finders

@@ -59,6 +59,7 @@ private:
     void CreaMenu();
     void Collega();
     void Form_Load();
+    void PostoDeiComandi(bool compatti);
     void ImpostaSlider();
     void ArchivioAggiornato();
     void Naviga(PassoConsulta passo);
@@ -77,6 +78,8 @@ private:
     std::unique_ptr<Ui::frmConsultaEstrazioni> ui;
     Consulta::StatoConsultazione stato_;
     bool VisualizzazioneInCorso = false;
+    // The window's own buttons are under the grid, the rest of the window set aside.
+    bool comandiStretti_ = false;
     int ridisegni_ = 0;
     QAction* mnuVisualizzaRiepilogo = nullptr;
     std::array<QAction*, 3> mnuMostra_{};   // Numeri, Somme, Distanze
