@@ -136,7 +136,8 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     AdattaCentro();
     ui->pnlFinestra->installEventFilter(this);
     AdattaAlloSchermo();
-    // Grown for a side panel, the window stays inside the screen.
+    // Grown for a side panel (wider, taller or both), the window stays inside the screen: it
+    // moves back in, as far as it can, and beyond that its content scrolls.
     installEventFilter(this);
     // Enter presses "Avvia ricerca", or the convergences' "Ok" while their panel is open:
     // the default follows the panel alone, never where the focus has been.
@@ -268,6 +269,11 @@ void frmCostruttore::AdattaAlloSchermo()
         const QSize area = schermo->availableGeometry().size().shrunkBy(Finestre::Cornice(this)) -
                            QSize(margini.left() + margini.right(), margini.top() + margini.bottom() + layout()->spacing() +
                                                                       ui->ProgressBar1->sizeHint().height());
+        // Taller than the screen, the content scrolls in height, its scroll bar beside it: the
+        // window is that much wider, so that it scrolls sideways only where the screen is too
+        // narrow as well (and the same the other way).
+        if (spazio.height() > area.height()) spazio.rwidth() += ui->scrFinestra->verticalScrollBar()->sizeHint().width();
+        if (spazio.width() > area.width()) spazio.rheight() += ui->scrFinestra->horizontalScrollBar()->sizeHint().height();
         spazio = spazio.boundedTo(area);
     }
     if (ui->scrFinestra->minimumSize() != spazio) ui->scrFinestra->setMinimumSize(spazio);
@@ -286,7 +292,7 @@ bool frmCostruttore::eventFilter(QObject* oggetto, QEvent* e)
     if (oggetto == ui->splitLaterale && e->type() == QEvent::Resize) DividiLaterale();
     if (oggetto == this && e->type() == QEvent::Resize && isVisible()) {
         const QSize prima = static_cast<QResizeEvent*>(e)->oldSize();
-        if (prima.isValid() && width() > prima.width()) Finestre::TieniNelloSchermo(this);
+        if (prima.isValid() && (width() > prima.width() || height() > prima.height())) Finestre::TieniNelloSchermo(this);
     }
     if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) {
         const auto pannelli = PannelliLaterali(*ui);
