@@ -303,34 +303,37 @@ bool frmCostruttore::eventFilter(QObject* oggetto, QEvent* e)
 
 void frmCostruttore::AdattaPannelliLaterali()
 {
-    int larghezza = 0;
+    int larghezza = 0, aperti = 0;
     for (QWidget* p : PannelliLaterali(*ui))
-        if (!p->isHidden()) larghezza = std::max(larghezza, p->sizeHint().width());
-    const bool aperto = larghezza > 0;
+        if (!p->isHidden()) {
+            larghezza = std::max(larghezza, p->sizeHint().width());
+            ++aperti;
+        }
+    const bool aperto = aperti > 0;
+    const bool chiuso = aperti < pannelliAperti_;
     ScegliPredefinito();
     ui->pnlPannelli->setVisible(aperto);
     // Wide enough for the panel's lists, beside the middle's controls whole: the row asks for
     // both, and the window grows into the screen (or scrolls as one) to give it.
-    if (aperto && larghezzaLaterale_ == 0) larghezzaSenzaPannelli_ = width();
-    const int laterale = aperto ? std::max(larghezza, 360) : 0;
-    const bool ristretta = laterale < larghezzaLaterale_;
-    larghezzaLaterale_ = laterale;
+    if (aperto && pannelliAperti_ == 0) dimensioneSenzaPannelli_ = size();
+    pannelliAperti_ = aperti;
+    larghezzaLaterale_ = aperto ? std::max(larghezza, 360) : 0;
     divisioneLaterale_ = aperto;
     AdattaCentro();
     DividiLaterale();
-    // The last panel closed: the window gets back the width it had before the first opened; the
-    // wider of two closed: the width the one still open takes alone.
-    if (ristretta && larghezzaSenzaPannelli_ > 0 && layout()) {
-        // A splitter tells its parent of its new least width by a posted event: told now, the
-        // window's least width (which bounds a resize, and a window manager's too) drops first.
+    // A panel closed: the window gets back the size it had before the first opened, as far as the
+    // panels still open let it (the width and the height those take alone).
+    if (chiuso && dimensioneSenzaPannelli_.isValid() && layout()) {
+        // A splitter tells its parent of its new least size by a posted event: told now, the
+        // window's least size (which bounds a resize, and a window manager's too) drops first.
         for (QWidget* w = ui->splitLaterale; w && w != ui->pnlFinestra; w = w->parentWidget()) w->updateGeometry();
         ui->pnlFinestra->layout()->invalidate();
         AdattaAlloSchermo();
         layout()->activate();
-        const int voluta = std::max(larghezzaSenzaPannelli_, minimumWidth());
-        if (voluta < width()) resize(voluta, height());
+        const QSize voluta = dimensioneSenzaPannelli_.expandedTo(minimumSize()).boundedTo(size());
+        if (voluta != size()) resize(voluta);
     }
-    if (!aperto) larghezzaSenzaPannelli_ = 0;
+    if (!aperto) dimensioneSenzaPannelli_ = QSize();
 }
 
 void frmCostruttore::DividiLaterale()

@@ -98,8 +98,8 @@ private:
     void CollegaAbbinamenti();
     // The side panels (capogioco, lunghetta, convergences, automatic search) open beside the
     // middle without squeezing it: the window grows into the screen for them (or scrolls as
-    // one) and gets its width back when the last one closes (with one of two closed, the width
-    // the other takes alone).
+    // one) and gets its width and height back when the last one closes (with one of several
+    // closed, the size the others take alone).
     void AdattaPannelliLaterali();
     // The window's default button: the convergences' "Ok" while their panel is open, else "Avvia ricerca".
     void ScegliPredefinito();
@@ -122,8 +122,9 @@ private:
     // The width the open side panel asks for (0: none open), and whether it is still to get it.
     int larghezzaLaterale_ = 0;
     bool divisioneLaterale_ = false;
-    // The window's width before the side panel that is open made it grow.
-    int larghezzaSenzaPannelli_ = 0;
+    // The side panels open, and the window's size before the first of them made it grow.
+    int pannelliAperti_ = 0;
+    QSize dimensioneSenzaPannelli_;
     std::unique_ptr<Ui::frmCostruttore> ui;
     // The panels, each with its handlers.
     PannelloOpzioni* opzioni_ = nullptr;
