@@ -99,6 +99,25 @@ int LarghezzaDelContenuto(const QScrollArea& area)
            area.verticalScrollBar()->sizeHint().width() + 2 * area.frameWidth();
 }
 
+// Scrolls `area` so that `w`, inside its content, lies whole in its view; where `w` is larger
+// than the view, the view shows as much of it as it holds, from its start.
+void PortaInVista(QScrollArea& area, const QWidget& w)
+{
+    const QRect r(w.mapTo(area.widget(), QPoint(0, 0)), w.size());
+    const auto asse = [](QScrollBar* barra, int inizio, int lunghezza, int vista) {
+        const int da = barra->value();
+        if (lunghezza > vista) {
+            if (da < inizio || da + vista > inizio + lunghezza) barra->setValue(inizio);
+        } else if (da > inizio) {
+            barra->setValue(inizio);
+        } else if (da + vista < inizio + lunghezza) {
+            barra->setValue(inizio + lunghezza - vista);
+        }
+    };
+    asse(area.horizontalScrollBar(), r.x(), r.width(), area.viewport()->width());
+    asse(area.verticalScrollBar(), r.y(), r.height(), area.viewport()->height());
+}
+
 } // namespace
 
 frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmCostruttore>())
@@ -136,6 +155,12 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     AdattaCentro();
     ui->pnlFinestra->installEventFilter(this);
     AdattaAlloSchermo();
+    // The side panel just opened is followed into view while the window makes room for it, until
+    // the user scrolls.
+    ui->pnlPannelli->installEventFilter(this);
+    ui->scrFinestra->viewport()->installEventFilter(this);
+    for (QScrollBar* barra : {ui->scrFinestra->horizontalScrollBar(), ui->scrFinestra->verticalScrollBar()})
+        connect(barra, &QAbstractSlider::actionTriggered, this, [this] { pannelloAperto_ = nullptr; });
     // Grown for a side panel (wider, taller or both), the window stays inside the screen: it
     // moves back in, as far as it can, and beyond that its content scrolls.
     installEventFilter(this);
@@ -296,7 +321,20 @@ bool frmCostruttore::eventFilter(QObject* oggetto, QEvent* e)
     }
     if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) {
         const auto pannelli = PannelliLaterali(*ui);
-        if (std::find(pannelli.begin(), pannelli.end(), oggetto) != pannelli.end()) AdattaPannelliLaterali();
+        if (std::find(pannelli.begin(), pannelli.end(), oggetto) != pannelli.end()) {
+            pannelloAperto_ = e->type() == QEvent::ShowToParent ? static_cast<QWidget*>(oggetto) : nullptr;
+            AdattaPannelliLaterali();
+            MostraPannelloAperto();
+        }
+    }
+    // The panel just opened has moved inside the window's content, or the content or its view
+    // has changed size (the content moving in its view is a scroll, and the scroll is left be).
+    if (pannelloAperto_) {
+        const bool spostato = (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+                              (oggetto == pannelloAperto_ || oggetto == ui->pnlPannelli || oggetto == ui->splitLaterale);
+        const bool ridimensionato = (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest) &&
+                                    (oggetto == ui->pnlFinestra || oggetto == ui->scrFinestra->viewport());
+        if (spostato || ridimensionato) MostraPannelloAperto();
     }
     return QWidget::eventFilter(oggetto, e);
 }
@@ -347,8 +385,21 @@ void frmCostruttore::DividiLaterale()
     ui->splitLaterale->setSizes({totale - larghezzaLaterale_, larghezzaLaterale_});
     // From here on the divider is the user's.
     divisioneLaterale_ = false;
-    // A window that scrolls as one (a small screen) brings the panel just opened into view.
-    ui->scrFinestra->ensureWidgetVisible(ui->pnlPannelli, 0, 0);
+}
+
+void frmCostruttore::MostraPannelloAperto()
+{
+    // Once the layouts have placed the panel (each step of their climb up to the window is an
+    // event of its own): one look after the last of them.
+    if (!pannelloAperto_ || pannelloInVistaAtteso_) return;
+    pannelloInVistaAtteso_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            pannelloInVistaAtteso_ = false;
+            if (pannelloAperto_ && pannelloAperto_->isVisible()) PortaInVista(*ui->scrFinestra, *pannelloAperto_);
+        },
+        Qt::QueuedConnection);
 }
 
 void frmCostruttore::showEvent(QShowEvent* e)
