@@ -277,11 +277,12 @@ std::string FuoriVista(QWidget* finestra, QWidget* w)
         .arg(vista.x()).arg(vista.y()).arg(vista.width()).arg(vista.height()).toStdString();
 }
 
-QString Misure(const QWidget* f)
+std::string Misura(QSize s) { return QString("%1x%2").arg(s.width()).arg(s.height()).toStdString(); }
+
+std::string Misure(const QWidget* f)
 {
     const QRect c = Prova::Cornice(f);
-    return QString("cornice %1,%2 %3x%4, finestra %5x%6")
-        .arg(c.x()).arg(c.y()).arg(c.width()).arg(c.height()).arg(f->width()).arg(f->height());
+    return QString("cornice %1,%2 %3, finestra %4").arg(c.x()).arg(c.y()).arg(Misura(c.size()).c_str(), Misura(f->size()).c_str()).toStdString();
 }
 
 // Every side panel opened, one after another in several orders, then every one closed: at each
@@ -301,29 +302,29 @@ TEST_F(AspettoPortatileTest, TuttiIPannelliLateraliNelloSchermo)
     ASSERT_NO_FATAL_FAILURE(CercaEVerifica(f, "Ambate"));
     const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize iniziale = f->size();
+    std::string passi;
+    // A panel's button pressed: the panel shows or hides, and the window's frame is inside the screen.
+    const auto premi = [&](const Pannello& p, bool apri) {
+        Prova::Premi(f, apri ? p.apri : p.chiudi);
+        Prova::ElaboraEventi();
+        passi += std::string(apri ? " +" : " -") + p.nome;
+        EXPECT_EQ(Controllo(f, p.nome)->isVisible(), apri) << passi;
+        EXPECT_TRUE(schermo.contains(Prova::Cornice(f))) << passi << ": " << Misure(f);
+    };
     for (const auto& ordine : ordini) {
-        std::string passi;
+        passi.clear();
         for (const Pannello& p : ordine.apri) {
-            Prova::Premi(f, p.apri);
-            Prova::ElaboraEventi();
-            SCOPED_TRACE(passi += std::string(" +") + p.nome);
-            ASSERT_TRUE(Controllo(f, p.nome)->isVisible());
-            EXPECT_TRUE(schermo.contains(Prova::Cornice(f))) << Misure(f).toStdString();
-            EXPECT_EQ(FuoriVista(f, Controllo(f, p.nome)), "");
+            premi(p, true);
+            EXPECT_EQ(FuoriVista(f, Controllo(f, p.nome)), "") << passi;
         }
         EXPECT_EQ(NonRaggiungibili(f).join(", ").toStdString(), "") << passi;
-        QSize prima = f->size();
         for (const Pannello& p : ordine.chiudi) {
-            Prova::Premi(f, p.chiudi);
-            Prova::ElaboraEventi();
-            SCOPED_TRACE(passi += std::string(" -") + p.nome);
-            ASSERT_FALSE(Controllo(f, p.nome)->isVisible());
-            EXPECT_TRUE(schermo.contains(Prova::Cornice(f))) << Misure(f).toStdString();
+            const QSize prima = f->size();
+            premi(p, false);
             // A panel closed never makes the window larger.
-            EXPECT_TRUE(prima.expandedTo(f->size()) == prima) << Misure(f).toStdString();
-            prima = f->size();
+            EXPECT_EQ(Misura(prima.expandedTo(f->size())), Misura(prima)) << passi << ": " << Misure(f);
         }
-        EXPECT_EQ(f->size(), iniziale) << passi << ": " << Misure(f).toStdString();
+        EXPECT_EQ(Misura(f->size()), Misura(iniziale)) << passi << ": " << Misure(f);
     }
 }
 
