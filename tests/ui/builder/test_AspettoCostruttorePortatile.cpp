@@ -316,6 +316,11 @@ TEST_F(AspettoPortatileTest, TuttiIPannelliLateraliNelloSchermo)
         for (const Pannello& p : ordine.apri) {
             premi(p, true);
             EXPECT_EQ(FuoriVista(f, Controllo(f, p.nome)), "") << passi;
+            // The content scrolls sideways only where the screen has no room left to widen the window.
+            const QMargins cornice = Finestre::Cornice(f);
+            if (f->width() + cornice.left() + cornice.right() < schermo.width()) {
+                EXPECT_EQ(Controllo<QScrollArea>(f, "scrFinestra")->horizontalScrollBar()->maximum(), 0) << passi << ": " << Misure(f);
+            }
         }
         EXPECT_EQ(NonRaggiungibili(f).join(", ").toStdString(), "") << passi;
         for (const Pannello& p : ordine.chiudi) {
