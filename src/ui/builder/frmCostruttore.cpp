@@ -99,6 +99,25 @@ int LarghezzaDelContenuto(const QScrollArea& area)
            area.verticalScrollBar()->sizeHint().width() + 2 * area.frameWidth();
 }
 
+// Scrolls `area` so that `w`, inside its content, lies whole in its view; where `w` is larger
+// than the view, the view shows as much of it as it holds, from its start.
+void PortaInVista(QScrollArea& area, const QWidget& w)
+{
+    const QRect r(w.mapTo(area.widget(), QPoint(0, 0)), w.size());
+    const auto asse = [](QScrollBar* barra, int inizio, int lunghezza, int vista) {
+        const int da = barra->value();
+        if (lunghezza > vista) {
+            if (da < inizio || da + vista > inizio + lunghezza) barra->setValue(inizio);
+        } else if (da > inizio) {
+            barra->setValue(inizio);
+        } else if (da + vista < inizio + lunghezza) {
+            barra->setValue(inizio + lunghezza - vista);
+        }
+    };
+    asse(area.horizontalScrollBar(), r.x(), r.width(), area.viewport()->width());
+    asse(area.verticalScrollBar(), r.y(), r.height(), area.viewport()->height());
+}
+
 } // namespace
 
 frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::frmCostruttore>())
@@ -136,7 +155,14 @@ frmCostruttore::frmCostruttore(QWidget* owner) : QWidget(owner), ui(std::make_un
     AdattaCentro();
     ui->pnlFinestra->installEventFilter(this);
     AdattaAlloSchermo();
-    // Grown for a side panel, the window stays inside the screen.
+    // The side panel just opened is followed into view while the window makes room for it, until
+    // the user scrolls.
+    ui->pnlPannelli->installEventFilter(this);
+    ui->scrFinestra->viewport()->installEventFilter(this);
+    for (QScrollBar* barra : {ui->scrFinestra->horizontalScrollBar(), ui->scrFinestra->verticalScrollBar()})
+        connect(barra, &QAbstractSlider::actionTriggered, this, [this] { pannelloAperto_ = nullptr; });
+    // Grown for a side panel (wider, taller or both), the window stays inside the screen: it
+    // moves back in, as far as it can, and beyond that its content scrolls.
     installEventFilter(this);
     // Enter presses "Avvia ricerca", or the convergences' "Ok" while their panel is open:
     // the default follows the panel alone, never where the focus has been.
@@ -268,6 +294,11 @@ void frmCostruttore::AdattaAlloSchermo()
         const QSize area = schermo->availableGeometry().size().shrunkBy(Finestre::Cornice(this)) -
                            QSize(margini.left() + margini.right(), margini.top() + margini.bottom() + layout()->spacing() +
                                                                       ui->ProgressBar1->sizeHint().height());
+        // Taller than the screen, the content scrolls in height, its scroll bar beside it: the
+        // window is that much wider, so that it scrolls sideways only where the screen is too
+        // narrow as well (and the same the other way).
+        if (spazio.height() > area.height()) spazio.rwidth() += ui->scrFinestra->verticalScrollBar()->sizeHint().width();
+        if (spazio.width() > area.width()) spazio.rheight() += ui->scrFinestra->horizontalScrollBar()->sizeHint().height();
         spazio = spazio.boundedTo(area);
     }
     if (ui->scrFinestra->minimumSize() != spazio) ui->scrFinestra->setMinimumSize(spazio);
@@ -286,45 +317,61 @@ bool frmCostruttore::eventFilter(QObject* oggetto, QEvent* e)
     if (oggetto == ui->splitLaterale && e->type() == QEvent::Resize) DividiLaterale();
     if (oggetto == this && e->type() == QEvent::Resize && isVisible()) {
         const QSize prima = static_cast<QResizeEvent*>(e)->oldSize();
-        if (prima.isValid() && width() > prima.width()) Finestre::TieniNelloSchermo(this);
+        if (prima.isValid() && (width() > prima.width() || height() > prima.height())) Finestre::TieniNelloSchermo(this);
     }
     if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) {
         const auto pannelli = PannelliLaterali(*ui);
-        if (std::find(pannelli.begin(), pannelli.end(), oggetto) != pannelli.end()) AdattaPannelliLaterali();
+        if (std::find(pannelli.begin(), pannelli.end(), oggetto) != pannelli.end()) {
+            pannelloAperto_ = e->type() == QEvent::ShowToParent ? static_cast<QWidget*>(oggetto) : nullptr;
+            AdattaPannelliLaterali();
+            MostraPannelloAperto();
+        }
+    }
+    // The panel just opened has moved inside the window's content, or the content or its view
+    // has changed size (the content moving in its view is a scroll, and the scroll is left be).
+    if (pannelloAperto_) {
+        const bool spostato = (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+                              (oggetto == pannelloAperto_ || oggetto == ui->pnlPannelli || oggetto == ui->splitLaterale);
+        const bool ridimensionato = (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest) &&
+                                    (oggetto == ui->pnlFinestra || oggetto == ui->scrFinestra->viewport());
+        if (spostato || ridimensionato) MostraPannelloAperto();
     }
     return QWidget::eventFilter(oggetto, e);
 }
 
 void frmCostruttore::AdattaPannelliLaterali()
 {
-    int larghezza = 0;
+    int larghezza = 0, aperti = 0;
     for (QWidget* p : PannelliLaterali(*ui))
-        if (!p->isHidden()) larghezza = std::max(larghezza, p->sizeHint().width());
-    const bool aperto = larghezza > 0;
+        if (!p->isHidden()) {
+            larghezza = std::max(larghezza, p->sizeHint().width());
+            ++aperti;
+        }
+    const bool aperto = aperti > 0;
+    const bool chiuso = aperti < pannelliAperti_;
     ScegliPredefinito();
     ui->pnlPannelli->setVisible(aperto);
     // Wide enough for the panel's lists, beside the middle's controls whole: the row asks for
     // both, and the window grows into the screen (or scrolls as one) to give it.
-    if (aperto && larghezzaLaterale_ == 0) larghezzaSenzaPannelli_ = width();
-    const int laterale = aperto ? std::max(larghezza, 360) : 0;
-    const bool ristretta = laterale < larghezzaLaterale_;
-    larghezzaLaterale_ = laterale;
+    if (aperto && pannelliAperti_ == 0) dimensioneSenzaPannelli_ = size();
+    pannelliAperti_ = aperti;
+    larghezzaLaterale_ = aperto ? std::max(larghezza, 360) : 0;
     divisioneLaterale_ = aperto;
     AdattaCentro();
     DividiLaterale();
-    // The last panel closed: the window gets back the width it had before the first opened; the
-    // wider of two closed: the width the one still open takes alone.
-    if (ristretta && larghezzaSenzaPannelli_ > 0 && layout()) {
-        // A splitter tells its parent of its new least width by a posted event: told now, the
-        // window's least width (which bounds a resize, and a window manager's too) drops first.
+    // A panel closed: the window gets back the size it had before the first opened, as far as the
+    // panels still open let it (the width and the height those take alone).
+    if (chiuso && dimensioneSenzaPannelli_.isValid() && layout()) {
+        // A splitter tells its parent of its new least size by a posted event: told now, the
+        // window's least size (which bounds a resize, and a window manager's too) drops first.
         for (QWidget* w = ui->splitLaterale; w && w != ui->pnlFinestra; w = w->parentWidget()) w->updateGeometry();
         ui->pnlFinestra->layout()->invalidate();
         AdattaAlloSchermo();
         layout()->activate();
-        const int voluta = std::max(larghezzaSenzaPannelli_, minimumWidth());
-        if (voluta < width()) resize(voluta, height());
+        const QSize voluta = dimensioneSenzaPannelli_.expandedTo(minimumSize()).boundedTo(size());
+        if (voluta != size()) resize(voluta);
     }
-    if (!aperto) larghezzaSenzaPannelli_ = 0;
+    if (!aperto) dimensioneSenzaPannelli_ = QSize();
 }
 
 void frmCostruttore::DividiLaterale()
@@ -338,8 +385,21 @@ void frmCostruttore::DividiLaterale()
     ui->splitLaterale->setSizes({totale - larghezzaLaterale_, larghezzaLaterale_});
     // From here on the divider is the user's.
     divisioneLaterale_ = false;
-    // A window that scrolls as one (a small screen) brings the panel just opened into view.
-    ui->scrFinestra->ensureWidgetVisible(ui->pnlPannelli, 0, 0);
+}
+
+void frmCostruttore::MostraPannelloAperto()
+{
+    // Once the layouts have placed the panel (each step of their climb up to the window is an
+    // event of its own): one look after the last of them.
+    if (!pannelloAperto_ || pannelloInVistaAtteso_) return;
+    pannelloInVistaAtteso_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            pannelloInVistaAtteso_ = false;
+            if (pannelloAperto_ && pannelloAperto_->isVisible()) PortaInVista(*ui->scrFinestra, *pannelloAperto_);
+        },
+        Qt::QueuedConnection);
 }
 
 void frmCostruttore::showEvent(QShowEvent* e)

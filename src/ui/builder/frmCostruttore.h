@@ -3,6 +3,7 @@
 // coverage, capogioco, lunghetta, convergences, automatic search), with the handlers of its
 // commands split by topic into frmCostruttore*.cpp. What a search leaves behind lives in the
 // session (core/builder/SessioneCostruttore.h); the result windows are given what they show.
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -98,8 +99,8 @@ private:
     void CollegaAbbinamenti();
     // The side panels (capogioco, lunghetta, convergences, automatic search) open beside the
     // middle without squeezing it: the window grows into the screen for them (or scrolls as
-    // one) and gets its width back when the last one closes (with one of two closed, the width
-    // the other takes alone).
+    // one) and gets its width and height back when the last one closes (with one of several
+    // closed, the size the others take alone).
     void AdattaPannelliLaterali();
     // The window's default button: the convergences' "Ok" while their panel is open, else "Avvia ricerca".
     void ScegliPredefinito();
@@ -110,6 +111,11 @@ private:
     void AdattaCentro();
     // The side panel just opened gets its width once the row has room for it beside the middle.
     void DividiLaterale();
+    // A window that scrolls as one (a small screen, or every side panel open) brings the side
+    // panel just opened into view, whole where the view holds it, as soon as the window's
+    // content has room for it and again whenever it moves, until the user scrolls or another
+    // panel opens or closes.
+    void MostraPannelloAperto();
     // The window grows to what its controls need as long as the screen holds it; past that
     // (a larger desktop font on a small screen) it stays inside the screen and its content scrolls.
     void AdattaAlloSchermo();
@@ -122,8 +128,12 @@ private:
     // The width the open side panel asks for (0: none open), and whether it is still to get it.
     int larghezzaLaterale_ = 0;
     bool divisioneLaterale_ = false;
-    // The window's width before the side panel that is open made it grow.
-    int larghezzaSenzaPannelli_ = 0;
+    // The side panels open, and the window's size before the first of them made it grow.
+    int pannelliAperti_ = 0;
+    QSize dimensioneSenzaPannelli_;
+    // The side panel just opened, while it is to be kept in view, and whether a look is due.
+    QPointer<QWidget> pannelloAperto_;
+    bool pannelloInVistaAtteso_ = false;
     std::unique_ptr<Ui::frmCostruttore> ui;
     // The panels, each with its handlers.
     PannelloOpzioni* opzioni_ = nullptr;

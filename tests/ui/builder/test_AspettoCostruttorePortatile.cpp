@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "ui/builder/frmAlgoritmiCalcolati.h"
 #include "ui/builder/frmCapoAbbinamentiCostruttore.h"
@@ -203,17 +204,19 @@ TEST_F(AspettoPortatileTest, PannelliLateraliLascianoInteroIlCentro)
     }
 }
 
+// The builder's side panels: the button that opens each, and its own that closes it.
+struct Pannello { const char* apri; const char* nome; const char* chiudi; };
+const Pannello abbinamenti{"cmdAbbinamentiAmbate", "FrameAbbinamenti", "Command1"};
+const Pannello lunghetta{"cmdLunghette", "fraLunghette", "cmdChiudi"};
+const Pannello convergenze{"cmdConvergenze", "fraConvergenze", "cmdOk"};
+const Pannello automatica{"cmdRicercaAutomatica", "fraRicercaAutomatica", "cmdEsci"};
+
 // The side panels opened and closed after a search of ambate, an algorithm verified: a panel
 // widens the window as far as the screen allows, and once closed the window gets back the width
 // it had before (no empty band on its right); with one of two panels closed the window has the
 // width the one still open takes alone.
 TEST_F(AspettoPortatileTest, PannelliLateraliRendonoLaLarghezza)
 {
-    struct Pannello { const char* apri; const char* nome; const char* chiudi; };
-    const Pannello abbinamenti{"cmdAbbinamentiAmbate", "FrameAbbinamenti", "Command1"};
-    const Pannello lunghetta{"cmdLunghette", "fraLunghette", "cmdChiudi"};
-    const Pannello convergenze{"cmdConvergenze", "fraConvergenze", "cmdOk"};
-    const Pannello automatica{"cmdRicercaAutomatica", "fraRicercaAutomatica", "cmdEsci"};
     // Two panels opened, the first closed, then the second.
     const std::pair<Pannello, Pannello> coppie[] = {{automatica, lunghetta}, {lunghetta, automatica}, {convergenze, abbinamenti}};
     auto* f = ProvaCostruttore::ApriAmbi(amb);
@@ -255,6 +258,78 @@ TEST_F(AspettoPortatileTest, PannelliLateraliRendonoLaLarghezza)
         chiudi(secondo);
         EXPECT_EQ(f->width(), iniziale);
         EXPECT_TRUE(schermo.contains(Prova::Cornice(f))) << Prova::Cornice(f).width();
+    }
+}
+
+// How much of a control the window's view shows, against what it could show of it: the control
+// is in view, whole where the view holds it (else as much of it as the view holds).
+std::string FuoriVista(QWidget* finestra, QWidget* w)
+{
+    auto* area = Controllo<QScrollArea>(finestra, "scrFinestra");
+    const QRect vista(area->viewport()->mapTo(finestra, QPoint(0, 0)), area->viewport()->size());
+    const QRect r(w->mapTo(finestra, QPoint(0, 0)), w->size());
+    const QSize mostrata = r.intersected(vista).size();
+    const QSize possibile = r.size().boundedTo(vista.size());
+    if (mostrata == possibile) return "";
+    return QString("%1 a %2,%3 %4x%5, se ne vedono %6x%7 nella vista a %8,%9 %10x%11")
+        .arg(w->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+        .arg(mostrata.width()).arg(mostrata.height())
+        .arg(vista.x()).arg(vista.y()).arg(vista.width()).arg(vista.height()).toStdString();
+}
+
+std::string Misura(QSize s) { return QString("%1x%2").arg(s.width()).arg(s.height()).toStdString(); }
+
+std::string Misure(const QWidget* f)
+{
+    const QRect c = Prova::Cornice(f);
+    return QString("cornice %1,%2 %3, finestra %4").arg(c.x()).arg(c.y()).arg(Misura(c.size()).c_str(), Misura(f->size()).c_str()).toStdString();
+}
+
+// Every side panel opened, one after another in several orders, then every one closed: at each
+// step the window's frame lies inside the screen (the window moves, or its content scrolls, as
+// it does sideways), the panel just opened is brought into view, whole where it fits, and once
+// the last one is closed the window has again the width and the height it had before the first
+// opened.
+TEST_F(AspettoPortatileTest, TuttiIPannelliLateraliNelloSchermo)
+{
+    struct Ordine { std::vector<Pannello> apri, chiudi; };
+    const Ordine ordini[] = {
+        {{abbinamenti, lunghetta, convergenze, automatica}, {abbinamenti, lunghetta, convergenze, automatica}},
+        {{automatica, convergenze, lunghetta, abbinamenti}, {lunghetta, automatica, abbinamenti, convergenze}},
+        {{lunghetta, abbinamenti, automatica, convergenze}, {convergenze, automatica, abbinamenti, lunghetta}},
+    };
+    auto* f = ProvaCostruttore::ApriAmbi(amb);
+    ASSERT_NO_FATAL_FAILURE(CercaEVerifica(f, "Ambate"));
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize iniziale = f->size();
+    std::string passi;
+    // A panel's button pressed: the panel shows or hides, and the window's frame is inside the screen.
+    const auto premi = [&](const Pannello& p, bool apri) {
+        Prova::Premi(f, apri ? p.apri : p.chiudi);
+        Prova::ElaboraEventi();
+        passi += std::string(apri ? " +" : " -") + p.nome;
+        EXPECT_EQ(Controllo(f, p.nome)->isVisible(), apri) << passi;
+        EXPECT_TRUE(schermo.contains(Prova::Cornice(f))) << passi << ": " << Misure(f);
+    };
+    for (const auto& ordine : ordini) {
+        passi.clear();
+        for (const Pannello& p : ordine.apri) {
+            premi(p, true);
+            EXPECT_EQ(FuoriVista(f, Controllo(f, p.nome)), "") << passi;
+            // The content scrolls sideways only where the screen has no room left to widen the window.
+            const QMargins cornice = Finestre::Cornice(f);
+            if (f->width() + cornice.left() + cornice.right() < schermo.width()) {
+                EXPECT_EQ(Controllo<QScrollArea>(f, "scrFinestra")->horizontalScrollBar()->maximum(), 0) << passi << ": " << Misure(f);
+            }
+        }
+        EXPECT_EQ(NonRaggiungibili(f).join(", ").toStdString(), "") << passi;
+        for (const Pannello& p : ordine.chiudi) {
+            const QSize prima = f->size();
+            premi(p, false);
+            // A panel closed never makes the window larger.
+            EXPECT_EQ(Misura(prima.expandedTo(f->size())), Misura(prima)) << passi << ": " << Misure(f);
+        }
+        EXPECT_EQ(Misura(f->size()), Misura(iniziale)) << passi << ": " << Misure(f);
     }
 }
 
