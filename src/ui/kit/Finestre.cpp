@@ -242,7 +242,8 @@ void Ricorda(std::type_index tipo, QWidget* f) { Istanze()[tipo] = f; }
 
 void Prepara(QWidget* f, QWidget* owner)
 {
-    // Owned windows stay in front of their owner and follow it when minimised.
+    // Owned windows follow their owner when minimised and close with it; an X11 window manager
+    // keeps in front of its owner only a window of a dialog's kind (the progress window).
     if (owner && f->parentWidget() != owner) f->setParent(owner);
     f->setWindowFlag(Qt::Window, true);
     f->setAttribute(Qt::WA_DeleteOnClose, true);
