@@ -269,6 +269,14 @@ TEST_F(FinestreOpzioniTest, InformazioniSu)
 
 // ------------------------------------------------------------------ Esc in the option windows
 
+// A modal option window shown as a modeless one, deleted when it closes.
+QWidget* Dialogo(QDialog* f)
+{
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->show();
+    return f;
+}
+
 // In every option window Esc does what its cancel or exit button does: the window closes and
 // nothing changed in it is written. The key is pressed where the user is, in a control of the
 // window that does not take it itself.
@@ -277,56 +285,27 @@ TEST_F(FinestreOpzioniTest, EscComeIlTastoDiUscita)
     Ini("[Settings]\r\nColoreForm=255\r\n[Options]\r\nUrl=http://www.esempio.it/\r\n");
     struct Caso {
         const char* nome;
-        std::function<QWidget*()> apri;                  // shown, something changed in it
-        const char* fuoco;                               // the control the key is pressed in
+        std::function<QWidget*()> apri;           // shown
+        std::function<void(QWidget*)> cambia;     // something changed in it
+        const char* fuoco;                        // the control the key is pressed in
     };
     const Caso casi[] = {
-        {"frmEsclusioni (Annulla)",
-         [] {
-             auto* f = Finestre::Mostra<frmEsclusioni>(nullptr);
-             Prova::Controllo<QCheckBox>(f, "chkDay_2")->setChecked(true);
-             return f;
-         },
-         "chkDay_2"},
-        {"frmColori (Esci)",
-         [] {
-             auto* f = Finestre::Mostra<frmColori>(nullptr);
-             Prova::Premi(f, "cmdDefault");
-             return f;
-         },
-         "cmdColore_1"},
-        {"frmOpzioni (Annulla)",
-         [] {
-             auto* f = new frmOpzioni(nullptr);
-             f->setAttribute(Qt::WA_DeleteOnClose);
-             f->show();
-             Prova::Controllo<QCheckBox>(f, "chkGiorni")->setChecked(true);
-             return f;
-         },
-         "chkGiorni"},
-        {"frmUrl (Esci)",
-         [] {
-             auto* f = new frmUrl(nullptr);
-             f->setAttribute(Qt::WA_DeleteOnClose);
-             f->show();
-             Prova::Scrivi(f, "txtUrl", "www.altro.it/");
-             return f;
-         },
-         "txtUrl"},
-        {"frmAboutMe (Ok)",
-         [] {
-             auto* f = new frmAboutMe(nullptr);
-             f->setAttribute(Qt::WA_DeleteOnClose);
-             f->show();
-             return f;
-         },
-         "cmdOk"},
+        {"frmEsclusioni (Annulla)", []() -> QWidget* { return Finestre::Mostra<frmEsclusioni>(nullptr); },
+         [](QWidget* f) { Prova::Controllo<QCheckBox>(f, "chkDay_2")->setChecked(true); }, "chkDay_2"},
+        {"frmColori (Esci)", []() -> QWidget* { return Finestre::Mostra<frmColori>(nullptr); },
+         [](QWidget* f) { Prova::Premi(f, "cmdDefault"); }, "cmdColore_1"},
+        {"frmOpzioni (Annulla)", [] { return Dialogo(new frmOpzioni(nullptr)); },
+         [](QWidget* f) { Prova::Controllo<QCheckBox>(f, "chkGiorni")->setChecked(true); }, "chkGiorni"},
+        {"frmUrl (Esci)", [] { return Dialogo(new frmUrl(nullptr)); },
+         [](QWidget* f) { Prova::Scrivi(f, "txtUrl", "www.altro.it/"); }, "txtUrl"},
+        {"frmAboutMe (Ok)", [] { return Dialogo(new frmAboutMe(nullptr)); }, [](QWidget*) {}, "cmdOk"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         const std::string prima = FileImpostazioni();
         QPointer<QWidget> f = c.apri();
         ASSERT_TRUE(f && f->isVisible());
+        c.cambia(f);
         QWidget* fuoco = Prova::Controllo(f, c.fuoco);
         fuoco->setFocus();
         QTest::keyClick(fuoco, Qt::Key_Escape);
