@@ -84,6 +84,39 @@ void ScritturaUccisaAOgniPasso(const std::filesystem::path& file, const std::str
     }
 }
 
+// A save beside the test (Affiancato): `byte` over `file` (`accoda`: an addition) through
+// FileSicuro, stopped at its step `ferma` (it tells 'p' and waits for the test's leave; 0: at
+// none) and killed at its step `uccidi` (0: at none). Its last word: "fatto" or "fallito".
+inline auto Salvataggio(const std::filesystem::path& file, std::string byte, bool accoda, int ferma = 0,
+                        int uccidi = 0)
+{
+    return [=] {
+        FileSicuro::OsservaPassi([=, passo = 0]() mutable {
+            ++passo;
+            if (passo == uccidi) ::raise(SIGKILL);
+            if (passo == ferma) Affiancato::Ferma('p');
+        });
+        return std::string((accoda ? FileSicuro::Accoda : FileSicuro::ScriviSostituendo)(file, byte) ? "fatto"
+                                                                                                      : "fallito");
+    };
+}
+
+// A reading or a save beside the test (Affiancato): `corpo` (a reader of the program giving an
+// account of what it read, a Salvataggio), which tells 'a' when it starts waiting for another
+// process's hold on the file and, `fermaNelRipristino`, stops at the first step of a putting
+// back of an old content (it tells 'r' and waits for the test's leave).
+inline auto SegnalaAttesa(std::function<std::string()> corpo, bool fermaNelRipristino = false)
+{
+    return [=] {
+        FileSicuro::OsservaAttese([] { Affiancato::Segnala('a'); });
+        if (fermaNelRipristino)
+            FileSicuro::OsservaPassi([passo = 0]() mutable {
+                if (++passo == 1) Affiancato::Ferma('r');
+            });
+        return corpo();
+    };
+}
+
 // A short account of a whole content: its length and a digest of its bytes.
 std::string Impronta(std::string_view byte);
 

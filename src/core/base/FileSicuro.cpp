@@ -9,11 +9,13 @@
 #include <ctime>
 #include <optional>
 #include <random>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -186,6 +188,66 @@ private:
     fs::path percorso_;
     Descrittore file_;
 };
+
+// --- The lock that keeps the writes and the restoring readings of a file apart ----------
+//
+// An advisory lock (flock) on the file itself: every name of the file reaches it, a file
+// renamed over the name is another file with a lock of its own, and the kernel drops it when
+// the process that holds it ends, killed or not. Only the outer calls (Scrivi, Ripristina,
+// Leggi) take it, once each: two descriptors of one process exclude each other too.
+
+std::atomic<long long>& Attesa()
+{
+    static std::atomic<long long> millisecondi{AttesaPredefinita.count()};
+    return millisecondi;
+}
+
+std::function<void()>& OsservatoreAttese()
+{
+    static std::function<void()> osservatore;
+    return osservatore;
+}
+
+// Where a call stops waiting for another process's hold on a file.
+std::chrono::steady_clock::time_point Scadenza()
+{
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(Attesa().load());
+}
+
+// The lock held on the regular file `bersaglio` (no link) leads to, taken exclusive after
+// waiting until `scadenza` at the most for whoever holds it; through a descriptor open for
+// writing for a writer (`scrive`: the lock then serves on file systems that want one), for
+// reading for a reader. The name is checked to lead to
+// the locked file still: a file renamed over it meanwhile is locked instead. An invalid
+// descriptor where no lock is to be had, and the call goes on as it always did: no such
+// file (or not a regular one, or not one this user may open), or a file system that refuses
+// locks. None when the file was still held at `scadenza`.
+std::optional<Descrittore> Blocca(const fs::path& bersaglio, std::chrono::steady_clock::time_point scadenza,
+                                  bool scrive)
+{
+    for (;;) {
+        struct stat st {};
+        if (::lstat(bersaglio.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Descrittore();
+        Descrittore d;
+        for (const int modo : {scrive ? O_WRONLY : O_RDONLY, O_RDONLY})
+            if ((d = Descrittore(::open(bersaglio.c_str(), modo | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC))).Valido()) break;
+        if (!d.Valido() || ::fstat(d.Fd(), &st) != 0 || !S_ISREG(st.st_mode)) return Descrittore();
+        auto pausa = std::chrono::milliseconds(1);
+        bool attende = false;
+        while (::flock(d.Fd(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK) return Descrittore();
+            const auto ora = std::chrono::steady_clock::now();
+            if (ora >= scadenza) return std::nullopt;
+            if (!attende && OsservatoreAttese()) OsservatoreAttese()();
+            attende = true;
+            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pausa, scadenza - ora));
+            pausa = std::min(pausa * 2, std::chrono::milliseconds(50));
+        }
+        struct stat ora {};
+        if (::lstat(bersaglio.c_str(), &ora) != 0 || (ora.st_dev == st.st_dev && ora.st_ino == st.st_ino)) return d;
+    }
+}
 
 // The file a name leads to, following symbolic links (a dangling link leads to the file
 // it names, created there). Empty for a loop of links or an unreadable link.
@@ -598,6 +660,8 @@ bool Scrivi(const fs::path& destinazione, std::string_view byte, bool accoda)
 {
     const auto bersaglio = Bersaglio(destinazione);
     if (!bersaglio) return false;
+    const auto blocco = Blocca(*bersaglio, Scadenza(), true);
+    if (!blocco) return false;
     // A write in place cut short before this one is undone first. When nobody can (its copy
     // is gone, or not to be trusted), a whole new content may still replace the cut one;
     // an addition to it may not.
@@ -635,8 +699,9 @@ bool Scrivi(const fs::path& destinazione, std::string_view byte, bool accoda)
     }
     if (inPosto) return ScriviInPosto(*bersaglio, byte, accoda, temporaneo);
     if (esiste && ::fchmod(temporaneo.Fd(), st.st_mode & 07777) != 0) return false;
-    if (!temporaneo.Completa(accoda ? std::string_view(contenuto) : byte) || !temporaneo.RinominaIn(*bersaglio))
-        return false;
+    if (!temporaneo.Completa(accoda ? std::string_view(contenuto) : byte)) return false;
+    Passo();
+    if (!temporaneo.RinominaIn(*bersaglio)) return false;
     SincronizzaCartella(cartella);
     return true;
 }
@@ -650,7 +715,9 @@ bool Accoda(const fs::path& destinazione, std::string_view byte) { return Scrivi
 bool Ripristina(const fs::path& file)
 {
     const auto bersaglio = Bersaglio(file);
-    return !bersaglio || RimettiStatoPrecedente(*bersaglio) == Ripresa::Integro;
+    if (!bersaglio) return true;
+    const auto blocco = Blocca(*bersaglio, Scadenza(), false);
+    return blocco && RimettiStatoPrecedente(*bersaglio) == Ripresa::Integro;
 }
 
 Lettura Leggi(const fs::path& file, std::uintmax_t massimo)
@@ -658,6 +725,11 @@ Lettura Leggi(const fs::path& file, std::uintmax_t massimo)
     Lettura l;
     const auto bersaglio = Bersaglio(file);
     if (!bersaglio) return l;
+    const auto blocco = Blocca(*bersaglio, Scadenza(), false);
+    if (!blocco) {
+        l.esito = Lettura::Esito::Occupato;
+        return l;
+    }
     RimettiStatoPrecedente(*bersaglio);
     Descrittore f(::open(bersaglio->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!f.Valido()) {
@@ -722,6 +794,10 @@ bool NomeCopia(const std::string& nome)
 }
 
 void OsservaPassi(std::function<void()> osservatore) { Osservatore() = std::move(osservatore); }
+
+void AttesaMassima(std::chrono::milliseconds attesa) { Attesa() = attesa.count(); }
+
+void OsservaAttese(std::function<void()> osservatore) { OsservatoreAttese() = std::move(osservatore); }
 
 void IgnoraLimiteDimensione() { std::signal(SIGXFSZ, SIG_IGN); }
 

@@ -1,13 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
@@ -692,6 +699,204 @@ TEST_F(FileSicuroTest, SenzaAttributiEstesiNienteScritturaSulPosto)
     if (esito == "(no ramfs)") GTEST_SKIP() << "ramfs cannot be mounted here";
     EXPECT_EQ(esito, "sostituzione refused: vecchio; sostituzione written: nuovo; "
                      "aggiunta refused: vecchio; aggiunta written: vecchionuovo; 0 left");
+}
+
+// --- Another process beside a save ----------------------------------------------------
+
+// What a save in place of `vecchio` goes through, and the file with two names in two folders
+// it is made over: "uno/archivio.ind", written through, and "due/archivio.ind".
+struct SalvataggioSulPosto {
+    const char* nome;
+    bool accoda;
+    std::string byte;    // what is written
+    std::string nuovo;   // what the file then holds
+};
+std::vector<SalvataggioSulPosto> SalvataggiSulPosto(const std::string& vecchio)
+{
+    const std::size_t mega = 1 << 20;
+    const std::string aggiunta(2 * mega + mega / 2, 'a');
+    return {{"replacement", false, std::string(4 * mega, 'N'), std::string(4 * mega, 'N')},
+            {"addition", true, aggiunta, vecchio + aggiunta}};
+}
+
+class SalvataggiAffiancatiTest : public FileSicuroTest {
+protected:
+    void SetUp() override
+    {
+        fs::create_directory(uno);
+        fs::create_directory(due);
+    }
+    void TearDown() override { FileSicuro::AttesaMassima(FileSicuro::AttesaPredefinita); }
+    // The file holds `byte` again, with its two names (`dueNomi`) or only the first.
+    void Prepara(const std::string& byte, bool dueNomi = true)
+    {
+        fs::remove(primo);
+        fs::remove(secondo);
+        ScriviFile(primo, byte);
+        if (dueNomi) fs::create_hard_link(primo, secondo);
+    }
+    // What FileSicuro::Leggi reads through the second name, for a reader beside the test.
+    std::function<std::string()> LeggiSecondo(const std::string& vecchio, const std::string& nuovo) const
+    {
+        return [=, f = secondo] { return Letto(f, vecchio, nuovo); };
+    }
+    bool SenzaCopie() const { return Copie(uno).empty() && Copie(due).empty(); }
+
+    const fs::path uno = File("uno"), due = File("due");
+    const fs::path primo = uno / "archivio.ind", secondo = due / "archivio.ind";
+};
+
+// Another process reads the file through its other name while a save in place through the
+// first stands at each of its steps: the reader waits for the save to end, and reads the old
+// content or the new one, whole, never a mix; a save that ends whole is what it reads and what
+// the file holds (a reader about to put back an old content when it began, stopped there, puts
+// nothing back over it); a save killed after the reader began leaves the old content or the
+// new one, whole under both names, readable again, and no copy.
+TEST_F(SalvataggiAffiancatiTest, LetturaDuranteUnSalvataggioSulPosto)
+{
+    const std::string vecchio(3 << 20, 'v');
+    for (const auto& s : SalvataggiSulPosto(vecchio))
+        for (const bool fermaNelRipristino : {false, true})
+            for (const bool uccisa : {false, true})
+                for (int passo = 1;; ++passo) {
+                    const std::string nome = std::string(s.nome) + (uccisa ? ", killed" : ", whole") +
+                                             (fermaNelRipristino ? ", the reader stopped in putting back" : "") +
+                                             ", read from step " + std::to_string(passo);
+                    Prepara(vecchio);
+                    Prova::Affiancato salvataggio(Prova::Salvataggio(primo, s.byte, s.accoda, passo, uccisa ? passo + 1 : 0));
+                    if (salvataggio.Ascolta() != 'p') break;   // the save has fewer steps
+                    Prova::Affiancato lettura(Prova::SegnalaAttesa(LeggiSecondo(vecchio, s.nuovo), fermaNelRipristino));
+                    EXPECT_EQ(lettura.Ascolta(), 'a') << nome << ": the reader did not wait for the save";
+                    salvataggio.Prosegui();
+                    const std::string salvato = salvataggio.Fine();
+                    lettura.Prosegui();
+                    const std::string letto = lettura.Fine();
+                    if (!uccisa || salvato == "fatto") {
+                        EXPECT_EQ(salvato, "fatto") << nome;
+                        EXPECT_EQ(letto, "nuovo") << nome;
+                    } else {
+                        EXPECT_EQ(salvato, "(killed)") << nome;
+                        EXPECT_THAT(letto, ::testing::AnyOf("vecchio", "nuovo")) << nome;
+                    }
+                    EXPECT_EQ(Quale(LeggiFile(primo), vecchio, s.nuovo), letto) << nome;
+                    EXPECT_EQ(Letto(primo, vecchio, s.nuovo), letto) << nome;
+                    EXPECT_EQ(StatoDi(primo).collegamenti, 2u) << nome;
+                    EXPECT_TRUE(SenzaCopie()) << nome;
+                }
+}
+
+// Two saves of one file, the second begun while the first stands at each of its steps: the
+// second waits for the first and follows it, and both are done. Through the file's two names
+// (both written in place), or through its one name (each replaces it with a new file: the
+// second, waiting on the file the first replaced, writes the new one).
+TEST_F(SalvataggiAffiancatiTest, DueSalvataggiNonSiMescolano)
+{
+    const std::string vecchio(3 << 20, 'v');
+    struct Secondo {
+        const char* nome;
+        bool accoda;
+        std::string byte;
+    };
+    const Secondo secondi[] = {{"a 10-byte replacement", false, std::string(10, 'x')},
+                               {"a 10-byte addition", true, std::string(10, '+')}};
+    for (const bool dueNomi : {true, false})
+        for (const auto& s : SalvataggiSulPosto(vecchio))
+            for (const auto& dopo : secondi)
+                for (int passo = 1;; ++passo) {
+                    const std::string nome = std::string(s.nome) + (dueNomi ? " through one name, " : " of a single name, ") +
+                                             dopo.nome + (dueNomi ? " through the other" : "") + " from step " +
+                                             std::to_string(passo);
+                    Prepara(vecchio, dueNomi);
+                    Prova::Affiancato primoSalvataggio(Prova::Salvataggio(primo, s.byte, s.accoda, passo));
+                    if (primoSalvataggio.Ascolta() != 'p') break;
+                    Prova::Affiancato secondoSalvataggio(
+                        Prova::SegnalaAttesa(Prova::Salvataggio(dueNomi ? secondo : primo, dopo.byte, dopo.accoda)));
+                    EXPECT_EQ(secondoSalvataggio.Ascolta(), 'a') << nome << ": the second save did not wait";
+                    primoSalvataggio.Prosegui();
+                    EXPECT_EQ(primoSalvataggio.Fine(), "fatto") << nome;
+                    EXPECT_EQ(secondoSalvataggio.Fine(), "fatto") << nome;
+                    const std::string atteso = dopo.accoda ? s.nuovo + dopo.byte : dopo.byte;
+                    EXPECT_TRUE(LeggiFile(primo) == atteso) << nome << ": " << Quale(LeggiFile(primo), vecchio, atteso);
+                    if (dueNomi) {
+                        EXPECT_EQ(StatoDi(secondo).collegamenti, 2u) << nome;
+                    }
+                    EXPECT_TRUE(SenzaCopie()) << nome;
+                    EXPECT_TRUE(Temporanei(uno).empty()) << nome;
+                }
+}
+
+// A save that keeps the file past the wait (stopped in the middle, in place or before its new
+// file takes the name): a reading answers Occupato and reads nothing, a putting back and
+// another save fail and leave the file as the save has it; once the save ends, its content
+// is read.
+TEST_F(SalvataggiAffiancatiTest, OccupatoOltreLAttesa)
+{
+    const std::string vecchio(3 << 20, 'v');
+    const auto s = SalvataggiSulPosto(vecchio).front();
+    for (const bool dueNomi : {true, false}) {
+        const std::string nome = dueNomi ? "in place" : "replaced by a new file";
+        const fs::path altro = dueNomi ? secondo : primo;
+        Prepara(vecchio, dueNomi);
+        Prova::Affiancato salvataggio(Prova::Salvataggio(primo, s.byte, false, dueNomi ? 4 : 1));
+        ASSERT_EQ(salvataggio.Ascolta(), 'p') << nome;
+        const std::string durante = LeggiFile(primo);
+        const auto temporanei = Temporanei(uno).size() + Temporanei(due).size();
+        FileSicuro::AttesaMassima(std::chrono::milliseconds(20));
+        const auto lettura = FileSicuro::Leggi(altro);
+        EXPECT_EQ(lettura.esito, FileSicuro::Lettura::Esito::Occupato) << nome;
+        EXPECT_TRUE(lettura.byte.empty()) << nome;
+        EXPECT_FALSE(FileSicuro::Ripristina(altro)) << nome;
+        EXPECT_FALSE(FileSicuro::ScriviSostituendo(altro, "altro")) << nome;
+        EXPECT_FALSE(FileSicuro::Accoda(altro, "altro")) << nome;
+        EXPECT_TRUE(LeggiFile(primo) == durante) << nome;
+        EXPECT_EQ(Temporanei(uno).size() + Temporanei(due).size(), temporanei) << nome;
+        salvataggio.Prosegui();
+        EXPECT_EQ(salvataggio.Fine(), "fatto") << nome;
+        EXPECT_EQ(Letto(altro, vecchio, s.nuovo), "nuovo") << nome;
+        EXPECT_TRUE(SenzaCopie()) << nome;
+    }
+}
+
+// From now on flock fails with `errore` in this (child) process, as on a file system that
+// refuses locks. False when the system does not let a process filter its calls.
+bool LockRifiutati(int errore)
+{
+    sock_filter filtro[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<unsigned>(errore) & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog programma{static_cast<unsigned short>(std::size(filtro)), filtro};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programma) == 0;
+}
+
+// Where the system refuses locks, files are written and read as they were before there was
+// one: with no wait, even while another process holds the file.
+TEST_F(SalvataggiAffiancatiTest, SenzaLockComePrima)
+{
+    for (const bool dueNomi : {true, false})
+        for (const int errore : {ENOLCK, EOPNOTSUPP, ENOSYS, EINVAL}) {
+            const std::string nome = std::string(dueNomi ? "in place" : "replaced by a new file") + ", " +
+                                     std::strerror(errore);
+            Prepara("vecchio", dueNomi);
+            const fs::path altro = dueNomi ? secondo : primo;
+            // Held by another process (this one) all along.
+            const int tenuto = ::open(primo.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(::flock(tenuto, LOCK_EX), 0);
+            const std::string esito = Prova::TestoDalFiglio([&]() -> std::string {
+                if (!LockRifiutati(errore)) return "(no filter)";
+                FileSicuro::OsservaAttese([] { ::_exit(4); });
+                std::string r = FileSicuro::ScriviSostituendo(altro, "nuovo") ? "written" : "refused";
+                r += FileSicuro::Accoda(primo, "+") ? ", added" : ", refused";
+                const auto l = FileSicuro::Leggi(altro);
+                return r + ", read " + (l.Letta() ? l.byte : "nothing");
+            });
+            ::close(tenuto);
+            if (esito == "(no filter)") GTEST_SKIP() << "this system does not let a process filter its calls";
+            EXPECT_EQ(esito, "written, added, read nuovo+") << nome;
+            EXPECT_TRUE(SenzaCopie()) << nome;
+        }
 }
 
 } // namespace
