@@ -18,10 +18,12 @@
 //   short (the program killed) leaves both, and the next write of the file or the next
 //   Ripristina, through any of its names, puts the old content back first; a reader who
 //   cannot write the file reads the old content from the copy (Leggi). A copy is put back
-//   only over the file whose mark names it and that it names itself (device and number),
-//   never over a file made since with the same number nor over a save that ran whole. A
-//   file system that cannot mark a file does not have it written in place: the write fails
-//   and the file stays as it was.
+//   only over the file whose mark names it and that it names itself (its file system and
+//   its number), never over a file made since with the same number nor over a save that ran
+//   whole. The file system is named by the id it gives itself, which stays when it comes back
+//   under another device number (a disk plugged in again, a reboot); by its device number
+//   where it gives none. A file system that cannot mark a file does not have it written in
+//   place: the write fails and the file stays as it was.
 // - One file is written by one process at a time, and read by none while it is written: every
 //   write holds a lock on the file (on the file itself, which every name of it reaches, and
 //   which goes with the process that holds it) from the putting back of an earlier cut write

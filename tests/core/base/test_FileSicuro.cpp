@@ -10,6 +10,8 @@
 #include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -699,6 +701,141 @@ TEST_F(FileSicuroTest, SenzaAttributiEstesiNienteScritturaSulPosto)
     if (esito == "(no ramfs)") GTEST_SKIP() << "ramfs cannot be mounted here";
     EXPECT_EQ(esito, "sostituzione refused: vecchio; sostituzione written: nuovo; "
                      "aggiunta refused: vecchio; aggiunta written: vecchionuovo; 0 left");
+}
+
+// --- The copy of a save in place after the file system comes back under another number ---
+
+// What names a file for the copy of a save in place: its device, its number, and the id its
+// file system gives itself (0 where it gives none).
+struct Identita {
+    unsigned long long dispositivo = 0, inode = 0, fileSystem = 0;
+};
+Identita IdentitaDi(const fs::path& file)
+{
+    struct stat st {};
+    struct statfs sf {};
+    EXPECT_EQ(::stat(file.c_str(), &st), 0) << file;
+    EXPECT_EQ(::statfs(file.c_str(), &sf), 0) << file;
+    Identita id{st.st_dev, st.st_ino, 0};
+    static_assert(sizeof sf.f_fsid == sizeof id.fileSystem);
+    std::memcpy(&id.fileSystem, &sf.f_fsid, sizeof id.fileSystem);
+    return id;
+}
+
+// The first line of the one copy in `cartella` becomes "stellvoro-copia <its name> " + `nomi`:
+// what it names the file by.
+void RinominaIlFileNellaCopia(const fs::path& cartella, const std::string& nomi)
+{
+    fs::path copia;
+    for (const auto& voce : fs::directory_iterator(cartella))
+        if (FileSicuro::NomeCopia(voce.path().filename().string())) copia = voce.path();
+    ASSERT_FALSE(copia.empty()) << "no copy in " << cartella;
+    const std::string testo = LeggiFile(copia);
+    const auto fine = testo.find('\n');
+    ASSERT_NE(fine, std::string::npos);
+    std::ofstream(copia, std::ios::binary | std::ios::trunc)
+        << "stellvoro-copia " + copia.filename().string() + " " + nomi + testo.substr(fine);
+}
+
+// A save in place killed while the file is cut, then the file system seen again under another
+// device number (what a remount shows of a file: the same file system id, the same number):
+// its copy is still the file's. A reader who may write puts the old content back, one who may
+// not reads it from the copy, the next save through the other name adds to the old content.
+// A copy naming another number or another file system id is refused, as is a copy of the
+// earlier form (no file system id) naming another device; one of the earlier form naming the
+// same device is put back.
+TEST_F(FileSicuroTest, CopiaDopoCheIlFileSystemTornaConUnAltroNumero)
+{
+    const std::size_t mega = 1 << 20;
+    const std::string vecchio(3 * mega, 'v'), byte(mega + mega / 2, 'n');
+    const auto file = File("uno") / "archivio.ind", altro = File("due") / "archivio.ind";
+    const auto interrompi = [&] {
+        for (const auto& cartella : {File("uno"), File("due")}) {
+            fs::remove_all(cartella);
+            fs::create_directory(cartella);
+        }
+        ScriviFile(file, vecchio);
+        fs::create_hard_link(file, altro);
+        return Prova::InterrompiScrittura(file, byte);
+    };
+    ASSERT_TRUE(interrompi());
+    if (IdentitaDi(file).fileSystem == 0) GTEST_SKIP() << "this file system gives itself no id";
+    // What the copy names the file by, as changed from what names the file.
+    struct Caso {
+        const char* nome;
+        long long dispositivo, inode;
+        unsigned long long fileSystem;   // changed by this (xor); none at all in the earlier form
+        bool suo;                        // the copy is the file's
+    };
+    const Caso casi[] = {
+        {"another device, the same file system id", 1, 0, 0, true},
+        {"another number", 0, 1, 0, false},
+        {"another file system id", 0, 0, 1, false},
+        {"another file system id and device", 1, 0, 1, false},
+        {"earlier form, the same device", 0, 0, ~0ull, true},
+        {"earlier form, another device", 1, 0, ~0ull, false},
+    };
+    const auto nomi = [&](const Caso& c) {
+        const Identita id = IdentitaDi(file);
+        return std::to_string(id.dispositivo + c.dispositivo) + " " + std::to_string(id.inode + c.inode) +
+               (c.fileSystem == ~0ull ? "" : " " + std::to_string(id.fileSystem ^ c.fileSystem));
+    };
+    for (const auto& c : casi) {
+        // A reader who may write, one who may not, the next save.
+        ASSERT_TRUE(interrompi()) << c.nome;
+        const std::string tagliato = LeggiFile(file);
+        RinominaIlFileNellaCopia(File("uno"), nomi(c));
+        fs::permissions(altro, fs::perms(0444));
+        EXPECT_EQ(Letto(altro, vecchio, byte), c.suo ? "vecchio from the copy" : "(unreadable)") << c.nome;
+        fs::permissions(altro, fs::perms(0644));
+        EXPECT_EQ(Letto(altro, vecchio, byte), c.suo ? "vecchio" : "(unreadable)") << c.nome;
+        EXPECT_EQ(FileSicuro::Ripristina(file), c.suo) << c.nome;
+        EXPECT_TRUE(LeggiFile(file) == (c.suo ? vecchio : tagliato)) << c.nome;
+        if (c.suo) {
+            EXPECT_TRUE(Copie(File("uno")).empty()) << c.nome;
+        }
+
+        ASSERT_TRUE(interrompi()) << c.nome;
+        RinominaIlFileNellaCopia(File("uno"), nomi(c));
+        EXPECT_EQ(FileSicuro::Accoda(altro, "+"), c.suo) << c.nome;
+        EXPECT_TRUE(LeggiFile(file) == (c.suo ? vecchio + "+" : tagliato)) << c.nome;
+    }
+}
+
+// A copy left over once a save in place had its new content whole (killed before it took the
+// copy away), the file system then seen under another device number: the next reading takes it
+// away, and so does the next save in its folder where the file's mark no longer names it.
+TEST_F(FileSicuroTest, CopiaAvanzataDopoCheIlFileSystemTornaConUnAltroNumero)
+{
+    const std::string vecchio(3 << 20, 'v'), nuovo(4 << 20, 'N');
+    const auto file = File("archivio.ind");
+    for (const bool senzaSegno : {false, true}) {
+        const std::string nome = senzaSegno ? "the next save in the folder" : "the next reading";
+        // The save of 4 MiB marks the file whole again at its step 7.
+        fs::remove(file);
+        fs::remove(File("secondo nome"));
+        ScriviFile(file, vecchio);
+        fs::create_hard_link(file, File("secondo nome"));
+        ASSERT_EQ(Prova::NelFiglio([&] {
+                      Prova::UccidiAlPasso(7);
+                      return FileSicuro::ScriviSostituendo(file, nuovo) ? 0 : 1;
+                  }),
+                  128 + SIGKILL);
+        ASSERT_EQ(Copie(cartella.Percorso()).size(), 1u) << nome;
+        const Identita id = IdentitaDi(file);
+        if (id.fileSystem == 0) GTEST_SKIP() << "this file system gives itself no id";
+        RinominaIlFileNellaCopia(cartella.Percorso(),
+                                 std::to_string(id.dispositivo + 1) + " " + std::to_string(id.inode) + " " +
+                                     std::to_string(id.fileSystem));
+        if (senzaSegno) {
+            ASSERT_EQ(::removexattr(file.c_str(), "user.stellvoro.copia"), 0) << nome;
+            EXPECT_TRUE(FileSicuro::ScriviSostituendo(File("altro.txt"), "altro")) << nome;
+        } else {
+            EXPECT_EQ(Letto(file, vecchio, nuovo), "nuovo") << nome;
+        }
+        EXPECT_TRUE(Copie(cartella.Percorso()).empty()) << nome;
+        EXPECT_TRUE(LeggiFile(file) == nuovo) << nome;
+    }
 }
 
 // --- Another process beside a save ----------------------------------------------------
