@@ -1,6 +1,7 @@
 #pragma once
 // A write in place killed halfway: what a reader of a file saved through FileSicuro may
-// find, and must then put back before it reads.
+// find, and must then put back before it reads. A save of another process beside the test.
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -116,6 +117,20 @@ inline auto SegnalaAttesa(std::function<std::string()> corpo, bool fermaNelRipri
         return corpo();
     };
 }
+
+// `file` held as a save of another process holds it, until this goes; meanwhile a reading
+// or a write of it waits `attesa` at the most for it (then the usual wait again).
+class FileInUso {
+public:
+    explicit FileInUso(const std::filesystem::path& file,
+                       std::chrono::milliseconds attesa = std::chrono::milliseconds(20));
+    ~FileInUso();
+    FileInUso(const FileInUso&) = delete;
+    FileInUso& operator=(const FileInUso&) = delete;
+
+private:
+    int fd_;
+};
 
 // A short account of a whole content: its length and a digest of its bytes.
 std::string Impronta(std::string_view byte);
