@@ -1,6 +1,7 @@
 #pragma once
 // Running a piece of a test in a child process: for what must not touch the test process
-// itself (a file-size limit, another user's identity).
+// itself (a file-size limit, another user's identity), or for another process beside the
+// test that meets it at chosen points (Affiancato).
 #include <grp.h>
 #include <sys/socket.h>
 #include <sys/wait.h>

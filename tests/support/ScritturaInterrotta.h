@@ -105,10 +105,12 @@ inline auto Salvataggio(const std::filesystem::path& file, std::string byte, boo
 // A reading or a save beside the test (Affiancato): `corpo` (a reader of the program giving an
 // account of what it read, a Salvataggio), which tells 'a' when it starts waiting for another
 // process's hold on the file and, `fermaNelRipristino`, stops at the first step of a putting
-// back of an old content (it tells 'r' and waits for the test's leave).
+// back of an old content (it tells 'r' and waits for the test's leave). It waits for as long
+// as the test takes to let the other process end, however slow the machine.
 inline auto SegnalaAttesa(std::function<std::string()> corpo, bool fermaNelRipristino = false)
 {
     return [=] {
+        FileSicuro::AttesaMassima(std::chrono::hours(1));
         FileSicuro::OsservaAttese([] { Affiancato::Segnala('a'); });
         if (fermaNelRipristino)
             FileSicuro::OsservaPassi([passo = 0]() mutable {

@@ -219,11 +219,11 @@ std::chrono::steady_clock::time_point Scadenza()
 // The lock held on the regular file `bersaglio` (no link) leads to, taken exclusive after
 // waiting until `scadenza` at the most for whoever holds it; through a descriptor open for
 // writing for a writer (`scrive`: the lock then serves on file systems that want one), for
-// reading for a reader. The name is checked to lead to
-// the locked file still: a file renamed over it meanwhile is locked instead. An invalid
-// descriptor where no lock is to be had, and the call goes on as it always did: no such
-// file (or not a regular one, or not one this user may open), or a file system that refuses
-// locks. None when the file was still held at `scadenza`.
+// reading for a reader. The name is checked to lead to the locked file still: a file renamed
+// over it meanwhile is locked instead. An invalid descriptor where no lock is to be had, and
+// the call goes on as it always did: no such file (or not a regular one, or not one this user
+// may open), or a file system that refuses locks. None when the file was still held at
+// `scadenza`.
 std::optional<Descrittore> Blocca(const fs::path& bersaglio, std::chrono::steady_clock::time_point scadenza,
                                   bool scrive)
 {

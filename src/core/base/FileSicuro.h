@@ -24,13 +24,13 @@
 //   under another device number (a disk plugged in again, a reboot); by its device number
 //   where it gives none. A file system that cannot mark a file does not have it written in
 //   place: the write fails and the file stays as it was.
-// - One file is written by one process at a time, and read by none while it is written: every
-//   write holds a lock on the file (on the file itself, which every name of it reaches, and
-//   which goes with the process that holds it) from the putting back of an earlier cut write
-//   to its end, and every reading that may put back an old content holds it too. Whoever finds
-//   it held waits for it, up to a few seconds (AttesaMassima); past that a write fails and
-//   leaves the file untouched, a reading answers Occupato. Where the file system refuses
-//   locks, files there are written and read without one, as they always were.
+// - One file is written by one process at a time, and read through here by none while it is
+//   written: every write holds a lock on the file (on the file itself, which every name of it
+//   reaches, and which goes with the process that holds it) from the putting back of an
+//   earlier cut write to its end, and every reading that may put back an old content holds it
+//   too. Whoever finds it held waits for it, up to a few seconds (AttesaMassima); past that a
+//   write fails and leaves the file untouched, a reading answers Occupato. Where the file
+//   system refuses locks, files there are written and read without one, as they always were.
 // - The temporary file has a short fixed-length name (every name the file system takes
 //   can be written); temporary files of ours left in the folder by a process that was
 //   killed are removed when the next write there starts.
@@ -43,11 +43,11 @@
 
 namespace FileSicuro {
 
-// The whole file becomes `byte` (created when missing).
-bool ScriviSostituendo(const std::filesystem::path& destinazione, std::string_view byte);
-
 // How long a write or a reading waits for another process's hold on a file at the most.
 inline constexpr std::chrono::milliseconds AttesaPredefinita{10000};
+
+// The whole file becomes `byte` (created when missing).
+bool ScriviSostituendo(const std::filesystem::path& destinazione, std::string_view byte);
 
 // `byte` goes after the existing content; false when the file does not exist.
 bool Accoda(const std::filesystem::path& destinazione, std::string_view byte);
