@@ -1,10 +1,29 @@
 #include "support/ScritturaInterrotta.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdio>
+
+#include <gtest/gtest.h>
 
 namespace Prova {
 
 namespace fs = std::filesystem;
+
+FileInUso::FileInUso(const fs::path& file, std::chrono::milliseconds attesa)
+    : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC))
+{
+    EXPECT_TRUE(fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0) << file;
+    FileSicuro::AttesaMassima(attesa);
+}
+
+FileInUso::~FileInUso()
+{
+    FileSicuro::AttesaMassima(FileSicuro::AttesaPredefinita);
+    if (fd_ >= 0) ::close(fd_);
+}
 
 std::string Impronta(std::string_view byte)
 {

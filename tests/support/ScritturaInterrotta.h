@@ -1,6 +1,7 @@
 #pragma once
 // A write in place killed halfway: what a reader of a file saved through FileSicuro may
-// find, and must then put back before it reads.
+// find, and must then put back before it reads. A save of another process beside the test.
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,55 @@ void ScritturaUccisaAOgniPasso(const std::filesystem::path& file, const std::str
         if (!ucciso) return;
     }
 }
+
+// A save beside the test (Affiancato): `byte` over `file` (`accoda`: an addition) through
+// FileSicuro, stopped at its step `ferma` (it tells 'p' and waits for the test's leave; 0: at
+// none) and killed at its step `uccidi` (0: at none). Its last word: "fatto" or "fallito".
+inline auto Salvataggio(const std::filesystem::path& file, std::string byte, bool accoda, int ferma = 0,
+                        int uccidi = 0)
+{
+    return [=] {
+        FileSicuro::OsservaPassi([=, passo = 0]() mutable {
+            ++passo;
+            if (passo == uccidi) ::raise(SIGKILL);
+            if (passo == ferma) Affiancato::Ferma('p');
+        });
+        return std::string((accoda ? FileSicuro::Accoda : FileSicuro::ScriviSostituendo)(file, byte) ? "fatto"
+                                                                                                      : "fallito");
+    };
+}
+
+// A reading or a save beside the test (Affiancato): `corpo` (a reader of the program giving an
+// account of what it read, a Salvataggio), which tells 'a' when it starts waiting for another
+// process's hold on the file and, `fermaNelRipristino`, stops at the first step of a putting
+// back of an old content (it tells 'r' and waits for the test's leave). It waits for as long
+// as the test takes to let the other process end, however slow the machine.
+inline auto SegnalaAttesa(std::function<std::string()> corpo, bool fermaNelRipristino = false)
+{
+    return [=] {
+        FileSicuro::AttesaMassima(std::chrono::hours(1));
+        FileSicuro::OsservaAttese([] { Affiancato::Segnala('a'); });
+        if (fermaNelRipristino)
+            FileSicuro::OsservaPassi([passo = 0]() mutable {
+                if (++passo == 1) Affiancato::Ferma('r');
+            });
+        return corpo();
+    };
+}
+
+// `file` held as a save of another process holds it, until this goes; meanwhile a reading
+// or a write of it waits `attesa` at the most for it (then the usual wait again).
+class FileInUso {
+public:
+    explicit FileInUso(const std::filesystem::path& file,
+                       std::chrono::milliseconds attesa = std::chrono::milliseconds(20));
+    ~FileInUso();
+    FileInUso(const FileInUso&) = delete;
+    FileInUso& operator=(const FileInUso&) = delete;
+
+private:
+    int fd_;
+};
 
 // A short account of a whole content: its length and a digest of its bytes.
 std::string Impronta(std::string_view byte);

@@ -15,10 +15,11 @@ std::optional<std::vector<std::string>> Sezione(const std::string& testo, const 
     return corpo;
 }
 
-std::optional<std::vector<std::string>> LeggiSezione(const std::filesystem::path& file, const std::string& sezione)
+std::optional<std::vector<std::string>> LeggiSezione(const std::filesystem::path& file, const std::string& sezione,
+                                                     bool* occupato)
 {
     std::string byte;
-    if (!Ansi::LeggiFile(file, byte)) return std::nullopt;
+    if (!Ansi::LeggiFile(file, byte, occupato)) return std::nullopt;
     return Sezione(Ansi::InUtf8(byte), sezione);
 }
 

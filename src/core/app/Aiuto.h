@@ -27,8 +27,10 @@ inline constexpr const char* SezioneQuaterna = "[Ricerca simultanea per il gioco
 std::optional<std::vector<std::string>> Sezione(const std::string& testo, const std::string& sezione);
 
 // The same over a file (Windows-1252 or UTF-8, any line ends); nullopt when the file
-// cannot be read or lacks the section.
-std::optional<std::vector<std::string>> LeggiSezione(const std::filesystem::path& file, const std::string& sezione);
+// cannot be read or lacks the section. `occupato`, when given, tells whether another process
+// kept the file past the wait.
+std::optional<std::vector<std::string>> LeggiSezione(const std::filesystem::path& file, const std::string& sezione,
+                                                     bool* occupato = nullptr);
 
 // The caption of the help window: the section title without "[" and "]", then a blank.
 std::string Titolo(const std::string& sezione);

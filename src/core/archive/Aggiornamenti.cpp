@@ -141,6 +141,11 @@ FileAggiornamento<R> LeggiFile(const std::filesystem::path& percorso, const Cale
         f.difetto = "file troppo grande";
         return f;
     }
+    if (lettura.esito == FileSicuro::Lettura::Esito::Occupato) {
+        f.stato = Stato::Occupato;
+        f.difetto = "file in uso";
+        return f;
+    }
     if (!lettura.Letta()) {
         f.difetto = "file illeggibile";
         return f;

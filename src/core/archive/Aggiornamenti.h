@@ -63,6 +63,7 @@ enum class Stato {
     Discontinuo,     // starts after the archive's last draw: draws would be missing
     Corrotto,        // empty, not whole records, or a record that fails the checks
     NonLeggibile,    // the file could not be opened or read
+    Occupato,        // another process kept the file past the wait (it was saving it): to try again
 };
 
 template <class R>

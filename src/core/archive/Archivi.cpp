@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "core/base/ErrFile.h"
 #include "core/base/FileSicuro.h"
 
 namespace Archivi {
@@ -34,6 +35,7 @@ bool FileRecord<T>::Apri(const std::filesystem::path& percorso)
     // A replacement cut short by a kill leaves the old archive beside it: it comes back
     // first, or is read from there by a user who may not write the archive.
     auto lettura = FileSicuro::Leggi(percorso);
+    occupato_ = lettura.esito == FileSicuro::Lettura::Esito::Occupato;
     if (lettura.esito == FileSicuro::Lettura::Esito::Mancante) {
         std::ofstream crea(percorso, std::ios::binary);
         if (!crea) return false;
@@ -62,6 +64,7 @@ void FileRecord<T>::Chiudi()
     record_.clear();
     aperto_ = false;
     daCopia_ = false;
+    occupato_ = false;
 }
 
 template <class T>
@@ -327,7 +330,16 @@ std::string ApriArchivi(const std::filesystem::path& cartellaProgramma)
         if (super.Numero() == 0) testo += " SuperEnalotto.ind ";
     }
     if (!aperti || lotto.Numero() == 0 || lotto.Anni().Numero() == 0 || super.Numero() == 0) {
+        // An archive another process is saving is not missing: the user is to try again.
+        std::filesystem::path occupato;
+        if (lotto.Estrazioni().Occupato())
+            occupato = lotto.Estrazioni().Percorso();
+        else if (lotto.Anni().Occupato())
+            occupato = lotto.Anni().Percorso();
+        else if (super.File().Occupato())
+            occupato = super.File().Percorso();
         ChiudiArchivi();
+        if (!occupato.empty()) return ErrFile::MessaggioFileOccupato(occupato.string());
         return testo + " mancanti! " + percorsoSuper.string();
     }
     return {};

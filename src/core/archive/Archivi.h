@@ -32,10 +32,13 @@ public:
     // off the file too, so that the next append lands on a record boundary. A
     // replacement in place cut short is undone first; for a user who cannot undo it,
     // the old records are read from the copy it kept, and every write then fails. False
-    // when the file cannot be opened or created, or is cut and its copy cannot be read.
+    // when the file cannot be opened or created, or is cut and its copy cannot be read, or
+    // another process keeps it past the wait (it is saving it: Occupato).
     bool Apri(const std::filesystem::path& percorso);
     void Chiudi();
     bool Aperto() const { return aperto_; }
+    // Whether the last Apri found the file kept by another process past the wait.
+    bool Occupato() const { return occupato_; }
     const std::filesystem::path& Percorso() const { return percorso_; }
 
     std::int32_t Numero() const { return static_cast<std::int32_t>(record_.size()); }
@@ -69,6 +72,7 @@ private:
     // Read from the old content that a replacement cut short kept beside the file, which
     // this user could not put back: the file itself is left alone.
     bool daCopia_ = false;
+    bool occupato_ = false;
     static inline bool guasto_ = false;
 };
 
@@ -150,7 +154,8 @@ inline constexpr const char* FileSuperEnalotto = "SuperEnalotto.ind";
 // Opens the three archives in <cartellaProgramma>/Archivi and brings the year index in
 // step with the draws.
 // Empty text when all three hold records; otherwise the message to show
-// ("Archivi Estrazioni.ind  mancanti! <path>").
+// ("Archivi Estrazioni.ind  mancanti! <path>"; ErrFile::MessaggioFileOccupato naming the
+// archive another process keeps past the wait).
 std::string ApriArchivi(const std::filesystem::path& cartellaProgramma);
 void ChiudiArchivi();
 

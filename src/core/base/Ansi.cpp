@@ -155,9 +155,10 @@ bool ScriviRighe(const std::filesystem::path& file, const std::vector<std::strin
     return FileSicuro::ScriviSostituendo(file, Testo(righe));
 }
 
-bool LeggiFile(const std::filesystem::path& file, std::string& contenuto)
+bool LeggiFile(const std::filesystem::path& file, std::string& contenuto, bool* occupato)
 {
     auto lettura = FileSicuro::Leggi(file);
+    if (occupato) *occupato = lettura.esito == FileSicuro::Lettura::Esito::Occupato;
     if (!lettura.Letta()) return false;
     contenuto = std::move(lettura.byte);
     return true;

@@ -25,7 +25,8 @@ std::string Testo(const std::vector<std::string>& righe);
 // leaves an existing file as it was. False when the file could not be written.
 bool ScriviRighe(const std::filesystem::path& file, const std::vector<std::string>& righe);
 
-// The whole content of a file; false when it cannot be read.
-bool LeggiFile(const std::filesystem::path& file, std::string& contenuto);
+// The whole content of a file; false when it cannot be read. `occupato`, when given, tells
+// whether that was because another process kept the file past the wait (it was saving it).
+bool LeggiFile(const std::filesystem::path& file, std::string& contenuto, bool* occupato = nullptr);
 
 } // namespace Ansi

@@ -6,15 +6,19 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <random>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -187,6 +191,66 @@ private:
     Descrittore file_;
 };
 
+// --- The lock that keeps the writes and the restoring readings of a file apart ----------
+//
+// An advisory lock (flock) on the file itself: every name of the file reaches it, a file
+// renamed over the name is another file with a lock of its own, and the kernel drops it when
+// the process that holds it ends, killed or not. Only the outer calls (Scrivi, Ripristina,
+// Leggi) take it, once each: two descriptors of one process exclude each other too.
+
+std::atomic<long long>& Attesa()
+{
+    static std::atomic<long long> millisecondi{AttesaPredefinita.count()};
+    return millisecondi;
+}
+
+std::function<void()>& OsservatoreAttese()
+{
+    static std::function<void()> osservatore;
+    return osservatore;
+}
+
+// Where a call stops waiting for another process's hold on a file.
+std::chrono::steady_clock::time_point Scadenza()
+{
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(Attesa().load());
+}
+
+// The lock held on the regular file `bersaglio` (no link) leads to, taken exclusive after
+// waiting until `scadenza` at the most for whoever holds it; through a descriptor open for
+// writing for a writer (`scrive`: the lock then serves on file systems that want one), for
+// reading for a reader. The name is checked to lead to the locked file still: a file renamed
+// over it meanwhile is locked instead. An invalid descriptor where no lock is to be had, and
+// the call goes on as it always did: no such file (or not a regular one, or not one this user
+// may open), or a file system that refuses locks. None when the file was still held at
+// `scadenza`.
+std::optional<Descrittore> Blocca(const fs::path& bersaglio, std::chrono::steady_clock::time_point scadenza,
+                                  bool scrive)
+{
+    for (;;) {
+        struct stat st {};
+        if (::lstat(bersaglio.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Descrittore();
+        Descrittore d;
+        for (const int modo : {scrive ? O_WRONLY : O_RDONLY, O_RDONLY})
+            if ((d = Descrittore(::open(bersaglio.c_str(), modo | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC))).Valido()) break;
+        if (!d.Valido() || ::fstat(d.Fd(), &st) != 0 || !S_ISREG(st.st_mode)) return Descrittore();
+        auto pausa = std::chrono::milliseconds(1);
+        bool attende = false;
+        while (::flock(d.Fd(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK) return Descrittore();
+            const auto ora = std::chrono::steady_clock::now();
+            if (ora >= scadenza) return std::nullopt;
+            if (!attende && OsservatoreAttese()) OsservatoreAttese()();
+            attende = true;
+            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pausa, scadenza - ora));
+            pausa = std::min(pausa * 2, std::chrono::milliseconds(50));
+        }
+        struct stat ora {};
+        if (::lstat(bersaglio.c_str(), &ora) != 0 || (ora.st_dev == st.st_dev && ora.st_ino == st.st_ino)) return d;
+    }
+}
+
 // The file a name leads to, following symbolic links (a dangling link leads to the file
 // it names, created there). Empty for a loop of links or an unreadable link.
 std::optional<fs::path> Bersaglio(const fs::path& nome)
@@ -211,8 +275,8 @@ std::optional<fs::path> Bersaglio(const fs::path& nome)
 // be cut meanwhile. Every name of the file finds the mark, and so the copy, wherever the copy
 // was written; the mark goes with the file, so a file made later with the same number in the
 // file system has none; and a save that runs whole takes its mark away. The copy begins with
-// a line naming the save it was made for and the file (device and number), so that a copy
-// is never put back over a file it was not made for.
+// a line naming the save it was made for and the file (its number and its file system), so
+// that a copy is never put back over a file it was not made for.
 //
 // The mark's states, in the order a write goes through them:
 //   "spento <copy>"  the file is whole; the copy named, if it is there, is left over
@@ -285,17 +349,39 @@ fs::path NomeNuovaCopia(std::string_view suffisso)
     return nome;
 }
 
-// The first line of a copy: the save (the copy's own name) and the file it was made for.
-std::string Intestazione(const std::string& nome, unsigned long long dispositivo, unsigned long long inode)
+// Which file a copy is made for: the file's number and the file system it lies on. The file
+// system is named by its device number and by the id it gives itself (statfs), which ext4
+// and btrfs take from their UUID: it stays when the file system comes back under another
+// device number (a disk plugged in again, the same image on another loop device). 0 where
+// the file system gives none.
+struct Identita {
+    unsigned long long dispositivo = 0, inode = 0, fileSystem = 0;
+};
+
+Identita IdentitaDi(int fd, const struct stat& st)
 {
-    return std::string(IntestazioneCopia) + nome + " " + std::to_string(dispositivo) + " " + std::to_string(inode) + "\n";
+    Identita id{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino), 0};
+    struct statfs sf {};
+    static_assert(sizeof sf.f_fsid == sizeof(std::uint64_t));
+    std::uint64_t fileSystem = 0;
+    if (::fstatfs(fd, &sf) == 0) std::memcpy(&fileSystem, &sf.f_fsid, sizeof fileSystem);
+    id.fileSystem = fileSystem;
+    return id;
+}
+
+// The first line of a copy: the save (the copy's own name) and the file it was made for.
+// A copy left by an earlier version of the program names no file system id (`conId` false).
+std::string Intestazione(const std::string& nome, const Identita& file, bool conId = true)
+{
+    return std::string(IntestazioneCopia) + nome + " " + std::to_string(file.dispositivo) + " " +
+           std::to_string(file.inode) + (conId ? " " + std::to_string(file.fileSystem) : std::string()) + "\n";
 }
 
 // What the first line of a copy says: the name it was made under, the file it was made for,
 // and where its content starts.
 struct IntestazioneLetta {
     std::string nome;
-    unsigned long long dispositivo = 0, inode = 0;
+    Identita file;
     std::size_t inizio = 0;
 };
 std::optional<IntestazioneLetta> LeggiIntestazione(int fd)
@@ -312,12 +398,23 @@ std::optional<IntestazioneLetta> LeggiIntestazione(int fd)
     IntestazioneLetta i;
     char nome[40];
     const std::string riga(letta.substr(IntestazioneCopia.size(), fine - IntestazioneCopia.size()));
-    if (std::sscanf(riga.c_str(), "%39s %llu %llu", nome, &i.dispositivo, &i.inode) != 3) return std::nullopt;
+    const int campi = std::sscanf(riga.c_str(), "%39s %llu %llu %llu", nome, &i.file.dispositivo, &i.file.inode,
+                                  &i.file.fileSystem);
+    if (campi != 3 && campi != 4) return std::nullopt;
     i.nome = nome;
     i.inizio = fine + 1;
     // Only the line the writer makes.
-    if (letta.substr(0, i.inizio) != Intestazione(i.nome, i.dispositivo, i.inode)) return std::nullopt;
+    if (letta.substr(0, i.inizio) != Intestazione(i.nome, i.file, campi == 4)) return std::nullopt;
     return i;
+}
+
+// Whether a copy whose first line names `perIl` was made for the file `file`: the same number
+// on the same file system, by its id where both have one, by its device number elsewhere.
+bool FattaPer(const Identita& perIl, const Identita& file)
+{
+    if (perIl.inode != file.inode) return false;
+    if (perIl.fileSystem != 0 && file.fileSystem != 0) return perIl.fileSystem == file.fileSystem;
+    return perIl.dispositivo == file.dispositivo;
 }
 
 // A copy found beside a file is taken as ours when whoever made it could have written the
@@ -351,7 +448,7 @@ struct CopiaAperta {
 
 // Looks for the copy a mark names where the write put it and, when the folders were moved
 // since, beside the name `bersaglio` the file was reached by.
-CopiaAperta ApriCopia(const fs::path& bersaglio, const struct stat& st, const Segno& segno)
+CopiaAperta ApriCopia(const fs::path& bersaglio, const struct stat& st, const Identita& id, const Segno& segno)
 {
     CopiaAperta c;
     if (!segno.valido) {
@@ -371,7 +468,7 @@ CopiaAperta ApriCopia(const fs::path& bersaglio, const struct stat& st, const Se
         struct stat sc {};
         std::optional<IntestazioneLetta> testa;
         if (::fstat(d.Fd(), &sc) != 0 || !CopiaAffidabile(sc, st) || !(testa = LeggiIntestazione(d.Fd())) ||
-            testa->nome != nome || testa->dispositivo != st.st_dev || testa->inode != st.st_ino) {
+            testa->nome != nome || !FattaPer(testa->file, id)) {
             if (c.esito == CopiaAperta::Esito::Mancante) c.esito = CopiaAperta::Esito::Estranea;
             continue;
         }
@@ -409,10 +506,10 @@ enum class Ripresa {
 };
 
 // The copy `segno` names goes, and then the mark: the file is whole.
-void Congeda(int fd, const fs::path& bersaglio, const struct stat& st, const Segno& segno)
+void Congeda(int fd, const fs::path& bersaglio, const struct stat& st, const Identita& id, const Segno& segno)
 {
     if (segno.valido) {
-        const CopiaAperta c = ApriCopia(bersaglio, st, segno);
+        const CopiaAperta c = ApriCopia(bersaglio, st, id, segno);
         if (c.esito == CopiaAperta::Esito::Usabile) {
             TogliCopia(c.percorso);
             Passo();
@@ -423,9 +520,9 @@ void Congeda(int fd, const fs::path& bersaglio, const struct stat& st, const Seg
 
 // Puts back what the copy the active mark `segno` names keeps, then removes the copy and the
 // mark.
-Ripresa Rimetti(const fs::path& bersaglio, const struct stat& st, const Segno& segno)
+Ripresa Rimetti(const fs::path& bersaglio, const struct stat& st, const Identita& id, const Segno& segno)
 {
-    const CopiaAperta c = ApriCopia(bersaglio, st, segno);
+    const CopiaAperta c = ApriCopia(bersaglio, st, id, segno);
     if (c.esito == CopiaAperta::Esito::Mancante || c.esito == CopiaAperta::Esito::Estranea) return Ripresa::Inservibile;
     std::string byte;
     // A file the user made read-only since stays as it is, and so does the copy.
@@ -470,11 +567,11 @@ Ripresa RimettiStatoPrecedente(const fs::path& bersaglio)
         // since stays as it is.
         if ((st.st_mode & 0222) != 0 && ::access(bersaglio.c_str(), W_OK) == 0) {
             Descrittore w(::open(bersaglio.c_str(), O_WRONLY | O_CLOEXEC));
-            if (w.Valido()) Congeda(w.Fd(), bersaglio, st, *segno);
+            if (w.Valido()) Congeda(w.Fd(), bersaglio, st, IdentitaDi(f.Fd(), st), *segno);
         }
         return Ripresa::Integro;
     }
-    return Rimetti(bersaglio, st, *segno);
+    return Rimetti(bersaglio, st, IdentitaDi(f.Fd(), st), *segno);
 }
 
 // What writes cut short left in a folder that nothing needs any more, removed when a write
@@ -508,11 +605,11 @@ void RimuoviAbbandonati(const fs::path& cartella)
         const auto testa = LeggiIntestazione(c.Fd());
         if (!testa || testa->nome != nome) continue;
         for (const auto& [altro, numeroAltro] : voci) {
-            if (numeroAltro != testa->inode || altro == nome) continue;
+            if (numeroAltro != testa->file.inode || altro == nome) continue;
             Descrittore f(::open((cartella / altro).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
             struct stat sf {};
-            if (!f.Valido() || ::fstat(f.Fd(), &sf) != 0 || !S_ISREG(sf.st_mode) || sf.st_ino != testa->inode ||
-                sf.st_dev != testa->dispositivo)
+            if (!f.Valido() || ::fstat(f.Fd(), &sf) != 0 || !S_ISREG(sf.st_mode) ||
+                !FattaPer(testa->file, IdentitaDi(f.Fd(), sf)))
                 continue;
             const auto segno = LeggiSegno(f.Fd());
             if (!segno || segno->copia.filename() != nome) TogliCopia(percorso);
@@ -554,8 +651,9 @@ bool ScriviInPosto(const fs::path& bersaglio, std::string_view byte, bool accoda
     const auto cartella = PercorsoAssoluto(CartellaDi(bersaglio));
     if (!cartella) return false;
     const fs::path copia = *cartella / NomeNuovaCopia(accoda ? SuffissoLunghezza : SuffissoCopia);
+    const Identita id = IdentitaDi(f.Fd(), st);
     // An addition never rewrites the old bytes: the old length is enough to undo it.
-    std::string vecchio = Intestazione(copia.filename().string(), st.st_dev, st.st_ino);
+    std::string vecchio = Intestazione(copia.filename().string(), id);
     if (accoda) {
         vecchio += std::to_string(st.st_size);
     } else {
@@ -590,7 +688,7 @@ bool ScriviInPosto(const fs::path& bersaglio, std::string_view byte, bool accoda
         }
     }
     f.Chiudi();
-    if (::lstat(bersaglio.c_str(), &st) == 0) Rimetti(bersaglio, st, segno);
+    if (::lstat(bersaglio.c_str(), &st) == 0) Rimetti(bersaglio, st, id, segno);
     return false;
 }
 
@@ -598,6 +696,8 @@ bool Scrivi(const fs::path& destinazione, std::string_view byte, bool accoda)
 {
     const auto bersaglio = Bersaglio(destinazione);
     if (!bersaglio) return false;
+    const auto blocco = Blocca(*bersaglio, Scadenza(), true);
+    if (!blocco) return false;
     // A write in place cut short before this one is undone first. When nobody can (its copy
     // is gone, or not to be trusted), a whole new content may still replace the cut one;
     // an addition to it may not.
@@ -635,8 +735,9 @@ bool Scrivi(const fs::path& destinazione, std::string_view byte, bool accoda)
     }
     if (inPosto) return ScriviInPosto(*bersaglio, byte, accoda, temporaneo);
     if (esiste && ::fchmod(temporaneo.Fd(), st.st_mode & 07777) != 0) return false;
-    if (!temporaneo.Completa(accoda ? std::string_view(contenuto) : byte) || !temporaneo.RinominaIn(*bersaglio))
-        return false;
+    if (!temporaneo.Completa(accoda ? std::string_view(contenuto) : byte)) return false;
+    Passo();
+    if (!temporaneo.RinominaIn(*bersaglio)) return false;
     SincronizzaCartella(cartella);
     return true;
 }
@@ -650,7 +751,9 @@ bool Accoda(const fs::path& destinazione, std::string_view byte) { return Scrivi
 bool Ripristina(const fs::path& file)
 {
     const auto bersaglio = Bersaglio(file);
-    return !bersaglio || RimettiStatoPrecedente(*bersaglio) == Ripresa::Integro;
+    if (!bersaglio) return true;
+    const auto blocco = Blocca(*bersaglio, Scadenza(), false);
+    return blocco && RimettiStatoPrecedente(*bersaglio) == Ripresa::Integro;
 }
 
 Lettura Leggi(const fs::path& file, std::uintmax_t massimo)
@@ -658,6 +761,11 @@ Lettura Leggi(const fs::path& file, std::uintmax_t massimo)
     Lettura l;
     const auto bersaglio = Bersaglio(file);
     if (!bersaglio) return l;
+    const auto blocco = Blocca(*bersaglio, Scadenza(), false);
+    if (!blocco) {
+        l.esito = Lettura::Esito::Occupato;
+        return l;
+    }
     RimettiStatoPrecedente(*bersaglio);
     Descrittore f(::open(bersaglio->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!f.Valido()) {
@@ -673,7 +781,7 @@ Lettura Leggi(const fs::path& file, std::uintmax_t massimo)
     CopiaAperta copia;
     std::optional<unsigned long long> lunghezza;
     if (segno && (segno->attivo || !segno->valido)) {
-        copia = ApriCopia(*bersaglio, st, *segno);
+        copia = ApriCopia(*bersaglio, st, IdentitaDi(f.Fd(), st), *segno);
         if (copia.esito != CopiaAperta::Esito::Usabile) return l;
         if (copia.lunghezza) {
             std::string testo;
@@ -722,6 +830,10 @@ bool NomeCopia(const std::string& nome)
 }
 
 void OsservaPassi(std::function<void()> osservatore) { Osservatore() = std::move(osservatore); }
+
+void AttesaMassima(std::chrono::milliseconds attesa) { Attesa() = attesa.count(); }
+
+void OsservaAttese(std::function<void()> osservatore) { OsservatoreAttese() = std::move(osservatore); }
 
 void IgnoraLimiteDimensione() { std::signal(SIGXFSZ, SIG_IGN); }
 

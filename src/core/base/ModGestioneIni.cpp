@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/base/ErrFile.h"
+
 namespace ModGestioneIni {
 
 clsIni& FileImpostazioni()
@@ -10,11 +12,23 @@ clsIni& FileImpostazioni()
     return ini;
 }
 
+namespace {
+// Tells the user once that the settings file is kept by another process.
+void SegnalaSeOccupato(const clsIni& ini)
+{
+    static bool segnalato = false;
+    if (ini.Occupato() && !segnalato) ErrFile::SegnalaFileOccupato(ini.FileName());
+    segnalato = ini.Occupato();
+}
+} // namespace
+
 std::string ReadIni(const std::string&, const std::string& Section, const std::string& Key, const std::string& Default)
 {
     auto& ini = FileImpostazioni();
     ini.ApplicationKey(Section);
-    return ini.GetValue(Key, Default);
+    std::string valore = ini.GetValue(Key, Default);
+    SegnalaSeOccupato(ini);
+    return valore;
 }
 
 void WriteIni(const std::string&, const std::string& Section, const std::string& Key, const std::string& Value)
@@ -22,6 +36,7 @@ void WriteIni(const std::string&, const std::string& Section, const std::string&
     auto& ini = FileImpostazioni();
     ini.ApplicationKey(Section);
     ini.SetValue(Key, Value);
+    SegnalaSeOccupato(ini);
 }
 
 void DeleteIni(const std::string&, const std::string& Section, const std::string& Key)
@@ -29,6 +44,7 @@ void DeleteIni(const std::string&, const std::string& Section, const std::string
     auto& ini = FileImpostazioni();
     ini.ApplicationKey(Section);
     ini.DeleteValue(Key);
+    SegnalaSeOccupato(ini);
 }
 
 long LeggiNumero(const std::string& Section, const std::string& Key, long Default)

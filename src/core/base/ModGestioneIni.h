@@ -1,6 +1,9 @@
 #pragma once
 // The two entry points every window uses to read and write the settings file
-// "Stellvoro.ini" in the program folder. AppName is accepted and ignored.
+// "Stellvoro.ini" in the program folder. AppName is accepted and ignored. A settings file
+// another process keeps past the wait (it is saving it) reads as its defaults and is not
+// written; the user is told so once (ErrFile::SegnalaFileOccupato), again only after it
+// has been read or written since.
 #include <string>
 
 #include "core/base/clsIni.h"

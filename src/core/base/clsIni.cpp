@@ -28,12 +28,14 @@ bool UgualiSenzaMaiuscole(const std::string& a, const std::string& b)
 }
 
 // The lines of the settings file; false when it is there but cannot be read (nor the old
-// content of a save cut short, when that left it cut): it then reads as missing, every key
-// with its default, and is not written over.
-bool LeggiRighe(const std::string& percorso, std::vector<std::string>& righe)
+// content of a save cut short, when that left it cut; or another process kept it past the
+// wait, `occupato`): it then reads as missing, every key with its default, and is not
+// written over.
+bool LeggiRighe(const std::string& percorso, std::vector<std::string>& righe, bool& occupato)
 {
     righe.clear();
     const auto lettura = FileSicuro::Leggi(percorso);
+    occupato = lettura.esito == FileSicuro::Lettura::Esito::Occupato;
     if (!lettura.Letta()) return lettura.esito == FileSicuro::Lettura::Esito::Mancante;
     std::istringstream in(lettura.byte);
     std::string riga;
@@ -91,7 +93,7 @@ std::string clsIni::GetValue(const std::string& Key, const std::string& Default)
 {
     std::string valore = Default;
     std::vector<std::string> righe;
-    LeggiRighe(fileName_, righe);
+    LeggiRighe(fileName_, righe, occupato_);
     bool nellaSezione = false;
     bool trovata = false;
     for (const auto& r : righe) {
@@ -118,9 +120,10 @@ bool clsIni::DeleteValue(const std::string& Key) { return Scrivi(Key, std::nullo
 
 bool clsIni::Scrivi(const std::string& Key, const std::optional<std::string>& Value)
 {
+    occupato_ = false;
     if (fileName_.empty() || applicationKey_.empty() || Trim(Key).empty()) return false;
     std::vector<std::string> righe;
-    if (!LeggiRighe(fileName_, righe)) return false;
+    if (!LeggiRighe(fileName_, righe, occupato_)) return false;
     const std::string chiave = Trim(Key);
     std::string valore = Value.value_or(std::string());
     // A line break inside a value would split it over two lines of the file.

@@ -21,6 +21,9 @@ public:
     bool SetValue(const std::string& Key, const std::string& Value);
     // Removes Key from section ApplicationKey.
     bool DeleteValue(const std::string& Key);
+    // Whether the last of these calls found the file kept by another process past the wait
+    // (it was saving it): a value then read as its default, nothing was written.
+    bool Occupato() const { return occupato_; }
 
 private:
     bool Scrivi(const std::string& Key, const std::optional<std::string>& Value);
@@ -28,4 +31,5 @@ private:
 
     std::string fileName_;
     std::string applicationKey_;
+    mutable bool occupato_ = false;
 };

@@ -63,7 +63,8 @@ RisultatoTerzine LeggiTerzine(std::string_view testo)
 RisultatoTerzine LeggiFileTerzine(const std::filesystem::path& percorso)
 {
     std::string testo;
-    if (!Ansi::LeggiFile(percorso, testo)) return {};
+    RisultatoTerzine r;
+    if (!Ansi::LeggiFile(percorso, testo, &r.Occupato)) return r;
     return LeggiTerzine(testo);
 }
 

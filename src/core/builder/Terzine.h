@@ -24,6 +24,7 @@ struct RisultatoTerzine {
     TabellaTerzine Tabella{};   // on failure, the rows read before the bad line
     int Righe = 0;              // lines in the file (all of them, also past 1002)
     bool Valido = false;        // every line read holds three numbers 1..90
+    bool Occupato = false;      // not read: another process kept the file past the wait
     // A valid file whose line count is not 1002: the count is shown as a warning.
     bool Avviso() const { return Valido && Righe != RigheTerzine; }
     // The warning: "1001 terzine caricate!".
@@ -34,7 +35,8 @@ struct RisultatoTerzine {
 // (0, letters, control bytes, a line too short to hold three fields) makes it
 // invalid, as does an empty file. Lines after the 1002nd are counted but not read.
 RisultatoTerzine LeggiTerzine(std::string_view testo);
-// The same from a file; a file that cannot be read is invalid.
+// The same from a file; a file that cannot be read is invalid (Occupato when another
+// process kept it past the wait).
 RisultatoTerzine LeggiFileTerzine(const std::filesystem::path& percorso);
 
 // The terzine file the builder loads: the one the settings name, else Terzine.txt in the

@@ -6,6 +6,7 @@
 
 #include "core/app/Impostazioni.h"
 #include "core/app/Lotto.h"
+#include "core/base/ErrFile.h"
 #include "core/base/Messaggi.h"
 #include "ui/platform/Collegamenti.h"
 #include "ui/kit/Immagini.h"
@@ -151,6 +152,10 @@ void frmAggiornaDaInternet::cmdApri_Click()
         ChiudiFile();
         Stato(Aggiornamenti::StatoErroreApertura);
         MsgBox(Aggiornamenti::MessaggioErroreApertura);
+        return;
+    case Aggiornamenti::Stato::Occupato:
+        ChiudiFile();
+        ErrFile::SegnalaFileOccupato(copia.string());
         return;
     case Aggiornamenti::Stato::Corrotto:
         ChiudiFile();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "core/base/ErrFile.h"
 #include "core/base/Messaggi.h"
 #include "ui/kit/Immagini.h"
 #include "ui/platform/Servizi.h"
@@ -55,6 +56,11 @@ void frmAggiornamentiDaFile::cmdApri_Click()
         ChiudiFile();
         ui->lblFile->clear();
         Aggiornamenti::SegnalaFileCorrotto(*percorso);
+        return;
+    case Stato::Occupato:
+        ChiudiFile();
+        ui->lblFile->clear();
+        ErrFile::SegnalaFileOccupato(*percorso);
         return;
     case Stato::Discontinuo:
         ChiudiFile();

@@ -28,6 +28,7 @@
 #include "core/builder/engines/Ambate.h"
 #include "core/builder/engines/RicercaAutomatica.h"
 #include "core/builder/engines/TipiDiRicerca.h"
+#include "core/base/ErrFile.h"
 #include "core/base/Messaggi.h"
 #include "ui/kit/CasellaRuota.h"
 #include "ui/builder/EseguiCopertura.h"
@@ -80,6 +81,11 @@ std::optional<Costruttore::RisultatoTerzine> CaricaTerzine(QWidget* owner)
     }
     // A cancelled dialog fails like a bad file.
     auto r = percorso.empty() ? Costruttore::RisultatoTerzine{} : Costruttore::LeggiFileTerzine(percorso);
+    // A file another process is saving stays the one in the settings.
+    if (r.Occupato) {
+        ErrFile::SegnalaFileOccupato(percorso);
+        return r;
+    }
     if (!r.Valido) {
         MsgBox(Costruttore::MsgTerzineNonValido, vbCritical);
         Costruttore::ImpostaFileTerzine("");

@@ -4,6 +4,7 @@
 
 #include "core/app/Aiuto.h"
 #include "core/app/Lotto.h"
+#include "core/base/ErrFile.h"
 #include "core/base/Messaggi.h"
 #include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
@@ -74,7 +75,10 @@ namespace Lotto {
 
 void MostraAiuto(const std::string& Sezione)
 {
-    const auto righe = Aiuto::LeggiSezione(std::filesystem::path(PercorsoApplicazione) / Aiuto::FileAiuto, Sezione);
+    const auto file = std::filesystem::path(PercorsoApplicazione) / Aiuto::FileAiuto;
+    bool occupato = false;
+    const auto righe = Aiuto::LeggiSezione(file, Sezione, &occupato);
+    if (occupato) ErrFile::SegnalaFileOccupato(file.string());
     if (!righe) return;
     frmHelp* f = Finestre::Mostra<frmHelp>(nullptr);
     f->ImpostaSezione(Aiuto::Titolo(Sezione), *righe);

@@ -103,6 +103,22 @@ TEST_F(GiudizioTest, FileMancanteOTroppoGrande)
     EXPECT_EQ(Aggiornamenti::LeggiFileLotto(grande, Ultima()).stato, Stato::Corrotto);
 }
 
+// An update file another process is saving: in use, nothing read (not damaged, not
+// unreadable); once the save ends, read as usual.
+TEST_F(GiudizioTest, FileInUsoDaUnAltroProgramma)
+{
+    const auto file = cartella.Percorso() / "aggiornamento.bin";
+    Prova::ScriviFile(file, Prova::RecordLotto(piena, 12, 30));
+    {
+        Prova::FileInUso inUso(file);
+        const auto f = Aggiornamenti::LeggiFileLotto(file, Ultima());
+        EXPECT_EQ(f.stato, Stato::Occupato) << f.difetto;
+        EXPECT_TRUE(f.records.empty());
+        EXPECT_EQ(Aggiornamenti::LeggiFile(Aggiornamenti::Gioco::SuperEnalotto, file, Ultima()).stato(), Stato::Occupato);
+    }
+    EXPECT_EQ(Aggiornamenti::LeggiFileLotto(file, Ultima()).stato, Stato::Utilizzabile);
+}
+
 // A copy of an update file saved in place and killed halfway, read by a user who may read
 // it but not write it: the copy as it was, never the cut one; where not even that can be
 // read, a file that cannot be read (shown as "... corrotto o mancante !").

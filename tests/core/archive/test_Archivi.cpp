@@ -320,6 +320,27 @@ TEST(ApriArchivi, LettoreSenzaScritturaDiUnaSostituzioneInterrotta)
                                      });
 }
 
+// An archive another process is saving when the archives are opened: the message names it
+// as in use (not missing), nothing is opened or written, and the next opening opens them.
+TEST(ApriArchivi, ArchivioInUsoDaUnAltroProgramma)
+{
+    Prova::CartellaProgramma cartella;
+    cartella.Lotto(DieciEstrazioni()).Super({Prova::CreaRecordSuper("03/12/2005", {1, 2, 3, 4, 5, 6}, 7, 0, 100)});
+    for (const char* nome : {"Estrazioni.ind", "anni.ind", "SuperEnalotto.ind"}) {
+        const auto file = cartella.Archivi() / nome;
+        const std::string prima = Prova::LeggiFile(file);
+        {
+            Prova::FileInUso inUso(file);
+            EXPECT_EQ(cartella.Apri(), file.string() + " è in uso da un altro programma: riprovare tra qualche istante.") << nome;
+            EXPECT_EQ(Lotto::NumeroEstrazioni(), 0) << nome;
+            EXPECT_FALSE(Archivi::ArchivioEstrazioni().Estrazioni().Aperto()) << nome;
+        }
+        EXPECT_TRUE(Prova::LeggiFile(file) == prima) << nome;
+        EXPECT_EQ(cartella.Apri(), "") << nome;
+        EXPECT_EQ(Lotto::NumeroEstrazioni(), 10) << nome;
+    }
+}
+
 TEST(ApriArchivi, ArchiviSaniNonSonoRiscritti)
 {
     for (const bool spediti : {false, true}) {

@@ -1,13 +1,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
@@ -692,6 +701,339 @@ TEST_F(FileSicuroTest, SenzaAttributiEstesiNienteScritturaSulPosto)
     if (esito == "(no ramfs)") GTEST_SKIP() << "ramfs cannot be mounted here";
     EXPECT_EQ(esito, "sostituzione refused: vecchio; sostituzione written: nuovo; "
                      "aggiunta refused: vecchio; aggiunta written: vecchionuovo; 0 left");
+}
+
+// --- The copy of a save in place after the file system comes back under another number ---
+
+// What names a file for the copy of a save in place: its device, its number, and the id its
+// file system gives itself (0 where it gives none).
+struct Identita {
+    unsigned long long dispositivo = 0, inode = 0, fileSystem = 0;
+};
+Identita IdentitaDi(const fs::path& file)
+{
+    struct stat st {};
+    struct statfs sf {};
+    EXPECT_EQ(::stat(file.c_str(), &st), 0) << file;
+    EXPECT_EQ(::statfs(file.c_str(), &sf), 0) << file;
+    Identita id{st.st_dev, st.st_ino, 0};
+    static_assert(sizeof sf.f_fsid == sizeof id.fileSystem);
+    std::memcpy(&id.fileSystem, &sf.f_fsid, sizeof id.fileSystem);
+    return id;
+}
+
+// The first line of the one copy in `cartella` becomes "stellvoro-copia <its name> " + `nomi`:
+// what it names the file by.
+void RinominaIlFileNellaCopia(const fs::path& cartella, const std::string& nomi)
+{
+    fs::path copia;
+    for (const auto& voce : fs::directory_iterator(cartella))
+        if (FileSicuro::NomeCopia(voce.path().filename().string())) copia = voce.path();
+    ASSERT_FALSE(copia.empty()) << "no copy in " << cartella;
+    const std::string testo = LeggiFile(copia);
+    const auto fine = testo.find('\n');
+    ASSERT_NE(fine, std::string::npos);
+    std::ofstream(copia, std::ios::binary | std::ios::trunc)
+        << "stellvoro-copia " + copia.filename().string() + " " + nomi + testo.substr(fine);
+}
+
+// A save in place killed while the file is cut, then the file system seen again under another
+// device number (what a remount shows of a file: the same file system id, the same number):
+// its copy is still the file's. A reader who may write puts the old content back, one who may
+// not reads it from the copy, the next save through the other name adds to the old content.
+// A copy naming another number or another file system id is refused, as is a copy of the
+// earlier form (no file system id) naming another device; one of the earlier form naming the
+// same device is put back.
+TEST_F(FileSicuroTest, CopiaDopoCheIlFileSystemTornaConUnAltroNumero)
+{
+    const std::size_t mega = 1 << 20;
+    const std::string vecchio(3 * mega, 'v'), byte(mega + mega / 2, 'n');
+    const auto file = File("uno") / "archivio.ind", altro = File("due") / "archivio.ind";
+    const auto interrompi = [&] {
+        for (const auto& cartella : {File("uno"), File("due")}) {
+            fs::remove_all(cartella);
+            fs::create_directory(cartella);
+        }
+        ScriviFile(file, vecchio);
+        fs::create_hard_link(file, altro);
+        return Prova::InterrompiScrittura(file, byte);
+    };
+    ASSERT_TRUE(interrompi());
+    if (IdentitaDi(file).fileSystem == 0) GTEST_SKIP() << "this file system gives itself no id";
+    // What the copy names the file by, as changed from what names the file.
+    struct Caso {
+        const char* nome;
+        long long dispositivo, inode;
+        unsigned long long fileSystem;   // changed by this (xor); none at all in the earlier form
+        bool suo;                        // the copy is the file's
+    };
+    const Caso casi[] = {
+        {"another device, the same file system id", 1, 0, 0, true},
+        {"another number", 0, 1, 0, false},
+        {"another file system id", 0, 0, 1, false},
+        {"another file system id and device", 1, 0, 1, false},
+        {"earlier form, the same device", 0, 0, ~0ull, true},
+        {"earlier form, another device", 1, 0, ~0ull, false},
+    };
+    const auto nomi = [&](const Caso& c) {
+        const Identita id = IdentitaDi(file);
+        return std::to_string(id.dispositivo + c.dispositivo) + " " + std::to_string(id.inode + c.inode) +
+               (c.fileSystem == ~0ull ? "" : " " + std::to_string(id.fileSystem ^ c.fileSystem));
+    };
+    for (const auto& c : casi) {
+        // A reader who may write, one who may not, the next save.
+        ASSERT_TRUE(interrompi()) << c.nome;
+        const std::string tagliato = LeggiFile(file);
+        RinominaIlFileNellaCopia(File("uno"), nomi(c));
+        fs::permissions(altro, fs::perms(0444));
+        EXPECT_EQ(Letto(altro, vecchio, byte), c.suo ? "vecchio from the copy" : "(unreadable)") << c.nome;
+        fs::permissions(altro, fs::perms(0644));
+        EXPECT_EQ(Letto(altro, vecchio, byte), c.suo ? "vecchio" : "(unreadable)") << c.nome;
+        EXPECT_EQ(FileSicuro::Ripristina(file), c.suo) << c.nome;
+        EXPECT_TRUE(LeggiFile(file) == (c.suo ? vecchio : tagliato)) << c.nome;
+        if (c.suo) {
+            EXPECT_TRUE(Copie(File("uno")).empty()) << c.nome;
+        }
+
+        ASSERT_TRUE(interrompi()) << c.nome;
+        RinominaIlFileNellaCopia(File("uno"), nomi(c));
+        EXPECT_EQ(FileSicuro::Accoda(altro, "+"), c.suo) << c.nome;
+        EXPECT_TRUE(LeggiFile(file) == (c.suo ? vecchio + "+" : tagliato)) << c.nome;
+    }
+}
+
+// A copy left over once a save in place had its new content whole (killed before it took the
+// copy away), the file system then seen under another device number: the next reading takes it
+// away, and so does the next save in its folder where the file's mark no longer names it.
+TEST_F(FileSicuroTest, CopiaAvanzataDopoCheIlFileSystemTornaConUnAltroNumero)
+{
+    const std::string vecchio(3 << 20, 'v'), nuovo(4 << 20, 'N');
+    const auto file = File("archivio.ind");
+    for (const bool senzaSegno : {false, true}) {
+        const std::string nome = senzaSegno ? "the next save in the folder" : "the next reading";
+        // The save of 4 MiB marks the file whole again at its step 7.
+        fs::remove(file);
+        fs::remove(File("secondo nome"));
+        ScriviFile(file, vecchio);
+        fs::create_hard_link(file, File("secondo nome"));
+        ASSERT_EQ(Prova::NelFiglio([&] {
+                      Prova::UccidiAlPasso(7);
+                      return FileSicuro::ScriviSostituendo(file, nuovo) ? 0 : 1;
+                  }),
+                  128 + SIGKILL);
+        ASSERT_EQ(Copie(cartella.Percorso()).size(), 1u) << nome;
+        const Identita id = IdentitaDi(file);
+        if (id.fileSystem == 0) GTEST_SKIP() << "this file system gives itself no id";
+        RinominaIlFileNellaCopia(cartella.Percorso(),
+                                 std::to_string(id.dispositivo + 1) + " " + std::to_string(id.inode) + " " +
+                                     std::to_string(id.fileSystem));
+        if (senzaSegno) {
+            ASSERT_EQ(::removexattr(file.c_str(), "user.stellvoro.copia"), 0) << nome;
+            EXPECT_TRUE(FileSicuro::ScriviSostituendo(File("altro.txt"), "altro")) << nome;
+        } else {
+            EXPECT_EQ(Letto(file, vecchio, nuovo), "nuovo") << nome;
+        }
+        EXPECT_TRUE(Copie(cartella.Percorso()).empty()) << nome;
+        EXPECT_TRUE(LeggiFile(file) == nuovo) << nome;
+    }
+}
+
+// --- Another process beside a save ----------------------------------------------------
+
+// What a save in place of `vecchio` goes through, and the file with two names in two folders
+// it is made over: "uno/archivio.ind", written through, and "due/archivio.ind".
+struct SalvataggioSulPosto {
+    const char* nome;
+    bool accoda;
+    std::string byte;    // what is written
+    std::string nuovo;   // what the file then holds
+};
+std::vector<SalvataggioSulPosto> SalvataggiSulPosto(const std::string& vecchio)
+{
+    const std::size_t mega = 1 << 20;
+    const std::string aggiunta(2 * mega + mega / 2, 'a');
+    return {{"replacement", false, std::string(4 * mega, 'N'), std::string(4 * mega, 'N')},
+            {"addition", true, aggiunta, vecchio + aggiunta}};
+}
+
+class SalvataggiAffiancatiTest : public FileSicuroTest {
+protected:
+    void SetUp() override
+    {
+        fs::create_directory(uno);
+        fs::create_directory(due);
+    }
+    void TearDown() override { FileSicuro::AttesaMassima(FileSicuro::AttesaPredefinita); }
+    // The file holds `byte` again, with its two names (`dueNomi`) or only the first.
+    void Prepara(const std::string& byte, bool dueNomi = true)
+    {
+        fs::remove(primo);
+        fs::remove(secondo);
+        ScriviFile(primo, byte);
+        if (dueNomi) fs::create_hard_link(primo, secondo);
+    }
+    // What FileSicuro::Leggi reads through the second name, for a reader beside the test.
+    std::function<std::string()> LeggiSecondo(const std::string& vecchio, const std::string& nuovo) const
+    {
+        return [=, f = secondo] { return Letto(f, vecchio, nuovo); };
+    }
+    bool SenzaCopie() const { return Copie(uno).empty() && Copie(due).empty(); }
+
+    const fs::path uno = File("uno"), due = File("due");
+    const fs::path primo = uno / "archivio.ind", secondo = due / "archivio.ind";
+};
+
+// Another process reads the file through its other name while a save in place through the
+// first stands at each of its steps: the reader waits for the save to end, and reads the old
+// content or the new one, whole, never a mix; a save that ends whole is what it reads and what
+// the file holds (a reader about to put back an old content when it began, stopped there, puts
+// nothing back over it); a save killed after the reader began leaves the old content or the
+// new one, whole under both names, readable again, and no copy.
+TEST_F(SalvataggiAffiancatiTest, LetturaDuranteUnSalvataggioSulPosto)
+{
+    const std::string vecchio(3 << 20, 'v');
+    for (const auto& s : SalvataggiSulPosto(vecchio))
+        for (const bool fermaNelRipristino : {false, true})
+            for (const bool uccisa : {false, true})
+                for (int passo = 1;; ++passo) {
+                    const std::string nome = std::string(s.nome) + (uccisa ? ", killed" : ", whole") +
+                                             (fermaNelRipristino ? ", the reader stopped in putting back" : "") +
+                                             ", read from step " + std::to_string(passo);
+                    Prepara(vecchio);
+                    Prova::Affiancato salvataggio(Prova::Salvataggio(primo, s.byte, s.accoda, passo, uccisa ? passo + 1 : 0));
+                    if (salvataggio.Ascolta() != 'p') break;   // the save has fewer steps
+                    Prova::Affiancato lettura(Prova::SegnalaAttesa(LeggiSecondo(vecchio, s.nuovo), fermaNelRipristino));
+                    EXPECT_EQ(lettura.Ascolta(), 'a') << nome << ": the reader did not wait for the save";
+                    salvataggio.Prosegui();
+                    const std::string salvato = salvataggio.Fine();
+                    lettura.Prosegui();
+                    const std::string letto = lettura.Fine();
+                    if (!uccisa || salvato == "fatto") {
+                        EXPECT_EQ(salvato, "fatto") << nome;
+                        EXPECT_EQ(letto, "nuovo") << nome;
+                    } else {
+                        EXPECT_EQ(salvato, "(killed)") << nome;
+                        EXPECT_THAT(letto, ::testing::AnyOf("vecchio", "nuovo")) << nome;
+                    }
+                    EXPECT_EQ(Quale(LeggiFile(primo), vecchio, s.nuovo), letto) << nome;
+                    EXPECT_EQ(Letto(primo, vecchio, s.nuovo), letto) << nome;
+                    EXPECT_EQ(StatoDi(primo).collegamenti, 2u) << nome;
+                    EXPECT_TRUE(SenzaCopie()) << nome;
+                }
+}
+
+// Two saves of one file, the second begun while the first stands at each of its steps: the
+// second waits for the first and follows it, and both are done. Through the file's two names
+// (both written in place), or through its one name (each replaces it with a new file: the
+// second, waiting on the file the first replaced, writes the new one).
+TEST_F(SalvataggiAffiancatiTest, DueSalvataggiNonSiMescolano)
+{
+    const std::string vecchio(3 << 20, 'v');
+    struct Secondo {
+        const char* nome;
+        bool accoda;
+        std::string byte;
+    };
+    const Secondo secondi[] = {{"a 10-byte replacement", false, std::string(10, 'x')},
+                               {"a 10-byte addition", true, std::string(10, '+')}};
+    for (const bool dueNomi : {true, false})
+        for (const auto& s : SalvataggiSulPosto(vecchio))
+            for (const auto& dopo : secondi)
+                for (int passo = 1;; ++passo) {
+                    const std::string nome = std::string(s.nome) + (dueNomi ? " through one name, " : " of a single name, ") +
+                                             dopo.nome + (dueNomi ? " through the other" : "") + " from step " +
+                                             std::to_string(passo);
+                    Prepara(vecchio, dueNomi);
+                    Prova::Affiancato primoSalvataggio(Prova::Salvataggio(primo, s.byte, s.accoda, passo));
+                    if (primoSalvataggio.Ascolta() != 'p') break;
+                    Prova::Affiancato secondoSalvataggio(
+                        Prova::SegnalaAttesa(Prova::Salvataggio(dueNomi ? secondo : primo, dopo.byte, dopo.accoda)));
+                    EXPECT_EQ(secondoSalvataggio.Ascolta(), 'a') << nome << ": the second save did not wait";
+                    primoSalvataggio.Prosegui();
+                    EXPECT_EQ(primoSalvataggio.Fine(), "fatto") << nome;
+                    EXPECT_EQ(secondoSalvataggio.Fine(), "fatto") << nome;
+                    const std::string atteso = dopo.accoda ? s.nuovo + dopo.byte : dopo.byte;
+                    EXPECT_TRUE(LeggiFile(primo) == atteso) << nome << ": " << Quale(LeggiFile(primo), vecchio, atteso);
+                    if (dueNomi) {
+                        EXPECT_EQ(StatoDi(secondo).collegamenti, 2u) << nome;
+                    }
+                    EXPECT_TRUE(SenzaCopie()) << nome;
+                    EXPECT_TRUE(Temporanei(uno).empty()) << nome;
+                }
+}
+
+// A save that keeps the file past the wait (stopped in the middle, in place or before its new
+// file takes the name): a reading answers Occupato and reads nothing, a putting back and
+// another save fail and leave the file as the save has it; once the save ends, its content
+// is read.
+TEST_F(SalvataggiAffiancatiTest, OccupatoOltreLAttesa)
+{
+    const std::string vecchio(3 << 20, 'v');
+    const auto s = SalvataggiSulPosto(vecchio).front();
+    for (const bool dueNomi : {true, false}) {
+        const std::string nome = dueNomi ? "in place" : "replaced by a new file";
+        const fs::path altro = dueNomi ? secondo : primo;
+        Prepara(vecchio, dueNomi);
+        Prova::Affiancato salvataggio(Prova::Salvataggio(primo, s.byte, false, dueNomi ? 4 : 1));
+        ASSERT_EQ(salvataggio.Ascolta(), 'p') << nome;
+        const std::string durante = LeggiFile(primo);
+        const auto temporanei = Temporanei(uno).size() + Temporanei(due).size();
+        FileSicuro::AttesaMassima(std::chrono::milliseconds(20));
+        const auto lettura = FileSicuro::Leggi(altro);
+        EXPECT_EQ(lettura.esito, FileSicuro::Lettura::Esito::Occupato) << nome;
+        EXPECT_TRUE(lettura.byte.empty()) << nome;
+        EXPECT_FALSE(FileSicuro::Ripristina(altro)) << nome;
+        EXPECT_FALSE(FileSicuro::ScriviSostituendo(altro, "altro")) << nome;
+        EXPECT_FALSE(FileSicuro::Accoda(altro, "altro")) << nome;
+        EXPECT_TRUE(LeggiFile(primo) == durante) << nome;
+        EXPECT_EQ(Temporanei(uno).size() + Temporanei(due).size(), temporanei) << nome;
+        salvataggio.Prosegui();
+        EXPECT_EQ(salvataggio.Fine(), "fatto") << nome;
+        EXPECT_EQ(Letto(altro, vecchio, s.nuovo), "nuovo") << nome;
+        EXPECT_TRUE(SenzaCopie()) << nome;
+    }
+}
+
+// From now on flock fails with `errore` in this (child) process, as on a file system that
+// refuses locks. False when the system does not let a process filter its calls.
+bool LockRifiutati(int errore)
+{
+    sock_filter filtro[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<unsigned>(errore) & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog programma{static_cast<unsigned short>(std::size(filtro)), filtro};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programma) == 0;
+}
+
+// Where the system refuses locks, files are written and read as they were before there was
+// one: with no wait, even while another process holds the file.
+TEST_F(SalvataggiAffiancatiTest, SenzaLockComePrima)
+{
+    for (const bool dueNomi : {true, false})
+        for (const int errore : {ENOLCK, EOPNOTSUPP, ENOSYS, EINVAL}) {
+            const std::string nome = std::string(dueNomi ? "in place" : "replaced by a new file") + ", " +
+                                     std::strerror(errore);
+            Prepara("vecchio", dueNomi);
+            const fs::path altro = dueNomi ? secondo : primo;
+            // Held by another process (this one) all along.
+            const int tenuto = ::open(primo.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(::flock(tenuto, LOCK_EX), 0);
+            const std::string esito = Prova::TestoDalFiglio([&]() -> std::string {
+                if (!LockRifiutati(errore)) return "(no filter)";
+                FileSicuro::OsservaAttese([] { ::_exit(4); });
+                std::string r = FileSicuro::ScriviSostituendo(altro, "nuovo") ? "written" : "refused";
+                r += FileSicuro::Accoda(primo, "+") ? ", added" : ", refused";
+                const auto l = FileSicuro::Leggi(altro);
+                return r + ", read " + (l.Letta() ? l.byte : "nothing");
+            });
+            ::close(tenuto);
+            if (esito == "(no filter)") GTEST_SKIP() << "this system does not let a process filter its calls";
+            EXPECT_EQ(esito, "written, added, read nuovo+") << nome;
+            EXPECT_TRUE(SenzaCopie()) << nome;
+        }
 }
 
 } // namespace

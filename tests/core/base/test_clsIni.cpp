@@ -7,7 +7,9 @@
 
 #include "core/base/ModGestioneIni.h"
 #include "support/ArchivioDiProva.h"
+#include "support/MessaggiDiProva.h"
 #include "support/ProcessoFiglio.h"
+#include "support/ScritturaInterrotta.h"
 
 namespace {
 
@@ -106,6 +108,32 @@ TEST_F(IniTest, FileDiSolaScritturaNonSostituito)
     EXPECT_EQ(esito, 1) << "1: defaults read, 2: written";
     ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
     EXPECT_EQ(Contenuto(), testo);
+}
+
+// A settings file another process is saving: its keys read as their defaults, a write or a
+// removal leaves it as it is, and the user is told once (not at every key) that it is in use;
+// once it has been read again, the next time it is found in use is told again.
+TEST_F(IniTest, FileInUsoDaUnAltroProgramma)
+{
+    const std::string testo = "[Options]\r\nUrl=vecchio\r\n";
+    Prova::ScriviFile(file, testo);
+    Prova::MessaggiDiProva messaggi;
+    for (int volta = 1; volta <= 2; ++volta) {
+        {
+            Prova::FileInUso inUso(file);
+            EXPECT_EQ(ModGestioneIni::ReadIni("Stellvoro", "Options", "Url", "p"), "p") << volta;
+            ModGestioneIni::WriteIni("Stellvoro", "Options", "Url", "nuovo");
+            ModGestioneIni::DeleteIni("Stellvoro", "Options", "Url");
+            EXPECT_EQ(ModGestioneIni::LeggiNumero("Forms", "MainLeft", 1000), 1000) << volta;
+        }
+        EXPECT_EQ(Contenuto(), testo) << volta;
+        ASSERT_EQ(messaggi.Tutti().size(), 1u) << volta;
+        EXPECT_EQ(messaggi.Ultimo().testo, file + " è in uso da un altro programma: riprovare tra qualche istante.");
+        EXPECT_EQ(messaggi.Ultimo().Icona(), Messaggi::vbExclamation);
+        EXPECT_EQ(messaggi.Ultimo().titolo, "File in uso");
+        EXPECT_EQ(ModGestioneIni::ReadIni("Stellvoro", "Options", "Url", "p"), "vecchio") << volta;
+        messaggi.Svuota();
+    }
 }
 
 TEST_F(IniTest, LeggiNumero)

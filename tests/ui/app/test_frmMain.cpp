@@ -24,6 +24,7 @@
 #include "ui/archive/frmInputEstrazioni.h"
 #include "ui/platform/IstanzaUnica.h"
 #include "support/FinestreDiProva.h"
+#include "support/ScritturaInterrotta.h"
 #include "support/ServiziDiProva.h"
 
 namespace {
@@ -114,6 +115,34 @@ TEST_F(FinestraPrincipaleTest, ArchiviMancantiFermanoIlProgramma)
     EXPECT_EQ(amb.messaggi.Ultimo().titolo, "Errore");
     EXPECT_EQ(amb.messaggi.Ultimo().stile, Messaggi::vbCritical);
     EXPECT_FALSE(Lotto::FinestraPrincipale);
+    delete f;
+}
+
+// An archive another process is saving at start-up: the program says it is in use (not
+// missing) and does not start, the archive is left as it is, and the next start opens it.
+TEST_F(FinestraPrincipaleTest, ArchivioInUsoFermaIlProgramma)
+{
+    ArchiviNormali();
+    const auto file = amb.cartella.Archivi() / "Estrazioni.ind";
+    const std::string prima = Prova::LeggiFile(file);
+    {
+        Prova::FileInUso inUso(file);
+        frmMain* f = Avvia();
+        EXPECT_FALSE(f->AvvioRiuscito());
+        ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
+        EXPECT_EQ(amb.messaggi.Ultimo().testo, file.string() + " è in uso da un altro programma: riprovare tra qualche istante.");
+        EXPECT_EQ(amb.messaggi.Ultimo().titolo, "Errore");
+        EXPECT_EQ(amb.messaggi.Ultimo().stile, Messaggi::vbCritical);
+        EXPECT_FALSE(Lotto::FinestraPrincipale);
+        delete f;
+    }
+    EXPECT_TRUE(Prova::LeggiFile(file) == prima);
+    Lotto::Azzera();
+    amb.messaggi.Svuota();
+    frmMain* f = Avvia();
+    EXPECT_TRUE(f->AvvioRiuscito());
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    EXPECT_EQ(Lotto::NumeroEstrazioni(), 3);
     delete f;
 }
 

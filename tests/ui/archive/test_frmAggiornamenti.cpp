@@ -19,6 +19,7 @@
 #include "ui/archive/frmAggiornamentiSuper.h"
 #include "ui/archive/frmEsportazione.h"
 #include "support/FinestreDiProva.h"
+#include "support/ScritturaInterrotta.h"
 #include "support/ServiziDiProva.h"
 
 namespace {
@@ -239,6 +240,30 @@ TEST_F(AggiornamentoFileTest, LottoAggiornatoDaFile)
     EXPECT_EQ(Lotto::NumeroEstrazioni(), 30);
     Prova::ElaboraEventi();
     EXPECT_TRUE(w.isNull()) << "the merge unloads its window";
+}
+
+// An update file another process is saving: the window says it is in use (not damaged), shows
+// no date and leaves Aggiorna off; once the save has ended, the file opens.
+TEST_F(AggiornamentoFileTest, FileInUsoDaUnAltroProgramma)
+{
+    QPointer<frmAggiornamenti> w = Finestre::Mostra<frmAggiornamenti>(nullptr);
+    const std::string percorso = File("buono.bin", Prova::RecordLotto(piena.estrazioni, 12, 30));
+    amb.messaggi.Svuota();
+    {
+        Prova::FileInUso inUso(percorso);
+        ApriFile(w, percorso);
+    }
+    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, percorso + " è in uso da un altro programma: riprovare tra qualche istante.");
+    EXPECT_EQ(amb.messaggi.Ultimo().Icona(), Messaggi::vbExclamation);
+    EXPECT_EQ(amb.messaggi.Ultimo().titolo, "File in uso");
+    EXPECT_EQ(Testo(w, "lblFile"), "");
+    EXPECT_FALSE(Abilitato(w, "cmdAggiorna"));
+    ArchiviIntatti();
+    amb.messaggi.Svuota();
+    ApriFile(w, percorso);
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    EXPECT_TRUE(Abilitato(w, "cmdAggiorna"));
 }
 
 TEST_F(AggiornamentoFileTest, FileDanneggiatiRifiutatiInteri)

@@ -35,6 +35,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include "support/FinestreDiProva.h"
+#include "support/ScritturaInterrotta.h"
 #include "support/UsciteDiProva.h"
 #include "support/ServiziDiProva.h"
 
@@ -614,6 +615,30 @@ TEST_F(CostruttoreTest, TabellaTerzineScelta)
     Finestre::Mostra<frmCostruttore>(nullptr);
     EXPECT_EQ(amb.dialoghi.chiamate.size(), 1u);
     EXPECT_TRUE(amb.messaggi.Vuoto());
+}
+
+// The terzine file another process is saving: the builder says it is in use (not invalid),
+// asks for no other file, offers no codes search, and keeps the file in the settings: the next
+// opening reads it.
+TEST_F(CostruttoreTest, TabellaTerzineInUso)
+{
+    const auto scelta = (amb.cartella.Percorso() / "mie.txt").string();
+    Prova::ScriviFile(scelta, TabellaTerzine(1002));
+    {
+        Prova::FileInUso inUso(scelta);
+        auto* f = Apri("[Options]\r\nFileTerzine=" + scelta + "\r\n", false);
+        EXPECT_TRUE(amb.dialoghi.chiamate.empty());
+        EXPECT_EQ(amb.messaggi.Testi(), std::vector<std::string>{scelta + " è in uso da un altro programma: riprovare tra qualche istante."});
+        EXPECT_FALSE(Voci(f, "cboTipoRicerca").contains("Codici Scalverno"));
+        delete f;
+    }
+    EXPECT_EQ(ModGestioneIni::Leggi("Options", "FileTerzine", ""), scelta);
+    amb.messaggi.Svuota();
+    auto* f = Finestre::Mostra<frmCostruttore>(nullptr);
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+    EXPECT_TRUE(amb.dialoghi.chiamate.empty());
+    EXPECT_TRUE(Voci(f, "cboTipoRicerca").contains("Codici Scalverno"));
+    delete f;
 }
 
 TEST_F(CostruttoreTest, TabellaTerzineNonScelta)

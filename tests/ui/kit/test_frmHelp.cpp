@@ -11,6 +11,7 @@
 #include "ui/platform/Servizi.h"
 #include "support/AnteprimaStampa.h"
 #include "support/FinestreDiProva.h"
+#include "support/ScritturaInterrotta.h"
 #include "support/ServiziDiProva.h"
 
 namespace {
@@ -36,6 +37,26 @@ protected:
     }
     Prova::AmbienteFinestre amb;
 };
+
+// The help text another process is saving: the user is told it is in use, and no window
+// opens; once the save has ended, the section shows.
+TEST_F(GuidaTestoTest, FileInUsoDaUnAltroProgramma)
+{
+    const auto file = amb.cartella.Percorso() / "HelpUtility.txt";
+    {
+        Prova::FileInUso inUso(file);
+        Lotto::MostraAiuto("[Ambo Enucleato]");
+    }
+    EXPECT_EQ(Finestra(), nullptr);
+    ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
+    EXPECT_EQ(amb.messaggi.Ultimo().testo, file.string() + " è in uso da un altro programma: riprovare tra qualche istante.");
+    EXPECT_EQ(amb.messaggi.Ultimo().Icona(), Messaggi::vbExclamation);
+    amb.messaggi.Svuota();
+    Lotto::MostraAiuto("[Ambo Enucleato]");
+    ASSERT_NE(Finestra(), nullptr);
+    EXPECT_EQ(Righe(), (QStringList{"Il metodo dell'ambo è questo.", "", "  rientro"}));
+    EXPECT_TRUE(amb.messaggi.Vuoto());
+}
 
 TEST_F(GuidaTestoTest, MostraLaSezione)
 {

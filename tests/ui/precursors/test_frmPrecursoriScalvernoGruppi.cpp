@@ -18,6 +18,7 @@
 #include "ui/kit/ModelloLista.h"
 #include "ui/precursors/variants/formations/frmPrecursoriScalvernoGruppi.h"
 #include "support/FinestreDiProva.h"
+#include "support/ScritturaInterrotta.h"
 #include "support/ServiziDiProva.h"
 
 namespace {
@@ -312,6 +313,43 @@ TEST_F(FormazioniNumericheTest, FormazioneSenzaElementiNelFilePredefinitoNonBloc
     f = frmPrecursoriScalvernoGruppi::Mostra(sessione);
     ASSERT_TRUE(f);
     EXPECT_EQ(Mostrate(f, 2).size(), 7u);
+}
+
+// A formations file another process is saving: the user is told it is in use (not invalid).
+// Chosen through the menu, it replaces nothing: the formations in force stay listed, with their
+// file in the setting. Named by the setting at the opening, it stays there for the next one.
+TEST_F(FormazioniNumericheTest, FileInUsoNonSostituisceNulla)
+{
+    auto* f = Apri();
+    ASSERT_TRUE(f);
+    const Righe spedite = Mostrate(f, 2);
+    const auto spedito = (amb.cartella.Percorso() / "Formazioni.txt").string();
+    const auto scelto = File("scelto.txt", "[A]\r\n1.2\r\n");
+    {
+        Prova::FileInUso inUso(scelto);
+        amb.dialoghi.fileDaAprire.push_back(scelto.string());
+        Controllo<QAction>(f, "mnuFileFormazioni")->trigger();
+    }
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{scelto.string() + " è in uso da un altro programma: riprovare tra qualche istante."});
+    EXPECT_EQ(amb.messaggi.Ultimo().Icona(), Messaggi::vbExclamation);
+    EXPECT_EQ(Mostrate(f, 2), spedite);
+    EXPECT_EQ(f->Formazioni().size(), 7u);
+    EXPECT_EQ(f->FileFormazioniCorrente(), spedito);
+    EXPECT_EQ(ModGestioneIni::Leggi("Options", "FileFormazioni", ""), spedito);
+
+    Chiudi(f);
+    sessione = {};   // as at the program's start
+    amb.messaggi.Svuota();
+    {
+        Prova::FileInUso inUso(spedito);
+        EXPECT_EQ(frmPrecursoriScalvernoGruppi::Mostra(sessione), nullptr);
+    }
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{spedito + " è in uso da un altro programma: riprovare tra qualche istante."});
+    EXPECT_EQ(ModGestioneIni::Leggi("Options", "FileFormazioni", ""), spedito);
+    Prova::ElaboraEventi();
+    f = frmPrecursoriScalvernoGruppi::Mostra(sessione);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(Mostrate(f, 2), spedite);
 }
 
 TEST_F(FormazioniNumericheTest, MenuAnnullatoConservaIlFile)

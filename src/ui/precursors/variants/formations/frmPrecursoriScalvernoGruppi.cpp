@@ -16,6 +16,7 @@
 #include "core/precursors/variants/formations/RicercaFormazioni.h"
 #include "core/precursors/variants/formations/SessioneFormazioniNumeriche.h"
 #include "core/base/Ansi.h"
+#include "core/base/ErrFile.h"
 #include "core/base/Messaggi.h"
 #include "core/base/ModGestioneIni.h"
 #include "ui/kit/CasellaRuota.h"
@@ -214,7 +215,15 @@ void frmPrecursoriScalvernoGruppi::CaricaFormazioni()
         scelto = true;
     }
     std::string byte;
-    auto lettura = Ansi::LeggiFile(percorso, byte) ? Precursori::LeggiFileFormazioni(byte) : Precursori::FileFormazioniIlleggibile();
+    bool occupato = false;
+    const bool letto = Ansi::LeggiFile(percorso, byte, &occupato);
+    // A file another process is saving replaces nothing: the file in force stays.
+    if (occupato) {
+        ErrFile::SegnalaFileOccupato(percorso);
+        if (scelto && !s.FileCorrente().empty()) ModGestioneIni::Scrivi("Options", "FileFormazioni", s.FileCorrente());
+        return;
+    }
+    auto lettura = letto ? Precursori::LeggiFileFormazioni(byte) : Precursori::FileFormazioniIlleggibile();
     const bool riuscita = lettura.Riuscita();
     const auto messaggi = s.Applica(percorso, std::move(lettura));
     if (riuscita) {
