@@ -14,7 +14,7 @@ int Main()
 {
     auto* principale = new frmMain;
     if (!principale->AvvioRiuscito()) {
-        delete principale;
+        Finestre::Distruggi(principale);
         return 1;
     }
     principale->setAttribute(Qt::WA_DeleteOnClose);

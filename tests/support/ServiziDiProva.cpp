@@ -80,7 +80,7 @@ AmbienteFinestre::~AmbienteFinestre()
     QList<QPointer<QWidget>> aperte;
     for (QWidget* w : Finestre::Aperte()) aperte.push_back(w);
     for (auto it = aperte.rbegin(); it != aperte.rend(); ++it)
-        if (QWidget* w = it->data()) delete w;
+        Finestre::Distruggi(it->data());
     Lotto::FinestraPrincipale = nullptr;
     // An action armed for a pause or a progress call that never came.
     RicercaInCorso::OsservaPause({});

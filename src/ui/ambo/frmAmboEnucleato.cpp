@@ -80,8 +80,8 @@ frmAmboEnucleato::frmAmboEnucleato(QWidget* owner) : QWidget(owner), ui(std::mak
 frmAmboEnucleato::~frmAmboEnucleato()
 {
     // The windows it opened read the session: they go before it.
-    delete statistica_;
-    delete gruppo_;
+    Finestre::Distruggi(statistica_);
+    Finestre::Distruggi(gruppo_);
 }
 
 void frmAmboEnucleato::CreaLista()

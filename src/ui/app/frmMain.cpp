@@ -112,7 +112,7 @@ frmMain::~frmMain()
     if (avvioRiuscito_ && !chiuso_) IstanzaUnica::Rilascia();
     if (Lotto::FinestraPrincipale == this) Lotto::FinestraPrincipale = nullptr;
     // The formations window works on this window's session: it goes with it.
-    delete Finestre::Istanza<frmPrecursoriScalvernoGruppi>();
+    Finestre::Distruggi(Finestre::Istanza<frmPrecursoriScalvernoGruppi>());
 }
 
 void frmMain::CollegaMenu()

@@ -21,7 +21,7 @@ void Chiudi()
 {
     if (T* f = Finestre::Istanza<T>()) {
         f->close();
-        delete f;
+        Finestre::Distruggi(f);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "core/app/Lotto.h"
 #include "core/base/Messaggi.h"
 #include "ui/kit/FiltroEventi.h"
+#include "ui/kit/Finestre.h"
 
 namespace Comportamenti {
 
@@ -81,6 +82,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
+        // A date half typed in a window going away is neither confirmed nor refused.
+        if (Finestre::Congedata(data_)) return false;
         switch (e->type()) {
         case QEvent::KeyPress: return Tasto(static_cast<QKeyEvent*>(e));
         case QEvent::FocusOut:

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "ui/kit/Finestre.h"
+
 namespace ConvalidaCasella {
 
 namespace {
@@ -20,7 +22,8 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::FocusOut || inCorso_) return false;
+        // A window going away checks nothing (Finestre::Congeda takes the focus from it unchecked).
+        if (e->type() != QEvent::FocusOut || inCorso_ || Finestre::Congedata(o)) return false;
         const auto motivo = static_cast<QFocusEvent*>(e)->reason();
         const bool pulsante =
             motivo == Qt::MouseFocusReason && qobject_cast<QAbstractButton*>(QApplication::focusWidget());

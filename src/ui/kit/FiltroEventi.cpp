@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "ui/kit/Finestre.h"
+
 namespace {
 
 class Filtro final : public QObject {
@@ -9,7 +11,8 @@ public:
     Filtro(QObject* osservato, FunzioneFiltro filtro) : QObject(osservato), filtro_(std::move(filtro)) {}
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override { return filtro_(o, e); }
+    // Nothing of a window dismissed runs (it is being destroyed).
+    bool eventFilter(QObject* o, QEvent* e) override { return !Finestre::Congedata(o) && filtro_(o, e); }
 
 private:
     FunzioneFiltro filtro_;

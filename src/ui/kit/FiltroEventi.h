@@ -1,7 +1,8 @@
 #pragma once
 // An event filter given as a function, for the filters that keep nothing of their own but
 // what the function holds: the function sees every event of the object it watches before
-// the object does (true stops the event there), and goes when that object goes.
+// the object does (true stops the event there), and goes when that object goes. It sees none of
+// a window the kit has dismissed (Finestre::Congeda): that window is being destroyed.
 #include <functional>
 
 class QEvent;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QSet>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -86,6 +87,13 @@ QHash<std::type_index, QPointer<QWidget>>& Istanze()
 {
     static QHash<std::type_index, QPointer<QWidget>> h;
     return h;
+}
+
+// The windows dismissed and not yet destroyed (each leaves the set as it is destroyed).
+QSet<const QObject*>& Congedate()
+{
+    static QSet<const QObject*> s;
+    return s;
 }
 
 } // namespace
@@ -214,6 +222,12 @@ void Registra(QWidget* f)
     if (f->isVisible()) *adattamento = Adatta(f, f->geometry());
     FiltraEventi(f, [adattamento](QObject* o, QEvent* e) {
         auto* w = static_cast<QWidget*>(o);
+        // The window's deferred deletion (after its close, or its owner's): dismissed before its
+        // destructor begins.
+        if (e->type() == QEvent::DeferredDelete) {
+            Congeda(w);
+            return false;
+        }
         if (e->type() == QEvent::Show) {
             // Shown again before the frame is drawn: the place asked for the first time stands.
             const bool ferma = adattamento->stimata && w->geometry() == adattamento->data;
@@ -224,6 +238,37 @@ void Registra(QWidget* f)
         }
         return false;
     });
+}
+
+bool Congedata(const QObject* o)
+{
+    const auto& congedate = Congedate();
+    if (congedate.isEmpty()) return false;
+    // An owned window is a child of its owner: one walk up covers both.
+    for (; o; o = o->parent())
+        if (congedate.contains(o)) return true;
+    return false;
+}
+
+void Congeda(QWidget* f)
+{
+    if (!f || Congedata(f)) return;
+    Congedate().insert(f);
+    // Emitted even by an object whose signals are blocked.
+    QObject::connect(f, &QObject::destroyed, [f] { Congedate().remove(f); });
+    // Each control stays silent until it is taken apart itself.
+    for (QWidget* w : f->findChildren<QWidget*>()) w->blockSignals(true);
+    // A window hidden while another was active can still hold the program's focus (a window
+    // manager that activates it for the click that closed it, after the close): deleting that
+    // control would take the focus from it and run its checks. It leaves now, unchecked.
+    if (QWidget* fuoco = QApplication::focusWidget(); fuoco && Congedata(fuoco)) fuoco->clearFocus();
+}
+
+void Distruggi(QWidget* f)
+{
+    if (!f) return;
+    Congeda(f);
+    delete f;
 }
 
 void Dimentica(QWidget* f)

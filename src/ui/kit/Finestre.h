@@ -75,6 +75,20 @@ void Registra(QWidget* finestra);
 // instead of showing the closing one (which would vanish right after).
 void Dimentica(QWidget* finestra);
 
+// ---- a window going away
+// A window about to be destroyed is dismissed first: from then on nothing of it, of its panels
+// or of the windows it owns runs again. The focus leaves its controls (no check of what the user
+// typed runs for it), its controls' signals go nowhere (a box, a list or a date box taken apart
+// emits none into a window half destroyed), and the kit's event filters on it stand still. The kit
+// dismisses every window of the list above when its deferred deletion comes (a window that
+// accepted its close), and every modal dialog once its loop has ended; a window destroyed by
+// hand goes through Distruggi.
+void Congeda(QWidget* finestra);
+// Whether `oggetto` belongs to a window dismissed (itself, a control of it, or of a window it owns).
+bool Congedata(const QObject* oggetto);
+// Dismisses a window and destroys it now.
+void Distruggi(QWidget* finestra);
+
 namespace Dettaglio {
 QWidget* Cerca(std::type_index tipo);
 void Ricorda(std::type_index tipo, QWidget* finestra);
@@ -137,7 +151,9 @@ int Modale(QWidget* owner)
 {
     T f(owner);
     Registra(&f);
-    return f.exec();
+    const int esito = f.exec();
+    Congeda(&f);
+    return esito;
 }
 
 } // namespace Finestre

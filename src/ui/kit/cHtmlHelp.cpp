@@ -20,6 +20,7 @@
 #include <QWindow>
 
 #include "core/app/Lotto.h"
+#include "ui/kit/Finestre.h"
 #include "ui/kit/Immagini.h"
 
 namespace {
@@ -245,7 +246,7 @@ cHtmlHelp::~cHtmlHelp()
         return;
     }
     // The viewer's lists show the engine's models: the viewer goes first.
-    delete visualizzatore_.data();
+    Finestre::Distruggi(visualizzatore_.data());
     motore_.reset();
 }
 
@@ -268,7 +269,7 @@ QHelpEngine* cHtmlHelp::Motore()
 {
     const std::string file = CleanHelpFile();
     if (motore_ && file == fileMotore_) return motoreValido_ ? motore_.get() : nullptr;
-    delete visualizzatore_.data();
+    Finestre::Distruggi(visualizzatore_.data());
     motore_.reset();
     fileMotore_ = file;
     motoreValido_ = false;

@@ -16,7 +16,9 @@
 #include "ui/kit/Finestre.h"
 #include "core/archive/Archivi.h"
 #include "core/archive/InserimentoEstrazioni.h"
+#include "ui/app/frmMain.h"
 #include "ui/archive/frmInputEstrazioni.h"
+#include "support/ChiusuraDiProva.h"
 #include "support/FinestreDiProva.h"
 #include "support/ServiziDiProva.h"
 
@@ -417,6 +419,48 @@ TEST_F(InputEstrazioniTest, ChiusuraAnnullaONo)
     EXPECT_EQ(Finestre::Istanza<frmInputEstrazioni>(), nullptr);
     EXPECT_EQ(Lotto(), prima);
     EXPECT_EQ(amb.messaggi.Tutti().size(), 2u);
+}
+
+// Main window, "Estrazioni Lotto", "Inserisci/modifica": the window opens with the focus in the
+// first Bari box. A click on the main window, then "Esci" (or the close box) on the entry window:
+// a window manager activates the entry window for that click once it is closed, and its first box
+// takes the program's focus until the window is destroyed. Nothing of the window may run once its
+// destructor has begun: the box's check would read the window's list of boxes, already freed (the
+// program ended with a segmentation fault). Also after a draw stored.
+TEST_F(InputEstrazioniTest, ChiusaMentreUnAltraFinestraEAttiva)
+{
+    amb.cartella.Lotto(MarGioSab({2, 1, 2007}, 12)).Super({Prova::CreaRecordSuper("07/01/2006", {1, 2, 3, 4, 5, 6}, 7, 8, 1)});
+    const std::size_t prima = Lotto().size();
+    frmMain::ImpostaCartellaProgramma(QString::fromStdString(amb.cartella.Percorso().string()));
+    QPointer<frmMain> principale = new frmMain;
+    ASSERT_TRUE(principale->AvvioRiuscito());
+    principale->show();
+    for (const auto chiusura : {Prova::Chiusura::PulsanteDiUscita, Prova::Chiusura::CasellaDiChiusura})
+        for (const bool memorizzata : {false, true}) {
+            SCOPED_TRACE(std::string(chiusura == Prova::Chiusura::PulsanteDiUscita ? "Esci" : "casella di chiusura") +
+                         (memorizzata ? ", dopo una memorizzazione" : ""));
+            Premi(principale, "mnuEstrazioniInserisci");
+            auto* f = Finestre::Istanza<frmInputEstrazioni>();
+            ASSERT_TRUE(f);
+            Prova::ElaboraEventi();
+            if (memorizzata) {
+                Premi(f, "cmdNuova");
+                ScriviNumeri(f, Numeri(5));
+                Premi(f, "cmdMemorizza");
+            }
+            Prova::PassiChiusura passi;
+            passi.finestra = f;
+            passi.altra = principale;
+            passi.casella = "txtEstratto_1";
+            passi.chiusura = chiusura;
+            passi.uscita = "cmdEsci";
+            EXPECT_EQ(Prova::ChiudiComeLUtente(passi), "");
+            EXPECT_TRUE(amb.messaggi.Vuoto()) << amb.messaggi.Ultimo().testo;
+            EXPECT_FALSE(Finestre::Istanza<frmInputEstrazioni>());
+        }
+    EXPECT_EQ(Lotto().size(), prima + 2 * 66);   // the draws stored stay
+    Finestre::Distruggi(principale);
+    frmMain::ImpostaCartellaProgramma({});
 }
 
 TEST_F(InputEstrazioniTest, MancanteENumeriUguali)
