@@ -307,7 +307,7 @@ Ascoltatori& AvvisiScrittura()
     return a;
 }
 
-std::string ApriArchivi(const std::filesystem::path& cartellaProgramma)
+std::string ApriArchivi(const std::filesystem::path& cartellaProgramma, std::filesystem::path* inUso)
 {
     const auto cartella = cartellaProgramma / "Archivi";
     const auto percorsoSuper = cartella / FileSuperEnalotto;
@@ -339,6 +339,7 @@ std::string ApriArchivi(const std::filesystem::path& cartellaProgramma)
         else if (super.File().Occupato())
             occupato = super.File().Percorso();
         ChiudiArchivi();
+        if (inUso) *inUso = occupato;
         if (!occupato.empty()) return ErrFile::MessaggioFileOccupato(occupato.string());
         return testo + " mancanti! " + percorsoSuper.string();
     }

@@ -155,8 +155,8 @@ inline constexpr const char* FileSuperEnalotto = "SuperEnalotto.ind";
 // step with the draws.
 // Empty text when all three hold records; otherwise the message to show
 // ("Archivi Estrazioni.ind  mancanti! <path>"; ErrFile::MessaggioFileOccupato naming the
-// archive another process keeps past the wait).
-std::string ApriArchivi(const std::filesystem::path& cartellaProgramma);
+// archive another process keeps past the wait, which is then given in `inUso`).
+std::string ApriArchivi(const std::filesystem::path& cartellaProgramma, std::filesystem::path* inUso = nullptr);
 void ChiudiArchivi();
 
 // First Lotto record with numbers on each wheel, 1..11 (element 0 unused), as last loaded.

@@ -12,6 +12,7 @@
 
 #include "ui/platform/CMouse.h"
 #include "core/app/Lotto.h"
+#include "core/base/ErrFile.h"
 #include "core/base/ModGestioneIni.h"
 #include "core/base/Messaggi.h"
 #include "core/app/modSettaggi.h"
@@ -222,9 +223,14 @@ void frmMain::Form_Load()
 
 bool frmMain::ApriArchivi()
 {
-    const std::string errore = Archivi::ApriArchivi(Lotto::PercorsoApplicazione);
+    std::filesystem::path inUso;
+    const std::string errore = Archivi::ApriArchivi(Lotto::PercorsoApplicazione, &inUso);
     if (errore.empty()) return true;
-    MsgBox(errore, Messaggi::vbCritical, "Errore");
+    // An archive in use is told as every file in use is; the program cannot start without it.
+    if (!inUso.empty())
+        ErrFile::SegnalaFileOccupato(inUso.string());
+    else
+        MsgBox(errore, Messaggi::vbCritical, "Errore");
     Lotto::FinestraPrincipale = nullptr;
     Archivi::ChiudiArchivi();
     Lotto::RilasciaGuida();

@@ -131,8 +131,9 @@ TEST_F(FinestraPrincipaleTest, ArchivioInUsoFermaIlProgramma)
         EXPECT_FALSE(f->AvvioRiuscito());
         ASSERT_EQ(amb.messaggi.Tutti().size(), 1u);
         EXPECT_EQ(amb.messaggi.Ultimo().testo, file.string() + " è in uso da un altro programma: riprovare tra qualche istante.");
-        EXPECT_EQ(amb.messaggi.Ultimo().titolo, "Errore");
-        EXPECT_EQ(amb.messaggi.Ultimo().stile, Messaggi::vbCritical);
+        // As every other file in use.
+        EXPECT_EQ(amb.messaggi.Ultimo().titolo, "File in uso");
+        EXPECT_EQ(amb.messaggi.Ultimo().stile, Messaggi::vbExclamation);
         EXPECT_FALSE(Lotto::FinestraPrincipale);
         delete f;
     }
