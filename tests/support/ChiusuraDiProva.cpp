@@ -135,11 +135,12 @@ namespace {
 // The focus in the box (half a date typed into a date box), then another window active.
 void Prepara(const PassiChiusura& p)
 {
-    QApplication::setActiveWindow(p.finestra);
-    // Unnamed: the window's first box, or where its focus is when it has none.
+    // Unnamed: the window's first box, or where its focus is when it has none. A box named may
+    // lie in a window that this one owns: that window is the one made active.
     const QString nome = p.casella.isEmpty() ? CaselleDellaFinestra(p.finestra, p.dataAMeta).value(0) : p.casella;
     if (nome.isEmpty() && p.dataAMeta) throw std::runtime_error("nessuna casella di data");
     QWidget* casella = nome.isEmpty() ? p.finestra->focusWidget() : Controllo<QWidget>(p.finestra, nome);
+    QApplication::setActiveWindow(casella ? casella->window() : p.finestra);
     if (casella) casella->setFocus(Qt::MouseFocusReason);
     if (p.dataAMeta) {
         auto* data = qobject_cast<QDateEdit*>(casella);
