@@ -1,6 +1,7 @@
 #include "support/ChiusuraDiProva.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -157,15 +158,20 @@ void Chiudi(const PassiChiusura& p)
 {
     QPointer<QWidget> f = p.finestra;
     if (p.chiusura == Chiusura::PulsanteDiUscita) {
-        auto* uscita = Controllo<QAbstractButton>(f, p.uscita);
-        QTest::mouseClick(uscita, Qt::LeftButton, {}, uscita->rect().center());
+        if (auto* voce = f->findChild<QAction*>(p.uscita)) {
+            voce->trigger();
+        } else {
+            auto* uscita = Controllo<QAbstractButton>(f, p.uscita);
+            QTest::mouseClick(uscita, Qt::LeftButton, {}, uscita->rect().center());
+        }
     } else {
         f->close();
     }
     if (p.attivataDopo && f && !f->isVisible()) QApplication::setActiveWindow(f);
 }
 
-std::string Esito(const SmontaggioOsservato& osservato, const QPointer<QWidget>& f, QWidget* altra)
+// The other window active again, unless it went with the window.
+std::string Esito(const SmontaggioOsservato& osservato, const QPointer<QWidget>& f, const QPointer<QWidget>& altra)
 {
     QStringList esito = osservato.Intrusioni();
     if (f) {
@@ -181,17 +187,19 @@ std::string Esito(const SmontaggioOsservato& osservato, const QPointer<QWidget>&
 std::string ChiudiComeLUtente(const PassiChiusura& p)
 {
     QPointer<QWidget> f = p.finestra;
+    QPointer<QWidget> altra = p.altra;
     Prepara(p);
     SmontaggioOsservato osservato(f);
     Chiudi(p);
     ElaboraEventi();
-    return Esito(osservato, f, p.altra);
+    return Esito(osservato, f, altra);
 }
 
 std::string ChiudiDialogoComeLUtente(const std::function<void()>& apri, PassiChiusura p)
 {
     std::unique_ptr<SmontaggioOsservato> osservato;
     QPointer<QWidget> f;
+    QPointer<QWidget> altra = p.altra;
     std::string errore;
     // In the dialog's own loop, once it is shown.
     QTimer::singleShot(0, [&] {
@@ -213,7 +221,7 @@ std::string ChiudiDialogoComeLUtente(const std::function<void()>& apri, PassiChi
     ElaboraEventi();
     if (!errore.empty()) return errore;
     if (!osservato) return "il dialogo non si è aperto";
-    return Esito(*osservato, f, p.altra);
+    return Esito(*osservato, f, altra);
 }
 
 } // namespace Prova

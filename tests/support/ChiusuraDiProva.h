@@ -53,8 +53,8 @@ enum class Chiusura { PulsanteDiUscita, CasellaDiChiusura };
 // box where `dataAMeta` types half a date into it first; unnamed, the window's first box, or its
 // first date box with `dataAMeta`, or where its focus is when it has no box; named, it may be a
 // box of a window this one owns, which then takes the focus), another window (`altra`) made the
-// active one, then the window closed by its exit button `uscita` (a mouse click) or by its close
-// box. With `attivataDopo`, the window is then activated once more while hidden, as an X11
+// active one, then the window closed by its exit button `uscita` (a mouse click; or its menu
+// entry of that name) or by its close box. With `attivataDopo`, the window is then activated once more while hidden, as an X11
 // window manager does when the click that closed it activated it: the window's first control
 // takes the program's focus until the window is destroyed. The window is destroyed before this
 // returns; the intrusions its destruction met, as SmontaggioOsservato gives them, and "non

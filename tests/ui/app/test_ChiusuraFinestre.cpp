@@ -148,6 +148,37 @@ TEST_F(ChiusuraFinestreTest, FinestreDelleRicerche)
     for (const Apertura& a : finestre) ChiudiInOgniModo(a);
 }
 
+// The main window closed (it closes the windows it owns first) while the entry window it owns has
+// the focus in a box and the builder is the active window; destroyed, as at the end of the
+// program, the windows it owns go with it.
+TEST_F(ChiusuraFinestreTest, FinestraPrincipaleConLeSueFinestre)
+{
+    for (const Chiusura chiusura : {Chiusura::PulsanteDiUscita, Chiusura::CasellaDiChiusura}) {
+        SCOPED_TRACE(chiusura == Chiusura::PulsanteDiUscita ? "mnuFileExit" : "casella di chiusura");
+        if (!principale_) {
+            principale_ = new frmMain;
+            ASSERT_TRUE(principale_->AvvioRiuscito());
+            principale_->show();
+        }
+        // As the program's start-up makes it.
+        principale_->setAttribute(Qt::WA_DeleteOnClose);
+        Prova::Premi(principale_, "mnuEstrazioniInserisci");
+        Prova::Premi(principale_, "cmdStellvoro");
+        Prova::ElaboraEventi();
+        Prova::PassiChiusura passi;
+        passi.finestra = principale_;
+        passi.altra = Finestre::Aperte().constLast();
+        passi.casella = "txtEstratto_1";
+        passi.chiusura = chiusura;
+        passi.uscita = "mnuFileExit";
+        EXPECT_EQ(Prova::ChiudiComeLUtente(passi), "");
+        EXPECT_TRUE(amb.messaggi.Vuoto()) << amb.messaggi.Ultimo().testo;
+        EXPECT_FALSE(principale_);
+        EXPECT_TRUE(Finestre::Aperte().isEmpty());
+        Lotto::Azzera();
+    }
+}
+
 // The modal dialogs: closed in their own loop, the main window made active meanwhile.
 TEST_F(ChiusuraFinestreTest, Dialoghi)
 {
