@@ -14,7 +14,9 @@
 #include <memory>
 #include <stdexcept>
 #include <typeinfo>
+#include <vector>
 
+#include "core/app/Lotto.h"
 #include "ui/kit/Finestre.h"
 #include "support/FinestreDiProva.h"
 
@@ -110,6 +112,65 @@ void SmontaggioOsservato::Segnale()
     const QString segnale = i >= 0 && i < m->methodCount() ? QString::fromLatin1(m->method(i).methodSignature())
                                                             : QString::number(i);
     intrusioni_ << Nome(o) + ": segnale " + segnale;
+}
+
+void ChiudiInOgniModo(const std::function<QWidget*()>& apri, QWidget* altra, const QString& uscita,
+                      MessaggiDiProva& messaggi, const std::function<void()>& dopo)
+{
+    std::vector<Chiusura> chiusure{Chiusura::CasellaDiChiusura};
+    if (!uscita.isEmpty()) chiusure.push_back(Chiusura::PulsanteDiUscita);
+    for (const Chiusura chiusura : chiusure)
+        for (const bool data : {false, true}) {
+            QWidget* f = apri();
+            ASSERT_TRUE(f && f->isVisible()) << "non aperta";
+            EXPECT_TRUE(messaggi.Vuoto()) << "all'apertura: " << messaggi.Ultimo().testo;
+            messaggi.Svuota();
+            const QStringList caselle = CaselleDellaFinestra(f, data);
+            if (caselle.isEmpty() && data) {
+                Finestre::Distruggi(f);
+                if (dopo) dopo();
+                continue;
+            }
+            SCOPED_TRACE((chiusura == Chiusura::PulsanteDiUscita ? uscita : QString("casella di chiusura")).toStdString() +
+                         ", fuoco in " + caselle.value(0, "(nessuna casella)").toStdString() + (data ? " (data a metà)" : ""));
+            EXPECT_EQ(ChiudiComeLUtente({f, altra, caselle.value(0), data, chiusura, uscita}), "");
+            EXPECT_TRUE(messaggi.Vuoto()) << messaggi.Ultimo().testo;
+            messaggi.Svuota();
+            if (dopo) dopo();
+        }
+}
+
+QWidget* FinestraNuova(const std::function<void()>& apri)
+{
+    const QList<QWidget*> prima = Finestre::Aperte();
+    apri();
+    ElaboraEventi();
+    for (QWidget* w : Finestre::Aperte())
+        if (!prima.contains(w) && w->isVisible()) return w;
+    return nullptr;
+}
+
+void ProgrammaAvviato::SetUp()
+{
+    PreparaCartella();
+    frmMain::ImpostaCartellaProgramma(QString::fromStdString(amb.cartella.Percorso().string()));
+    Avvia();
+}
+
+void ProgrammaAvviato::Avvia()
+{
+    Lotto::Azzera();
+    principale_ = new frmMain;
+    ASSERT_TRUE(principale_->AvvioRiuscito()) << (amb.messaggi.Vuoto() ? "" : amb.messaggi.Ultimo().testo);
+    principale_->show();
+    ElaboraEventi();
+}
+
+void ProgrammaAvviato::TearDown()
+{
+    // Its windows go with it, and the next test starts the program again.
+    Finestre::Distruggi(principale_);
+    frmMain::ImpostaCartellaProgramma({});
 }
 
 QStringList CaselleDellaFinestra(QWidget* finestra, bool date)

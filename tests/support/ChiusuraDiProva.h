@@ -1,5 +1,7 @@
 #pragma once
 // Closing a window as users close it, and what reaches the window once its destructor has begun.
+#include <gtest/gtest.h>
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -8,6 +10,9 @@
 #include <functional>
 #include <string>
 #include <typeindex>
+
+#include "ui/app/frmMain.h"
+#include "support/ServiziDiProva.h"
 
 namespace Prova {
 
@@ -72,6 +77,32 @@ std::string ChiudiComeLUtente(const PassiChiusura& passi);
 // The same for a modal dialog that `apri` runs to its end (its own loop): the steps are taken in
 // the dialog's loop, on the modal dialog then shown (`passi.finestra` is not read).
 std::string ChiudiDialogoComeLUtente(const std::function<void()>& apri, PassiChiusura passi);
+
+// A window that `apri` opens anew, closed in each way: by its close box, and by its exit button
+// `uscita` where it has one (empty: none); each time with the focus in its first box (where the
+// window puts it when it has none) and, where it has a date box, once more with half a date typed
+// into its first one; `altra` the active window meanwhile. Each closing must meet no intrusion
+// and show no message (`messaggi`); `dopo` follows each (the test's own checks, its clean-up).
+void ChiudiInOgniModo(const std::function<QWidget*()>& apri, QWidget* altra, const QString& uscita,
+                      MessaggiDiProva& messaggi, const std::function<void()>& dopo = {});
+
+// The window of the program that `apri` shows and that was not open before; null when none.
+QWidget* FinestraNuova(const std::function<void()>& apri);
+
+// A window test that starts the program as a user does: the main window in the test's program
+// folder (`PreparaCartella` lays out its files first: the shipped archives unless overridden),
+// destroyed at the test's end as the program's end destroys it. Avvia starts it again once the
+// test has ended it.
+class ProgrammaAvviato : public ::testing::Test {
+protected:
+    virtual void PreparaCartella() { amb.cartella.ArchiviSpediti(); }
+    void SetUp() override;
+    void TearDown() override;
+    void Avvia();
+
+    AmbienteFinestre amb;
+    QPointer<frmMain> principale_;
+};
 
 // The boxes of a window where a user may leave the focus, in Tab order: visible and enabled
 // line edits, spin boxes, date boxes and editable combo boxes of the window itself (not of

@@ -114,41 +114,19 @@ protected:
         return Righe(s, "ListView2") == 15;
     }
 
-    std::string Chiudi(QWidget* f, QWidget* altra, const QString& casella, bool data, Chiusura chiusura,
-                       const QString& uscita = {})
+    std::string Chiudi(QWidget* f, QWidget* altra, const QString& casella, bool data, Chiusura chiusura)
     {
-        Prova::PassiChiusura passi;
-        passi.finestra = f;
-        passi.altra = altra;
-        passi.casella = casella;
-        passi.dataAMeta = data;
-        passi.chiusura = chiusura;
-        passi.uscita = uscita;
-        return Prova::ChiudiComeLUtente(passi);
+        return Prova::ChiudiComeLUtente({f, altra, casella, data, chiusura});
     }
 
-    // Each way of closing the window, each with the focus in its first box and, where it has a
-    // date box, with half a date typed into the first one; the ambo enucleato window active.
+    // Each way of closing the window, the ambo enucleato window active meanwhile.
     void ChiudiInOgniModo(const Apertura& a)
     {
         SCOPED_TRACE(a.nome.toStdString());
-        std::vector<Chiusura> chiusure{Chiusura::CasellaDiChiusura};
-        if (!a.uscita.isEmpty()) chiusure.push_back(Chiusura::PulsanteDiUscita);
-        for (const Chiusura chiusura : chiusure)
-            for (const bool data : {false, true}) {
-                QWidget* f = a.apri();
-                ASSERT_TRUE(f && f->isVisible()) << "non aperta";
-                // A window without a box has the focus where it opens with it.
-                const QStringList caselle = Prova::CaselleDellaFinestra(f, data);
-                if (caselle.isEmpty() && data) continue;
-                SCOPED_TRACE((chiusura == Chiusura::PulsanteDiUscita ? a.uscita : QString("casella di chiusura")).toStdString() +
-                             ", fuoco in " + caselle.value(0, "(nessuna casella)").toStdString() + (data ? " (data a metà)" : ""));
-                EXPECT_EQ(Chiudi(f, ambo, caselle.value(0), data, chiusura, a.uscita), "");
-                EXPECT_TRUE(amb.messaggi.Vuoto()) << amb.messaggi.Ultimo().testo;
-                amb.messaggi.Svuota();
-                ASSERT_TRUE(ambo);
-                EXPECT_TRUE(StatisticaUtilizzabile());
-            }
+        Prova::ChiudiInOgniModo(a.apri, ambo, a.uscita, amb.messaggi, [&] {
+            ASSERT_TRUE(ambo);
+            EXPECT_TRUE(StatisticaUtilizzabile());
+        });
     }
 
     QPointer<frmAmboEnucleato> ambo;

@@ -24,82 +24,25 @@ namespace {
 
 using Prova::Chiusura;
 
-// A window of the main window: the menu entry or button that opens it (or, through `apri`, the
-// steps that do), and its exit button (none: only the close box closes it).
+// A window of the main window: the menu entry or button that opens it, and its exit button
+// (none: only the close box closes it).
 struct Apertura {
     QString nome;
     QString comando;
     QString uscita;
-    std::function<void(QWidget* principale)> apri = {};
 };
 
-class ChiusuraFinestreTest : public ::testing::Test {
+class ChiusuraFinestreTest : public Prova::ProgrammaAvviato {
 protected:
-    void SetUp() override
-    {
-        Lotto::Azzera();
-        amb.cartella.ArchiviSpediti().Terzine();
-        frmMain::ImpostaCartellaProgramma(QString::fromStdString(amb.cartella.Percorso().string()));
-        principale_ = new frmMain;
-        ASSERT_TRUE(principale_->AvvioRiuscito());
-        principale_->show();
-        Prova::ElaboraEventi();
-    }
-    void TearDown() override
-    {
-        Finestre::Distruggi(principale_);
-        frmMain::ImpostaCartellaProgramma({});
-    }
+    void PreparaCartella() override { amb.cartella.ArchiviSpediti().Terzine(); }
 
-    // Opens the window anew: the window shown that was not open before.
-    QWidget* Apri(const Apertura& a)
-    {
-        const QList<QWidget*> prima = Finestre::Aperte();
-        if (a.apri)
-            a.apri(principale_);
-        else
-            Prova::Premi(principale_, a.comando);
-        Prova::ElaboraEventi();
-        for (QWidget* w : Finestre::Aperte())
-            if (!prima.contains(w) && w->isVisible()) return w;
-        return nullptr;
-    }
-
-    // Each way of closing the window, each with the focus in its first box and, where it has a
-    // date box, with half a date typed into the first one.
+    // Each way of closing the window, the main window active meanwhile; a window opened anew each time.
     void ChiudiInOgniModo(const Apertura& a)
     {
         SCOPED_TRACE(a.nome.toStdString());
-        std::vector<Chiusura> chiusure{Chiusura::CasellaDiChiusura};
-        if (!a.uscita.isEmpty()) chiusure.push_back(Chiusura::PulsanteDiUscita);
-        for (const Chiusura chiusura : chiusure)
-            for (const bool data : {false, true}) {
-                QWidget* f = Apri(a);
-                ASSERT_TRUE(f) << "non aperta";
-                // A window without a box has the focus where it opens with it.
-                const QStringList caselle = Prova::CaselleDellaFinestra(f, data);
-                if (caselle.isEmpty() && data) {
-                    Finestre::Distruggi(f);
-                    continue;
-                }
-                SCOPED_TRACE((chiusura == Chiusura::PulsanteDiUscita ? a.uscita : QString("casella di chiusura")).toStdString() +
-                             ", fuoco in " + caselle.value(0, "(nessuna casella)").toStdString() + (data ? " (data a metà)" : ""));
-                Prova::PassiChiusura passi;
-                passi.finestra = f;
-                passi.altra = principale_;
-                passi.casella = caselle.value(0);
-                passi.dataAMeta = data;
-                passi.chiusura = chiusura;
-                passi.uscita = a.uscita;
-                EXPECT_EQ(Prova::ChiudiComeLUtente(passi), "");
-                EXPECT_TRUE(amb.messaggi.Vuoto()) << amb.messaggi.Ultimo().testo;
-                amb.messaggi.Svuota();
-                ASSERT_TRUE(principale_);
-            }
+        const auto apri = [&] { return Prova::FinestraNuova([&] { Prova::Premi(principale_, a.comando); }); };
+        Prova::ChiudiInOgniModo(apri, principale_, a.uscita, amb.messaggi, [&] { ASSERT_TRUE(principale_); });
     }
-
-    QPointer<frmMain> principale_;
-    Prova::AmbienteFinestre amb;
 };
 
 TEST_F(ChiusuraFinestreTest, FinestreDegliArchivi)
@@ -155,27 +98,17 @@ TEST_F(ChiusuraFinestreTest, FinestraPrincipaleConLeSueFinestre)
 {
     for (const Chiusura chiusura : {Chiusura::PulsanteDiUscita, Chiusura::CasellaDiChiusura}) {
         SCOPED_TRACE(chiusura == Chiusura::PulsanteDiUscita ? "mnuFileExit" : "casella di chiusura");
-        if (!principale_) {
-            principale_ = new frmMain;
-            ASSERT_TRUE(principale_->AvvioRiuscito());
-            principale_->show();
-        }
+        if (!principale_) ASSERT_NO_FATAL_FAILURE(Avvia());
         // As the program's start-up makes it.
         principale_->setAttribute(Qt::WA_DeleteOnClose);
         Prova::Premi(principale_, "mnuEstrazioniInserisci");
         Prova::Premi(principale_, "cmdStellvoro");
         Prova::ElaboraEventi();
-        Prova::PassiChiusura passi;
-        passi.finestra = principale_;
-        passi.altra = Finestre::Aperte().constLast();
-        passi.casella = "txtEstratto_1";
-        passi.chiusura = chiusura;
-        passi.uscita = "mnuFileExit";
-        EXPECT_EQ(Prova::ChiudiComeLUtente(passi), "");
+        QWidget* costruttore = Finestre::Aperte().constLast();
+        EXPECT_EQ(Prova::ChiudiComeLUtente({principale_, costruttore, "txtEstratto_1", false, chiusura, "mnuFileExit"}), "");
         EXPECT_TRUE(amb.messaggi.Vuoto()) << amb.messaggi.Ultimo().testo;
         EXPECT_FALSE(principale_);
         EXPECT_TRUE(Finestre::Aperte().isEmpty());
-        Lotto::Azzera();
     }
 }
 
@@ -191,11 +124,9 @@ TEST_F(ChiusuraFinestreTest, Dialoghi)
     for (const Apertura& a : dialoghi)
         for (const Chiusura chiusura : {Chiusura::PulsanteDiUscita, Chiusura::CasellaDiChiusura}) {
             SCOPED_TRACE(a.nome.toStdString() + (chiusura == Chiusura::PulsanteDiUscita ? ", " + a.uscita.toStdString() : ", casella di chiusura"));
-            Prova::PassiChiusura passi;
-            passi.altra = principale_;
-            passi.chiusura = chiusura;
-            passi.uscita = a.uscita;
-            EXPECT_EQ(Prova::ChiudiDialogoComeLUtente([&] { Prova::Premi(principale_, a.comando); }, passi), "");
+            EXPECT_EQ(Prova::ChiudiDialogoComeLUtente([&] { Prova::Premi(principale_, a.comando); },
+                                                      {nullptr, principale_, {}, false, chiusura, a.uscita}),
+                      "");
         }
 }
 

@@ -160,23 +160,13 @@ const std::vector<Apertura>& FinestreDeiRisultati()
     return finestre;
 }
 
-class ChiusuraFinestreCostruttoreTest : public ::testing::Test {
+class ChiusuraFinestreCostruttoreTest : public Prova::ProgrammaAvviato {
 protected:
+    void PreparaCartella() override { amb.cartella.ArchiviSpediti().Terzine(); }
     void SetUp() override
     {
-        Lotto::Azzera();
-        amb.cartella.ArchiviSpediti().Terzine();
-        frmMain::ImpostaCartellaProgramma(QString::fromStdString(amb.cartella.Percorso().string()));
-        principale_ = new frmMain;
-        ASSERT_TRUE(principale_->AvvioRiuscito());
-        principale_->show();
-        Prova::ElaboraEventi();
-        ApriCostruttore();
-    }
-    void TearDown() override
-    {
-        Finestre::Distruggi(principale_);
-        frmMain::ImpostaCartellaProgramma({});
+        Prova::ProgrammaAvviato::SetUp();
+        if (!HasFatalFailure()) ApriCostruttore();
     }
 
     // The builder from the main window's button, as the user opens it.
@@ -207,62 +197,32 @@ protected:
         amb.messaggi.Svuota();
     }
 
-    // Each way of closing the window, with the focus in its first box and, where it has a date
-    // box, with half a date typed into the first one; the builder the active window meanwhile.
+    // Each way of closing the window, the builder the active window meanwhile; the window opened
+    // anew each time over the search that lists what it shows.
     void ChiudiInOgniModo(const Apertura& a)
     {
         SCOPED_TRACE(a.nome.toStdString());
         ASSERT_NO_FATAL_FAILURE(a.cerca(costruttore_));
         amb.messaggi.Svuota();
-        std::vector<Chiusura> chiusure{Chiusura::CasellaDiChiusura};
-        if (!a.uscita.isEmpty()) chiusure.push_back(Chiusura::PulsanteDiUscita);
-        for (const Chiusura chiusura : chiusure)
-            for (const bool data : {false, true}) {
-                a.apri(costruttore_);
-                Prova::ElaboraEventi();
-                QWidget* f = a.finestra(costruttore_);
-                ASSERT_TRUE(f && f->isVisible()) << "non aperta";
-                EXPECT_TRUE(amb.messaggi.Vuoto()) << amb.messaggi.Ultimo().testo;
-                amb.messaggi.Svuota();
-                const QStringList caselle = Prova::CaselleDellaFinestra(f, data);
-                if (caselle.isEmpty() && data) {
-                    ChiudiLeAltre();
-                    continue;
-                }
-                SCOPED_TRACE((chiusura == Chiusura::PulsanteDiUscita ? a.uscita : QString("casella di chiusura")).toStdString() +
-                             ", fuoco in " + caselle.value(0, "(nessuna casella)").toStdString() + (data ? " (data a metà)" : ""));
-                Prova::PassiChiusura passi;
-                passi.finestra = f;
-                passi.altra = costruttore_;
-                passi.casella = caselle.value(0);
-                passi.dataAMeta = data;
-                passi.chiusura = chiusura;
-                passi.uscita = a.uscita;
-                EXPECT_EQ(Prova::ChiudiComeLUtente(passi), "");
-                EXPECT_TRUE(amb.messaggi.Vuoto()) << amb.messaggi.Ultimo().testo;
-                amb.messaggi.Svuota();
-                ASSERT_TRUE(costruttore_);
-                ChiudiLeAltre();
-            }
+        const auto apri = [&] {
+            a.apri(costruttore_);
+            Prova::ElaboraEventi();
+            return a.finestra(costruttore_);
+        };
+        Prova::ChiudiInOgniModo(apri, costruttore_, a.uscita, amb.messaggi, [&] {
+            ASSERT_TRUE(costruttore_);
+            ChiudiLeAltre();
+        });
     }
 
     // The builder closed by the user, with the main window active meanwhile; `casella` as for
     // PassiChiusura (unnamed: the builder's first box).
     std::string ChiudiCostruttore(Chiusura chiusura, const QString& casella = {}, bool data = false)
     {
-        Prova::PassiChiusura passi;
-        passi.finestra = costruttore_;
-        passi.altra = principale_;
-        passi.casella = casella;
-        passi.dataAMeta = data;
-        passi.chiusura = chiusura;
-        passi.uscita = "cmdChiudiFinestra";
-        return Prova::ChiudiComeLUtente(passi);
+        return Prova::ChiudiComeLUtente({costruttore_, principale_, casella, data, chiusura, "cmdChiudiFinestra"});
     }
 
-    QPointer<frmMain> principale_;
     QPointer<frmCostruttore> costruttore_;
-    Prova::AmbienteFinestre amb;
 };
 
 TEST_F(ChiusuraFinestreCostruttoreTest, FinestreDeiRisultati)

@@ -40,38 +40,14 @@ std::string NomeChiusura(Chiusura c, const QString& uscita)
     return c == Chiusura::PulsanteDiUscita ? uscita.toStdString() : "casella di chiusura";
 }
 
-class ChiusuraFinestreConsultaTest : public ::testing::Test {
+class ChiusuraFinestreConsultaTest : public Prova::ProgrammaAvviato {
 protected:
-    void SetUp() override
-    {
-        Lotto::Azzera();
-        amb.cartella.ArchiviSpediti().Terzine();
-        frmMain::ImpostaCartellaProgramma(QString::fromStdString(amb.cartella.Percorso().string()));
-        principale_ = new frmMain;
-        ASSERT_TRUE(principale_->AvvioRiuscito());
-        principale_->show();
-        Prova::ElaboraEventi();
-    }
-    void TearDown() override
-    {
-        Finestre::Distruggi(principale_);
-        frmMain::ImpostaCartellaProgramma({});
-    }
+    void PreparaCartella() override { amb.cartella.ArchiviSpediti().Terzine(); }
 
-    // The window of the program that `apri` shows and that was not open before.
-    static QWidget* Nuova(const std::function<void()>& apri)
-    {
-        const QList<QWidget*> prima = Finestre::Aperte();
-        apri();
-        Prova::ElaboraEventi();
-        for (QWidget* w : Finestre::Aperte())
-            if (!prima.contains(w) && w->isVisible()) return w;
-        return nullptr;
-    }
     // A consultation window, from the main window's menu.
     frmConsultaEstrazioni* Consultazione()
     {
-        return qobject_cast<frmConsultaEstrazioni*>(Nuova([this] { Prova::Premi(principale_, "mnuEstrazioniConsulta"); }));
+        return qobject_cast<frmConsultaEstrazioni*>(Prova::FinestraNuova([this] { Prova::Premi(principale_, "mnuEstrazioniConsulta"); }));
     }
     // The summary window, shown by an analysis of the consultation window.
     static frmAnalisi* Riepilogo(frmConsultaEstrazioni* w)
@@ -123,21 +99,11 @@ protected:
     std::string Chiudi(QWidget* f, QWidget* altra, const QString& casella, bool data, Chiusura chiusura,
                        const QString& uscita)
     {
-        Prova::PassiChiusura passi;
-        passi.finestra = f;
-        passi.altra = altra;
-        passi.casella = casella;
-        passi.dataAMeta = data;
-        passi.chiusura = chiusura;
-        passi.uscita = uscita;
-        const std::string esito = Prova::ChiudiComeLUtente(passi);
+        const std::string esito = Prova::ChiudiComeLUtente({f, altra, casella, data, chiusura, uscita});
         EXPECT_TRUE(amb.messaggi.Vuoto()) << amb.messaggi.Ultimo().testo;
         amb.messaggi.Svuota();
         return esito;
     }
-
-    Prova::AmbienteFinestre amb;
-    QPointer<frmMain> principale_;
 };
 
 // The focus in each box of the consultation window, in its wide layout and in its narrow one
@@ -303,7 +269,7 @@ TEST_F(ChiusuraFinestreConsultaTest, BrowserDelleDieciEstrazioni)
     const Browser browser[] = {{"frm10Estrazioni10eLotto", "mnuEstrazioniConsulta10elotto"},
                                {"frm10EstrazioniSuperEnaLotto", "mnuEstrazioniConsultaSuper"}};
     auto apri = [this](const Browser& b) {
-        auto* w = qobject_cast<frm10EstrazioniComune*>(Nuova([&] { Prova::Premi(principale_, b.menu); }));
+        auto* w = qobject_cast<frm10EstrazioniComune*>(Prova::FinestraNuova([&] { Prova::Premi(principale_, b.menu); }));
         if (w) {
             Prova::Premi(w, "cmdAnalisi_0");
             Prova::Premi(w, "cmdCancella");

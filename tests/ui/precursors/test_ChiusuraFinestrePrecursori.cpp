@@ -146,28 +146,9 @@ const std::vector<Finestra>& FinestreDellaScia()
     return finestre;
 }
 
-class ChiusuraFinestrePrecursoriTest : public ::testing::Test {
+class ChiusuraFinestrePrecursoriTest : public Prova::ProgrammaAvviato {
 protected:
-    void SetUp() override
-    {
-        amb.cartella.ArchiviSpediti().Formazioni();
-        frmMain::ImpostaCartellaProgramma(QString::fromStdString(amb.cartella.Percorso().string()));
-        AvviaPrincipale();
-    }
-    void TearDown() override
-    {
-        Finestre::Distruggi(principale_);
-        frmMain::ImpostaCartellaProgramma({});
-    }
-
-    void AvviaPrincipale()
-    {
-        Lotto::Azzera();
-        principale_ = new frmMain;
-        ASSERT_TRUE(principale_->AvvioRiuscito()) << (amb.messaggi.Vuoto() ? "" : amb.messaggi.Ultimo().testo);
-        principale_->show();
-        Prova::ElaboraEventi();
-    }
+    void PreparaCartella() override { amb.cartella.ArchiviSpediti().Formazioni(); }
 
     frmSceltaPrecursori* Scelta()
     {
@@ -211,13 +192,7 @@ protected:
         QWidget* altra = principale_;
         if (dallaScelta) altra = Scelta();
         ASSERT_TRUE(altra);
-        Prova::PassiChiusura passi;
-        passi.finestra = f;
-        passi.altra = altra;
-        passi.casella = casella;
-        passi.dataAMeta = data;
-        passi.chiusura = Chiusura::CasellaDiChiusura;
-        EXPECT_EQ(Prova::ChiudiComeLUtente(passi), "");
+        EXPECT_EQ(Prova::ChiudiComeLUtente({f, altra, casella, data, Chiusura::CasellaDiChiusura}), "");
         EXPECT_TRUE(amb.messaggi.Vuoto()) << amb.messaggi.Ultimo().testo;
         amb.messaggi.Svuota();
         ASSERT_TRUE(principale_);
@@ -241,8 +216,6 @@ protected:
         Finestre::Distruggi(f);
     }
 
-    QPointer<frmMain> principale_;
-    Prova::AmbienteFinestre amb;
 };
 
 TEST_F(ChiusuraFinestrePrecursoriTest, IlSelettore)
@@ -278,12 +251,7 @@ TEST_F(ChiusuraFinestrePrecursoriTest, IlSelettoreConUnaFinestraCheTiene)
             ASSERT_EQ(Scelta(), scelta);   // shown again over the window it opened
             QPointer<QWidget> gioco = Controllo(scelta, casella)->window();
             ASSERT_NE(gioco, scelta);
-            Prova::PassiChiusura passi;
-            passi.finestra = scelta;
-            passi.altra = principale_;
-            passi.casella = casella;
-            passi.chiusura = Chiusura::CasellaDiChiusura;
-            EXPECT_EQ(Prova::ChiudiComeLUtente(passi), "");
+            EXPECT_EQ(Prova::ChiudiComeLUtente({scelta, principale_, casella, false, Chiusura::CasellaDiChiusura}), "");
             EXPECT_TRUE(amb.messaggi.Vuoto()) << amb.messaggi.Ultimo().testo;
             amb.messaggi.Svuota();
             EXPECT_TRUE(gioco.isNull());
@@ -306,7 +274,7 @@ TEST_F(ChiusuraFinestrePrecursoriTest, FormazioniNumericheConLaFinestraPrincipal
         for (const bool data : {false, true}) {
             SCOPED_TRACE(std::string(m.nome) + (data ? ", data a metà" : ""));
             if (!principale_) {
-                AvviaPrincipale();
+                Avvia();
                 if (HasFatalFailure()) return;
             }
             QWidget* f = Apri(FinestreDellaScia()[4]);

@@ -110,33 +110,12 @@ const std::vector<FinestraRicerca>& FinestreRicerca()
     return finestre;
 }
 
-class ChiusuraFinestreRicercheTest : public ::testing::Test {
+class ChiusuraFinestreRicercheTest : public Prova::ProgrammaAvviato {
 protected:
-    void SetUp() override
-    {
-        Lotto::Azzera();
-        amb.cartella.ArchiviSpediti();
-        frmMain::ImpostaCartellaProgramma(QString::fromStdString(amb.cartella.Percorso().string()));
-        principale_ = new frmMain;
-        ASSERT_TRUE(principale_->AvvioRiuscito()) << (amb.messaggi.Vuoto() ? "" : amb.messaggi.Ultimo().testo);
-        principale_->show();
-        Prova::ElaboraEventi();
-    }
-    void TearDown() override
-    {
-        Finestre::Distruggi(principale_);
-        frmMain::ImpostaCartellaProgramma({});
-    }
-
-    // Opens the window anew from the main window's menu: the window shown that was not open before.
+    // Opens the window anew from the main window's menu.
     QWidget* Apri(const FinestraRicerca& w)
     {
-        const QList<QWidget*> prima = Finestre::Aperte();
-        Prova::Premi(principale_, w.comando);
-        Prova::ElaboraEventi();
-        for (QWidget* f : Finestre::Aperte())
-            if (!prima.contains(f) && f->isVisible()) return f;
-        return nullptr;
+        return Prova::FinestraNuova([&] { Prova::Premi(principale_, w.comando); });
     }
 
     // The window opened, its search run, the focus left in `casella`, then closed.
@@ -154,14 +133,7 @@ protected:
         EXPECT_TRUE(Prova::NessunaRicercaInCorso());
         EXPECT_TRUE(amb.messaggi.Vuoto()) << "dalla ricerca: " << amb.messaggi.Ultimo().testo;
         amb.messaggi.Svuota();
-        Prova::PassiChiusura passi;
-        passi.finestra = f;
-        passi.altra = principale_;
-        passi.casella = casella;
-        passi.dataAMeta = data;
-        passi.chiusura = chiusura;
-        passi.uscita = w.uscita;
-        EXPECT_EQ(Prova::ChiudiComeLUtente(passi), "");
+        EXPECT_EQ(Prova::ChiudiComeLUtente({f, principale_, casella, data, chiusura, w.uscita}), "");
         EXPECT_TRUE(amb.messaggi.Vuoto()) << amb.messaggi.Ultimo().testo;
         amb.messaggi.Svuota();
         ASSERT_TRUE(principale_);
@@ -200,8 +172,6 @@ protected:
         EXPECT_TRUE(amb.messaggi.Vuoto()) << amb.messaggi.Ultimo().testo;
     }
 
-    QPointer<frmMain> principale_;
-    Prova::AmbienteFinestre amb;
 };
 
 TEST_F(ChiusuraFinestreRicercheTest, PuntiIncogniti) { ChiudiDopoOgniRicerca("frmPuntiIncogniti"); }
