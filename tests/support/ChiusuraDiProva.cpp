@@ -183,10 +183,9 @@ QStringList CaselleDellaFinestra(QWidget* finestra, bool date)
         if (!w || w == finestra) break;
         if (w->window() != finestra || !w->isVisible() || !w->isEnabled() || w->objectName().isEmpty()) continue;
         if (w->objectName().startsWith("qt_")) continue;
-        const auto* combo = qobject_cast<QComboBox*>(w);
         const bool casella = date ? qobject_cast<QDateEdit*>(w) != nullptr
                                   : qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
-                                        (combo && combo->isEditable());
+                                        qobject_cast<QComboBox*>(w);
         if (casella && !nomi.contains(w->objectName())) nomi << w->objectName();
     } while (w);
     return nomi;

@@ -105,8 +105,8 @@ protected:
 };
 
 // The boxes of a window where a user may leave the focus, in Tab order: visible and enabled
-// line edits, spin boxes, date boxes and editable combo boxes of the window itself (not of
-// windows it owns). `date`: only the date boxes.
+// line edits, spin boxes, date boxes and combo boxes of the window itself (not of windows it
+// owns). `date`: only the date boxes.
 QStringList CaselleDellaFinestra(QWidget* finestra, bool date = false);
 
 } // namespace Prova
