@@ -275,7 +275,9 @@ TEST_F(RicercaInCorsoTest, StopFermaIlMotoreSulSuoFilo)
             });
             fermata = run.Fermata();
             EXPECT_TRUE(Lotto::ElaborazioneInCorso) << "until the run ends";
-            if (c.caricataPrima) EXPECT_EQ(Finestre::Istanza<frmElaborazioni>(), caricata.data());
+            if (c.caricataPrima) {
+                EXPECT_EQ(Finestre::Istanza<frmElaborazioni>(), caricata.data());
+            }
         }
         ASSERT_TRUE(stopPremuto);
         EXPECT_EQ(proseguiteDopoLoStop, 0);
