@@ -119,21 +119,21 @@ void ChiudiInOgniModo(const std::function<QWidget*()>& apri, QWidget* altra, con
 {
     std::vector<Chiusura> chiusure{Chiusura::CasellaDiChiusura};
     if (!uscita.isEmpty()) chiusure.push_back(Chiusura::PulsanteDiUscita);
+    bool conData = true;   // known once the window has been opened
     for (const Chiusura chiusura : chiusure)
         for (const bool data : {false, true}) {
+            if (data && !conData) continue;
             QWidget* f = apri();
             ASSERT_TRUE(f && f->isVisible()) << "non aperta";
             EXPECT_TRUE(messaggi.Vuoto()) << "all'apertura: " << messaggi.Ultimo().testo;
             messaggi.Svuota();
-            const QStringList caselle = CaselleDellaFinestra(f, data);
-            if (caselle.isEmpty() && data) {
-                Finestre::Distruggi(f);
-                if (dopo) dopo();
-                continue;
-            }
+            conData = !CaselleDellaFinestra(f, true).isEmpty();
+            // A window without a box has the focus where it opens with it.
+            const QString casella = CaselleDellaFinestra(f, data).value(0);
             SCOPED_TRACE((chiusura == Chiusura::PulsanteDiUscita ? uscita : QString("casella di chiusura")).toStdString() +
-                         ", fuoco in " + caselle.value(0, "(nessuna casella)").toStdString() + (data ? " (data a metà)" : ""));
-            EXPECT_EQ(ChiudiComeLUtente({f, altra, caselle.value(0), data, chiusura, uscita}), "");
+                         ", fuoco in " + (casella.isEmpty() ? QString("(nessuna casella)") : casella).toStdString() +
+                         (data ? " (data a metà)" : ""));
+            EXPECT_EQ(ChiudiComeLUtente({f, altra, casella, data, chiusura, uscita}), "");
             EXPECT_TRUE(messaggi.Vuoto()) << messaggi.Ultimo().testo;
             messaggi.Svuota();
             if (dopo) dopo();
